@@ -1,6 +1,6 @@
 // The force chapters in the abutment's report preview (form 437): chapter 2 "底版中心作用力" (result
 // items 10 to 19) and the wall chapter "竪壁の設計" (items 24 to 27; the chapters' own items 2 and 4
-// are folders of the result tree and show no pages), on documents built
+// are folders of the result tree and show the pages of their first items), on documents built
 // by the report tests' fixtures (the stability run and the wall's calculations as their forms run
 // them), the main window then told as a form tells it, and the user choosing each item in the
 // result tree. What the pane draws is read from the toolkit's drawing of the page area
