@@ -28,6 +28,115 @@ report_test::PrintedReport PrintFixture(Fixture fixture) {
     return report_test::PrintWholeReport(doc);
 }
 
+// What one chapter lays out for a fixture: headings (a printed text holding each) and figures (by
+// the name the writer gives the figure it places).
+struct ChapterLayout {
+    int chapter;
+    std::vector<std::string> headings;
+    std::vector<std::string> figures;
+};
+
+void ExpectLaidOut(const report_test::PrintedReport& report, const std::vector<ChapterLayout>& layouts) {
+    for (const ChapterLayout& layout : layouts) {
+        SCOPED_TRACE(testing::Message() << "chapter " << layout.chapter);
+        const auto found = report.chapters.find(layout.chapter);
+        ASSERT_NE(found, report.chapters.end()) << "the chapter printed no page";
+        for (const std::string& heading : layout.headings)
+            EXPECT_TRUE(report.HasText(layout.chapter, heading)) << "section left out: " << heading;
+        for (const std::string& figure : layout.figures)
+            EXPECT_TRUE(report.HasFigure(layout.chapter, figure)) << "figure left out: " << figure;
+    }
+}
+
+// The sections both foundations share, chapter by chapter, as the chapters' layouts give them for
+// the saved abutment (no surcharge soil, no water, no arbitrary loads, no approach slab or
+// fall-prevention device; the parapet's back face checked, the wall's both senses).
+std::vector<ChapterLayout> SharedLayouts() {
+    return {
+        {0,
+         {"§1.入力データ", "1-1 .オプション", "1-2 .基礎の形式", "1-3 .躯体の形状", "1-4 .単位重量", "1-5 .水平震度",
+          "1-6 .上載土/裏込め土", "1-7 .水位", "1-8 .橋台背面土圧", "1-9 .橋台背面の過載荷重", "1-10 .荷重ケース",
+          "1-11 .上部工反力", "1-12 .任意荷重", "1-13 .躯体の構造寸法", "1-13-1 .竪壁中心位置", "1-13-2 .竪壁部の構造寸法",
+          "1-13-3 .フーチング部の構造寸法", "1-14 .胸壁の設計", "1-14-1 .オプション", "1-14-2 .材質/許容応力度",
+          "1-14-3 .胸壁設計用土圧", "1-14-4 .Ｔ荷重による作用力", "1-15 .竪壁の設計", "1-15-1 .オプション",
+          "1-15-2 .材質/許容応力度", "1-15-3 .橋台背面土圧", "1-16 .フーチングの設計(レベル１地震動)",
+          "1-16-1 .オプション", "1-16-2 .材質/許容応力度", "数量計算", "概算工費"},
+         {"FigWallStruct1.wmf", "FigFootingStruct1.wmf", "FigParapetEpDetail1.wmf", "FigParapetTLoad.wmf"}},
+        {1,
+         {"§2.設計条件", "2-1 .構造寸法図", "(単位:mm)", "2-2 .単位重量", "2-3 .水平震度",
+          "2-4 .安定計算用橋台背面土圧(レベル１地震動)", "2-5 .荷重ケース", "2-6 .上部工反力", "2-7 .胸壁の設計",
+          "胸壁設計用土圧", "2-8 .竪壁の設計", "竪壁設計用橋台背面土圧", "2-9 .フーチングの設計"},
+         {"構造寸法図", "土圧図", "上部工反力の図(橋軸方向)", "上部工反力の図(直角方向)"}},
+        {2,
+         {"§3.底版中心作用力", "3-1 .躯体自重による作用力", "3-2 .裏込め土による作用力", "3-3 .橋台背面過載荷重による作用力",
+          "3-4 .橋台背面土圧による作用力", "3-5 .上部工反力による作用力", "3-6 .作用力の集計"},
+         {"橋台背面土圧による作用力", "土圧強度図"}},
+        {3,
+         {"§4.胸壁の設計", "4-1 .設計条件", "4-2 .曲げモーメントに対する照査", "4-2-1 .背面側鉄筋の照査",
+          "4-3 .せん断力に対する照査", "4-3-1 .背面側鉄筋の照査", "応力計算結果", "作用力の集計"},
+         {}},
+        {4,
+         {"§5.竪壁の設計", "5-1 .設計条件", "5-2 .竪壁基部の作用力", "5-2-1 .上部工反力による作用力",
+          "5-2-2 .躯体自重による作用力", "5-2-3 .橋台背面土圧による作用力", "5-2-4 .作用力の集計",
+          "5-3 .曲げモーメントに対する照査", "5-4 .せん断力に対する照査"},
+         {"構造寸法図", "竪壁基部の曲げモーメント図", "部材断面図", "竪壁基部のせん断力図"}},
+        {5,
+         {"§6.フーチングの設計(レベル１地震動)", "6-1 .設計条件", "6-2 .曲げモーメントに対する照査",
+          "6-2-1 .A-A断面 (橋軸方向 起点側)[上側鉄筋]", "6-3 .せん断力に対する照査"},
+         {"照査断面の平面図", "照査位置図", "照査断面図"}},
+        {6, {"§7.フーチングの設計(レベル２地震動)", "7-1 .設計条件"}, {"照査断面の平面図"}},
+        {8, {"§9.数量計算"}, {}},
+        {9, {"§10.概算工費"}, {}},
+    };
+}
+
+TEST(AbutmentReportSections, TheDirectAbutmentPrintsEverySectionItsChaptersLayOut) {
+    test_support::GlobalsScope globals;
+    const report_test::PrintedReport report = PrintFixture(Fixture::StartDirect);
+    ASSERT_TRUE(report.printed);
+    ExpectLaidOut(report, SharedLayouts());
+    ExpectLaidOut(report,
+                  {
+                      {0, {"1-17 .安定計算", "1-17-1 .オプション", "1-17-2 .許容値", "1-17-3 .地盤データ"}, {}},
+                      // The stability block of a direct foundation closes chapter 1.
+                      {1, {"2-10 .安定計算", "支持地盤"}, {}},
+                      {7,
+                       {"§8.安定計算", "8-1 .設計条件", "8-2 .橋軸方向の安定計算", "8-3 .橋軸直角方向の安定計算",
+                        "8-4 .安定計算結果一覧表", "1)転倒に対する安定", "2)滑動に対する安定"},
+                       {}},
+                  });
+    // A direct foundation has no piles anywhere.
+    for (int chapter : {0, 1})
+        EXPECT_FALSE(report.HasText(chapter, "杭反力データ")) << "chapter " << chapter;
+}
+
+TEST(AbutmentReportSections, ThePileAbutmentPrintsEverySectionItsChaptersLayOut) {
+    test_support::GlobalsScope globals;
+    const report_test::PrintedReport report = PrintFixture(Fixture::StartPiles);
+    ASSERT_TRUE(report.printed);
+    ExpectLaidOut(report, SharedLayouts());
+    ExpectLaidOut(report,
+                  {
+                      {0,
+                       {"1-16-3 .杭配置/杭傾斜角", "1-16-4 .杭反力データ (レベル１地震動時)",
+                        "1-17 .フーチングの設計(レベル２地震動)", "1-17-1 .オプション",
+                        "1-17-2 .レベル２地震動時に対する照査データ", "1-17-3 .杭反力データ (レベル２地震動時)"},
+                       {}},
+                      {1,
+                       {"杭配置", "※杭傾斜角は杭軸から反時計回りに＋をとります。", "杭反力データ (レベル１地震動時)",
+                        "杭反力データ (レベル２地震動時)"},
+                       {"杭配置図"}},
+                      {6,
+                       {"7-2 .曲げモーメントに対する照査", "7-2-1 .A-A断面 (橋軸方向 起点側)[上側鉄筋]",
+                        "7-3 .せん断力に対する照査"},
+                       {"照査位置図", "照査断面図"}},
+                      // The stability of a direct foundation is no pile foundation's: its conditions alone.
+                      {7, {"§8.安定計算", "8-1 .設計条件"}, {}},
+                  });
+    EXPECT_FALSE(report.HasText(1, "2-10 .安定計算")) << "a pile foundation has no stability block in chapter 1";
+    EXPECT_FALSE(report.HasText(7, "橋軸方向の安定計算"));
+}
+
 // Every text of every chapter, one a line, into <folder>/<fixture>_texts.txt: only when
 // ZW_REPORT_TEXTS names a folder (to read a whole report against its layout).
 TEST(AbutmentReportSections, TextsWhenAsked) {
