@@ -5,6 +5,7 @@
 
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/loads/calc_case_info.h"
+#include "abutment/model/parapet/parapet_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "fixtures/saved/saved_abutments.h"
 #include "support/globals_scope.h"
@@ -135,6 +136,83 @@ TEST(AbutmentReportSections, ThePileAbutmentPrintsEverySectionItsChaptersLayOut)
                   });
     EXPECT_FALSE(report.HasText(1, "2-10 .安定計算")) << "a pile foundation has no stability block in chapter 1";
     EXPECT_FALSE(report.HasText(7, "橋軸方向の安定計算"));
+}
+
+// True when `value` is printed within five texts after a text of the chapter that is `label` (a table row: name, symbol, "=", value, unit).
+bool RowShows(const report_test::PrintedReport& report, int chapter, const std::string& label,
+              const std::string& value) {
+    const std::vector<std::string>& texts = report.chapters.at(chapter).texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i] != label) continue;
+        for (std::size_t k = i + 1; k < texts.size() && k <= i + 5; ++k)
+            if (texts[k] == value) return true;
+    }
+    return false;
+}
+
+struct RowCase {
+    int chapter;
+    const char* label;
+    const char* value;
+};
+
+// The saved direct abutment given an approach slab (loads from its dimensions) and a rectangular
+// fall-prevention device with an entered seismic force, its punching shear from the number of
+// devices: chapter 0 prints the seat, the slab's forces and the device with every row the input
+// sections lay out, each value the one entered; chapter 1 prints the device's forces under its plain
+// heading without the rows that do not apply (no punching shear entered).
+TEST(AbutmentReportSections, TheParapetsSeatSlabAndDeviceRowsShowTheirValues) {
+    test_support::GlobalsScope globals;
+    abutment::CTamsoloDoc doc;
+    ASSERT_TRUE(saved_abutments::Open(Fixture::StartDirect, doc));
+    abutment::CParapetInfo& p = doc.GetModel().GetParapetInfo();
+    p.m_nApproachSlab = 1;
+    p.m_nApproachSlabForces = 0;
+    p.m_dHR1 = 0.4;
+    p.m_dHR2 = 0.3;
+    p.m_dHR3 = 0.2;
+    p.m_dBR = 0.35;
+    p.m_dLo = 5.0;
+    p.m_dL = 3.5;  // 0.7·Lo
+    p.m_dW1 = 1.75;
+    p.m_dW2 = 9.8;
+    p.m_dKh = 0.25;
+    p.m_nDevice = 1;
+    p.m_nBufferShape = 1;  // rectangle
+    p.m_dBufferH = 0.3;
+    p.m_dBufferB = 0.45;
+    p.m_dLs = 1.2;
+    p.m_nDeviceForceMode = 1;  // entered
+    p.m_dHF = 900.0;
+    p.m_dY = 0.35;
+    p.m_nPunchingForceMode = 0;  // from the number of devices
+    p.m_nDeviceCount = 3;
+    const report_test::PrintedReport report = report_test::PrintWholeReport(doc);
+    ASSERT_TRUE(report.printed);
+    for (const char* heading : {"受台部の構造寸法", "踏掛版による作用力", "落橋防止構造による作用力"})
+        EXPECT_TRUE(report.HasText(0, heading)) << "section left out: " << heading;
+    EXPECT_TRUE(report.HasText(1, "落橋防止構造")) << "chapter 1 left the device's forces out";
+    EXPECT_TRUE(report.HasFigure(1, "落橋防止構造の図"));
+    const RowCase rows[] = {
+        // seat dimensions (m)
+        {0, "HR1", "0.400"}, {0, "HR2", "0.300"}, {0, "HR3", "0.200"}, {0, "BR", "0.350"},
+        // the slab's loads, from its dimensions (SI: loads "%10.2f")
+        {0, "踏掛版の長さ", "5.000"}, {0, "支間長(0.7･Ｌoとする)", "3.500"}, {0, "踏掛版の上面舗装の自重", "1.75"},
+        {0, "踏掛版の自重", "9.80"}, {0, "踏掛版の水平震度", "0.25"},
+        // the device, input form: every row, those that do not apply marked
+        {0, "緩衝材の縦幅", "0.300"}, {0, "緩衝材の横幅", "0.450"}, {0, "最外端間の鋼材間隔", "1.200"},
+        {0, "落橋防止構造の設計に用いる地震力", "900.0"}, {0, "橋座面からの作用位置", "0.350"},
+        {0, "落橋防止構造の設置数", "3"}, {0, "設計押抜きせん断力", "******"},
+        // the device in chapter 1
+        {1, "緩衝材の縦幅", "0.300"}, {1, "緩衝材の横幅", "0.450"}, {1, "落橋防止構造の設計に用いる地震力", "900.0"},
+        {1, "落橋防止構造の設置数", "3"},
+    };
+    for (const RowCase& row : rows)
+        EXPECT_TRUE(RowShows(report, row.chapter, row.label, row.value))
+            << "chapter " << row.chapter << ": the row " << row.label << " does not show " << row.value;
+    EXPECT_FALSE(report.HasText(1, "設計押抜きせん断力")) << "chapter 1 leaves out the rows that do not apply";
+    // With the slab the T-load table marks the loaded lengths it does not use.
+    EXPECT_TRUE(RowShows(report, 0, "載荷面の橋軸方向の辺長", "******"));
 }
 
 // Every text of every chapter, one a line, into <folder>/<fixture>_texts.txt: only when
