@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -213,6 +214,58 @@ TEST(AbutmentReportSections, TheParapetsSeatSlabAndDeviceRowsShowTheirValues) {
     EXPECT_FALSE(report.HasText(1, "設計押抜きせん断力")) << "chapter 1 leaves out the rows that do not apply";
     // With the slab the T-load table marks the loaded lengths it does not use.
     EXPECT_TRUE(RowShows(report, 0, "載荷面の橋軸方向の辺長", "******"));
+}
+
+// The numbers among the six texts printed after each text of the chapter that is `label` (a table
+// row's symbol, values and units); one list per occurrence.
+std::vector<std::vector<std::string>> NumbersAfter(const report_test::PrintedReport& report, int chapter,
+                                                   const std::string& label) {
+    const auto isNumber = [](const std::string& t) {
+        return !t.empty() && t.find_first_not_of("0123456789.-") == std::string::npos;
+    };
+    std::vector<std::vector<std::string>> out;
+    const std::vector<std::string>& texts = report.chapters.at(chapter).texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i] != label) continue;
+        std::vector<std::string> numbers;
+        for (std::size_t k = i + 1; k < texts.size() && k <= i + 6; ++k)
+            if (isNumber(texts[k])) numbers.push_back(texts[k]);
+        out.push_back(numbers);
+    }
+    return out;
+}
+
+// The parapet's earth-pressure coefficients entered (KA 0.35 ordinary, KEA 0.52 seismic, δ 10° and
+// 5°): the input data, the design conditions and the parapet chapter each print the coefficient
+// table with the ordinary value under 常時 and the seismic one under 地震時 ("%8.3f" and "%8.2f").
+TEST(AbutmentReportSections, TheParapetsEnteredCoefficientsPrintUnderTheirStates) {
+    test_support::GlobalsScope globals;
+    abutment::CTamsoloDoc doc;
+    ASSERT_TRUE(saved_abutments::Open(Fixture::StartDirect, doc));
+    abutment::CParapetInfo& p = doc.GetModel().GetParapetInfo();
+    p.m_nEarthPressureMode = 1;  // "土圧係数を入力"
+    p.m_dKA = 0.35;
+    p.m_dKEA = 0.52;
+    p.m_dDelta = 10.0;
+    p.m_dDeltaE = 5.0;
+    const report_test::PrintedReport report = report_test::PrintWholeReport(doc);
+    ASSERT_TRUE(report.printed);
+    const std::vector<std::string> ka{"0.350", "0.520"}, delta{"10.00", "5.00"};
+    // A row whose first numbers are these, in this order.
+    const auto hasRow = [](const std::vector<std::vector<std::string>>& rows, const std::vector<std::string>& values) {
+        return std::any_of(rows.begin(), rows.end(), [&](const std::vector<std::string>& row) {
+            return row.size() >= values.size() && std::equal(values.begin(), values.end(), row.begin());
+        });
+    };
+    for (int chapter : {0, 1, 3}) {
+        SCOPED_TRACE(testing::Message() << "chapter " << chapter);
+        const auto kaRows = NumbersAfter(report, chapter, "主働土圧係数");
+        const auto deltaRows = NumbersAfter(report, chapter, "壁面摩擦角");
+        EXPECT_TRUE(hasRow(kaRows, ka))
+            << "no row 主働土圧係数 with KA 0.350 under 常時 and KEA 0.520 under 地震時";
+        EXPECT_TRUE(hasRow(deltaRows, delta))
+            << "no row 壁面摩擦角 with δ 10.00 under 常時 and 5.00 under 地震時";
+    }
 }
 
 // Every text of every chapter, one a line, into <folder>/<fixture>_texts.txt: only when
