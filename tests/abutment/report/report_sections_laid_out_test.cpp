@@ -9,6 +9,7 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "fixtures/saved/saved_abutments.h"
 #include "support/globals_scope.h"
+#include "tests/abutment/report/support/chapter_pdf.h"
 #include "tests/abutment/report/support/printed_report.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +266,27 @@ TEST(AbutmentReportSections, TheParapetsEnteredCoefficientsPrintUnderTheirStates
             << "no row 主働土圧係数 with KA 0.350 under 常時 and KEA 0.520 under 地震時";
         EXPECT_TRUE(hasRow(deltaRows, delta))
             << "no row 壁面摩擦角 with δ 10.00 under 常時 and 5.00 under 地震時";
+    }
+}
+
+// The whole report of the saved direct and pile abutments as PDF files to be looked at (pdftoppm
+// -png -r 80): only when ZW_REPORT_PDF names a folder.
+TEST(AbutmentReportSections, WholeReportsAsPdfWhenAsked) {
+    const char* folder = std::getenv("ZW_REPORT_PDF");
+    if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
+    test_support::GlobalsScope globals;
+    for (Fixture fixture : {Fixture::StartDirect, Fixture::StartPiles}) {
+        SCOPED_TRACE(saved_abutments::FixtureName(fixture));
+        abutment::CTamsoloDoc doc;
+        ASSERT_TRUE(saved_abutments::Open(fixture, doc));
+        // The chapters whose calculations the foundation has: the stability a direct foundation's,
+        // the footing at level 2 a pile foundation's.
+        const std::vector<int> chapters = fixture == Fixture::StartDirect
+                                              ? std::vector<int>{0, 1, 2, 3, 4, 5, 7, 8, 9}
+                                              : std::vector<int>{0, 1, 2, 3, 4, 5, 6, 8, 9};
+        const report::ReportPdfResult written =
+            report_test::WriteChapterPdf(doc, chapters, folder, saved_abutments::FixtureName(fixture));
+        EXPECT_TRUE(written.written) << written.error;
     }
 }
 
