@@ -129,6 +129,25 @@ TEST_F(ForceChaptersPane, ChapterTwoShowsEachSectionUnderItsItem) {
     EXPECT_EQ(sectionOf(summary), sectionOf(reactions) + 2) << reactions << " / " << summary;
 }
 
+// The chapters' folders of the result tree, chosen as the user chooses them, show the pages of their
+// first item (a folder is never marked available itself): item 2 those of 10 (the body weight), item 4
+// those of 24 (the wall's design conditions); never an empty pane.
+TEST_F(ForceChaptersPane, TheChaptersFoldersShowThePagesOfTheirFirstItems) {
+    abutment_forces_fixtures::ForcesOptions options;
+    ASSERT_TRUE(abutment_forces_fixtures::BuildForces(frame_->Document(), options));
+    RunStability();
+    ExpectItems({{2, "躯体自重による作用力"}}, "force_chapters_pane_folder2");
+    abutment_wall_fixtures::WallOptions wall;
+    std::string why;
+    {
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService installed{messages};
+        ASSERT_TRUE(abutment_wall_fixtures::BuildWall(frame_->Document(), wall, &why)) << why;
+    }
+    Told();
+    ExpectItems({{4, "設計条件"}}, "force_chapters_pane_folder4");
+}
+
 // Items 15 and 16 (the earth pressures behind the abutment and behind the step) show pages when the
 // model has their cases, and never fail.
 TEST_F(ForceChaptersPane, ChapterTwoEarthPressureItemsShowPages) {
