@@ -202,6 +202,9 @@ void CalcParapetCushionSlabTerm(CTarvoACalc& model, int seismic, CForceList& for
     term = CCushionSlabTerm{};
     const CTarvoStructWall& wall = model.GetStructWallRecord();
     const CParapetInfo& parapet = model.GetParapetInfo();
+    // Without an approach slab there is no seat and nothing rests on it: the front face carries no
+    // slab reaction (the slab's dimensions a user entered before switching it off stay unused).
+    if (parapet.m_nApproachSlab == 0) return;
     // Only a section at or below the seat top carries the slab.
     if (wall.m_dHP - a - parapet.m_dHR1 < -kParapetTolerance - kParapetFloatMargin) return;
     const bool entered = parapet.m_nApproachSlabForces == 1;

@@ -21,4 +21,15 @@ int GetResultItemChapter(int item) {
     return 5;
 }
 
+int GetResultFolderFirstItem(int item) {
+    struct Folder {
+        int folder, first;
+    };
+    static constexpr Folder kFolders[] = {{2, 10},  {3, 20},  {4, 24},  {5, 28},  {6, 39},
+                                          {7, 46},  {29, 31}, {30, 35}, {40, 42}, {41, 44}};
+    for (const Folder& f : kFolders)
+        if (f.folder == item) return f.first;
+    return -1;
+}
+
 }  // namespace abutment

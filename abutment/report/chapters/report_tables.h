@@ -16,5 +16,9 @@ const char* GetReportChapterName(int chapter, int longForm);
 // 10..19 chapter 2, 20..23 chapter 3, 24..27 chapter 4, 39..45 chapter 6, 46..49 chapter 7, the others
 // (28..38) chapter 5; -1 outside 0..49.
 int GetResultItemChapter(int item);
+// The result tree's folders (the chapters 2..7 and the footing's check groups 29, 30, 40, 41) show
+// the pages of their first item: 2 those of 10, 3 of 20, 4 of 24, 5 of 28, 6 of 39, 7 of 46, 29 of
+// 31, 30 of 35, 40 of 42 and 41 of 44. The item a folder stands for; -1 for an item that is none.
+int GetResultFolderFirstItem(int item);
 
 }  // namespace abutment

@@ -67,7 +67,13 @@ public:
     }
 
     int ResultItemCount() const override { return kResultItemCount; }
-    bool IsResultItemAvailable(int item) const override { return owner_.available_[static_cast<std::size_t>(item)]; }
+    // A folder of the result tree is never marked available itself: it shows its first item's pages
+    // whenever that item has results.
+    bool IsResultItemAvailable(int item) const override {
+        const int first = GetResultFolderFirstItem(item);
+        return owner_.available_[static_cast<std::size_t>(item)] ||
+               (first >= 0 && owner_.available_[static_cast<std::size_t>(first)]);
+    }
     int ResultItemChapter(int item) const override { return GetResultItemChapter(item); }
     int ResultItemKind(int) const override { return 0; }
 

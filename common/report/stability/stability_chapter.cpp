@@ -26,7 +26,7 @@ struct StabilityChapterWalk::WalkState {
     bool measuring;
     bool stopped = false;  // printing: the page is full
     bool failed = false;
-    int caseCounter = 0;   // printed cases of the direction so far
+    int caseCounter = 0;   // printed cases so far (of the direction, where the program restarts it)
 
     // True while the walk has not reached the page's first unit and the key lies before it.
     bool Before(const UnitKey& key) {
@@ -139,6 +139,7 @@ bool StabilityChapterWalk::WalkDirection(WalkState& walk, int direction, int num
             const int count = writers_.source.DirectResultCount(direction);
     const int cn = walk.chapterNumber;
     const bool rockFace = stability::HasStepFaceCheck(writers_.source, direction);
+    if (CaseNumbersRestartPerDirection()) walk.caseCounter = 0;
     for (int c = 0; c < count; ++c) {
         const int state = writers_.source.PrintState(direction, c);
         if (state == 0) continue;

@@ -43,8 +43,12 @@ public:
     }
 
     int ResultItemCount() const override { return kResultItemCount; }
+    // A folder of the result tree (never marked available by the tree) shows its first item's pages
+    // whenever that item has results.
     bool IsResultItemAvailable(int item) const override {
-        return document_.DisplayItems()[static_cast<std::size_t>(item)].m_nAvailable != 0;
+        const auto marked = [this](int i) { return document_.DisplayItems()[static_cast<std::size_t>(i)].m_nAvailable != 0; };
+        const int first = GetResultFolderFirstItem(item);
+        return marked(item) || (first >= 0 && marked(first));
     }
     int ResultItemChapter(int item) const override { return GetResultItem(item).chapter; }
     int ResultItemKind(int item) const override { return GetResultItem(item).kind; }

@@ -48,4 +48,15 @@ ResultItem GetResultItem(int item) {
     return kItems[static_cast<std::size_t>(item)];
 }
 
+int GetResultFolderFirstItem(int item) {
+    struct Folder {
+        int folder, first;
+    };
+    static constexpr Folder kFolders[] = {{2, 11},  {3, 18},  {4, 25},  {5, 29},  {6, 32},  {7, 43},  {8, 59},
+                                          {19, 21}, {20, 23}, {33, 35}, {34, 39}, {44, 47}, {45, 51}, {46, 55}};
+    for (const Folder& f : kFolders)
+        if (f.folder == item) return f.first;
+    return -1;
+}
+
 }  // namespace pier

@@ -20,4 +20,10 @@ struct ResultItem {
 // The item's chapter and kind; chapter -1 for an item outside 0..62.
 ResultItem GetResultItem(int item);
 
+// The result tree's folders (the chapter nodes 2..8 and the groups 19, 20, 33, 34, 44, 45, 46) are
+// never available themselves; each shows the pages of its first item (2 those of 11, 3 of 18, 4 of
+// 25, 5 of 29, 6 of 32, 7 of 43, 8 of 59, 19 of 21, 20 of 23, 33 of 35, 34 of 39, 44 of 47, 45 of
+// 51, 46 of 55). The item a folder stands for; -1 for an item that is none.
+int GetResultFolderFirstItem(int item);
+
 }  // namespace pier

@@ -296,11 +296,11 @@ TEST_F(ParapetChapterTest, NumbersCloseUpOverTheForceBlocksAFaceDoesNotHave) {
         for (const std::string& t : PageTexts(r))
             if (t.size() > 1 && t[0] == '(' && t[1] >= '1' && t[1] <= '9') all.push_back(t);
     }
-    // The front face holds the approach slab and an arbitrary load, the back face the T-load, the
-    // earth pressure and an arbitrary load.
-    const std::vector<std::string> expected{"(1)踏掛版による作用力", "(2)任意荷重による作用力", "(3)作用力の集計",
-                                            "(4)応力計算結果",       "(1)Ｔ荷重による作用力",   "(2)土圧による作用力",
-                                            "(3)任意荷重による作用力", "(4)作用力の集計",       "(5)応力計算結果"};
+    // Without an approach slab the front face holds only its arbitrary load (no seat, so no slab
+    // reaction), the back face the T-load, the earth pressure and an arbitrary load.
+    const std::vector<std::string> expected{"(1)任意荷重による作用力", "(2)作用力の集計",     "(3)応力計算結果",
+                                            "(1)Ｔ荷重による作用力",   "(2)土圧による作用力", "(3)任意荷重による作用力",
+                                            "(4)作用力の集計",         "(5)応力計算結果"};
     EXPECT_EQ(all, expected);
 }
 

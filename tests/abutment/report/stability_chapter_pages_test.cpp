@@ -280,6 +280,13 @@ TEST_F(AbutmentStabilityChapter, DetailedPrintPagesContentsAndPrintStates) {
     int caseTitles = 0;
     for (const std::string& t : titles) caseTitles += t.rfind("2:", 0) == 0 ? 1 : 0;
     EXPECT_EQ(caseTitles, 3);  // the case of print state 0 has no entry
+    // The case entries number the printed cases of each direction from 1: 7-2-1 along the bridge
+    // axis, then 7-3-1 and 7-3-2 across it (not 7-3-2 and 7-3-3 running on from the first direction).
+    std::vector<std::vector<int>> caseNumbers;
+    for (const CContentsInfo& c : Contents())
+        if (c.m_nLevel == 2) caseNumbers.push_back({c.m_nNumbers[1], c.m_nNumbers[2]});
+    const std::vector<std::vector<int>> expectedNumbers{{2, 1}, {3, 1}, {3, 2}};
+    EXPECT_EQ(caseNumbers, expectedNumbers) << "the across-direction cases must restart at subsection 1";
     ASSERT_TRUE(PrintAll());
     bool listHeading = false;
     for (const auto& call : surface.DrawingCalls())

@@ -2,7 +2,7 @@
 // (bending, A-A断面) and 35 (shear, A-A断面) on documents whose footing positions were checked as
 // the position sheet checks them (the report tests' footing fixture), the check lists then marked
 // done as the sheet marks them and the main window told as a form tells it; the user chooses each
-// item in the result tree. Items 29 and 30 are folders of the tree and show no pages of their own.
+// item in the result tree. Items 29 and 30 are folders of the tree and show the pages of 31 and 35.
 
 #include <algorithm>
 #include <clocale>

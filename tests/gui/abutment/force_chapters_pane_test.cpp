@@ -1,6 +1,6 @@
 // The force chapters in the abutment's report preview (form 437): chapter 2 "底版中心作用力" (result
 // items 10 to 19) and the wall chapter "竪壁の設計" (items 24 to 27; the chapters' own items 2 and 4
-// are folders of the result tree and show no pages), on documents built
+// are folders of the result tree and show the pages of their first items), on documents built
 // by the report tests' fixtures (the stability run and the wall's calculations as their forms run
 // them), the main window then told as a form tells it, and the user choosing each item in the
 // result tree. What the pane draws is read from the toolkit's drawing of the page area
@@ -127,6 +127,25 @@ TEST_F(ForceChaptersPane, ChapterTwoShowsEachSectionUnderItsItem) {
     ASSERT_EQ(reactions.rfind("3-", 0), 0u) << reactions;
     ASSERT_EQ(summary.rfind("3-", 0), 0u) << summary;
     EXPECT_EQ(sectionOf(summary), sectionOf(reactions) + 2) << reactions << " / " << summary;
+}
+
+// The chapters' folders of the result tree, chosen as the user chooses them, show the pages of their
+// first item (a folder is never marked available itself): item 2 those of 10 (the body weight), item 4
+// those of 24 (the wall's design conditions); never an empty pane.
+TEST_F(ForceChaptersPane, TheChaptersFoldersShowThePagesOfTheirFirstItems) {
+    abutment_forces_fixtures::ForcesOptions options;
+    ASSERT_TRUE(abutment_forces_fixtures::BuildForces(frame_->Document(), options));
+    RunStability();
+    ExpectItems({{2, "躯体自重による作用力"}}, "force_chapters_pane_folder2");
+    abutment_wall_fixtures::WallOptions wall;
+    std::string why;
+    {
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService installed{messages};
+        ASSERT_TRUE(abutment_wall_fixtures::BuildWall(frame_->Document(), wall, &why)) << why;
+    }
+    Told();
+    ExpectItems({{4, "設計条件"}}, "force_chapters_pane_folder4");
 }
 
 // Items 15 and 16 (the earth pressures behind the abutment and behind the step) show pages when the

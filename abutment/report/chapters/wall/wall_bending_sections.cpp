@@ -75,7 +75,9 @@ int WallSections::PrintGoverningCaseTable(
         table->SetCell(face, 4, text, cell::kLeftMiddle);
     }
     table->SetColumnWidth(0, TextWidth(*surface, "竪壁基部作用力") + Mm(2.0));
-    for (int column = 1; column < 5; ++column) FitColumn(*surface, *table, column);
+    for (int column = 1; column < 4; ++column) FitColumn(*surface, *table, column);
+    // A long load-case name is cut at the right edge of the page body, as the case tables cut it.
+    FitColumnWithinBody(*surface, *table, 4, Mm(8.0));
     DrawTable(*surface, *table, Mm(8.0), y);
     return height;
 }

@@ -27,6 +27,7 @@
 
 #include "common/ui/dialogs/ground/ground_data_block.h"
 #include "common/ui/fields/field_editor.h"
+#include "common/ui/option_sheets/stability/safe_ground_presenter.h"
 
 #include <array>
 #include <cstdint>
@@ -50,19 +51,22 @@ struct GroundDataIds {
     std::array<int, 4> templates;
     std::array<int, 4> bitmaps;
     std::array<const char*, 4> pictureFiles;  // under the program's data folder
+    SafeGroundIds directionPages;             // the embedded sheet's pages
 };
 
 inline constexpr GroundDataIds kPierGroundDataIds{
     1819, 1822, 1825, 1828, 1832, 1833, 1013, 1835, 1723, 1837, 2062, 2064, 1953, 1956, 1810, 1811, 1812, 1696,
     1501, 1015, 1017, 1807, 1830, {367, 373, 377, 638}, {383, 379, 382, 383},
     {"bitmaps/ground_data_383.png", "bitmaps/ground_data_379.png", "bitmaps/ground_data_382.png",
-     "bitmaps/ground_data_383.png"}};
+     "bitmaps/ground_data_383.png"},
+    kPierSafeGroundIds};
 
 inline constexpr GroundDataIds kAbutmentGroundDataIds{
     1522, 1523, 1524, 1525, 1527, 1528, 1011, 1529, 1533, 1530, 1725, 1726, 1727, 1728, 1515, 1516, 1517, 1518,
     1406, 1012, 1013, 1514, 1526, {334, 340, 344, 638}, {347, 345, 346, 347},
     {"bitmaps/tamsolo_ground_data_347.png", "bitmaps/tamsolo_ground_data_345.png",
-     "bitmaps/tamsolo_ground_data_346.png", "bitmaps/tamsolo_ground_data_347.png"}};
+     "bitmaps/tamsolo_ground_data_346.png", "bitmaps/tamsolo_ground_data_347.png"},
+    kAbutmentSafeGroundIds};
 
 class GroundDataPresenter {
 public:

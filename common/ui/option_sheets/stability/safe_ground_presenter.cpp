@@ -9,13 +9,13 @@ fields::FieldSpec Closed(int id, double upper, const char* format) {
 
 }  // namespace
 
-SafeGroundPagePresenter::SafeGroundPagePresenter(int ownIndex, bool withSlope)
-    : ownIndex_(ownIndex), withSlope_(withSlope) {
-    fields_.AddField(Closed(kH1Id, 10000.0, "%10.3f"), h1_);
-    fields_.AddField(Closed(kH2Id, 10000.0, "%10.3f"), h2_);
+SafeGroundPagePresenter::SafeGroundPagePresenter(int ownIndex, bool withSlope, const SafeGroundIds& ids)
+    : ownIndex_(ownIndex), withSlope_(withSlope), ids_(&ids) {
+    fields_.AddField(Closed(ids.h1, 10000.0, "%10.3f"), h1_);
+    fields_.AddField(Closed(ids.h2, 10000.0, "%10.3f"), h2_);
     if (withSlope_) {
-        fields_.AddField(Closed(kBetaId, 85.0, "%10.2f"), beta_);
-        fields_.AddField(Closed(kBId, 10000.0, "%10.3f"), b_);
+        fields_.AddField(Closed(ids.beta, 85.0, "%10.2f"), beta_);
+        fields_.AddField(Closed(ids.b, 10000.0, "%10.3f"), b_);
     }
 }
 
@@ -29,8 +29,8 @@ void SafeGroundPagePresenter::CopyIn(const CTarvoSafetySlopeBase& record, bool s
     // Without a slope β and b are neither shown nor checked. A read-only page shows its fields as
     // any other (its edits take no typing, so nothing of it is ever pending).
     if (withSlope_) {
-        fields_.SetFieldInUse(kBetaId, slope);
-        fields_.SetFieldInUse(kBId, slope);
+        fields_.SetFieldInUse(ids_->beta, slope);
+        fields_.SetFieldInUse(ids_->b, slope);
     }
 }
 
@@ -43,8 +43,8 @@ void SafeGroundPagePresenter::StoreInto(CTarvoSafetySlopeBase& record) const {
     }
 }
 
-SafeGroundSheetPresenter::SafeGroundSheetPresenter(bool withSlope)
-    : pages_{SafeGroundPagePresenter(0, withSlope), SafeGroundPagePresenter(1, withSlope)} {
+SafeGroundSheetPresenter::SafeGroundSheetPresenter(bool withSlope, const SafeGroundIds& ids)
+    : pages_{SafeGroundPagePresenter(0, withSlope, ids), SafeGroundPagePresenter(1, withSlope, ids)} {
     for (SafeGroundPagePresenter& page : pages_) sheet_.AddPage(page);
 }
 

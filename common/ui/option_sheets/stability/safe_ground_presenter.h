@@ -30,23 +30,36 @@
 #include <array>
 #include <cstdint>
 
+// One program's templates and control ids of the direction pages: the pier's pages are 368 and 374,
+// the abutment's 335 and 341 with their own edits (h1 1461, h2 1462, β 1463, b 1485) and labels.
+struct SafeGroundIds {
+    int plainTemplate, slopeTemplate;
+    int h1, h2, beta, b;
+    int betaLabel, betaSymbol;  // "斜面の傾斜角", "β"
+    int bLabel, bSymbol;        // "斜面上の前面余裕幅", "ｂ"
+};
+inline constexpr SafeGroundIds kPierSafeGroundIds{368, 374, 1679, 1681, 1682, 1714, 2066, 2069, 2068, 2070};
+inline constexpr SafeGroundIds kAbutmentSafeGroundIds{335, 341, 1461, 1462, 1463, 1485, 1727, 1729, 1728, 1730};
+
 class SafeGroundPagePresenter : public fields::PageLogic {
 public:
-    static constexpr int kH1Id = 1679;
-    static constexpr int kH2Id = 1681;
-    static constexpr int kBetaId = 1682;
-    static constexpr int kBId = 1714;
+    // The pier's ids (kPierSafeGroundIds).
+    static constexpr int kH1Id = kPierSafeGroundIds.h1;
+    static constexpr int kH2Id = kPierSafeGroundIds.h2;
+    static constexpr int kBetaId = kPierSafeGroundIds.beta;
+    static constexpr int kBId = kPierSafeGroundIds.b;
     // The labels of β ("斜面の傾斜角", "β") and b ("斜面上の前面余裕幅", "ｂ") that the slope flag enables.
-    static constexpr int kBetaLabelId = 2066, kBetaSymbolId = 2069;
-    static constexpr int kBLabelId = 2068, kBSymbolId = 2070;
+    static constexpr int kBetaLabelId = kPierSafeGroundIds.betaLabel, kBetaSymbolId = kPierSafeGroundIds.betaSymbol;
+    static constexpr int kBLabelId = kPierSafeGroundIds.bLabel, kBSymbolId = kPierSafeGroundIds.bSymbol;
 
-    // withSlope: the page of the second sheet (β and b).
-    SafeGroundPagePresenter(int ownIndex, bool withSlope);
+    // withSlope: the page of the second sheet (β and b); ids: the program's.
+    SafeGroundPagePresenter(int ownIndex, bool withSlope, const SafeGroundIds& ids = kPierSafeGroundIds);
+    const SafeGroundIds& Ids() const { return *ids_; }
 
     fields::FieldEditor& Fields() override { return fields_; }
     int OwnIndex() const { return ownIndex_; }
     bool WithSlope() const { return withSlope_; }
-    int TemplateId() const { return withSlope_ ? 374 : 368; }
+    int TemplateId() const { return withSlope_ ? ids_->slopeTemplate : ids_->plainTemplate; }
 
     void CopyIn(const CTarvoSafetySlopeBase& record, bool slope, bool editable);
     // h1 and h2, and β and b where the page has them in use; the record's other members stay.
@@ -62,6 +75,7 @@ public:
 private:
     int ownIndex_;
     bool withSlope_;
+    const SafeGroundIds* ids_;
     bool slope_ = false;
     bool editable_ = true;
     double h1_ = 0.0;
@@ -77,7 +91,7 @@ public:
     static constexpr std::int32_t kPierClearMask = 0xC00;
 
     // withSlope: CPSheetSafeGraund2, else CPSheetSafeGraund.
-    explicit SafeGroundSheetPresenter(bool withSlope);
+    explicit SafeGroundSheetPresenter(bool withSlope, const SafeGroundIds& ids = kPierSafeGroundIds);
     SafeGroundPagePresenter& Page(int direction) { return pages_.at(direction != 0 ? 1 : 0); }
     fields::EditSheet& Sheet() { return sheet_; }
 

@@ -241,6 +241,29 @@ TEST(ParapetApproachSlab, FrontFaceTakesTheSeatReactionByEditionAndLever) {
     }
 }
 
+TEST(ParapetApproachSlab, WithoutASlabTheFrontFaceCarriesNoSeatReaction) {
+    // The slab's loads stay entered (w1 3.2, w2 10, L 3.5: Rf would be 23.1) but the slab is switched
+    // off: no seat, so neither Rf nor the T-load's share reach the front face, in any edition, and
+    // the front face's run records no approach-slab element (its moment 0, not −98.5 or −76.6).
+    test_support::GlobalsScope globals;
+    for (int edition : {2, 3, 4}) {
+        SCOPED_TRACE(edition);
+        auto model = SmallParapet(false, edition);
+        model->GetParapetInfo().m_nAnyloads = 0;
+        CForceList force;
+        CCushionSlabTerm term;
+        CalcParapetCushionSlabForce(*model, 0, force, 0.0, term);
+        EXPECT_DOUBLE_EQ(term.R, 0.0) << "a parapet without an approach slab took a seat reaction";
+        EXPECT_DOUBLE_EQ(force.m_dM, 0.0);
+        DesignRun run;
+        RunDesignForces(*model, 0, 0.0, run);
+        ASSERT_EQ(run.ok, 1);
+        EXPECT_EQ(run.result->FindElement(ForceKind::ApproachSlab), nullptr)
+            << "the front face lists an approach-slab force without a slab";
+        EXPECT_DOUBLE_EQ(run.result->GetMoment(), 0.0);
+    }
+}
+
 TEST(ParapetApproachSlab, GravitationalUnitsReadTheBarsInCentimetresAndKeepTwoDecimals) {
     // T 10 tf, cover 6 cm: lx = 0.6 + 0.4 − 0.06 = 0.94, R = 23.1 + 10 = 33.1, M = −31.114 → −31.11;
     // the device's width b = LW·100 = 400 cm.

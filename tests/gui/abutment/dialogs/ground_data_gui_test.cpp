@@ -130,11 +130,11 @@ TEST_F(AbutmentGroundDataWindow, TheFormsButtonOpens344WhichRefusesCoAndBetaPast
         Type(dialog, ids.phi, "33", ids.c);
         wxWindow& stepPage = ground.Sheet().GroundPage(0);
         wxWindow& otherPage = ground.Sheet().GroundPage(1);
-        stepBetaEnabled = Edit(stepPage, SafeGroundPagePresenter::kBetaId).IsEnabled();
-        otherBetaEnabled = Edit(otherPage, SafeGroundPagePresenter::kBetaId).IsEnabled();
-        Type(stepPage, SafeGroundPagePresenter::kBetaId, "85.01", SafeGroundPagePresenter::kH1Id);
+        stepBetaEnabled = Edit(stepPage, kAbutmentSafeGroundIds.beta).IsEnabled();
+        otherBetaEnabled = Edit(otherPage, kAbutmentSafeGroundIds.beta).IsEnabled();
+        Type(stepPage, kAbutmentSafeGroundIds.beta, "85.01", kAbutmentSafeGroundIds.h1);
         messagesAfterBeta = run_.Messages().size();
-        Type(stepPage, SafeGroundPagePresenter::kBetaId, "85", SafeGroundPagePresenter::kH1Id);
+        Type(stepPage, kAbutmentSafeGroundIds.beta, "85", kAbutmentSafeGroundIds.h1);
         guitest::SaveShot(dialog, "abutment_ground_data_344");
         guitest::Click(*dialog.FindWindow(wxID_OK));
     }));

@@ -8,6 +8,7 @@
 #include "abutment/ui/forms/foundation/ground_forms.h"
 #include "abutment/ui/forms/view/row_form_views.h"
 #include "common/ui/forms/view/form_controls.h"
+#include "common/ui/option_sheets/stability/safe_ground_presenter.h"
 
 namespace platform {
 class FlexGrid;
@@ -17,7 +18,9 @@ namespace abutment::ui {
 
 class CGroundFormView : public forms::FormView {
 public:
-    static constexpr int kH1 = 1679, kH2 = 1681, kBeta = 1682, kB = 1714;
+    // The edits of the abutment's direction pages (335, 341).
+    static constexpr int kH1 = kAbutmentSafeGroundIds.h1, kH2 = kAbutmentSafeGroundIds.h2,
+                         kBeta = kAbutmentSafeGroundIds.beta, kB = kAbutmentSafeGroundIds.b;
 
     CGroundFormView(wxWindow* parent, CFDataSafeGraundBase& form);
     wxWindow* Page(int direction) const { return m_pages[direction != 0 ? 1 : 0]; }

@@ -93,9 +93,9 @@ CGroundDataDlg::CGroundDataDlg(wxWindow* parent, GroundDataPresenter::Variant va
     SetSizerAndFit(column);
 
     if (m_presenter.SheetHasSlope())
-        m_sheet = new CPSheetSafeGraund2(this);
+        m_sheet = new CPSheetSafeGraund2(this, ids.directionPages);
     else
-        m_sheet = new CPSheetSafeGraund(this);
+        m_sheet = new CPSheetSafeGraund(this, ids.directionPages);
     for (int d = 0; d < 2; ++d) sheets::SetPageCaption(*m_sheet, d, GetDirectionName(d, 1));
     // The sheet has the frame's size from the start: a notebook measured in no width before it is
     // placed over the frame makes the toolkit complain.

@@ -36,7 +36,7 @@ public:
     void Reload();
 
 protected:
-    CPSheetSafeGraundBase(wxWindow* parent, bool withSlope);
+    CPSheetSafeGraundBase(wxWindow* parent, bool withSlope, const SafeGroundIds& ids);
 
 private:
     SafeGroundSheetPresenter m_presenter;
@@ -45,11 +45,14 @@ private:
 // h1 and h2.
 class CPSheetSafeGraund : public CPSheetSafeGraundBase {
 public:
-    explicit CPSheetSafeGraund(wxWindow* parent) : CPSheetSafeGraundBase(parent, false) {}
+    // ids: the program's (the abutment's pages are 335 with their own edits).
+    explicit CPSheetSafeGraund(wxWindow* parent, const SafeGroundIds& ids = kPierSafeGroundIds)
+        : CPSheetSafeGraundBase(parent, false, ids) {}
 };
 
 // h1, h2, β and b.
 class CPSheetSafeGraund2 : public CPSheetSafeGraundBase {
 public:
-    explicit CPSheetSafeGraund2(wxWindow* parent) : CPSheetSafeGraundBase(parent, true) {}
+    explicit CPSheetSafeGraund2(wxWindow* parent, const SafeGroundIds& ids = kPierSafeGroundIds)
+        : CPSheetSafeGraundBase(parent, true, ids) {}
 };

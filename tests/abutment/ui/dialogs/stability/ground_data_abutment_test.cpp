@@ -8,6 +8,7 @@
 #include "abutment/ui/dialogs/stability/stability_openers.h"
 #include "common/model/globals.h"
 #include "common/ui/dialogs/ground/ground_data_presenter.h"
+#include "common/ui/option_sheets/stability/safe_ground_presenter.h"
 #include "common/ui/fields/fake_field_host.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
@@ -142,6 +143,47 @@ TEST_F(AbutmentGroundBlock, TheBlockCarriesTheRecordCoInUseAndTheProgramsUnitSys
     EXPECT_FALSE(ground.CoEnabled());
     EXPECT_EQ(host.texts[kIds.co], "");
     EXPECT_EQ(ground.StressFormat(), "%10.2f");
+}
+
+// The embedded sheet of the two directions' embedment and slope values is the abutment's own: pages
+// 335 and 341 with the edits h1 1461, h2 1462, β 1463 and b 1485 (not the pier's 1679, 1681, 1682,
+// 1714), each with its bounds; the labels of β and b are 1727/1729 and 1728/1730.
+TEST(AbutmentGroundData, TheDirectionPagesAreTheAbutmentsTemplatesAndEdits) {
+    EXPECT_EQ(kIds.directionPages.plainTemplate, 335);
+    EXPECT_EQ(kIds.directionPages.slopeTemplate, 341);
+    const struct {
+        int id;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {1461, "10000.001", "0.000 から 10000.000 の範囲で入力してください"},
+        {1462, "-0.001", "0.000 から 10000.000 の範囲で入力してください"},
+        {1463, "85.01", "0.00 から 85.00 の範囲で入力してください"},
+        {1463, "85", ""},
+        {1485, "10000", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + c.typed);
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService scope(messages);
+        SafeGroundSheetPresenter sheet(true, kIds.directionPages);
+        SafeGroundPagePresenter& page = sheet.Page(0);
+        EXPECT_EQ(page.TemplateId(), 341);
+        page.CopyIn(CTarvoSafetySlopeBase{}, true, true);
+        EXPECT_FALSE(page.Fields().HasField(1679)) << "the pier's h1 edit on the abutment's page";
+        fields_test::FakeFieldHost host(page.Fields());
+        page.Fields().Open();
+        host.Type(c.id, c.typed);
+        const bool kept = host.LeaveTo(c.id, c.id == 1461 ? 1462 : 1461);
+        EXPECT_EQ(kept, c.refusal[0] == '\0');
+        if (!kept) {
+            ASSERT_FALSE(messages.Shown().empty());
+            EXPECT_EQ(messages.Shown().back().text, c.refusal);
+        }
+    }
+    SafeGroundSheetPresenter plain(false, kIds.directionPages);
+    EXPECT_EQ(plain.Page(1).TemplateId(), 335);
+    EXPECT_FALSE(plain.Page(1).Fields().HasField(1463)) << "the page without a slope has no β";
 }
 
 }  // namespace
