@@ -702,5 +702,41 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The wall's decision: its back pressure (entered, 10 kN/m² over the loading width 4.0: H 40, its
+// moment 40 about the wall base) turns passive when the wall's own moment M pushes the wall into the
+// backfill, that is when D = Mh − Mv + M = 40 + M < 0; with "主働のみ" it is then left out.
+TEST(WallEarthPressureDecision, TurnsTheBackPressurePassiveWhenTheWallsMomentPushesIntoTheBackfill) {
+    const struct {
+        const char* name;
+        int rule;
+        double m;
+        int present, state;
+    } cases[] = {
+        {"decide, D = 140", 0, 100.0, 1, 0},
+        {"decide, D = 40", 0, 0.0, 1, 0},
+        {"decide, D = 0", 0, -40.0, 1, 0},
+        {"decide, D = -10", 0, -50.0, 1, 1},
+        {"active only, D = 40", 2, 0.0, 1, 0},
+        {"active only, D = -10", 2, -50.0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = MakeSmallAbutment({1, 0, false, 0});
+        CEarthPressInfo& record = GetEarthPressInfo(*model, EarthPressMember::Wall, 1, 1);
+        record.m_nInputMethod = 1;
+        record.m_nActivePassiveRule = c.rule;
+        record.m_input[0].m_dPh[0] = 10.0;
+        record.m_input[0].m_dY[0] = 2.0;
+        CForceList given;
+        given.m_dMy = c.m;
+        CForceList back;
+        const EarthPressDecision d =
+            CalcEarthPressureTerms(*model, 0, 0, 0, EarthPressMember::Wall, 1, -1.0, given, back, nullptr, 0, 1);
+        EXPECT_NEAR(back.m_dMy - back.m_dMx, 40.0, 1e-9);
+        EXPECT_EQ(d.abutmentPresent, c.present) << "the wall's active/passive test";
+        EXPECT_EQ(d.abutmentState, c.state) << "the wall's active/passive test: passive only for D < 0";
+    }
+}
+
 }  // namespace
 }  // namespace abutment::calc::back_pressure_tests
