@@ -13,6 +13,7 @@
 #include "abutment/ui/dialogs/piles/pile_openers.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
+#include "common/model/pile/pile_draw_elements.h"
 #include "common/pile/reactions/pile_react_info.h"
 #include "common/pile/stability/eq_case_root.h"
 #include "common/pile/stability/safety_lv2_results.h"
@@ -138,6 +139,23 @@ TEST_F(PileRearrangementPrint, WithTheStaleChaptersUntickedTheInputAndEveryOther
     EXPECT_TRUE(Paginate()) << (Messages().empty() ? "the job stopped" : Messages().back());
     EXPECT_TRUE(Messages().empty()) << Messages().front();
     EXPECT_GT(driver.Run().PageCount(), 0);
+}
+
+// Reading a pile abutment rebuilds its pile drawing from the diameter the file holds (1.0 m): one
+// element per pile row of each direction, 3 along the bridge axis and 4 across, before the edit of
+// the fixture above (the saved file is read here afresh).
+TEST(SavedPileAbutment, ReadingRebuildsThePileDrawingWithTheStoredDiameter) {
+    test_support::GlobalsScope globals;
+    g_AbutmentProgram = 1;
+    CTamsoloDoc document;
+    ASSERT_TRUE(saved_abutments::Open(saved_abutments::Fixture::StartPiles, document));
+    EXPECT_DOUBLE_EQ(document.GetModel().GetPileArrangement().m_dDiameter, 1.0);
+    const std::size_t rows[] = {3, 4};
+    for (int direction = 0; direction < 2; ++direction) {
+        const CPileDrawElementRoot& drawing = document.GetModel().GetPileDrawElementRoot(direction);
+        EXPECT_DOUBLE_EQ(drawing.m_dDiameter, 1.0) << "direction " << direction;
+        EXPECT_EQ(drawing.GetElementCount(), rows[direction]) << "the pile drawing was not rebuilt on reading";
+    }
 }
 
 }  // namespace
