@@ -21,7 +21,7 @@ bool EditPileArrangement(forms::FormOpener& opener, CTamsoloDoc& document) {
     if (forms::OpenDialog(opener, kPileArrangementDialog, copy) != forms::kIdOk) return false;
     model.GetPileArrangement().CopyFrom(copy);
     // The stability results stay, but their pile reactions are laid on the new rows at once, so that
-    // the input they are part of prints before the footing checks fit them again.
+    // the input that lists them prints before the footing checks fit them again.
     calc::FitPileReactionsToArrangement(model);
     model.BuildPileDrawElements();
     document.SetModifiedFlag(true);
