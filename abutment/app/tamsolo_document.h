@@ -31,9 +31,8 @@ protected:
 
 private:
     // What reading a document recomputes: the stability's case tables and earth-pressure flags, and
-    // for documents before 3.00 the stability forces and the footing positions' section forces. The
-    // pile drawing (calc::BuildPileDrawElements) needs the pile diameter of the pile data, which the
-    // model root does not hold yet: until it does, reading leaves the drawing empty.
+    // for documents before 3.00 the stability forces and the footing positions' section forces, and
+    // the pile drawing from the pile arrangement's diameter.
     calc::StabilityPostLoad m_postLoad;
     // The footing-shear re-check after reading: the cases whose check target or shear span changed,
     // confirmed in dialog 474 and re-run quietly.

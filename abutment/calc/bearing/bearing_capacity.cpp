@@ -1,6 +1,7 @@
 #include "abutment/calc/bearing/bearing_capacity.h"
 
 #include "common/calc/bearing/bearing_factors.h"
+#include "common/calc/bearing/bearing_formulas.h"
 #include "common/model/globals.h"
 #include "common/model/stability/safety_basic_info.h"
 #include "common/model/stability/safety_check_records.h"
@@ -118,11 +119,8 @@ double InterpolateSlopeBearing(const CTarvoSafetyDirectInfo& settings, CTarvoSaf
     const double phi = settings.m_dPhi;
     const double r = phi >= 0.0 ? GetGammaBeta0Ratio(phi) : 0.0;
     check.m_dR = r;
-    const double widthDash = check.m_dBearingWidth;
-    if (!(widthDash > kTiny)) return check.m_dQbo;
-    if (b >= r * widthDash) return check.m_dQd;
-    if (!(r > 0.0)) return check.m_dQbo;
-    return calc_rounding::RoundForce(check.m_dQbo + (check.m_dQd - check.m_dQbo) / r * b / widthDash);
+    return calc_rounding::RoundForce(
+        InterpolateSlopeBearingIntensity(check.m_dQd, check.m_dQbo, b, check.m_dBearingWidth, r));
 }
 
 void CalcBearingCapacity(int direction, const CTarvoSafetyDirectInfo& settings, const CTarvoSafetyBasicInfo& summary,

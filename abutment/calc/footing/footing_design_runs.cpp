@@ -4,6 +4,8 @@
 #include "abutment/calc/stability/stability_forces.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/text/name_tables.h"
+#include "common/pile/stability/eq_case_root.h"
+#include "common/pile/stability/safety_lv2_results.h"
 #include "platform/core/message_service.h"
 
 #include <string>
@@ -28,6 +30,18 @@ int FitSafetyResultsToPiles(CTarvoACalc& model, int direction) {
         result->MatchPileArrangement(&model.GetPileArrangement(), direction);
     }
     return 1;
+}
+
+void FitPileReactionsToArrangement(CTarvoACalc& model) {
+    const CPileArrangement& piles = model.GetPileArrangement();
+    CEqCaseRoot& cases = model.GetEqCaseRoot();
+    for (int direction = 0; direction < 2; ++direction) {
+        for (int i = 0; i < model.GetSafetyResultCount(direction); ++i)
+            if (CTarvoSafetyBase* result = model.GetSafetyResult(direction, i))
+                result->MatchPileArrangement(&piles, direction);
+        for (int i = 0; i < cases.GetCaseCount(direction); ++i)
+            if (CTarvoSafetyLV2Base* eqCase = cases.GetCase(direction, i)) eqCase->MatchPileArrangement(&piles, direction);
+    }
 }
 
 int RefreshStabilityForces(CTarvoACalc& model) { return RefreshStabilityForces(model, DirectionForces{}); }

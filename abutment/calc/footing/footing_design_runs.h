@@ -21,6 +21,12 @@ using DirectionForces = std::function<int(CTarvoACalc& model, int direction)>;
 // that direction (a direct-foundation result keeps its own); 0 when a result is missing.
 int FitSafetyResultsToPiles(CTarvoACalc& model, int direction);
 
+// After the pile arrangement changed: every stored pile-reaction table of both directions, of the
+// stability results and of the level-2 cases, takes the arrangement's rows and pile counts. The
+// reactions entered for a pile that still stands are kept; a new pile gets zero. The report's input
+// chapter lists these tables by the arrangement's rows and cannot print a table short of a pile.
+void FitPileReactionsToArrangement(CTarvoACalc& model);
+
 // Direction 0 then 1: the direction's stability forces, then its pile rows fitted. A direction
 // whose forces fail shows "%sの作用力計算に失敗しました" with its full name ("橋軸方向" /
 // "橋軸直角方向"); a failure of either step removes that direction's results, clears the stability

@@ -13,8 +13,8 @@ class CTarvoACalc;
 
 namespace abutment::calc {
 
-// Builds both lists for a pile foundation, pile diameter D in m (the model keeps no diameter of its
-// own: the caller passes the pile data's), then writes the head levels; a direct foundation leaves
+// Builds both lists for a pile foundation, pile diameter D in m (the document's reading and the
+// forms pass the pile arrangement's), then writes the head levels; a direct foundation leaves
 // the lists and the levels as they are. Rows seen along the step, on a level underside, or with
 // the step toward the start or the right side are straight elements (the pile's two edges); the
 // other rows cross the stepped underside and become closed polygons whose top follows the

@@ -3,6 +3,7 @@
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/calc/earth/earth_press_tables.h"
 #include "abutment/calc/footing/section_force_tables.h"
+#include "abutment/calc/sketch/pile_draw_build.h"
 #include "abutment/calc/stability/stability_forces.h"
 #include "abutment/calc/stability/stability_result_fields.h"
 #include "common/rc/positions/check_position_root.h"
@@ -17,7 +18,11 @@ void StabilityPostLoad::RefreshSafetyResultForces(CTarvoACalc& model) {
 }
 
 void StabilityPostLoad::BuildPileDrawElements(CTarvoACalc& model) {
-    if (pileDraw_) pileDraw_(model);
+    if (pileDraw_) {
+        pileDraw_(model);
+        return;
+    }
+    calc::BuildPileDrawElements(model, model.GetPileArrangement().m_dDiameter);
 }
 
 void StabilityPostLoad::UpdateEarthPressCoefficients(CTarvoACalc& model, int selection) {

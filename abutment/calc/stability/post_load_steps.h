@@ -14,7 +14,8 @@ namespace abutment::calc {
 
 class StabilityPostLoad : public PostLoadCalculations {
 public:
-    // The pile drawing's builder; empty: the drawing stays as it is.
+    // The pile drawing's builder; empty: calc::BuildPileDrawElements with the arrangement's pile
+    // diameter.
     using PileDrawBuilder = std::function<void(CTarvoACalc&)>;
 
     StabilityPostLoad() = default;

@@ -18,7 +18,7 @@ std::size_t PileMaskSize(int rows, std::int32_t bytesPerRow) {
 void CPileArrangement::Serialize(platform::Archive& ar) {
     ar.Transfer(m_nVersion);
     ar.Transfer(m_nPileCount);
-    ar.Transfer(m_dEdgeDistance);
+    ar.Transfer(m_dDiameter);
     m_rows.Serialize(ar);
     m_columns.Serialize(ar);
     ar.Transfer(m_nBytesPerRow);
@@ -177,7 +177,7 @@ void CPileArrangement::SpaceRowsEvenly(int axis, int resetInclinations) {
     CPilePositionArr& rows = Rows(axis);
     const int n = rows.GetRowCount();
     const double length = rows.m_dLength;
-    const double edge = m_dEdgeDistance;
+    const double edge = m_dDiameter;  // the pile diameter keeps the outer rows off the edge
     double spacing = 0.0;
     if (n >= 2) spacing = length > 2.0 * edge ? (length - 2.0 * edge) / (n - 1) : length / (n + 1);
     auto place = [&](int index, double coordinate) {

@@ -1,7 +1,9 @@
 #pragma once
 // The piles of the abutment's pile foundation: rows along each axis of the footing (axis 0 the
-// bridge axis, axis 1 across it), a presence mask saying which crossings carry a pile, the edge
-// distance that even spacing keeps from the footing edge, and a title.
+// bridge axis, axis 1 across it), a presence mask saying which crossings carry a pile, the pile
+// diameter and a title. The diameter is also the distance that even spacing keeps from the footing
+// edge to the outermost row's centre, so that an edge pile stands whole on the footing with half a
+// diameter of concrete beyond it (the pier's arrangement spaces its rows by the same rule).
 //
 // The pile at row r of axis 0 and column c of axis 1 is present when bit (c & 7) of mask byte
 // r × (bytes per mask row) + c / 8 is set.
@@ -23,7 +25,7 @@ class CPileArrangement : public PileRowLayout {
 public:
     static constexpr std::int32_t kCurrentVersion = 1;
 
-    // Version, pile count, edge distance, both row lists, bytes per mask row, the mask (axis-0 rows
+    // Version, pile count, pile diameter, both row lists, bytes per mask row, the mask (axis-0 rows
     // × bytes per row bytes), then the title (only from version 1 on when reading). Reading refuses
     // a mask row width other than the one the columns need ((columns − 1) / 8 + 1), a mask larger
     // than the bytes left, and a row with more piles than it crosses. The version is 1 afterwards.
@@ -73,7 +75,9 @@ public:
 
     std::int32_t m_nVersion = kCurrentVersion;
     std::int32_t m_nPileCount = 0;
-    double m_dEdgeDistance = 0.0;  // footing edge to the outermost row, m
+    // Pile diameter D, m; the edge distance of even spacing (SpaceRowsEvenly). The file holds it in
+    // the double after the pile count.
+    double m_dDiameter = 0.0;
     std::string m_strTitle;
 
 private:

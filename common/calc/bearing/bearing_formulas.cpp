@@ -83,3 +83,11 @@ void CalcStepReduction(const CTarvoSafetyBasicInfo& basic, DirectCheckRecord& ch
 }
 
 int UsesH14BearingFormula(int flag) { return (flag == 0 && g_CodeEdition >= 4) ? 1 : 0; }
+
+double InterpolateSlopeBearingIntensity(double quLevel, double quSlope, double frontMargin, double widthDash,
+                                        double slipRatio) {
+    if (!(widthDash > kBearingTiny)) return quSlope;
+    if (frontMargin >= slipRatio * widthDash) return quLevel;
+    if (!(slipRatio > 0.0)) return quSlope;
+    return quSlope + (quLevel - quSlope) * (frontMargin / widthDash) / slipRatio;
+}

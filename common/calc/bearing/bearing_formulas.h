@@ -34,3 +34,12 @@ void CalcStepReduction(const CTarvoSafetyBasicInfo& basic, DirectCheckRecord& ch
 // 1 when flag is 0 and the edition index is 4 or more: the road-bridge formula then carries the
 // size-effect factors Sc, Sq, Sγ. The abutment passes its slope method as the flag.
 int UsesH14BearingFormula(int flag);
+
+// The ultimate bearing intensity of a base near a slope, at front margin b from the slope shoulder:
+// qu = qu(slope) + (qu(level) − qu(slope))·b / (r·B'), r the slip-surface ratio of level ground at
+// the ground's φ. From b ≥ r·B' on the slip surface no longer reaches the slope and qu is
+// qu(level): the slope can only lower the capacity, never raise it above that of level ground.
+// qu(slope) when B' is 0 (no loaded width), and for a margin below 0 when r is not above 0 (a
+// base beyond the shoulder). Unrounded: each program rounds it to its own decimals.
+double InterpolateSlopeBearingIntensity(double quLevel, double quSlope, double frontMargin, double widthDash,
+                                        double slipRatio);

@@ -19,6 +19,10 @@ constexpr int kSlideWidthHorizontalFaces = 3;  // 水平面のみ
 
 }  // namespace
 
+double SlidingPlaneAngle(double phiDegrees, double theta) {
+    return phiDegrees * kDirectSlidingPi / 180.0 / 2.0 + kDirectSlidingPi / 4.0 - theta;
+}
+
 double CalcDirectReactionAndSliding(const CTarvoSafetyDirectInfo& settings, const CTarvoSafetyBasicInfo& summary,
                                     const SafetyCaseRecord& caseRecord, DirectCheckRecord& check, double v, double m,
                                     const DirectSlidingRules& rules) {
@@ -35,7 +39,7 @@ double CalcDirectReactionAndSliding(const CTarvoSafetyDirectInfo& settings, cons
     double slideWidth = b;
     check.m_dOmega = 0.0;
     if (stepDirection) {
-        const double psi = settings.m_dPhi * kDirectSlidingPi / 180.0 / 2.0 + kDirectSlidingPi / 4.0 - check.m_dTheta;
+        const double psi = SlidingPlaneAngle(settings.m_dPhi, check.m_dTheta);
         check.m_dOmega = psi;
         if (settings.m_nSlidingBaseWidth == kSlideWidthLoadInclination) {
             double d = b;

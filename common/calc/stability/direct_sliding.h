@@ -27,6 +27,12 @@ struct DirectSlidingRules {
     CrossStepRules crossStep;
 };
 
+// The angle ω = π/4 + φ/2 − θ (radians) of the plane drawn down from the step's edge, for the
+// ground's φ in degrees and the load inclination θ in radians of the forces checked. The sliding
+// width Bs = B − h / tan ω is taken with the θ of the forces that govern sliding, which the write-up
+// prints with it.
+double SlidingPlaneAngle(double phiDegrees, double theta);
+
 // Ground reaction and sliding for the forces (V, M about the centre) into check; returns Fs. The
 // sliding width is never negative; a reaction across the step that cannot be corrected leaves no
 // contact (X = 0, q = 1.0e20); an H that is not a number gives an Fs that is not one (which fails).

@@ -1,5 +1,6 @@
 #include "common/report/stability/stability_sliding_sections.h"
 
+#include "common/calc/stability/direct_sliding.h"
 #include "common/model/loads/calc_case_base.h"
 #include "common/model/stability/safety_direct_info.h"
 #include "common/model/text/design_rounding.h"
@@ -93,7 +94,11 @@ int StabilitySlidingSections::PrintReactionByAngle(graphics::DrawingSurface* sur
     TextLine(surface, x, y, "降ろした分だけ控除した底版幅の地盤反力度を用いる。");
     y += 2 * pitch;
     y += FormulaRow(surface, tx, y, {{"ω", kLeft}, {"="}, {"π/4 + φ/2 - θ", kLeft}}, 1, widths);
-    const double omegaDegrees = check.m_dOmega * kDegreesPerRadian;
+    // ω of the forces that govern sliding, which Bs was taken with; the stored ω belongs to all
+    // forces (the bearing capacity's step reduction reads it) and differs when the sliding set
+    // governs.
+    const double omega = SlidingPlaneAngle(Source().DirectInfo().m_dPhi, check.m_dThetaSliding);
+    const double omegaDegrees = omega * kDegreesPerRadian;
     y += FormulaRow(surface, tx, y,
                     {{""},
                      {"="},
@@ -101,7 +106,7 @@ int StabilitySlidingSections::PrintReactionByAngle(graphics::DrawingSurface* sur
                                          Degrees(check.m_dThetaSliding).c_str()),
                       kLeft},
                      {"="},
-                     {Degrees(check.m_dOmega), kRight},
+                     {Degrees(omega), kRight},
                      {UnitText(kUnitDegree), kLeft}},
                     1, widths);
     y += pitch;
@@ -109,7 +114,7 @@ int StabilitySlidingSections::PrintReactionByAngle(graphics::DrawingSurface* sur
     y += 2 * pitch;
     y += FormulaRow(surface, tx, y, {{"@RD[B][s]", kLeft}, {"="}, {"B - h / tan(ω)", kLeft}}, 1, widths);
     // ω ≥ π/2 as the calculation compares it (π/2 times the degree factor falls a hair short of 90).
-    if (omegaDegrees >= 90.0 || check.m_dOmega >= 3.141592653589793 / 2.0) {
+    if (omegaDegrees >= 90.0 || omega >= 3.141592653589793 / 2.0) {
         y += FormulaRow(surface, tx, y,
                         {{""},
                          {report::FormatText("ω≧π/2であるので @RD[B][s] = B = %s %s とする。",
@@ -121,7 +126,7 @@ int StabilitySlidingSections::PrintReactionByAngle(graphics::DrawingSurface* sur
                         {{""},
                          {"="},
                          {report::FormatText("%s - %s / tan(%s)", Length(basic.m_dB).c_str(),
-                                             Length(basic.m_dStepHeight).c_str(), Degrees(check.m_dOmega).c_str()),
+                                             Length(basic.m_dStepHeight).c_str(), Degrees(omega).c_str()),
                           kLeft},
                          {"="},
                          {Length(check.m_dBs), kRight},

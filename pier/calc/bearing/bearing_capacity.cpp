@@ -147,14 +147,11 @@ double CalcUltimateBearingStress(const BearingCaseInput& c, double q, int pass) 
 
 void CalcStepFactor(const CTarvoSafetyBasicInfo& basic, DirectCheckRecord& check) { CalcStepReduction(basic, check); }
 
-// qf between qbo at the shoulder and qd on level ground, by the margin over R·B'.
+// qf between qbo at the shoulder and qd on level ground, by the margin over R·B' (qd from R·B' on).
 void CalcSlopeBearing(DirectCheckRecord& check, double frontMargin, double slipRatio) {
     check.m_dR = slipRatio;
-    const double widthDash = check.m_dBearingWidth;
-    if (widthDash > kBearingTiny)
-        check.m_dQf = RoundBearingStress(check.m_dQbo + (check.m_dQd - check.m_dQbo) * (frontMargin / widthDash) / slipRatio);
-    else
-        check.m_dQf = check.m_dQbo;
+    check.m_dQf = RoundBearingStress(
+        InterpolateSlopeBearingIntensity(check.m_dQd, check.m_dQbo, frontMargin, check.m_dBearingWidth, slipRatio));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "common/calc/stability/direct_sliding.h"
 #include "common/model/loads/calc_case_base.h"
+#include "common/model/text/name_tables.h"
 #include "pier/calc/calc_messages.h"
 #include "pier/calc/calc_rounding.h"
 #include "pier/calc/shapes/footing_profile.h"
@@ -112,6 +113,13 @@ int IsSlopeBearingDirection(const CTarvoPCalc& model, int direction) {
                : 0;
 }
 
+void ShowStabilityCaseFailure(const CTarvoPCalc& model, int direction, int caseIndex, const std::string& reason) {
+    std::string message = std::string(GetDirectionName(direction, 0)) + " ｹｰｽ ";
+    const CTarvoCalcCaseBase* loadCase = model.GetCalcCase(direction, caseIndex);
+    message += loadCase != nullptr ? loadCase->m_strName : std::to_string(caseIndex + 1);
+    ShowCalcMessage(message + "\n" + reason);
+}
+
 int CheckDirectFoundation(CTarvoPCalc& model, BearingCapacityCalculator* bearing) {
     model.ClearCalcDone(CalcBit::Stability | CalcBit::GroundReaction);
     CTarvoSafetyDirectInfo& direct = model.GetSafetyDirectInfo();
@@ -124,9 +132,15 @@ int CheckDirectFoundation(CTarvoPCalc& model, BearingCapacityCalculator* bearing
         const int count = model.GetSafetyResultCount(d);
         for (int j = 0; j < count; ++j) {
             auto* result = dynamic_cast<CTarvoSafetyFoundResult*>(model.GetSafetyResult(d, j));
-            if (result == nullptr) return 0;
+            if (result == nullptr) {
+                ShowStabilityCaseFailure(model, d, j, kMissingStabilityResult);
+                return 0;
+            }
             const CTarvoCalcCaseBase* loadCase = model.GetCalcCase(d, result->GetCaseIndex());
-            if (loadCase == nullptr) return 0;
+            if (loadCase == nullptr) {
+                ShowStabilityCaseFailure(model, d, result->GetCaseIndex(), kMissingLoadCase);
+                return 0;
+            }
             const CTarvoSafetyDirectAllow& allow =
                 loadCase->m_nStabilitySituation != 0 ? direct.m_seismicAllow : direct.m_ordinaryAllow;
             DirectCheckRecord& check = result->m_checkRecord;
@@ -143,11 +157,13 @@ int CheckDirectFoundation(CTarvoPCalc& model, BearingCapacityCalculator* bearing
 
             if (check.m_bReactionComputed != 0) {
                 check.m_bReactionOK = allow.m_dQa >= check.m_dQ1 ? 1 : 0;
-                if (check.m_bReactionOK == 0) ++summary.m_nFailedReaction;
             } else {
+                // No contact, or a dead load that cannot be corrected across the step: the case
+                // cannot pass its ground reaction.
                 check.m_bReactionOK = 0;
                 allReactions = false;
             }
+            if (check.m_bReactionOK == 0) ++summary.m_nFailedReaction;
 
             if (direct.m_bBearingCapacityCheck != 0 && bearing != nullptr) {
                 if (CarriesVerticalLoad(result->m_caseRecord.m_dV)) {

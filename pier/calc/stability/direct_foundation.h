@@ -8,6 +8,8 @@
 #include "common/calc/bearing/ground_reaction.h"
 #include "common/calc/stability/direct_reaction.h"
 
+#include <string>
+
 // Shared with the abutment program.
 class CTarvoSafetyDirectInfo;
 class CTarvoSafetyBasicInfo;
@@ -30,9 +32,16 @@ public:
                           CTarvoSafetyFoundResult& result) = 0;
 };
 
-// All checks; 1, or 0 when a result or its load case is missing or the bearing capacity fails.
-// Without a calculator the bearing capacity is not checked and the summaries count it -1.
+// All checks; 1, or 0 when a result or its load case is missing (after a message naming the
+// direction and the case, ShowStabilityCaseFailure) or the bearing capacity fails. A result whose
+// ground reaction could not be computed fails its ground-reaction check and is counted so. Without
+// a calculator the bearing capacity is not checked and the summaries count it -1.
 int CheckDirectFoundation(CTarvoPCalc& model, BearingCapacityCalculator* bearing = nullptr);
+// "<direction> ｹｰｽ <name>" (the case's number from 1 when the case does not exist), a line break and
+// the reason, with the program's title and the warning icon.
+void ShowStabilityCaseFailure(const CTarvoPCalc& model, int direction, int caseIndex, const std::string& reason);
+inline constexpr const char* kMissingStabilityResult = "安定計算の結果がありません";
+inline constexpr const char* kMissingLoadCase = "荷重ｹｰｽがありません";
 // Eccentricity, effective widths, ground reaction and sliding of one result.
 void CheckDirectFoundationCase(CTarvoPCalc& model, int direction, const CTarvoSafetyDirectInfo& direct,
                                const CTarvoSafetyBasicInfo& summary, CTarvoSafetyFoundResult& result);

@@ -426,10 +426,12 @@ TEST_F(AbutmentConditionParapetWall, WallOptionsShowTheSectionChangeRowsBeforeEd
 
 TEST_F(AbutmentConditionParapetWall, PileArrangementStartsWithThePileLineAndTheFigureInDetail) {
     Rebuild(Fixture::PileOneStep);
+    Model().GetPileArrangement().m_dDiameter = 1.2;
     const auto& piles = Model().GetPileArrangement();
     const int rows = piles.GetRowCount(0);
     ASSERT_GT(rows, 0);
-    const std::string pileLine = piles.m_strTitle + " φ-(n=" + std::to_string(piles.m_nPileCount) + " 本)";
+    // The diameter in millimetres: 1.2 m is φ1200.
+    const std::string pileLine = piles.m_strTitle + " φ1200(n=" + std::to_string(piles.m_nPileCount) + " 本)";
     icf::SetDetailed(Model(), 1, true);
     const int detailed = Both([&](auto* s) { return conditions.PrintPileArrangement(s, Mm(20.0), 1, 1, 0, 0, -1, 1); });
     EXPECT_TRUE(Text("杭配置").has_value());

@@ -658,6 +658,7 @@ TEST_F(AbutmentInputMore, ALongPileListKeepsItsHeadOnTheFirstBlockOnly) {
     icf::SetDetailed(Model(), 0, true);
     auto& piles = Model().GetPileArrangement();
     piles.SetRowCount(0, 60);
+    piles.m_dDiameter = 1.2;
     const auto layout = [&](int a, int b) {
         return [&, a, b](auto* s, int y) { return foundation.PrintPileLayoutSection(s, y, 1, 17, 3, 0, a, b, 0); };
     };
@@ -665,7 +666,8 @@ TEST_F(AbutmentInputMore, ALongPileListKeepsItsHeadOnTheFirstBlockOnly) {
     EXPECT_EQ(grab.figures, std::vector<std::string>{"FigPileAngle.wmf"});
     ASSERT_EQ(grab.tables.size(), 2u);  // the name table, then the rows
     EXPECT_EQ(grab.tables[0].Column(0), (std::vector<std::string>{"名称", "杭径", "総杭本数"}));
-    EXPECT_EQ(grab.tables[0].Text(1, 2), "-");  // the document keeps no diameter
+    EXPECT_EQ(grab.tables[0].Text(1, 2), "1.200");  // the pile diameter, "%10.3f" in m
+    EXPECT_EQ(grab.tables[0].Text(1, 3), "m");
     EXPECT_EQ(grab.tables[0].Text(2, 2), std::to_string(Model().GetPileArrangement().m_nPileCount));
     EXPECT_EQ(grab.tables[0].Text(2, 3), "本");
     const int rest = Both(layout(1, 1));

@@ -16,6 +16,7 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/stability/stability_write_ups.h"
+#include "common/calc/stability/direct_sliding.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/model/stability/safety_basic_info.h"
@@ -319,15 +320,42 @@ TEST_F(AbutmentStabilityWriteUp, TheOmegaVariantPrintsTheAngleAndWidthByHand) {
     EXPECT_TRUE(grab.HasCell("48.69"));
     EXPECT_TRUE(grab.HasCell("6.000 - 1.000 / tan(48.69)"));
     EXPECT_TRUE(grab.HasCell("5.121"));
-    // ω ≥ 90° and ω ≤ 0 take their sentences and no tan formula.
+    // ω ≥ 90° and ω ≤ 0 take their sentences and no tan formula (θ of the sliding forces set so
+    // that π/4 + φ/2 − θ is the angle).
     for (const double angle : {3.141592653589793 / 2.0, 0.0}) {
         r.m_checkRecord.m_dOmega = angle;
+        r.m_checkRecord.m_dThetaSliding = SlidingPlaneAngle(30.0, 0.0) - angle;
         r.m_checkRecord.m_dBs = angle > 0.0 ? 6.0 : 0.0;
         grab = WriteUpGrab{};
         writeUps.Sliding().PrintSlidingPart(&surface, 0, 0, 0, 0, true);
         EXPECT_TRUE(grab.HasCell(angle > 0.0 ? "ω≧π/2であるので @RD[B][s] = B = 6.000 m とする。"
                                              : "ω≦０であるので @RD[B][s] = 0 m とする。"));
     }
+}
+
+// The sliding set governs: Bs was taken with the sliding forces' θ 9.096° (ω = 45 + 15 − 9.096 =
+// 50.904°, Bs = 6 − 1/tan 50.904° = 5.187), while the stored ω (51.501°) belongs to all forces'
+// θ 8.499° and serves the bearing capacity. The line prints one ω: the one Bs was taken with.
+TEST_F(AbutmentStabilityWriteUp, TheOmegaLineUsesTheSlidingForcesAngleThatBsWasTakenWith) {
+    CTarvoSafetyFoundResult& r = AddCase(document, 0, "常時", false, Forces(3000.0, 600.0, 1500.0, 3000.0, 0.0, 3000.0));
+    ASSERT_EQ(abutment_stability_fixtures::RunStability(document), 1);
+    Edit([](CTarvoSafetyDirectInfo& s) { s.m_nSlidingBaseWidth = 1; });
+    CTarvoSafetyBasicInfo basic;
+    Model().GetSafetyBasicInfo(basic, 0);
+    basic.m_dStepHeight = 1.0;
+    Model().SetSafetyBasicInfo(basic, 0);
+    constexpr double kDegree = 3.141592653589793 / 180.0;
+    r.m_checkRecord.m_dTheta = 8.499 * kDegree;
+    r.m_checkRecord.m_dOmega = 51.501 * kDegree;
+    r.m_checkRecord.m_dThetaSliding = 9.096 * kDegree;
+    r.m_checkRecord.m_dBs = 5.187;
+    Start();
+    writeUps.Sliding().PrintSlidingPart(&surface, 0, 0, 0, 0, true);
+    EXPECT_TRUE(grab.HasCell("45 + 30.00/2 - 9.10")) << "the θ of the sliding forces";
+    EXPECT_TRUE(grab.HasCell("50.90")) << "ω printed is not 45 + 15 − 9.10";
+    EXPECT_FALSE(grab.HasCell("51.50")) << "ω of all forces printed beside the sliding forces' θ";
+    EXPECT_TRUE(grab.HasCell("6.000 - 1.000 / tan(50.90)")) << "Bs's formula with another ω than the line above";
+    EXPECT_TRUE(grab.HasCell("5.187"));
 }
 
 // Without a vertical force to divide by, e and L' print "-" rather than inf or nan.

@@ -5,6 +5,7 @@
 #include "abutment/figures/footing/footing_figures.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report_context.h"
+#include "common/model/text/text_format.h"
 #include "common/report/layout/report_page.h"
 #include "common/report/text/report_text.h"
 
@@ -28,10 +29,10 @@ int ConditionSections::PrintPileArrangement(graphics::DrawingSurface* surface, i
         const CPileArrangement& piles = Model().GetPileArrangement();
         TextLine(surface, Mm(8.0), at, "杭配置");
         at += 2 * pitch;
-        // The document keeps the pile's name but no diameter (its pile form leaves the field
-        // empty): a dash stands for it, as in the input data.
+        // The diameter in millimetres, as the pile is named on drawings (φ1000 for 1.0 m).
+        const std::string diameter = FormatNumberTrimmed("%10.0f", piles.m_dDiameter * 1000.0);
         TextLine(surface, Mm(8.0), at,
-                 report::FormatText("%s φ%s(n=%d 本)", piles.m_strTitle.c_str(), "-",
+                 report::FormatText("%s φ%s(n=%d 本)", piles.m_strTitle.c_str(), diameter.c_str(),
                                     static_cast<int>(piles.m_nPileCount)));
         at += 2 * pitch;
         if (Abutment().IsDetailedPrint(kPileConditionsChapter) != 0) {

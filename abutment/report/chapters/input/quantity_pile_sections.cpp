@@ -101,10 +101,8 @@ int FoundationInputSections::PrintPileLayoutSection(graphics::DrawingSurface* su
             }
             table->SetCell(0, 2, piles.m_strTitle, cell::kLeftMiddle | cell::kMergeRight);
             table->SetCell(0, 3, "", cell::kLeftMiddle);
-            // The document keeps no pile diameter (its pile form leaves the field empty): a dash, not a
-            // number that was never entered.
-            table->SetCell(1, 2, "-", cell::kRightMiddle);
-            table->SetCell(1, 3, "", cell::kLeftMiddle);
+            table->SetCell(1, 2, Number("%10.3f", piles.m_dDiameter), cell::kRightMiddle);
+            table->SetCell(1, 3, UnitText(kQuantityLengthKind), cell::kLeftMiddle);
             table->SetCell(2, 2, report::FormatText("%d", static_cast<int>(piles.m_nPileCount)), cell::kRightMiddle);
             table->SetCell(2, 3, UnitText(kPileCountKind), cell::kLeftMiddle);
             FitColumn(*surface, *table, 0);

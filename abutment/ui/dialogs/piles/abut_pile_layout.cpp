@@ -4,6 +4,8 @@
 
 namespace abutment::ui {
 
+double AbutPileLayout::Diameter() const { return m_arrangement.m_dDiameter; }
+void AbutPileLayout::SetDiameter(double diameter) { m_arrangement.m_dDiameter = diameter; }
 std::string AbutPileLayout::Title() const { return m_arrangement.m_strTitle; }
 void AbutPileLayout::SetTitle(const std::string& title) { m_arrangement.m_strTitle = title; }
 int AbutPileLayout::TotalPileCount() const { return m_arrangement.m_nPileCount; }

@@ -3,9 +3,8 @@
 // edits it: the dialog's operations on a CPileArrangement, which it changes in place. The footing's
 // base along each direction is the axis length the arrangement holds.
 //
-// The abutment's document keeps no pile diameter and no pile length: the diameter the dialog shows
-// and checks lives in this layout for the one run (0 when it opens, so that the plan draws no pile
-// circles and the status gives no distance in D), and the length is none.
+// The pile diameter is the arrangement's own (which 再配置 keeps as the edge distance of the
+// outermost rows); the abutment's piles have no length in this document, so the length is none.
 
 #include "common/ui/dialogs/piles/pile_layout.h"
 
@@ -19,8 +18,8 @@ class AbutPileLayout : public piles::PileLayout {
 public:
     explicit AbutPileLayout(CPileArrangement& arrangement) : m_arrangement(arrangement) {}
 
-    double Diameter() const override { return m_diameter; }
-    void SetDiameter(double diameter) override { m_diameter = diameter; }
+    double Diameter() const override;
+    void SetDiameter(double diameter) override;
     double PileLength() const override { return 0.0; }
     void SetPileLength(double) override {}
     std::string Title() const override;
@@ -44,7 +43,6 @@ public:
 
 private:
     CPileArrangement& m_arrangement;
-    double m_diameter = 0.0;
 };
 
 }  // namespace abutment::ui

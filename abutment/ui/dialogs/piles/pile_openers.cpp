@@ -1,5 +1,6 @@
 #include "abutment/ui/dialogs/piles/pile_openers.h"
 
+#include "abutment/calc/footing/footing_design_runs.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/pile/pile_arrangement.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -19,6 +20,9 @@ bool EditPileArrangement(forms::FormOpener& opener, CTamsoloDoc& document) {
     }
     if (forms::OpenDialog(opener, kPileArrangementDialog, copy) != forms::kIdOk) return false;
     model.GetPileArrangement().CopyFrom(copy);
+    // The stability results stay, but their pile reactions are laid on the new rows at once, so that
+    // the input that lists them prints before the footing checks fit them again.
+    calc::FitPileReactionsToArrangement(model);
     model.BuildPileDrawElements();
     document.SetModifiedFlag(true);
     model.ClearCalcDone(kPileArrangementClearMask);

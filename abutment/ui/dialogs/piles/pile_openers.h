@@ -5,7 +5,8 @@
 //    arrangement holds) is not above 0, "ﾌｰﾁﾝｸﾞ底面幅が設定されていません" (warning) and no dialog;
 //  - otherwise the dialog runs on a copy of the model's arrangement; on OK, even unchanged, the copy
 //    goes back, the pile drawing is rebuilt, the document is marked modified and the four footing
-//    checks (kPileArrangementClearMask) are cleared. The stability results stay.
+//    checks (kPileArrangementClearMask) are cleared. The stability results stay, their pile
+//    reactions (and those of the level-2 cases) fitted to the new rows.
 // True when the user confirmed.
 
 #include "common/ui/forms/form_opener.h"

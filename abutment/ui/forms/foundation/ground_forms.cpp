@@ -128,8 +128,7 @@ void CFDataSafetyPileArrangement::Display() {
     const CPileArrangement& piles = Model().GetPileArrangement();
     Out().SetText(kTotalCount, std::to_string(piles.m_nPileCount));
     Out().SetText(kTitle, piles.m_strTitle);
-    // The abutment's document keeps no pile diameter: the field stays empty.
-    Out().SetText(kDiameter, "");
+    Out().SetText(kDiameter, FormatNumberTrimmed("%10.3f", piles.m_dDiameter));
     for (int axis = 0; axis < 2; ++axis) FillPileRowGrid(piles, axis, m_grids[static_cast<std::size_t>(axis)]);
 }
 

@@ -5,6 +5,7 @@
 
 #include "abutment/calc/stability/direct_foundation_checks.h"
 #include "abutment/calc/stability/stability_forces.h"
+#include "abutment/calc/stability/stability_run_snapshot.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -137,11 +138,16 @@ void CFDataSafeCalc::RunStabilityCalculation() {
     int checked = 0;
     {
         std::optional<WaitCursor> wait(std::in_place, *this);
+        // The results as they stand, for a Cancel of the factor sheet to leave them so.
+        const calc::StabilityRunSnapshot before(Model());
         if (calc::CalcStability(Model()) == 0) return;
         if (Model().GetSafetyDirectRecord().m_nBearingFactorInput != 0) {
             wait.reset();
-            // Cancelled, or a result that cannot be read (said by the step): the run ends here.
-            if (ConfirmBearingFactors(Opener(), Model()) != FactorOutcome::Entered) return;
+            // Cancelled: the run ends and the document keeps the results it had. A result that
+            // cannot be read (said by the step): the run ends here.
+            const FactorOutcome outcome = ConfirmBearingFactors(Opener(), Model());
+            if (outcome == FactorOutcome::Stopped) before.Restore(Model());
+            if (outcome != FactorOutcome::Entered) return;
             wait.emplace(*this);
         }
         MarkModified();

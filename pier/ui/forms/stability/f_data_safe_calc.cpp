@@ -30,7 +30,10 @@ bool CFDataSafeCalc::FillFactorSheet(BearingFactorSheetBlock& block) {
         const int results = model.GetSafetyResultCount(direction);
         for (int j = 0; j < results; ++j) {
             const auto* result = dynamic_cast<const CTarvoSafetyFoundResult*>(model.FindSafetyResult(direction, j));
-            if (result == nullptr) return false;
+            if (result == nullptr) {
+                calc::ShowStabilityCaseFailure(model, direction, j, calc::kMissingStabilityResult);
+                return false;
+            }
             auto copy = std::make_unique<CTarvoSafetyFoundResult>();
             copy->CopyFrom(*result);
             page.results.push_back(std::move(copy));
@@ -38,7 +41,10 @@ bool CFDataSafeCalc::FillFactorSheet(BearingFactorSheetBlock& block) {
         const std::size_t cases = model.GetCalcCaseCount(direction);
         for (std::size_t j = 0; j < cases; ++j) {
             const CTarvoCalcCaseBase* loadCase = model.GetCalcCase(direction, static_cast<std::ptrdiff_t>(j));
-            if (loadCase == nullptr || !page.cases.InsertCase(loadCase->Clone(), -1)) return false;
+            if (loadCase == nullptr || !page.cases.InsertCase(loadCase->Clone(), -1)) {
+                calc::ShowStabilityCaseFailure(model, direction, static_cast<int>(j), calc::kMissingLoadCase);
+                return false;
+            }
         }
     }
     return true;
@@ -67,7 +73,12 @@ void CFDataSafeCalc::OnCalculate() {
         if (Model().CalcStability() == 0) return;
         if (Model().GetSafetyDirectInfo().m_nBearingFactorInput != 0) {
             BearingFactorSheetBlock block;
-            if (!FillFactorSheet(block)) return;
+            // A result or case that cannot be read has been named; the run ends as a failure.
+            if (!FillFactorSheet(block)) {
+                wait.reset();
+                platform::ShowMessage(kFailed, platform::MessageIcon::None);
+                return;
+            }
             wait.reset();
             if (forms::OpenDialog(Opener(), kBearingFactorSheet, block) != forms::kIdOk) return;
             TakeEnteredFactors(block);

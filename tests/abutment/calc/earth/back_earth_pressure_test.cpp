@@ -410,6 +410,54 @@ TEST(BackEarthPressure, AnOrdinaryFaceLeavesTheRecordItsSeismicCoefficient) {
     EXPECT_NEAR(record.GetCoefficient(CEarthPressInfo::kKEP, 0), 2.629, 1e-9);
 }
 
+// The abutment back of the stability (start side, one step toward the start or the end) with
+// entered coefficients kh 0.3, kv 0.1, backfill γ 18, no surcharge, no water, loading width 4.0, wall
+// 7.0 high from the footing underside (no step under the back). The backfill rises at the back by the
+// heel's overhang m = 1.4 times tan α: at α 20° 1.4·0.36397 = 0.510 (m·sin α would give 0.479), so
+// h = 7.510. Intensities at the bottom (2 decimals): kh·γ·h = 37.80 or 40.55, kv·γ·h = 12.60 or
+// 13.52; forces ½·p·h·4: H 529.2 or 609.1, V 176.4 or 203.1 (203.0752 unrounded); Mh = H·h/3 with
+// the lever to 3 decimals: 529.2·2.333 = 1234.6, 609.0752·2.503 = 1524.5 (H and Mh negative on the
+// start side). The vertical component acts on the back face: lever 0 from the back edge when the step
+// lies under the back ("起点方向" for the start side), the footing length 6.0 otherwise (Mv = 6·176.4
+// = 1058.4, 6·203.0752 = 1218.5). Passive, the vertical component and its moment turn over; H and Mh
+// keep their direction.
+TEST(BackEarthPressure, TheStabilityBackByHandOverStepPositionSlopeAndState) {
+    const struct {
+        const char* name;
+        int stepPosition;
+        double alpha;
+        int state;
+        Forces forces;
+    } cases[] = {
+        {"step under the back, level backfill, active", 0, 0.0, 0, {176.4, -529.2, 0.0, -1234.6}},
+        {"step under the back, level backfill, passive", 0, 0.0, 1, {-176.4, -529.2, 0.0, -1234.6}},
+        {"step at the front, level backfill, active", 2, 0.0, 0, {176.4, -529.2, 1058.4, -1234.6}},
+        {"step at the front, level backfill, passive", 2, 0.0, 1, {-176.4, -529.2, -1058.4, -1234.6}},
+        {"step at the front, backfill at 20 degrees, active", 2, 20.0, 0, {203.1, -609.1, 1218.5, -1524.5}},
+        {"step under the back, backfill at 20 degrees, active", 0, 20.0, 0, {203.1, -609.1, 0.0, -1524.5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = MakeSmallAbutment({1, 0, false, c.stepPosition});
+        CEarthPressInfo& record = *model->GetEarthPressRecord(0);
+        record.m_nInputMethod = 2;
+        record.m_dKH = {0.3, 0.5};
+        record.m_dKV = {0.1, 0.2};
+        record.m_dQ = record.m_dQSeismic = 0.0;
+        record.m_bWaterOrdinary = record.m_bWaterSeismic = 0;
+        record.m_nLoadWidthRule = 0;
+        record.m_dAlpha = c.alpha;
+        EXPECT_NEAR(GetBackfillRiseAt(*model, c.alpha), c.alpha > 0.0 ? 0.510 : 0.0, 1e-9)
+            << "the backfill's rise over the heel is not m·tan α";
+        CForceList out;
+        CalcBackEarthPressure(*model, c.state, 0, 0, 3, 1, -1.0, out, 1, 0, 0);
+        EXPECT_NEAR(out.m_dV, c.forces.V, 1e-9) << "vertical component: its sign (active down, passive up), or h without the backfill's rise";
+        EXPECT_NEAR(out.m_dH, c.forces.H, 1e-9) << "horizontal component: h without the sloped backfill's rise";
+        EXPECT_NEAR(out.m_dMx, c.forces.Mv, 1e-9) << "moment of the vertical component (its lever by the step position)";
+        EXPECT_NEAR(out.m_dMy, c.forces.Mh, 1e-9);
+    }
+}
+
 // --- The step back ---
 
 struct StepBackCase {
@@ -653,6 +701,42 @@ INSTANTIATE_TEST_SUITE_P(
             if (ch == ' ' || ch == '<' || ch == '=' || ch == '>') ch = '_';
         return name;
     });
+
+// The wall's decision: its back pressure (entered, 10 kN/m² over the loading width 4.0: H 40, its
+// moment 40 about the wall base) turns passive when the wall's own moment M pushes the wall into the
+// backfill, that is when D = Mh − Mv + M = 40 + M < 0; with "主働のみ" it is then left out.
+TEST(WallEarthPressureDecision, TurnsTheBackPressurePassiveWhenTheWallsMomentPushesIntoTheBackfill) {
+    const struct {
+        const char* name;
+        int rule;
+        double m;
+        int present, state;
+    } cases[] = {
+        {"decide, D = 140", 0, 100.0, 1, 0},
+        {"decide, D = 40", 0, 0.0, 1, 0},
+        {"decide, D = 0", 0, -40.0, 1, 0},
+        {"decide, D = -10", 0, -50.0, 1, 1},
+        {"active only, D = 40", 2, 0.0, 1, 0},
+        {"active only, D = -10", 2, -50.0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = MakeSmallAbutment({1, 0, false, 0});
+        CEarthPressInfo& record = GetEarthPressInfo(*model, EarthPressMember::Wall, 1, 1);
+        record.m_nInputMethod = 1;
+        record.m_nActivePassiveRule = c.rule;
+        record.m_input[0].m_dPh[0] = 10.0;
+        record.m_input[0].m_dY[0] = 2.0;
+        CForceList given;
+        given.m_dMy = c.m;
+        CForceList back;
+        const EarthPressDecision d =
+            CalcEarthPressureTerms(*model, 0, 0, 0, EarthPressMember::Wall, 1, -1.0, given, back, nullptr, 0, 1);
+        EXPECT_NEAR(back.m_dMy - back.m_dMx, 40.0, 1e-9);
+        EXPECT_EQ(d.abutmentPresent, c.present) << "the wall's active/passive test";
+        EXPECT_EQ(d.abutmentState, c.state) << "the wall's active/passive test: passive only for D < 0";
+    }
+}
 
 }  // namespace
 }  // namespace abutment::calc::back_pressure_tests

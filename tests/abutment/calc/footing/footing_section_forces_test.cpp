@@ -483,6 +483,109 @@ TEST(FootingOverhangTerms, PileReactionsBeyondTheSection) {
               0);
 }
 
+// A pile row exactly on the section line stands beyond it with a lever of 0: its piles' reactions
+// count in V. Section 1 at the row 0.8 m from the footing centre; rows 0.8 and 2.4 (three piles
+// each) with 400 and 600 kN per pile: V = 3·400 + 3·600 = 3000, M = 1200·0 + 1800·(2.4 − 0.8) = 2880.
+TEST(FootingOverhangTerms, APileRowOnTheSectionLineCountsWithNoLever) {
+    Units units;
+    auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+    model->SetFoundationType(1);
+    SetPiles(*model);
+    model->GetFootingOptionRecord().Set(kFootSameRowReaction, 1);
+    model->GetFootingOptionRecord().Set(kFootPileHeadForces, 0);
+    const double x = 0.8 - model->GetWallOffset(0);  // from the wall centre
+    CForceList out;
+    int firstRow = -1;
+    EXPECT_EQ(CalcOverhangPileReactions(*model, 1, x, Reactions({0.0, 0.0, 400.0, 600.0}, 0.0), OverhangPileOptions{},
+                                        out, firstRow),
+              2)
+        << "the pile row on the section line was left out";
+    EXPECT_EQ(firstRow, 2);
+    EXPECT_NEAR(out.m_dV, 3000.0, 1e-6) << "the reactions of the row on the section line are missing";
+    EXPECT_NEAR(out.m_dMx, 2880.0, 1e-6);
+}
+
+// The reaction diagram over an overhang a = 2.5 of a footing Bd = 6, width w = 2 (V = (qe + qs)/2 ·
+// w · length, lever from the section to the trapezoid's centroid, 3 decimals):
+//  - triangle (X 4 ≤ Bd), overhang at q1's edge, X ≥ a: qs = q1·(X − a)/X = 200·1.5/4 = 75; V =
+//    275·2·2.5/2 = 687.5; centroid from the edge 2.5·(200 + 150)/(3·275) = 1.0606, lever 1.439,
+//    M = 687.5·1.439 = 989.3;
+//  - the same, X 2 < a = 2.5, q1 300: the triangle alone, 0.5 short of the section; V = 300·2·2/2 =
+//    600, lever 2 − 2/3 + 0.5 = 1.833, M = 1099.8;
+//  - triangle, overhang at the other edge: the contact reaches 4 − 3.5 = 0.5 past the section,
+//    qs = 200·0.5/4 = 25, V = 25·2·0.5/2 = 12.5, lever 0.5/3 = 0.167, M = 2.1;
+//  - trapezoid (X 8 > Bd, q2 50) at q1's edge: qs = 200 − 150·2.5/6 = 137.5, V = 337.5·2.5 =
+//    843.75 → 843.8, centroid 2.5·475/(3·337.5) = 1.1728, lever 1.327, M = 843.8·1.327 = 1119.7.
+TEST(FootingOverhangTerms, TheReactionDiagramOverTheOverhangByHand) {
+    Units units;
+    const struct {
+        const char* name;
+        double X, q1, q2;
+        bool atQ1Edge;
+        double qs, v, lever, m;
+    } cases[] = {
+        {"triangle at q1's edge", 4.0, 200.0, 0.0, true, 75.0, 687.5, 1.439, 989.3},
+        {"triangle shorter than the overhang", 2.0, 300.0, 0.0, true, 0.0, 600.0, 1.833, 1099.8},
+        {"triangle at the far edge", 4.0, 200.0, 0.0, false, 25.0, 12.5, 0.167, 2.1},
+        {"trapezoid at q1's edge", 8.0, 200.0, 50.0, true, 137.5, 843.8, 1.327, 1119.7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CForceList out;
+        OverhangReactionRecord record;
+        IntegrateOverhangReaction(c.X, c.q1, c.q2, 6.0, 2.5, 2.0, c.atQ1Edge, out, &record);
+        EXPECT_NEAR(record.qs, c.qs, 1e-6) << "the reaction at the section is not the diagram's value there";
+        EXPECT_NEAR(out.m_dV, c.v, 1e-6);
+        EXPECT_NEAR(record.lever, c.lever, 1e-9);
+        EXPECT_NEAR(out.m_dMx, c.m, 1e-6);
+    }
+}
+
+// The surcharge soil on the toe in a level-2 case: dry it always counts; with buoyancy only when
+// "浮力考慮時の上載土" (level 2) says so. Its weight is that of the level-1 term (428.4 kN over
+// section 1 at the wall face, worked in SurchargeSoilOnTheToe).
+TEST(FootingForceTables, Level2SurchargeSoilInCasesWithWaterFollowsItsOption) {
+    Units units;
+    const struct {
+        const char* name;
+        int buoyancy;
+        int option;
+        bool counted;
+    } cases[] = {
+        {"dry, option off", 0, 0, true},
+        {"with water, option off", 1, 0, false},
+        {"with water, option on", 1, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+        SoilOnFootingBlock soil;
+        model->GetSoilOnFooting(soil);
+        soil.m_nShape = 2;  // "一定高さ"
+        soil.m_dHd = 1.0;
+        model->SetSoilOnFooting(soil);
+        model->SetFoundationType(1);
+        SetPiles(*model);
+        model->GetEqCaseRoot().m_nRowReaction = 1;
+        model->GetEqCaseRoot().m_nPileHeadForces = 0;
+        model->GetFootingOptionRecord().Set(kFootBuoyancySurcharge, c.option);
+        auto eqCase = std::make_unique<CTarvoSafetyLV2PileResult>();
+        *eqCase->GetPileReactRoot() = Reactions({0.0, 0.0, 0.0, 0.0}, 0.0);
+        eqCase->SetBuoyancy(c.buoyancy);
+        model->GetEqCaseRoot().AddTail(0, std::move(eqCase));
+        FootingTableRequest request;
+        request.section = 1;
+        request.lowerTension = 0;
+        request.x = kFace;
+        SectionForceTables tables;
+        ASSERT_EQ(CalcFootingSectionForces(*model, TablesOf(tables, 0), request, nullptr), 1);
+        ASSERT_EQ(tables.GetCount(), 1u);
+        const auto* surcharge = tables.GetAt(0)->FindElement(ForceKind::SurchargeSoil);
+        EXPECT_EQ(surcharge != nullptr, c.counted) << "the level-2 surcharge option for cases with water";
+        if (surcharge != nullptr) EXPECT_NEAR(surcharge->m_dV, 428.4, 1e-6);
+    }
+}
+
 // The kinds of a table in order.
 std::vector<int> KindsOf(const CForceTableRoot& table) {
     std::vector<int> kinds;

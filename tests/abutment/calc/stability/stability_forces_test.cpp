@@ -11,6 +11,9 @@
 #include "abutment/calc/support/small_abutments.h"
 #include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_table.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/loads/anyload_rules.h"
+#include "common/model/loads/assign_anyload_info.h"
 #include "common/model/loads/superload_quantity.h"
 #include "common/model/soil/earth_press_info.h"
 #include "common/pile/stability/safety_results.h"
@@ -154,6 +157,43 @@ TEST(StabilityForces, DeadLoadAcrossComesFromThatDirectionsFirstCase) {
     // Values: tools/abutment_calc/stability_forces.py, "its first case VD 500".
     EXPECT_NEAR(Result(*model, 0, 0).m_caseRecord.m_dPermanentVAcross, 2929.4, kTol);
     EXPECT_NEAR(Result(*model, 0, 0).m_caseRecord.m_dPermanentMAcross, 853.7, kTol);
+}
+
+// The dead-load table of a case across (not the step direction) feeds the correction of the
+// reaction across the step, which compares the signs of the dead-load and the case moments about the
+// centre. A dead arbitrary load of 100 kN assigned to the case, 2.0 m from the wall centre, must move
+// both by the same moment: 100·(2.0 + the wall centre's offset from the footing centre).
+TEST(StabilityForces, TheDeadLoadMomentOfAnArbitraryLoadHasTheCasesSign) {
+    double offset = 0.0;
+    const auto across = [&offset](bool withLoad) {
+        auto model = HandWorkedAbutment();
+        offset = model->GetWallCentreOffset(1);
+        AddSmallCase(*model, 0, CaseInertiaDirection::None);
+        CTarvoCalcCaseInfo& c = AddSmallCase(*model, 1, CaseInertiaDirection::None);
+        SetReactions(c, 500.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+        if (withLoad) {
+            CAnyloadInfo load;
+            load.m_nLoadForm = AnyloadForm::VerticalConcentrated;
+            load.m_nLoadingState = AnyloadLoadingState::DeadLoad;
+            load.m_dValues = {100.0, 0.0, 0.0, 2.0, 0.0, 0.0};
+            CAssignAnyloadInfo slot;
+            slot.m_nLoadNumber = static_cast<std::int32_t>(model->GetAnyloadCount());
+            model->AddAnyload(load);
+            EXPECT_TRUE(c.InsertAssignedAnyload(0, slot));
+        }
+        EXPECT_EQ(CalcStabilityForces(*model, 1), 1);
+        return Result(*model, 1, 0).m_caseRecord;
+    };
+    const SafetyCaseRecord without = across(false);
+    const SafetyCaseRecord with = across(true);
+    const double moment = with.m_dM - without.m_dM;
+    EXPECT_NEAR(with.m_dV - without.m_dV, 100.0, kTol);
+    EXPECT_NEAR(std::fabs(moment), std::fabs(100.0 * (2.0 + offset)), kTol) << "wall centre offset " << offset;
+    EXPECT_NEAR(std::fabs(moment), 150.0, kTol);  // the small abutment's wall centre: 0.5 m across
+    EXPECT_GT(std::fabs(moment), 0.0);
+    EXPECT_NEAR(with.m_dPermanentV - without.m_dPermanentV, 100.0, kTol) << "the dead load left the dead-load table";
+    EXPECT_NEAR(with.m_dPermanentM - without.m_dPermanentM, moment, kTol)
+        << "the arbitrary load's moment enters the dead-load table with the other sign";
 }
 
 TEST(StabilityForces, SecondSetByTheOverloadRuleAndTheRecalculation) {

@@ -94,7 +94,7 @@ std::unique_ptr<CTarvoACalc> MakeSmallAbutment(const SmallAbutmentOptions& optio
 void SetTwoByTwoPiles(CPileArrangement& piles) {
     piles.SetAxisLength(0, 6.0);
     piles.SetAxisLength(1, 9.0);
-    piles.m_dEdgeDistance = 1.0;
+    piles.m_dDiameter = 1.0;
     piles.SetRowCount(0, 2);
     piles.SetRowCount(1, 2);
     piles.CountPiles();

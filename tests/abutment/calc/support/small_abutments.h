@@ -48,7 +48,7 @@ void ConfigureSmallAbutment(CTarvoACalc& model, const SmallAbutmentOptions& opti
 // A new model root configured so.
 std::unique_ptr<CTarvoACalc> MakeSmallAbutment(const SmallAbutmentOptions& options);
 
-// A base 6.0 m along the bridge axis and 9.0 m across, edge distance 1.0 m, 2 × 2 rows evenly
+// A base 6.0 m along the bridge axis and 9.0 m across, piles of 1.0 m (kept from the edges), 2 × 2 rows evenly
 // spaced, every crossing a pile.
 void SetTwoByTwoPiles(CPileArrangement& piles);
 

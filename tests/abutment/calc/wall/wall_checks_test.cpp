@@ -74,6 +74,10 @@ TEST(WallSectionChangeTest, CrossingHeightIsFoundRoundedOrTakenAtAPoint) {
         {"none fails", LinearPoints(400.0, W::kDivision, W::kDivision, 1.8, 2.5), 400.0, 1, 0.0, nullptr},
         // Crossing at 6 - 182.72/50 = 2.3456 between two division points: up to 2.346.
         {"refined", LinearPoints(182.72, W::kDivision, W::kDivision, 1.8, 2.5), 182.72, 1, 2.346, nullptr},
+        // Crossing at 6 - 182.735/50 = 2.3453: up to 2.346 (the nearest millimetre would be 2.345, a
+        // cut-off 0.3 mm short of where the bars are no longer needed).
+        {"refined, rounded up", LinearPoints(182.735, W::kDivision, W::kDivision, 1.8, 2.5), 182.735, 1, 2.346,
+         nullptr},
         // Above a load height the failing point's own height stands, unrounded.
         {"at a load", JumpPoints(W::kAnyloadBelow, W::kAnyloadAbove, 2.0456), 182.72, 1, 2.0456,
          nullptr},
@@ -91,7 +95,7 @@ TEST(WallSectionChangeTest, CrossingHeightIsFoundRoundedOrTakenAtAPoint) {
         platform::ScopedMessageService scope(messages);
         double height = -7.0;
         EXPECT_EQ(FindWallSectionChangeHeight(row.points, LinearMoment(row.resisting), height), row.result);
-        EXPECT_DOUBLE_EQ(height, row.height);
+        EXPECT_DOUBLE_EQ(height, row.height) << "section-change height not rounded up to the millimetre";
         if (row.message == nullptr) {
             EXPECT_TRUE(messages.Shown().empty());
         } else {

@@ -22,7 +22,7 @@ using test_support::StoreRecord;
 
 CPileArrangement Grid(int rows, int columns, double length0 = 10.0, double length1 = 10.0, double edge = 1.0) {
     CPileArrangement a;
-    a.m_dEdgeDistance = edge;
+    a.m_dDiameter = edge;
     a.SetAxisLength(0, length0);
     a.SetAxisLength(1, length1);
     a.SetRowCount(0, rows);

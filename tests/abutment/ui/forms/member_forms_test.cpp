@@ -77,6 +77,7 @@ TEST(AbutmentPileArrangementForm, OneRowPerAxisShowsItAndTwoEmptyRows) {
     piles.SetRowCount(1, 1);
     piles.SetRowPosition(0, 0, 1.25);
     piles.SetRowInclination(0, 0, 5.0);
+    piles.m_dDiameter = 1.2;
     piles.ResetMask();
     piles.CountPiles();
     CFDataSafetyPileArrangement form(context);
@@ -92,6 +93,7 @@ TEST(AbutmentPileArrangementForm, OneRowPerAxisShowsItAndTwoEmptyRows) {
     EXPECT_EQ(grid.Text(2, 1), "");
     EXPECT_EQ(grid.Text(3, 3), "");
     EXPECT_EQ(form.Shown().Text(CFDataSafetyPileArrangement::kTotalCount), "1");
+    EXPECT_EQ(form.Shown().Text(CFDataSafetyPileArrangement::kDiameter), "1.200") << "the pile diameter (2021)";
 
     // No base width along the axes: refused before the dialog.
     form.OnSettings();

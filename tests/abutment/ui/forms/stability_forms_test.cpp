@@ -124,6 +124,48 @@ TEST_F(StabilityForms, EnteredFactorsOpenTheSheetAfterTheForcesAndBeforeTheCheck
     EXPECT_NE(Model().IsCalcDone(kStability, 1), 0);
 }
 
+// A calculated document run again with the factors to be entered, and the factor sheet cancelled:
+// the run ends and the results stay exactly as the first run left them (their forces, their
+// checks, the summaries and the stability bits), not the new forces of the cancelled run.
+TEST_F(StabilityForms, CancellingTheFactorSheetLeavesTheEarlierResultsAsTheyWere) {
+    form.OnInitialUpdate();
+    form.RunStabilityCalculation();
+    ASSERT_NE(Model().IsCalcDone(kStability, 1), 0);
+    ASSERT_NE(Model().IsCalcDone(0x400, 1), 0);
+    const auto* first = dynamic_cast<const CTarvoSafetyFoundResult*>(Model().FindSafetyResult(0, 0));
+    ASSERT_NE(first, nullptr);
+    const double h = first->m_caseRecord.m_dH, fs = first->m_checkRecord.m_dSlidingFactor;
+    const double q1 = first->m_checkRecord.m_dQ1;
+    const CTarvoSafetyBasicInfo summary = Summary(0);
+    context.doc.SetModifiedFlag(false);
+
+    // The second run: a larger H, the factors to be entered, Cancel.
+    Model().GetCalcCases().GetCalcCase(0, 0)->m_superload.SetValue(Q::Horizontal, 600.0);
+    SetDirect([](CTarvoSafetyDirectInfo& d) { d.m_nBearingFactorInput = 1; });
+    double hInSheet = 0.0;
+    context.opener.Answer<::BearingFactorSheetBlock>("CPSheetNcNqNr", [&](::BearingFactorSheetBlock& b) {
+        hInSheet = b.pages[0].results[0]->m_caseRecord.m_dH;
+        return forms::kIdCancel;
+    });
+    form.RunStabilityCalculation();
+    ASSERT_EQ(context.opener.AskedFor().size(), 1u);
+    EXPECT_NE(hInSheet, h) << "the sheet showed the new forces";
+
+    EXPECT_NE(Model().IsCalcDone(kStability, 1), 0) << "Cancel cleared the stability results";
+    EXPECT_NE(Model().IsCalcDone(0x400, 1), 0) << "Cancel cleared the ground reaction";
+    ASSERT_EQ(Model().GetSafetyResultCount(0), 1);
+    const auto* kept = dynamic_cast<const CTarvoSafetyFoundResult*>(Model().FindSafetyResult(0, 0));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_DOUBLE_EQ(kept->m_caseRecord.m_dH, h) << "the cancelled run's forces stayed in the results";
+    EXPECT_DOUBLE_EQ(kept->m_checkRecord.m_dSlidingFactor, fs);
+    EXPECT_DOUBLE_EQ(kept->m_checkRecord.m_dQ1, q1);
+    EXPECT_EQ(Summary(0).m_nResultCount, summary.m_nResultCount);
+    EXPECT_EQ(Summary(0).m_nFailedSliding, summary.m_nFailedSliding);
+    EXPECT_EQ(Model().GetSafetyResultCount(1), 1);
+    EXPECT_FALSE(context.doc.IsModified());
+    EXPECT_TRUE(context.Messages().empty());
+}
+
 // The failure table: what the user sees, what survives, the modified flag.
 TEST_F(StabilityForms, EachFailureOfTheRoadShowsItsMessageAndKeepsWhatItShould) {
     struct Case {
@@ -159,13 +201,14 @@ TEST_F(StabilityForms, EachFailureOfTheRoadShowsItsMessageAndKeepsWhatItShould) 
              t.Model().SetFoundationType(1);  // pile results: no direct result to copy
          },
          {"安定計算に失敗しました"}, 1, false, false},
+        // Nothing was calculated before: nothing is left (the new forces no check has seen go).
         {"factor sheet cancelled",
          [&](Bench& t) {
              factorsEntered(t);
              t.context.opener.Answer<::BearingFactorSheetBlock>(
                  "CPSheetNcNqNr", [](::BearingFactorSheetBlock&) { return forms::kIdCancel; });
          },
-         {}, 1, false, false},
+         {}, 0, false, false},
         {"checks fail",
          [&](Bench& t) {
              factorsEntered(t);

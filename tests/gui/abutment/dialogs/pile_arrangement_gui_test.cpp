@@ -66,14 +66,16 @@ TEST(AbutmentPileArrangementWindow, TheAbutmentsControlsRefuseADiameterOf0AndOkT
     EXPECT_FALSE(pierIds);
     EXPECT_EQ(title, wxString::FromUTF8("場所打ち杭"));
     EXPECT_TRUE(openAfterZero);
-    EXPECT_EQ(diameterAfterZero, "0.000");
+    EXPECT_EQ(diameterAfterZero, "1.000");  // the arrangement's diameter again
     EXPECT_EQ(run.Messages(), std::vector<std::string>{"0.000より大100.000以下の範囲で入力してください"});
-    // 3 rows along × 2 across, every crossing a pile: 6; along (6.0 − 2 × 1.0) / 2 = 2.0 apart.
+    // 3 rows along × 2 across, every crossing a pile: 6; the typed diameter 1.2 m kept from each
+    // edge: along (6.0 − 2 × 1.2) / 2 = 1.8 apart.
+    EXPECT_DOUBLE_EQ(piles.m_dDiameter, 1.2);
     EXPECT_EQ(piles.GetRowCount(0), 3);
     EXPECT_EQ(piles.GetRowCount(1), 2);
     EXPECT_EQ(piles.m_nPileCount, 6);
-    EXPECT_NEAR(piles.GetRowPosition(0, 0), -2.0, 1e-9);
-    EXPECT_NEAR(piles.GetRowPosition(0, 2), 2.0, 1e-9);
+    EXPECT_NEAR(piles.GetRowPosition(0, 0), -1.8, 1e-9);
+    EXPECT_NEAR(piles.GetRowPosition(0, 2), 1.8, 1e-9);
     EXPECT_TRUE(document.IsModified());
     EXPECT_EQ(test_support::ValidAbutmentResults(model), validBefore & ~kPileArrangementClearMask);
 }

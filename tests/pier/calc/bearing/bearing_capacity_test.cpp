@@ -281,10 +281,18 @@ TEST_F(BearingCapacityTest, SlopeCaseInterpolatesBetweenShoulderAndLevelGround) 
     EXPECT_DOUBLE_EQ(check.m_dRu, 44754.0);
     EXPECT_DOUBLE_EQ(check.m_dRuDash, 37295.0);
 
-    // A margin wider than R·B' lifts qf above qd.
+    // R·B' = 2.5·6 = 15 m. Just inside: qf = 523.8 + 1110.7·(14/6)/2.5 = 1560.45 → 1560.5. From
+    // R·B' on the slope no longer reaches the slip surface: qf = qd = 1634.5, where the straight line
+    // alone would give 523.8 + 1110.7·(20/6)/2.5 = 2004.7 at b = 20, more than level ground.
     info.m_nSlopeCapacityMethod = 2;
-    ASSERT_EQ(Run(1, 20.0), 1);
-    EXPECT_GT(check.m_dQf, check.m_dQd);
+    const struct {
+        double b, qf;
+    } margins[] = {{14.0, 1560.5}, {15.0, 1634.5}, {20.0, 1634.5}};
+    for (const auto& m : margins) {
+        ASSERT_EQ(Run(1, m.b), 1);
+        EXPECT_DOUBLE_EQ(check.m_dQf, m.qf) << "b = " << m.b << ": the slope's capacity is not capped at level ground";
+        EXPECT_LE(check.m_dQf, check.m_dQd) << "b = " << m.b;
+    }
 }
 
 TEST_F(BearingCapacityTest, StepFactorLimits) {

@@ -9,11 +9,14 @@
 #include "pier/calc/stability/stability_forces.h"
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/stability/safety_results.h"
+#include "common/model/text/name_tables.h"
 #include "platform/core/message_service.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
+#include <string>
 
 namespace pier::calc {
 namespace {
@@ -113,7 +116,13 @@ TEST_F(FlatFooting, TheChecksCountTheirFailuresAndSetTheStabilityBits) {
     const CTarvoSafetyBasicInfo& summary = model.GetSafetyBasicInfo(1);
     EXPECT_EQ(summary.m_nResultCount, 3);
     EXPECT_EQ(summary.m_nFailedEccentricity, 2);
-    EXPECT_EQ(summary.m_nFailedReaction, 0);
+    // The ΣV = 0 case: X = 3·(4 − 1e10) < 0, no reaction; the M 45000 case: e = 4.5, X = 3·(4 − 4.5)
+    // < 0. Neither has a ground reaction to pass its check with.
+    EXPECT_EQ(summary.m_nFailedReaction, 2) << "a case without a valid ground reaction counted as passing";
+    const auto* noContact = dynamic_cast<CTarvoSafetyFoundResult*>(model.GetSafetyResult(1, 2));
+    ASSERT_NE(noContact, nullptr);
+    EXPECT_EQ(noContact->m_checkRecord.m_bReactionComputed, 0);
+    EXPECT_EQ(noContact->m_checkRecord.m_bReactionOK, 0);
     EXPECT_EQ(summary.m_nFailedSliding, 0);
     EXPECT_EQ(summary.m_nFailedStepSurface, -1);  // the cut-face check is off
     EXPECT_EQ(summary.m_nFailedBearing, -1);      // no bearing-capacity calculation was given
@@ -166,11 +175,27 @@ TEST_F(FlatFooting, WithTheLiveLoadAlwaysConsideredSlidingIsGovernedByAllForces)
 }
 
 TEST_F(FlatFooting, AResultWithoutItsLoadCaseFailsAndLeavesTheStabilityBitsClear) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scoped{messages};
     model.SetCalcDone(CalcBit::Stability | CalcBit::GroundReaction, 1);
     Result(10000.0, 1500.0, 8000.0).SetCaseIndex(3);
     EXPECT_EQ(CheckDirectFoundation(model), 0);
     EXPECT_EQ(model.IsCalcDone(CalcBit::Stability, 0), 0);
     EXPECT_EQ(model.IsCalcDone(CalcBit::GroundReaction, 0), 0);
+    ASSERT_EQ(messages.Shown().size(), 1u) << "the run stopped without a word";
+    EXPECT_EQ(messages.Shown()[0].text, std::string(GetDirectionName(1, 0)) + " ｹｰｽ 4\n荷重ｹｰｽがありません");
+}
+
+TEST_F(FlatFooting, AResultThatIsNotADirectFoundationsStopsTheRunNamingItsCase) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scoped{messages};
+    Result(10000.0, 1500.0, 8000.0);
+    model.AppendSafetyResult(std::make_unique<CTarvoSafetyPileResult>(), 1);
+    EXPECT_EQ(CheckDirectFoundation(model), 0);
+    EXPECT_EQ(model.IsCalcDone(CalcBit::Stability, 0), 0);
+    ASSERT_EQ(messages.Shown().size(), 1u) << "the run stopped without a word";
+    // The second result of the direction; its case (index 1) does not exist: named by number.
+    EXPECT_EQ(messages.Shown()[0].text, std::string(GetDirectionName(1, 0)) + " ｹｰｽ 2\n安定計算の結果がありません");
 }
 
 // The bearing capacity comes from the footing checks' share of the calculations; here a stand-in

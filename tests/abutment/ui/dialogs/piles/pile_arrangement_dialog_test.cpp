@@ -57,8 +57,9 @@ TEST_F(AbutmentPileArrangementDialog, TheDiameterIsAbove0UpTo100AndThereIsNoPile
         bool kept;
         const char* shownAfter;
     } entries[] = {
-        {"0", false, "0.000"},
-        {"-0.001", false, "0.000"},
+        // Refused: the field shows the arrangement's diameter (1.0 m) again.
+        {"0", false, "1.000"},
+        {"-0.001", false, "1.000"},
         {"0.001", true, "0.001"},
         {"100", true, "100.000"},
         {"100.0005", false, "100.000"},
@@ -118,6 +119,41 @@ TEST_F(AbutmentPileArrangementDialog, RowCountsAndReArrangementReachTheArrangeme
     EXPECT_EQ(piles.GetRowInclination(0, 0), 0.0);
     EXPECT_NEAR(piles.GetRowPosition(0, 0), -2.0, 1e-9);
     EXPECT_EQ(piles.m_strTitle, "場所打ち杭");
+}
+
+TEST_F(AbutmentPileArrangementDialog, TheStoredDiameterShowsAndATypedOneKeepsTheRearrangedRowsOffTheEdges) {
+    // The arrangement's diameter (1.0 m) is what the field shows on opening.
+    EXPECT_EQ(host.texts[1978], "1.000");
+
+    // A 7.0 × 11.0 m footing, D typed as 1.5 m, 3 rows along and 5 across, then 再配置 (はい). The
+    // outermost centres stay D from each edge: along (7.0 − 2 × 1.5) / 2 = 2.0 → −2, 0, 2; across
+    // (11.0 − 2 × 1.5) / 4 = 2.0 → −4, −2, 0, 2, 4. An edge pile then ends 4.0 + 0.75 = 4.75 m from
+    // the centre, inside the footing's 5.5 m.
+    piles.SetAxisLength(0, 7.0);
+    piles.SetAxisLength(1, 11.0);
+    host.Type(1978, "1.5");
+    ASSERT_TRUE(host.Leave(1978, {FocusPlace::Control, 1400}));
+    EXPECT_DOUBLE_EQ(piles.m_dDiameter, 1.5) << "the typed diameter does not reach the arrangement";
+    host.Type(1400, "3");
+    ASSERT_TRUE(host.Leave(1400, {FocusPlace::Control, 1401}));
+    host.Type(1401, "5");
+    ASSERT_TRUE(host.Leave(1401, {FocusPlace::Control, 1400}));
+    messages.Script(platform::MessageAnswer::Yes);
+    ASSERT_TRUE(presenter.Reset());
+    const double along[] = {-2.0, 0.0, 2.0};
+    for (int r = 0; r < 3; ++r) EXPECT_NEAR(piles.GetRowPosition(0, r), along[r], 1e-9) << "row " << r + 1 << " along";
+    const double across[] = {-4.0, -2.0, 0.0, 2.0, 4.0};
+    for (int r = 0; r < 5; ++r)
+        EXPECT_NEAR(piles.GetRowPosition(1, r), across[r], 1e-9) << "row " << r + 1 << " across";
+    EXPECT_EQ(piles.m_nPileCount, 15);
+    for (int axis = 0; axis < 2; ++axis) {
+        const int last = piles.GetRowCount(axis) - 1;
+        const double half = piles.GetAxisLength(axis) / 2.0;
+        EXPECT_LE(piles.GetRowPosition(axis, last) + piles.m_dDiameter / 2.0, half)
+            << "an edge pile stands partly outside the footing along axis " << axis;
+        EXPECT_GE(piles.GetRowPosition(axis, 0) - piles.m_dDiameter / 2.0, -half)
+            << "an edge pile stands partly outside the footing along axis " << axis;
+    }
 }
 
 }  // namespace

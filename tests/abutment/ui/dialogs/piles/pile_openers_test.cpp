@@ -76,7 +76,7 @@ TEST_F(PileArrangementOpenerTest, OkTakesTheCopyBackRebuildsTheDrawingAndClearsT
     forms::ScriptedOpener opener;
     opener.Answer<CPileArrangement>("CPileArrangementDlg", [](CPileArrangement& arrangement) {
         arrangement.m_strTitle = "鋼管杭";
-        arrangement.m_dEdgeDistance = 1.25;
+        arrangement.m_dDiameter = 1.25;
         return forms::kIdOk;
     });
     opener.AnswerOk<CPileArrangement>("CPileArrangementDlg");
@@ -84,7 +84,7 @@ TEST_F(PileArrangementOpenerTest, OkTakesTheCopyBackRebuildsTheDrawingAndClearsT
     ASSERT_TRUE(EditPileArrangement(opener, document));
     EXPECT_EQ(opener.AskedFor()[0].id, 697);
     EXPECT_EQ(Model().GetPileArrangement().m_strTitle, "鋼管杭");
-    EXPECT_DOUBLE_EQ(Model().GetPileArrangement().m_dEdgeDistance, 1.25);
+    EXPECT_DOUBLE_EQ(Model().GetPileArrangement().m_dDiameter, 1.25);
     EXPECT_EQ(postLoad.drawings, 1);
     EXPECT_EQ(postLoad.others, 0);
     EXPECT_TRUE(document.IsModified());

@@ -129,7 +129,10 @@ TEST_F(StabilitySlidingTest, OmegaAtNinetyAndZeroDegreesTakesItsSentence) {
     } cases[] = {{std::acos(-1.0) / 2.0, "ω≧π/2であるので"}, {0.0, "ω≦０であるので"}, {0.5, "/ tan("}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.omega);
+        // The write-up takes ω of the sliding forces: θ set so that π/4 + φ/2 − θ is the angle.
+        const double phi = Model().GetSafetyDirectInfo().m_dPhi * std::acos(-1.0) / 180.0;
         ResultAt(step, toward).m_checkRecord.m_dOmega = c.omega;
+        ResultAt(step, toward).m_checkRecord.m_dThetaSliding = std::acos(-1.0) / 4.0 + phi / 2.0 - c.omega;
         const std::string texts = Drawn([&](graphics::DrawingSurface* s, int y) {
             return sliding.PrintSlidingPart(s, y, step, toward, 0, false);
         });

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/model/text/name_tables.h"
 #include "pier/calc/stability/direct_foundation.h"
 #include "pier/calc/stability/stability_fixture.h"
 #include "pier/model/calc_status_bits.h"
@@ -177,9 +178,12 @@ TEST_F(SafeCalcForm, AFailingCheckSetsBothSummariesToNotCalculatedAndSaysSo) {
         return forms::kIdOk;
     });
     CFDataSafeCalc& f = Calculate();
-    ASSERT_EQ(context.recorder.Shown().size(), 1u);
-    EXPECT_EQ(context.recorder.Shown()[0].text, "安定計算に失敗しました");
-    EXPECT_EQ(context.recorder.Shown()[0].buttons, platform::MessageButtons::Ok);
+    // The check names the case it cannot find (the eighth of the direction across), then the form
+    // says the run failed.
+    ASSERT_EQ(context.recorder.Shown().size(), 2u);
+    EXPECT_EQ(context.recorder.Shown()[0].text, std::string(GetDirectionName(1, 0)) + " ｹｰｽ 8\n荷重ｹｰｽがありません");
+    EXPECT_EQ(context.recorder.Shown()[1].text, "安定計算に失敗しました");
+    EXPECT_EQ(context.recorder.Shown()[1].buttons, platform::MessageButtons::Ok);
     EXPECT_TRUE(context.doc.IsModified()) << "marked before the checks";
     EXPECT_EQ(context.Model().IsCalcDone(CalcBit::Stability, 1), 0);
     for (int direction = 0; direction < 2; ++direction) {
