@@ -289,6 +289,101 @@ TEST_F(SavedAbutmentMembers, TheParapetsMinimumRebarIsComputedAndPrintedAsStored
     EXPECT_EQ(printedMu.back(), Fixed("%.1f", record.m_dMu));
 }
 
+// Every row of the parapet back face's bending table, as printed and as the result window
+// (胸壁の照査結果 > 背面側 詳細表示) shows it, is the stored result it labels, and the two agree. The
+// values a reader checks by hand: M = 73.4 + 7.7 = 81.1 kN·m/m; singly reinforced, b 1000, d 400,
+// As 2292.0, n 15: np = 15·2292/(1000·400) = 0.08595, k = −np + √(np² + 2np) = 0.33748, x = 134.99 mm,
+// j = 1 − k/3 = 0.88751, σs = M/(As·j·d) = 81.1e6/(2292·0.88751·400) = 99.67, σc = 2·M/(b·x·j·d)
+// = 2·81.1e6/(1000·134.99·355.0) = 3.385 N/mm²; 1.7·Md = 137.9; As5 = 500 mm²/m.
+TEST_F(SavedAbutmentMembers, EveryRowOfTheParapetsBendingTableIsTheStoredResultInPrintAndWindow) {
+    ASSERT_TRUE(Open(Fixture::StartDirect));
+    const abutment::CParapetInfo& parapet = Model().GetParapetInfo();
+    const auto& root = parapet.GetMomentRoot(1);
+    ASSERT_EQ(root.GetResultCount(), 1u);
+    const auto* result = dynamic_cast<const CRcBeamMomentResult*>(root.GetResult(0, 1));
+    ASSERT_NE(result, nullptr);
+    const CRcNeedAs& record = result->m_needAs;
+    const char* verdict = result->m_nJudgement != 0 ? "OK" : "OUT";
+
+    auto& chapter = *dynamic_cast<abutment::ParapetChapter*>(report.Chapter(3));
+    PrintChapter(3, [&](report::TableObserver* o) {
+        chapter.Sections().SetObserver(o);
+        chapter.Sections().BendingTables().SetObserver(o);
+    });
+    const Grab::Grid* table = nullptr;
+    for (const Grab::Grid& g : grab.tables)
+        for (const auto& row : g)
+            if (table == nullptr && row.size() > 2 && row[1] == "中立軸位置") table = &g;
+    ASSERT_NE(table, nullptr) << "no bending table printed";
+    const auto printed = [&](const std::string& caption) -> std::string {
+        for (const auto& row : *table)
+            if (row.size() > 1 && row[1].rfind(caption, 0) == 0) return row.back();
+        return "(no row " + caption + ")";
+    };
+
+    struct Row {
+        const char* caption;
+        std::string stored;  // the stored value in the print's format
+        const char* hand;    // worked by hand above; null where it restates an input
+    };
+    const Row rows[] = {
+        {"曲げﾓｰﾒﾝﾄ", Fixed("%.1f", result->GetMoment()), "81.1"},
+        {"中立軸位置", Fixed("%.2f", result->m_dX), "134.99"},
+        {"ｺﾝｸﾘｰﾄ圧縮応力度", Fixed("%.3f", result->m_dSigmaC), "3.385"},
+        {"鉄筋引張応力度", Fixed("%.3f", result->m_dSigmaS), "99.672"},
+        {"ｺﾝｸﾘｰﾄ許容圧縮応力度", Fixed("%.3f", result->m_dSigmaCa), "8.000"},
+        {"鉄筋許容引張応力度", Fixed("%.3f", result->m_dSigmaSa), "180.000"},
+        {"判定", verdict, "OK"},
+        {"引張鉄筋量", Fixed("%.1f", record.m_dAsTension), "2292.0"},
+        {"設計曲げﾓｰﾒﾝﾄ", Fixed("%.1f", std::fabs(result->GetMoment())), "81.1"},
+        {"ｺﾝｸﾘｰﾄの曲げ引張強度", Fixed("%.3f", record.m_dSigmaCaN), "1.914"},
+        {"ひびわれﾓｰﾒﾝﾄ", Fixed("%.1f", record.m_dMc), "79.7"},
+        {"1.7設計曲げﾓｰﾒﾝﾄ", Fixed("%.1f", 1.7 * std::fabs(result->GetMoment())), "137.9"},
+        {"終局曲げﾓｰﾒﾝﾄ", Fixed("%.1f", record.m_dMu), "301.0"},
+        {"500@RU[mm][2]/m以上の鉄筋断面積", Fixed("%.1f", record.m_dAsMinLast), "500.0"},
+        {"判定:", result->m_nMinRebarOk != 0 ? "OK" : "OUT", "OK"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.caption);
+        EXPECT_EQ(printed(row.caption), row.stored) << "the print differs from the stored result it labels";
+        if (row.hand != nullptr) EXPECT_EQ(row.stored, row.hand) << "the stored result differs from the hand value";
+    }
+
+    // The window's stress page: the same stored values, and the same text as the print.
+    results::MomentResultInputs inputs;
+    const std::vector<std::string> names{"常時"};
+    inputs.m_pResultRoot = &root;
+    inputs.m_pCaseNames = &names;
+    const results::ResultTable window = results::BuildMomentResultTable(inputs, 1);
+    const int column = 3;
+    const auto shown = [&](int row) {
+        std::string text = window.Text(row, column);
+        text.erase(0, text.find_first_not_of(' '));
+        return text;
+    };
+    struct Shown {
+        int row;
+        const char* caption;  // the printed row it must agree with; null: the print has none
+        std::string stored;
+    };
+    const Shown shownRows[] = {
+        {results::kMomentRowM, "曲げﾓｰﾒﾝﾄ", Fixed("%.1f", result->GetMoment())},
+        {results::kMomentRowX, nullptr, Fixed("%.1f", result->m_dX)},
+        {results::kMomentRowSigmaC, "ｺﾝｸﾘｰﾄ圧縮応力度", Fixed("%.3f", result->m_dSigmaC)},
+        {results::kMomentRowSigmaS, "鉄筋引張応力度", Fixed("%.3f", result->m_dSigmaS)},
+        {results::kMomentRowSigmaSC, nullptr, Fixed("%.3f", result->m_dSigmaSC)},
+        {results::kMomentRowSigmaCa, "ｺﾝｸﾘｰﾄ許容圧縮応力度", Fixed("%.3f", result->m_dSigmaCa)},
+        {results::kMomentRowSigmaSa, "鉄筋許容引張応力度", Fixed("%.3f", result->m_dSigmaSa)},
+        {results::kMomentRowSigmaSaC, nullptr, Fixed("%.3f", result->m_dSigmaSaC)},
+        {results::kMomentRowJudgement, "判定", verdict},
+    };
+    for (const Shown& row : shownRows) {
+        SCOPED_TRACE(row.row);
+        EXPECT_EQ(shown(row.row), row.stored) << "the window differs from the stored result it labels";
+        if (row.caption != nullptr) EXPECT_EQ(shown(row.row), printed(row.caption)) << "the window and the print differ";
+    }
+}
+
 // The parapet's earth-pressure coefficients as its design conditions print them (computed from
 // its own record: φ 30°, sand and gravel, kH 0.2, the newest edition):
 //   常時 KA by Coulomb with δ = φ/3 = 10°: cos²30/(cos10·(1 + √(sin40·sin30/cos10))²) = 0.308
