@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -228,6 +229,151 @@ TEST_F(SavedAbutmentMembers, TheWallBaseTablePrintsTheStoredResults) {
     }
     // The governing case prints the hand-worked moment.
     EXPECT_EQ((*rowOf("曲げﾓｰﾒﾝﾄ"))[6], "1325.7");
+}
+
+// The rest of the wall base table (x, σs', σsa', the verdict and the column member's minimum-rebar
+// rows) as printed is the stored result it labels, and the result window's stress page (as the wall's
+// result sheet fills it: the axial force shown) shows the same text as the print, case by case.
+// By hand for the governing case: the 作用力の集計 sums every force toward the front,
+// ΣM = 3900.0 + 2340.0 + 8342.6 = 14582.6 kN·m, and 14582.6/11.0 = 1325.7 kN·m/m is the base moment;
+// ΣAs = 16 × 642.4 = 10278.4 mm² (D29 at 125 mm on both faces of the 1.0 m strip).
+TEST_F(SavedAbutmentMembers, EveryRowOfTheWallBaseTableIsTheStoredResultInPrintAndWindow) {
+    ASSERT_TRUE(Open(Fixture::StartDirect));
+    auto& chapter = *static_cast<abutment::WallChapter*>(report.Chapter(4));
+    PrintChapter(4, [&](report::TableObserver* o) { chapter.SetObserver(o); });
+    const Grab::Grid* stress = nullptr;
+    const Grab::Grid* minimum = nullptr;
+    std::vector<const Grab::Grid*> sums;
+    for (const Grab::Grid& g : grab.tables)
+        for (const auto& row : g) {
+            if (row.size() > 1 && row[1] == "中立軸位置" && stress == nullptr) stress = &g;
+            if (row.size() > 1 && row[1] == "全鉄筋量" && minimum == nullptr) minimum = &g;
+            if (!row.empty() && row[0] == "上部工反力") sums.push_back(&g);
+        }
+    ASSERT_NE(stress, nullptr);
+    ASSERT_NE(minimum, nullptr);
+    const auto rowOf = [](const Grab::Grid& grid, const std::string& caption) -> std::vector<std::string> {
+        for (const auto& row : grid)
+            if (row.size() > 1 && row[1].rfind(caption, 0) == 0) return row;
+        return {};
+    };
+    const abutment::CAbutTWallInfo& wall = Model().GetWallInfo();
+    ASSERT_EQ(wall.GetMomentRoot(0)->GetResultCount(), 3u);
+
+    // The stress rows not covered by TheWallBaseTablePrintsTheStoredResults.
+    struct StressRow {
+        const char* caption;
+        const char* format;
+        double (*value)(const CRcStressAnswerInfo&);
+    };
+    const StressRow stressRows[] = {
+        {"中立軸位置", "%.2f", [](const CRcStressAnswerInfo& r) { return r.m_dX; }},
+        {"鉄筋圧縮応力度", "%.3f", [](const CRcStressAnswerInfo& r) { return r.m_dSigmaSC; }},
+        {"鉄筋許容圧縮応力度", "%.3f", [](const CRcStressAnswerInfo& r) { return r.m_dSigmaSaC; }},
+    };
+    for (const StressRow& row : stressRows) {
+        SCOPED_TRACE(row.caption);
+        const std::vector<std::string> printed = rowOf(*stress, row.caption);
+        ASSERT_EQ(printed.size(), 7u);
+        for (std::size_t c = 0; c < 3; ++c)
+            EXPECT_EQ(printed[4 + c], Fixed(row.format, row.value(*wall.GetMomentResult(0, static_cast<std::ptrdiff_t>(c)))))
+                << "case " << c;
+    }
+    const std::vector<std::string> verdicts = rowOf(*stress, "判定");
+    ASSERT_EQ(verdicts.size(), 7u);
+    for (std::size_t c = 0; c < 3; ++c) {
+        const auto* result = wall.GetMomentResult(0, static_cast<std::ptrdiff_t>(c));
+        EXPECT_EQ(verdicts[4 + c], result->m_nJudgement != 0 ? "OK" : "OUT") << "case " << c;
+    }
+
+    // The column member's minimum rebar, from the record the column block reads.
+    struct MinRow {
+        const char* caption;
+        double (*value)(const CRcNeedAs&);
+    };
+    const MinRow minRows[] = {
+        {"全鉄筋量", [](const CRcNeedAs& r) { return r.m_dAsProvided; }},
+        {"0.008･Ａ'", [](const CRcNeedAs& r) { return r.m_dAsMin; }},
+        {"500@RU[mm][2]/m以上の鉄筋断面積", [](const CRcNeedAs& r) { return r.m_dAsMinLast; }},
+    };
+    for (std::size_t c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c);
+        auto* result = const_cast<CRcStressAnswerInfo*>(
+            static_cast<const CRcStressAnswerInfo*>(wall.GetMomentResult(0, static_cast<std::ptrdiff_t>(c))));
+        const CRcNeedAs* record = result->GetNeedAs(0);
+        ASSERT_NE(record, nullptr);
+        for (const MinRow& row : minRows) {
+            const std::vector<std::string> printed = rowOf(*minimum, row.caption);
+            ASSERT_EQ(printed.size(), 7u) << row.caption;
+            EXPECT_EQ(printed[4 + c], Fixed("%.1f", row.value(*record))) << row.caption;
+        }
+        EXPECT_EQ(rowOf(*minimum, "全鉄筋量")[4 + c], "10278.4");
+        EXPECT_EQ(rowOf(*minimum, "判定:")[4 + c], record->m_nSatisfied != 0 ? "OK" : "OUT");
+    }
+
+    // The forces summed for each case print the stored elements, and their ΣMy over the wall's width
+    // is the base moment the stress table prints.
+    ASSERT_EQ(sums.size(), 3u);
+    const struct {
+        const char* caption;
+        int kind;
+    } elements[] = {{"上部工反力", ForceKind::SuperstructureReaction},
+                    {"躯体", ForceKind::Body},
+                    {"橋台背面土圧", ForceKind::AbutmentEarthPressure}};
+    for (std::size_t c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c);
+        const Grab::Grid& grid = *sums[c];
+        for (const auto& element : elements) {
+            const CForceTableElement* stored = Element(wall, c, element.kind);
+            ASSERT_NE(stored, nullptr) << element.caption;
+            for (const auto& row : grid) {
+                if (row.empty() || row[0] != element.caption) continue;
+                ASSERT_EQ(row.size(), 5u);
+                // + 0.0: the ordinary case's bridge H is stored as −0.0, which prints as 0.0.
+                if (row[2] != "-") EXPECT_EQ(row[2], Fixed("%.1f", stored->m_dH + 0.0)) << element.caption << " H";
+                if (row[4] != "-") EXPECT_EQ(row[4], Fixed("%.1f", stored->m_dMy + 0.0)) << element.caption << " My";
+            }
+        }
+        const auto total = std::find_if(grid.begin(), grid.end(), [](const auto& row) { return !row.empty() && row[0] == "合　計"; });
+        ASSERT_NE(total, grid.end());
+        const double sumMy = std::stod((*total)[4]);
+        EXPECT_EQ(Fixed("%.1f", sumMy / 11.0), rowOf(*stress, "曲げﾓｰﾒﾝﾄ")[4 + c])
+            << "the base moment is not the printed sum over the wall's width";
+    }
+    EXPECT_EQ((*std::find_if(sums[2]->begin(), sums[2]->end(), [](const auto& row) { return row[0] == "合　計"; }))[4],
+              "14582.6");
+
+    // The window, as the wall's result sheet fills its stress page.
+    results::MomentResultInputs inputs;
+    const std::vector<std::string> names{"常時", "地震時", "地震時"};
+    inputs.m_nDirection = 1;
+    inputs.m_pResultRoot = wall.GetMomentRoot(0);
+    inputs.m_pCaseNames = &names;
+    inputs.m_nAxialForce = 1;
+    inputs.m_nLeastColumns = 7;
+    const results::ResultTable window = results::BuildMomentResultTable(inputs, 1);
+    const struct {
+        int row;
+        const char* caption;
+    } shown[] = {{results::kMomentRowM, "曲げﾓｰﾒﾝﾄ"},
+                 {results::kMomentRowN, "軸力"},
+                 {results::kMomentRowSigmaC, "ｺﾝｸﾘｰﾄ圧縮応力度"},
+                 {results::kMomentRowSigmaS, "鉄筋引張応力度"},
+                 {results::kMomentRowSigmaSC, "鉄筋圧縮応力度"},
+                 {results::kMomentRowSigmaCa, "ｺﾝｸﾘｰﾄ許容圧縮応力度"},
+                 {results::kMomentRowSigmaSa, "鉄筋許容引張応力度"},
+                 {results::kMomentRowSigmaSaC, "鉄筋許容圧縮応力度"},
+                 {results::kMomentRowJudgement, "判定"}};
+    for (const auto& row : shown) {
+        SCOPED_TRACE(row.caption);
+        const std::vector<std::string> printed = rowOf(*stress, row.caption);
+        ASSERT_EQ(printed.size(), 7u);
+        for (int c = 0; c < 3; ++c) {
+            std::string text = window.Text(row.row, 3 + c);
+            text.erase(0, text.find_first_not_of(' '));
+            EXPECT_EQ(text, printed[4 + static_cast<std::size_t>(c)]) << "case " << c << ": the window and the print differ";
+        }
+    }
 }
 
 // The parapet's back face (M 81.1 kN·m/m: T-load 73.4 and earth pressure 7.7) on the 500 × 1000
