@@ -18,6 +18,7 @@
 #include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_table.h"
 #include "common/rc/positions/rc_moment_results.h"
+#include "common/ui/results/asmin_result_table.h"
 #include "common/ui/results/moment_result_table.h"
 #include "common/report/pages/print_page_manage_root.h"
 #include "common/report/table/print_table.h"
@@ -33,6 +34,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace saved_abutment_member_checks_test {
@@ -528,6 +530,42 @@ TEST_F(SavedAbutmentMembers, EveryRowOfTheParapetsBendingTableIsTheStoredResultI
         EXPECT_EQ(shown(row.row), row.stored) << "the window differs from the stored result it labels";
         if (row.caption != nullptr) EXPECT_EQ(shown(row.row), printed(row.caption)) << "the window and the print differ";
     }
+
+    // The window's minimum-rebar page (its inputs as the parapet's bending sheet gives them): each
+    // row the print also has shows the print's text, and the verdict is the print's.
+    results::AsminResultInputs asmin;
+    asmin.m_pResultRoot = &root;
+    asmin.m_pMember = &parapet.m_member;
+    asmin.m_pCaseNames = &names;
+    const results::ResultTable minimum = results::BuildAsminResultTable(asmin, 1, 4);
+    int compared = 0;
+    for (int r = 0; r < minimum.Rows(); ++r) {
+        const std::string caption = minimum.Text(r, 0) + minimum.Text(r, 1);
+        std::string text = minimum.Text(r, minimum.FixedCols());
+        text.erase(0, text.find_first_not_of(' '));
+        // The window's item name, then the print's.
+        const std::pair<const char*, const char*> items[] = {
+            {"引張鉄筋量", "引張鉄筋量"},
+            {"設計曲げﾓｰﾒﾝﾄMd", "設計曲げﾓｰﾒﾝﾄ"},
+            {"ｺﾝｸﾘｰﾄの曲げ引張強度", "ｺﾝｸﾘｰﾄの曲げ引張強度"},
+            {"ｺﾝｸﾘｰﾄ部材の断面積", "ｺﾝｸﾘｰﾄ部材の断面積"},
+            {"ｺﾝｸﾘｰﾄ部材の断面係数", "ｺﾝｸﾘｰﾄ部材の断面係数"},
+            {"ひびわれﾓｰﾒﾝﾄ", "ひびわれﾓｰﾒﾝﾄ"},
+            {"1.7･設計曲げﾓｰﾒﾝﾄ", "1.7設計曲げﾓｰﾒﾝﾄ"},
+            {"終局曲げﾓｰﾒﾝﾄ", "終局曲げﾓｰﾒﾝﾄ"},
+            {"As5", "500@RU[mm][2]/m以上の鉄筋断面積"},
+        };
+        for (const auto& [window, print] : items) {
+            if (caption.find(window) == std::string::npos) continue;
+            EXPECT_EQ(text, printed(print)) << window << ": the window and the print differ";
+            ++compared;
+        }
+        if (caption.find("判定") != std::string::npos) {
+            EXPECT_EQ(text, printed("判定:")) << "the window's minimum-rebar verdict differs from the print's";
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 10) << "the window's minimum-rebar page lacks rows the print has";
 }
 
 // The parapet's earth-pressure coefficients as its design conditions print them (computed from
