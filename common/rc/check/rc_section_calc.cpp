@@ -34,12 +34,12 @@ constexpr int kMaxAreaSteps = 500;
 int CRcSectionCalc::CalcStresses(const CRcMember& member, CRcStressAnswerInfo* answer) {
     if (m_pSection == nullptr) return 0;
     m_pSection->SetDirection(m_nDirection);
-    if (!SumSectionBars(member)) return 0;
+    if (!SumSectionBars(member, m_dM)) return 0;
     return CalcStressesAtMoment(member, answer);
 }
 
-bool CRcSectionCalc::SumSectionBars(const CRcMember& member) {
-    m_pSection->CalcRebarSums(member, m_dM);
+bool CRcSectionCalc::SumSectionBars(const CRcMember& member, double M) {
+    m_pSection->CalcRebarSums(member, M);
     if (!(m_addedCompression.area > 0.0)) return true;
     return m_pSection->AddCompressionBars(member, m_addedCompression.area, m_addedCompression.depth) != 0;
 }
@@ -430,8 +430,7 @@ int CRcSectionCalc::CalcResistingMoment(const CRcMember& member, CRcStressAnswer
         platform::ShowMessage(kResistingMomentFailed);
         return 0;
     };
-    m_dM = f * 1.0;
-    if (!SumSectionBars(member)) return fail();
+    if (!SumSectionBars(member, f * 1.0)) return fail();
     if (!(m_dSigmaSa > 0.0)) return fail();  // no allowable steel stress to reach
     auto trial = [&](double m) {
         m_dM = f * m;

@@ -189,9 +189,9 @@ private:
     // changes sign, then halves the bracket.
     PhaseEnd RunSearchPhase(const CRcMember& member, CRcStressAnswerInfo* answer, const CRcCoverPair* covers,
                             CRcNeedAs* record, bool steelPhase, double& area);
-    // The section's sums for m_dM, with the added compression bars; false when the section cannot
-    // take them.
-    bool SumSectionBars(const CRcMember& member);
+    // The section's sums for a moment of M's sign, with the added compression bars; false when the
+    // section cannot take them.
+    bool SumSectionBars(const CRcMember& member, double M);
     double ApplyConcreteStrips(const CRcMember& member, const CRcFootingYieldMomentInfo* record, bool moment) const;
     double ApplySteel(const CRcFootingYieldMomentInfo* record, const CRcLumpedSteel* steel, int face,
                       bool moment) const;
