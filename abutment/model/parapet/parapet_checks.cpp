@@ -44,6 +44,7 @@ int CParapetInfo::CalcMomentCheck(const CForceListRoot& forces, int face) {
     if (section == nullptr) return 0;
     CRcSectionCalc calc;
     calc.m_pSection = section;
+    if (face == 0) calc.m_addedCompression = FrontFaceCompressionBars();
 
     std::int32_t checked = 0;
     std::int32_t failing = 0;
@@ -108,6 +109,16 @@ int CParapetInfo::CalcMomentCheck(const CForceListRoot& forces, int face) {
     root.SetCalculatedCount(checked);
     root.SetNgCount(failing);
     return 1;
+}
+
+CRcLumpedSteel CParapetInfo::FrontFaceCompressionBars() const {
+    CRcLumpedSteel bars;
+    const CParapetMomentRoot& back = GetMomentRoot(1);
+    const CRcBase* section = back.GetBars().GetSection();
+    if (HasDevice() == 0 || back.IsEnabled() == 0 || section == nullptr) return bars;
+    bars.area = 0.5 * section->GetFaceBarArea(0);
+    bars.depth = section->GetFaceBarCentroid(0);
+    return bars;
 }
 
 int CParapetInfo::CalcShearCheck(CRcShearRebarData& work, int face) {

@@ -15,6 +15,7 @@
 
 class CForceListRoot;
 class CRcShearRebarData;
+struct CRcLumpedSteel;
 
 namespace platform {
 class Archive;
@@ -75,7 +76,14 @@ public:
     // check section lies inside the parapet. 1/0.
     int PrepareChecks();
     // Bending check of one face over the cases of its root, one force record per result. 1/0.
+    // The front face's section takes half the back face's bars as compression bars when the
+    // device is installed: the back face's bars lie on the compression side of the front face's
+    // moment, and half of them are anchored as the device's bars.
     int CalcMomentCheck(const CForceListRoot& forces, int face);
+    // Those bars: half the bar area of the back face's checked section, at the back face's bar
+    // centroid from the back (the front face's compression edge); area 0 without the device or
+    // before the back face has been checked.
+    CRcLumpedSteel FrontFaceCompressionBars() const;
     // Shear check of one face over the cases of its root, with the device's punching and capacity
     // judgements on the back face. 1/0.
     int CalcShearCheck(CRcShearRebarData& work, int face);

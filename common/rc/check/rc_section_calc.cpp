@@ -34,8 +34,14 @@ constexpr int kMaxAreaSteps = 500;
 int CRcSectionCalc::CalcStresses(const CRcMember& member, CRcStressAnswerInfo* answer) {
     if (m_pSection == nullptr) return 0;
     m_pSection->SetDirection(m_nDirection);
-    m_pSection->CalcRebarSums(member, m_dM);
+    if (!SumSectionBars(member, m_dM)) return 0;
     return CalcStressesAtMoment(member, answer);
+}
+
+bool CRcSectionCalc::SumSectionBars(const CRcMember& member, double M) {
+    m_pSection->CalcRebarSums(member, M);
+    if (!(m_addedCompression.area > 0.0)) return true;
+    return m_pSection->AddCompressionBars(member, m_addedCompression.area, m_addedCompression.depth) != 0;
 }
 
 int CRcSectionCalc::CalcStressesAtMoment(const CRcMember& member, CRcStressAnswerInfo* answer) {
@@ -420,11 +426,11 @@ int CRcSectionCalc::CalcResistingMoment(const CRcMember& member, CRcStressAnswer
     if (m_pSection == nullptr) return 0;
     const double f = sign == 2 ? -1.0 : 1.0;
     m_pSection->SetDirection(m_nDirection);
-    m_pSection->CalcRebarSums(member, f * 1.0);
     auto fail = [&] {
         platform::ShowMessage(kResistingMomentFailed);
         return 0;
     };
+    if (!SumSectionBars(member, f * 1.0)) return fail();
     if (!(m_dSigmaSa > 0.0)) return fail();  // no allowable steel stress to reach
     auto trial = [&](double m) {
         m_dM = f * m;

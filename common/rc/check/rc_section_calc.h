@@ -144,6 +144,10 @@ public:
     CRcLevel2Calc* m_pLevel2Calc = nullptr;     // not owned
     CRcSegmentBase* m_pLevel2Segment = nullptr; // not owned
     CRcBase* m_pSection = nullptr;              // not owned
+    // Bars that the stress solutions (stresses and resisting moment) take on the compression side
+    // beyond the section's own, at their depth from the compression edge; none with area 0. The
+    // required-area searches leave them out, which can only ask for more tension bars.
+    CRcLumpedSteel m_addedCompression;
     std::array<const CForceListRoot*, 4> m_caseLists{};  // by direction and case-list index; not owned
 
     // ---- required-rebar tables (rc_section_calc_tables.cpp) ----
@@ -185,6 +189,9 @@ private:
     // changes sign, then halves the bracket.
     PhaseEnd RunSearchPhase(const CRcMember& member, CRcStressAnswerInfo* answer, const CRcCoverPair* covers,
                             CRcNeedAs* record, bool steelPhase, double& area);
+    // The section's sums for a moment of M's sign, with the added compression bars; false when the
+    // section cannot take them.
+    bool SumSectionBars(const CRcMember& member, double M);
     double ApplyConcreteStrips(const CRcMember& member, const CRcFootingYieldMomentInfo* record, bool moment) const;
     double ApplySteel(const CRcFootingYieldMomentInfo* record, const CRcLumpedSteel* steel, int face,
                       bool moment) const;

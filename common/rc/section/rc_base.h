@@ -193,6 +193,11 @@ public:
     }
     virtual int CalcUltimateMomentByStrain(const CRcMember&, CRcSegmentAnswerInfo*) { return 0; }
     virtual int UsesCompressionRebar(const CRcMember&) const { return 0; }
+    // Bars beyond the section's own on the compression side of the moment last summed: `area` at
+    // `depth` from the compression edge, added to the transformed sums of the last CalcRebarSums
+    // (they then give d' and σs' there). 0 for a shape that cannot take them, or a depth outside
+    // the section.
+    virtual int AddCompressionBars(const CRcMember&, double /*area*/, double /*depth*/) { return 0; }
     virtual double GetShearArea(int /*flag*/, CRcShearAnswerInfo*) { return -1.0; }
     virtual double GetMinBarDiameter(const std::string& /*grade*/) const { return -1.0; }
     virtual double GetMinBarDiameter(const std::string& /*grade*/, int /*face*/) const { return -1.0; }

@@ -22,6 +22,7 @@ public:
     int CalcSectionProperties(const CRcMember& member, CRcStressAnswerInfo* answer) override;
     void CalcRebarSums(const CRcMember& member, double M) override;
     void SetTrialRebar(const CRcMember& member, const CRcCoverPair* covers, double M, double As) override;
+    int AddCompressionBars(const CRcMember& member, double area, double depth) override;
     int CalcStresses(const CRcMember& member, CRcStressAnswerInfo* answer) override;
     double GetHeight() const override { return m_h; }
     void SetHeight(double h) override;

@@ -217,6 +217,21 @@ void CRcRectangleBase::SetTrialRebar(const CRcMember& member, const CRcCoverPair
     m_sums = TrialRebarSums(member, *covers, M, As, m_h);
 }
 
+int CRcRectangleBase::AddCompressionBars(const CRcMember& member, double area, double depth) {
+    if (!(area >= 0.0) || !(depth > 0.0) || !(depth < m_h)) return 0;
+    if (area == 0.0 || member.m_nIgnoreCompressionBars != 0) return 1;
+    TransformedSteel added;
+    added.Add(area, depth);
+    added.Scale(member.m_material.m_dModularRatio);
+    m_sums.nA += added.nA;
+    m_sums.nAy += added.nAy;
+    m_sums.nAy2 += added.nAy2;
+    // The stresses report σs' at the added bars: they are the compression bars of the solution.
+    SetCompressionBarCover(depth);
+    SetCompressionBarDepth(depth);
+    return 1;
+}
+
 double CRcRectangleBase::AxialResultant(double x) const {
     const double top = (m_h - m_hh) / 2.0;
     double hollow = 0.0;

@@ -18,6 +18,7 @@
 #include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_table.h"
 #include "common/rc/positions/rc_moment_results.h"
+#include "common/ui/results/asmin_result_table.h"
 #include "common/ui/results/moment_result_table.h"
 #include "common/report/pages/print_page_manage_root.h"
 #include "common/report/table/print_table.h"
@@ -28,10 +29,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace saved_abutment_member_checks_test {
@@ -230,6 +233,151 @@ TEST_F(SavedAbutmentMembers, TheWallBaseTablePrintsTheStoredResults) {
     EXPECT_EQ((*rowOf("曲げﾓｰﾒﾝﾄ"))[6], "1325.7");
 }
 
+// The rest of the wall base table (x, σs', σsa', the verdict and the column member's minimum-rebar
+// rows) as printed is the stored result it labels, and the result window's stress page (as the wall's
+// result sheet fills it: the axial force shown) shows the same text as the print, case by case.
+// By hand for the governing case: the 作用力の集計 sums every force toward the front,
+// ΣM = 3900.0 + 2340.0 + 8342.6 = 14582.6 kN·m, and 14582.6/11.0 = 1325.7 kN·m/m is the base moment;
+// ΣAs = 16 × 642.4 = 10278.4 mm² (D29 at 125 mm on both faces of the 1.0 m strip).
+TEST_F(SavedAbutmentMembers, EveryRowOfTheWallBaseTableIsTheStoredResultInPrintAndWindow) {
+    ASSERT_TRUE(Open(Fixture::StartDirect));
+    auto& chapter = *static_cast<abutment::WallChapter*>(report.Chapter(4));
+    PrintChapter(4, [&](report::TableObserver* o) { chapter.SetObserver(o); });
+    const Grab::Grid* stress = nullptr;
+    const Grab::Grid* minimum = nullptr;
+    std::vector<const Grab::Grid*> sums;
+    for (const Grab::Grid& g : grab.tables)
+        for (const auto& row : g) {
+            if (row.size() > 1 && row[1] == "中立軸位置" && stress == nullptr) stress = &g;
+            if (row.size() > 1 && row[1] == "全鉄筋量" && minimum == nullptr) minimum = &g;
+            if (!row.empty() && row[0] == "上部工反力") sums.push_back(&g);
+        }
+    ASSERT_NE(stress, nullptr);
+    ASSERT_NE(minimum, nullptr);
+    const auto rowOf = [](const Grab::Grid& grid, const std::string& caption) -> std::vector<std::string> {
+        for (const auto& row : grid)
+            if (row.size() > 1 && row[1].rfind(caption, 0) == 0) return row;
+        return {};
+    };
+    const abutment::CAbutTWallInfo& wall = Model().GetWallInfo();
+    ASSERT_EQ(wall.GetMomentRoot(0)->GetResultCount(), 3u);
+
+    // The stress rows not covered by TheWallBaseTablePrintsTheStoredResults.
+    struct StressRow {
+        const char* caption;
+        const char* format;
+        double (*value)(const CRcStressAnswerInfo&);
+    };
+    const StressRow stressRows[] = {
+        {"中立軸位置", "%.2f", [](const CRcStressAnswerInfo& r) { return r.m_dX; }},
+        {"鉄筋圧縮応力度", "%.3f", [](const CRcStressAnswerInfo& r) { return r.m_dSigmaSC; }},
+        {"鉄筋許容圧縮応力度", "%.3f", [](const CRcStressAnswerInfo& r) { return r.m_dSigmaSaC; }},
+    };
+    for (const StressRow& row : stressRows) {
+        SCOPED_TRACE(row.caption);
+        const std::vector<std::string> printed = rowOf(*stress, row.caption);
+        ASSERT_EQ(printed.size(), 7u);
+        for (std::size_t c = 0; c < 3; ++c)
+            EXPECT_EQ(printed[4 + c], Fixed(row.format, row.value(*wall.GetMomentResult(0, static_cast<std::ptrdiff_t>(c)))))
+                << "case " << c;
+    }
+    const std::vector<std::string> verdicts = rowOf(*stress, "判定");
+    ASSERT_EQ(verdicts.size(), 7u);
+    for (std::size_t c = 0; c < 3; ++c) {
+        const auto* result = wall.GetMomentResult(0, static_cast<std::ptrdiff_t>(c));
+        EXPECT_EQ(verdicts[4 + c], result->m_nJudgement != 0 ? "OK" : "OUT") << "case " << c;
+    }
+
+    // The column member's minimum rebar, from the record the column block reads.
+    struct MinRow {
+        const char* caption;
+        double (*value)(const CRcNeedAs&);
+    };
+    const MinRow minRows[] = {
+        {"全鉄筋量", [](const CRcNeedAs& r) { return r.m_dAsProvided; }},
+        {"0.008･Ａ'", [](const CRcNeedAs& r) { return r.m_dAsMin; }},
+        {"500@RU[mm][2]/m以上の鉄筋断面積", [](const CRcNeedAs& r) { return r.m_dAsMinLast; }},
+    };
+    for (std::size_t c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c);
+        auto* result = const_cast<CRcStressAnswerInfo*>(
+            static_cast<const CRcStressAnswerInfo*>(wall.GetMomentResult(0, static_cast<std::ptrdiff_t>(c))));
+        const CRcNeedAs* record = result->GetNeedAs(0);
+        ASSERT_NE(record, nullptr);
+        for (const MinRow& row : minRows) {
+            const std::vector<std::string> printed = rowOf(*minimum, row.caption);
+            ASSERT_EQ(printed.size(), 7u) << row.caption;
+            EXPECT_EQ(printed[4 + c], Fixed("%.1f", row.value(*record))) << row.caption;
+        }
+        EXPECT_EQ(rowOf(*minimum, "全鉄筋量")[4 + c], "10278.4");
+        EXPECT_EQ(rowOf(*minimum, "判定:")[4 + c], record->m_nSatisfied != 0 ? "OK" : "OUT");
+    }
+
+    // The forces summed for each case print the stored elements, and their ΣMy over the wall's width
+    // is the base moment the stress table prints.
+    ASSERT_EQ(sums.size(), 3u);
+    const struct {
+        const char* caption;
+        int kind;
+    } elements[] = {{"上部工反力", ForceKind::SuperstructureReaction},
+                    {"躯体", ForceKind::Body},
+                    {"橋台背面土圧", ForceKind::AbutmentEarthPressure}};
+    for (std::size_t c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c);
+        const Grab::Grid& grid = *sums[c];
+        for (const auto& element : elements) {
+            const CForceTableElement* stored = Element(wall, c, element.kind);
+            ASSERT_NE(stored, nullptr) << element.caption;
+            for (const auto& row : grid) {
+                if (row.empty() || row[0] != element.caption) continue;
+                ASSERT_EQ(row.size(), 5u);
+                // + 0.0: the ordinary case's bridge H is stored as −0.0, which prints as 0.0.
+                if (row[2] != "-") EXPECT_EQ(row[2], Fixed("%.1f", stored->m_dH + 0.0)) << element.caption << " H";
+                if (row[4] != "-") EXPECT_EQ(row[4], Fixed("%.1f", stored->m_dMy + 0.0)) << element.caption << " My";
+            }
+        }
+        const auto total = std::find_if(grid.begin(), grid.end(), [](const auto& row) { return !row.empty() && row[0] == "合　計"; });
+        ASSERT_NE(total, grid.end());
+        const double sumMy = std::stod((*total)[4]);
+        EXPECT_EQ(Fixed("%.1f", sumMy / 11.0), rowOf(*stress, "曲げﾓｰﾒﾝﾄ")[4 + c])
+            << "the base moment is not the printed sum over the wall's width";
+    }
+    EXPECT_EQ((*std::find_if(sums[2]->begin(), sums[2]->end(), [](const auto& row) { return row[0] == "合　計"; }))[4],
+              "14582.6");
+
+    // The window, as the wall's result sheet fills its stress page.
+    results::MomentResultInputs inputs;
+    const std::vector<std::string> names{"常時", "地震時", "地震時"};
+    inputs.m_nDirection = 1;
+    inputs.m_pResultRoot = wall.GetMomentRoot(0);
+    inputs.m_pCaseNames = &names;
+    inputs.m_nAxialForce = 1;
+    inputs.m_nLeastColumns = 7;
+    const results::ResultTable window = results::BuildMomentResultTable(inputs, 1);
+    const struct {
+        int row;
+        const char* caption;
+    } shown[] = {{results::kMomentRowM, "曲げﾓｰﾒﾝﾄ"},
+                 {results::kMomentRowN, "軸力"},
+                 {results::kMomentRowSigmaC, "ｺﾝｸﾘｰﾄ圧縮応力度"},
+                 {results::kMomentRowSigmaS, "鉄筋引張応力度"},
+                 {results::kMomentRowSigmaSC, "鉄筋圧縮応力度"},
+                 {results::kMomentRowSigmaCa, "ｺﾝｸﾘｰﾄ許容圧縮応力度"},
+                 {results::kMomentRowSigmaSa, "鉄筋許容引張応力度"},
+                 {results::kMomentRowSigmaSaC, "鉄筋許容圧縮応力度"},
+                 {results::kMomentRowJudgement, "判定"}};
+    for (const auto& row : shown) {
+        SCOPED_TRACE(row.caption);
+        const std::vector<std::string> printed = rowOf(*stress, row.caption);
+        ASSERT_EQ(printed.size(), 7u);
+        for (int c = 0; c < 3; ++c) {
+            std::string text = window.Text(row.row, 3 + c);
+            text.erase(0, text.find_first_not_of(' '));
+            EXPECT_EQ(text, printed[4 + static_cast<std::size_t>(c)]) << "case " << c << ": the window and the print differ";
+        }
+    }
+}
+
 // The parapet's back face (M 81.1 kN·m/m: T-load 73.4 and earth pressure 7.7) on the 500 × 1000
 // section with D19 at 125 mm (8 × 286.5 = 2292.0 mm², d 400), σck 24, SD345, checked for its minimum
 // rebar as the footing is:
@@ -287,6 +435,137 @@ TEST_F(SavedAbutmentMembers, TheParapetsMinimumRebarIsComputedAndPrintedAsStored
     ASSERT_FALSE(printedMu.empty()) << "no Mu row printed";
     EXPECT_EQ(printedMc.back(), Fixed("%.1f", record.m_dMc));
     EXPECT_EQ(printedMu.back(), Fixed("%.1f", record.m_dMu));
+}
+
+// Every row of the parapet back face's bending table, as printed and as the result window
+// (胸壁の照査結果 > 背面側 詳細表示) shows it, is the stored result it labels, and the two agree. The
+// values a reader checks by hand: M = 73.4 + 7.7 = 81.1 kN·m/m; singly reinforced, b 1000, d 400,
+// As 2292.0, n 15: np = 15·2292/(1000·400) = 0.08595, k = −np + √(np² + 2np) = 0.33748, x = 134.99 mm,
+// j = 1 − k/3 = 0.88751, σs = M/(As·j·d) = 81.1e6/(2292·0.88751·400) = 99.67, σc = 2·M/(b·x·j·d)
+// = 2·81.1e6/(1000·134.99·355.0) = 3.385 N/mm²; 1.7·Md = 137.9; As5 = 500 mm²/m.
+TEST_F(SavedAbutmentMembers, EveryRowOfTheParapetsBendingTableIsTheStoredResultInPrintAndWindow) {
+    ASSERT_TRUE(Open(Fixture::StartDirect));
+    const abutment::CParapetInfo& parapet = Model().GetParapetInfo();
+    const auto& root = parapet.GetMomentRoot(1);
+    ASSERT_EQ(root.GetResultCount(), 1u);
+    const auto* result = dynamic_cast<const CRcBeamMomentResult*>(root.GetResult(0, 1));
+    ASSERT_NE(result, nullptr);
+    const CRcNeedAs& record = result->m_needAs;
+    const char* verdict = result->m_nJudgement != 0 ? "OK" : "OUT";
+
+    auto& chapter = *dynamic_cast<abutment::ParapetChapter*>(report.Chapter(3));
+    PrintChapter(3, [&](report::TableObserver* o) {
+        chapter.Sections().SetObserver(o);
+        chapter.Sections().BendingTables().SetObserver(o);
+    });
+    const Grab::Grid* table = nullptr;
+    for (const Grab::Grid& g : grab.tables)
+        for (const auto& row : g)
+            if (table == nullptr && row.size() > 2 && row[1] == "中立軸位置") table = &g;
+    ASSERT_NE(table, nullptr) << "no bending table printed";
+    const auto printed = [&](const std::string& caption) -> std::string {
+        for (const auto& row : *table)
+            if (row.size() > 1 && row[1].rfind(caption, 0) == 0) return row.back();
+        return "(no row " + caption + ")";
+    };
+
+    struct Row {
+        const char* caption;
+        std::string stored;  // the stored value in the print's format
+        const char* hand;    // worked by hand above; null where it restates an input
+    };
+    const Row rows[] = {
+        {"曲げﾓｰﾒﾝﾄ", Fixed("%.1f", result->GetMoment()), "81.1"},
+        {"中立軸位置", Fixed("%.2f", result->m_dX), "134.99"},
+        {"ｺﾝｸﾘｰﾄ圧縮応力度", Fixed("%.3f", result->m_dSigmaC), "3.385"},
+        {"鉄筋引張応力度", Fixed("%.3f", result->m_dSigmaS), "99.672"},
+        {"ｺﾝｸﾘｰﾄ許容圧縮応力度", Fixed("%.3f", result->m_dSigmaCa), "8.000"},
+        {"鉄筋許容引張応力度", Fixed("%.3f", result->m_dSigmaSa), "180.000"},
+        {"判定", verdict, "OK"},
+        {"引張鉄筋量", Fixed("%.1f", record.m_dAsTension), "2292.0"},
+        {"設計曲げﾓｰﾒﾝﾄ", Fixed("%.1f", std::fabs(result->GetMoment())), "81.1"},
+        {"ｺﾝｸﾘｰﾄの曲げ引張強度", Fixed("%.3f", record.m_dSigmaCaN), "1.914"},
+        {"ひびわれﾓｰﾒﾝﾄ", Fixed("%.1f", record.m_dMc), "79.7"},
+        {"1.7設計曲げﾓｰﾒﾝﾄ", Fixed("%.1f", 1.7 * std::fabs(result->GetMoment())), "137.9"},
+        {"終局曲げﾓｰﾒﾝﾄ", Fixed("%.1f", record.m_dMu), "301.0"},
+        {"500@RU[mm][2]/m以上の鉄筋断面積", Fixed("%.1f", record.m_dAsMinLast), "500.0"},
+        {"判定:", result->m_nMinRebarOk != 0 ? "OK" : "OUT", "OK"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.caption);
+        EXPECT_EQ(printed(row.caption), row.stored) << "the print differs from the stored result it labels";
+        if (row.hand != nullptr) EXPECT_EQ(row.stored, row.hand) << "the stored result differs from the hand value";
+    }
+
+    // The window's stress page: the same stored values, and the same text as the print.
+    results::MomentResultInputs inputs;
+    const std::vector<std::string> names{"常時"};
+    inputs.m_pResultRoot = &root;
+    inputs.m_pCaseNames = &names;
+    const results::ResultTable window = results::BuildMomentResultTable(inputs, 1);
+    const int column = 3;
+    const auto shown = [&](int row) {
+        std::string text = window.Text(row, column);
+        text.erase(0, text.find_first_not_of(' '));
+        return text;
+    };
+    struct Shown {
+        int row;
+        const char* caption;  // the printed row it must agree with; null: the print has none
+        std::string stored;
+    };
+    const Shown shownRows[] = {
+        {results::kMomentRowM, "曲げﾓｰﾒﾝﾄ", Fixed("%.1f", result->GetMoment())},
+        {results::kMomentRowX, nullptr, Fixed("%.1f", result->m_dX)},
+        {results::kMomentRowSigmaC, "ｺﾝｸﾘｰﾄ圧縮応力度", Fixed("%.3f", result->m_dSigmaC)},
+        {results::kMomentRowSigmaS, "鉄筋引張応力度", Fixed("%.3f", result->m_dSigmaS)},
+        {results::kMomentRowSigmaSC, nullptr, Fixed("%.3f", result->m_dSigmaSC)},
+        {results::kMomentRowSigmaCa, "ｺﾝｸﾘｰﾄ許容圧縮応力度", Fixed("%.3f", result->m_dSigmaCa)},
+        {results::kMomentRowSigmaSa, "鉄筋許容引張応力度", Fixed("%.3f", result->m_dSigmaSa)},
+        {results::kMomentRowSigmaSaC, nullptr, Fixed("%.3f", result->m_dSigmaSaC)},
+        {results::kMomentRowJudgement, "判定", verdict},
+    };
+    for (const Shown& row : shownRows) {
+        SCOPED_TRACE(row.row);
+        EXPECT_EQ(shown(row.row), row.stored) << "the window differs from the stored result it labels";
+        if (row.caption != nullptr) EXPECT_EQ(shown(row.row), printed(row.caption)) << "the window and the print differ";
+    }
+
+    // The window's minimum-rebar page (its inputs as the parapet's bending sheet gives them): each
+    // row the print also has shows the print's text, and the verdict is the print's.
+    results::AsminResultInputs asmin;
+    asmin.m_pResultRoot = &root;
+    asmin.m_pMember = &parapet.m_member;
+    asmin.m_pCaseNames = &names;
+    const results::ResultTable minimum = results::BuildAsminResultTable(asmin, 1, 4);
+    int compared = 0;
+    for (int r = 0; r < minimum.Rows(); ++r) {
+        const std::string caption = minimum.Text(r, 0) + minimum.Text(r, 1);
+        std::string text = minimum.Text(r, minimum.FixedCols());
+        text.erase(0, text.find_first_not_of(' '));
+        // The window's item name, then the print's.
+        const std::pair<const char*, const char*> items[] = {
+            {"引張鉄筋量", "引張鉄筋量"},
+            {"設計曲げﾓｰﾒﾝﾄMd", "設計曲げﾓｰﾒﾝﾄ"},
+            {"ｺﾝｸﾘｰﾄの曲げ引張強度", "ｺﾝｸﾘｰﾄの曲げ引張強度"},
+            {"ｺﾝｸﾘｰﾄ部材の断面積", "ｺﾝｸﾘｰﾄ部材の断面積"},
+            {"ｺﾝｸﾘｰﾄ部材の断面係数", "ｺﾝｸﾘｰﾄ部材の断面係数"},
+            {"ひびわれﾓｰﾒﾝﾄ", "ひびわれﾓｰﾒﾝﾄ"},
+            {"1.7･設計曲げﾓｰﾒﾝﾄ", "1.7設計曲げﾓｰﾒﾝﾄ"},
+            {"終局曲げﾓｰﾒﾝﾄ", "終局曲げﾓｰﾒﾝﾄ"},
+            {"As5", "500@RU[mm][2]/m以上の鉄筋断面積"},
+        };
+        for (const auto& [window, print] : items) {
+            if (caption.find(window) == std::string::npos) continue;
+            EXPECT_EQ(text, printed(print)) << window << ": the window and the print differ";
+            ++compared;
+        }
+        if (caption.find("判定") != std::string::npos) {
+            EXPECT_EQ(text, printed("判定:")) << "the window's minimum-rebar verdict differs from the print's";
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 10) << "the window's minimum-rebar page lacks rows the print has";
 }
 
 // The parapet's earth-pressure coefficients as its design conditions print them (computed from

@@ -78,6 +78,7 @@ int RunParapetBarDesign(ParapetRebarSelectBlock& block) {
     design.m_nSectionSelection = 1;
     design.m_strCaptions[0] = block.title;
     design.m_calc.m_caseLists[CRcSectionCalc::CaseListSlot(0, 0)] = block.forces;
+    design.m_calc.m_addedCompression = {block.backHalfArea, block.backHalfDepth};
     int cancelled = 0;
     return design.SelectArrangement(&cancelled) == 1 ? forms::kIdOk : forms::kIdCancel;
 }
@@ -138,10 +139,10 @@ bool ParapetCheckDialogLogic::RunBending(int face) {
     select.bars = &bars;
     select.forces = &forces;
     select.member = &parapet_.m_member;
-    if (face == 0 && Device(1) && parapet_.GetMomentRoot(1).IsEnabled() != 0) {
-        const CRcBase* back = parapet_.GetMomentRoot(1).GetBars().GetSection();
-        // Passed on as the section calculation takes it: half the back face's bar area.
-        if (back != nullptr) select.backHalfArea = 0.5 * back->GetFaceBarArea(0);
+    if (face == 0) {
+        const CRcLumpedSteel back = parapet_.FrontFaceCompressionBars();
+        select.backHalfArea = back.area;
+        select.backHalfDepth = back.depth;
     }
     if (forms::OpenDialog(opener_, kParapetRebarSelection, select) != forms::kIdOk) return false;
 

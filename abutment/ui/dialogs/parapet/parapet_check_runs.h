@@ -43,7 +43,10 @@ struct ParapetRebarSelectBlock {
     CRcBentStArrInfo* bars = nullptr;
     const CForceListRoot* forces = nullptr;
     const CRcMember* member = nullptr;
-    double backHalfArea = 0.0;       // the front face with the device: half the back face's bars
+    // The front face with the device: half the back face's bars, taken as the compression bars of
+    // the front face's section at their depth from the back.
+    double backHalfArea = 0.0;
+    double backHalfDepth = 0.0;
 };
 
 // Dialog 601's block: copies, taken back on OK only.

@@ -4,6 +4,7 @@
 
 #include "common/model/forces/force_list.h"
 #include "common/rc/check/rc_need_as.h"
+#include "common/rc/section/rc_circle.h"
 #include "common/rc/section/rc_rectangle.h"
 #include "common/rc/check/rc_section_calc.h"
 #include "common/rc/check/rc_stress_answer.h"
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -269,6 +271,96 @@ TEST_F(SectionCalc, ResistingMomentThatIsNeverReachedEndsWithItsMessage) {
     calc.m_dSigmaSa = 0.0;  // nothing to reach
     EXPECT_EQ(calc.CalcResistingMoment(SectionMember(), &answer, 1), 0);
     EXPECT_EQ(Texts(messages), std::vector<std::string>{"抵抗ﾓｰﾒﾝﾄの計算に失敗しました"});
+}
+
+// Bars added on the compression side of a section that has only its tension bars: the stress
+// solution becomes that of a doubly reinforced section.
+// b = 1000, h = 500, As = 2000 at cover 50 (d = 450), As' = 1000 at d' = 50, n = 15, M = 150 kN·m.
+// x from b·x²/2 + n·As'·(x − d') = n·As·(d − x): 500·x² + 45000·x − 14 250 000 = 0,
+//   x = (−45000 + √(45000² + 4·500·14.25e6))/1000 = (−45000 + 174 714.0)/1000 = 129.714 mm;
+// Icr = b·x³/3 + n·As'·(x − d')² + n·As·(d − x)² = 727.51e6 + 95.31e6 + 3077.49e6 = 3900.32e6 mm⁴;
+// σc = M·x/Icr = 150e6·129.714/3900.32e6 = 4.989, σs = n·σc·(d − x)/x = 15·4.989·320.286/129.714
+//   = 184.77, σs' = −n·σc·(x − d')/x = −15·4.989·79.714/129.714 = −45.99 N/mm².
+// Without As': 500·x² + 30000·x − 13 500 000 = 0, x = 137.033, Icr = 1000·x³/3 + 30000·312.967²
+//   = 857.74e6 + 2938.45e6 = 3796.19e6, σc = 150e6·137.033/3796.19e6 = 5.415, σs = 185.50,
+//   σs' at the compression edge (no bars: d' = 0) = −15·5.415 = −81.22.
+// Either sign of M: the one layout is the tension side whatever the sign.
+TEST(SectionCalcAddedCompressionBars, StressesAreThoseOfTheDoublyReinforcedSection) {
+    struct Row {
+        const char* what;
+        double M, addedArea;
+        double x, sigmaC, sigmaS, sigmaSc;
+    };
+    const Row rows[] = {
+        {"doubly reinforced, M > 0", 150.0, 1000.0, 129.714, 4.989, 184.77, -45.99},
+        {"doubly reinforced, M < 0", -150.0, 1000.0, 129.714, 4.989, 184.77, -45.99},
+        {"no added bars", -150.0, 0.0, 137.033, 5.415, 185.50, -81.22},
+    };
+    const CRcMember member = SectionMember();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CRcRectangleSingle section(500.0, 1000.0, 0.0, 0.0);
+        AddLayer(section, 0, 50.0, 2000.0);
+        CRcSectionCalc calc;
+        calc.m_pSection = &section;
+        calc.m_addedCompression = {row.addedArea, 50.0};
+        calc.m_dM = row.M;
+        CRcStressAnswerInfo answer;
+        ASSERT_EQ(calc.CalcStresses(member, &answer), 1);
+        EXPECT_NEAR(answer.m_dX, row.x, 0.01) << "the neutral axis must balance the added compression bars";
+        EXPECT_NEAR(answer.m_dSigmaC, row.sigmaC, 0.002) << "σc of the section with its compression bars";
+        EXPECT_NEAR(answer.m_dSigmaS, row.sigmaS, 0.01) << "σs of the section with its compression bars";
+        EXPECT_NEAR(answer.m_dSigmaSC, row.sigmaSc, 0.01) << "σs' must be taken at the added bars' depth";
+    }
+}
+
+// The resisting moment at σsa 180, σca 4 (both stresses grow in proportion to M): the concrete
+// governs. With As': M = 150·4/4.989 = 120.27 kN·m; without: 150·4/5.415 = 110.81 kN·m.
+TEST(SectionCalcAddedCompressionBars, TheResistingMomentCountsThem) {
+    const CRcMember member = SectionMember();
+    for (const auto& [added, expected] : {std::pair{1000.0, 120.27}, std::pair{0.0, 110.81}}) {
+        SCOPED_TRACE(added);
+        CRcRectangleSingle section(500.0, 1000.0, 0.0, 0.0);
+        AddLayer(section, 0, 50.0, 2000.0);
+        CRcSectionCalc calc;
+        calc.m_pSection = &section;
+        calc.m_addedCompression = {added, 50.0};
+        calc.m_dSigmaSa = 180.0;
+        calc.m_dSigmaCa = 4.0;
+        CRcStressAnswerInfo answer;
+        ASSERT_EQ(calc.CalcResistingMoment(member, &answer, 2), 1);
+        EXPECT_NEAR(calc.m_dM, -expected, 0.2) << "the resisting moment must count the compression bars";
+    }
+}
+
+// Bars that cannot lie in the section, or a shape that does not take them, fail the calculation
+// instead of giving the stresses of another section.
+TEST(SectionCalcAddedCompressionBars, BarsOutsideTheSectionOrOnAShapeWithoutThemFail) {
+    const CRcMember member = SectionMember();
+    for (const double depth : {0.0, 500.0, 600.0}) {
+        SCOPED_TRACE(depth);
+        CRcRectangleSingle section(500.0, 1000.0, 0.0, 0.0);
+        AddLayer(section, 0, 50.0, 2000.0);
+        CRcSectionCalc calc;
+        calc.m_pSection = &section;
+        calc.m_addedCompression = {1000.0, depth};
+        calc.m_dM = 150.0;
+        CRcStressAnswerInfo answer;
+        EXPECT_EQ(calc.CalcStresses(member, &answer), 0);
+    }
+    CRcCircle circle(500.0, 0.0);
+    circle.SetLayerCount(0, 1);
+    circle.SetLayerCover(0, 100.0);
+    circle.SetLayerBarCount(0, 20);
+    circle.SetLayerBarArea(0, 506.7);
+    circle.SetLayerBarName(0, "D25");
+    CRcSectionCalc calc;
+    calc.m_pSection = &circle;
+    calc.m_dM = 150.0;
+    CRcStressAnswerInfo answer;
+    ASSERT_EQ(calc.CalcStresses(member, &answer), 1);  // the circle itself solves
+    calc.m_addedCompression = {1000.0, 50.0};
+    EXPECT_EQ(calc.CalcStresses(member, &answer), 0) << "a circle has no place for added compression bars";
 }
 
 TEST_F(SectionCalc, StressesOfEveryPointAndAMissingSection) {

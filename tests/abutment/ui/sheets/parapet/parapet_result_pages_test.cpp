@@ -466,15 +466,104 @@ TEST(ParapetCheckDialog, ABackFaceRunWithTheDeviceResetsTheFrontFace) {
     // The front face now runs, handed half the back face's bars as written.
     ASSERT_TRUE(dialog.Line(0).runEnabled);
     double handed = -1.0;
-    run.context.opener.Answer<ParapetRebarSelectBlock>("CRcArrangeDesign", [&handed](ParapetRebarSelectBlock& b) {
+    double handedDepth = -1.0;
+    run.context.opener.Answer<ParapetRebarSelectBlock>("CRcArrangeDesign", [&](ParapetRebarSelectBlock& b) {
         EXPECT_EQ(b.title, "胸壁前面側鉄筋");
         EXPECT_EQ(b.side, 2);
         handed = b.backHalfArea;
+        handedDepth = b.backHalfDepth;
         return forms::kIdCancel;
     });
     EXPECT_FALSE(dialog.Run(0));
     EXPECT_DOUBLE_EQ(handed, 0.5 * 5 * 286.5);
+    EXPECT_DOUBLE_EQ(handedDepth, 100.0) << "the back face's bars lie at its cover from the back";
     EXPECT_EQ(dialog.Line(0).text, "-");
+}
+
+// The front face's check through the dialog: the same bars (5 D19 at 100 mm a metre on each face,
+// BP 400 mm, n 15) with and without half the back face's bars as its compression bars. They count
+// only with the device (edition index 3 on) and the back face checked; then the section is doubly
+// reinforced: As' = 716.25 mm² at d' = 100 joins the neutral-axis equation and σs' is the stress at
+// those bars, −n·σc·(x − 100)/x. Otherwise the section is the singly reinforced one, σs' at the
+// compression edge, −n·σc. (In this thin parapet x lies near d', 500·x² + 32231.25·x − 7 520 625 = 0
+// gives x = 94.58 against 94.07 singly: the bars sit about the neutral axis and change little; the
+// equation of each section is what tells them apart.)
+TEST(ParapetCheckDialog, TheFrontFaceTakesHalfTheBackFacesBarsAsCompressionBarsWithTheDevice) {
+    struct Row {
+        const char* what;
+        int edition;
+        bool device;
+        bool doubly;
+    };
+    const Row rows[] = {
+        {"no device", 4, false, false},
+        {"device before edition index 3", 2, true, false},
+        {"device, back face checked", 4, true, true},
+        {"device, back face checked, edition index 3", 3, true, true},
+    };
+    struct Front {
+        double x, sigmaC, sigmaS, sigmaSc;
+    };
+    auto frontFace = [](const Row& row, double& handed) {
+        SmallParapetRun run(row.edition, row.device, true);
+        CParapetInfo& p = run.Parapet();
+        ParapetCheckDialogLogic dialog(run.context.doc, p, run.context.opener, false);
+        run.AnswerBars(forms::kIdOk);
+        run.context.opener.Answer<FallingBridgeMuBlock>("CFallingBridgeMuDlg",
+                                                        [](FallingBridgeMuBlock&) { return forms::kIdOk; });
+        EXPECT_TRUE(dialog.Run(1));
+        run.context.opener.Answer<ParapetRebarSelectBlock>("CRcArrangeDesign", [&handed](ParapetRebarSelectBlock& b) {
+            EXPECT_EQ(b.title, "胸壁前面側鉄筋");
+            handed = b.backHalfArea;
+            CRcBase* s = b.bars->GetSection();
+            s->SetLayerCount(0, 1);
+            CRcSteelBarInfo& layer = *s->GetBarLayer(0, 0);
+            layer.SetCover(100.0);
+            layer.SetBarName("D19");
+            layer.SetBarArea(286.5);
+            layer.SetBarCount(5);
+            layer.SetLayerArea(5 * 286.5);
+            return forms::kIdOk;
+        });
+        EXPECT_TRUE(dialog.Run(0));
+        Front front{};
+        const CParapetMomentRoot& root = p.GetMomentRoot(0);
+        EXPECT_GT(root.GetCalculatedCount(), 0) << "the front face must check a case";
+        for (std::size_t i = 0; i < root.GetResultCount(); ++i) {
+            const auto* r = dynamic_cast<const CRcBeamMomentResult*>(root.GetResult(static_cast<std::ptrdiff_t>(i), 1));
+            if (r != nullptr && r->IsCalculated() != 0) front = {r->m_dX, r->m_dSigmaC, r->m_dSigmaS, r->m_dSigmaSC};
+        }
+        return front;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        // The same parapet without the device at the same edition (its loads follow the edition).
+        double none = -1.0;
+        const Front singly = frontFace({"", row.edition, false, false}, none);
+        ASSERT_GT(singly.sigmaC, 0.0);
+        EXPECT_DOUBLE_EQ(none, 0.0);
+        // Singly reinforced: σs' at the compression edge.
+        EXPECT_NEAR(singly.sigmaSc, -15.0 * singly.sigmaC, 1e-6);
+        double handed = -1.0;
+        const Front f = frontFace(row, handed);
+        if (!row.doubly) {
+            EXPECT_DOUBLE_EQ(handed, 0.0) << "no compression bars may be handed to the front face";
+            EXPECT_DOUBLE_EQ(f.sigmaC, singly.sigmaC) << "the front face must stay singly reinforced";
+            EXPECT_DOUBLE_EQ(f.sigmaS, singly.sigmaS);
+            // b·x²/2 = n·As·(d − x): 500·x² + 21487.5·x − 6 446 250 = 0, x = 94.07.
+            EXPECT_NEAR(f.x, 94.07, 0.01);
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(handed, 0.5 * 5 * 286.5) << "half the back face's bars go to the front face's design";
+        EXPECT_NE(f.x, singly.x) << "the front face's section must take the back face's bars";
+        EXPECT_NE(f.sigmaS, singly.sigmaS) << "the front face's result must change with the back face's bars";
+        EXPECT_NEAR(f.sigmaSc, -15.0 * f.sigmaC * (f.x - 100.0) / f.x, 1e-6)
+            << "σs' must be the stress at the back face's bars";
+        // The neutral axis balances the doubly reinforced section (b 1000, d 300, d' 100):
+        // b·x²/2 + n·As'·(x − d') − n·As·(d − x) = 0.
+        EXPECT_NEAR(1000.0 * f.x * f.x / 2.0 + 15.0 * 716.25 * (f.x - 100.0) - 15.0 * 1432.5 * (300.0 - f.x), 0.0,
+                    1.0);
+    }
 }
 
 TEST(ParapetCheckDialog, AConfirmedRunStoresTheFaceAndCancelThenAsks) {
