@@ -19,8 +19,7 @@ StabilityRunSnapshot::StabilityRunSnapshot(const CTarvoACalc& model) {
         }
         model.GetSafetyBasicInfo(summaries_[static_cast<std::size_t>(d)], d);
     }
-    directStability_ = model.GetCalcState(CTarvoACalc::kStateDirectStability);
-    groundReaction_ = model.GetCalcState(CTarvoACalc::kStateGroundReaction);
+    for (int i = 0; i < CTarvoACalc::kCalcStateCount; ++i) states_[static_cast<std::size_t>(i)] = model.GetCalcState(i);
 }
 
 StabilityRunSnapshot::~StabilityRunSnapshot() = default;
@@ -35,9 +34,7 @@ void StabilityRunSnapshot::Restore(CTarvoACalc& model) const {
         // After the results: appending writes the count into the summary.
         model.SetSafetyBasicInfo(summaries_[static_cast<std::size_t>(d)], d);
     }
-    // The run is one of a direct foundation: its stability bit is the direct foundation's.
-    if (directStability_ != 0) model.SetCalcDone(CTarvoACalc::kStability, 1);
-    if (groundReaction_ != 0) model.SetCalcDone(CTarvoACalc::kGroundReaction, 1);
+    for (int i = 0; i < CTarvoACalc::kCalcStateCount; ++i) model.RestoreCalcState(i, states_[static_cast<std::size_t>(i)]);
     BuildCaseKindTable(model);
     BuildEarthPressFlagTables(model, ReadResultEarthPressKinds);
 }

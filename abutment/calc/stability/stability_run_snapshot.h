@@ -5,6 +5,7 @@
 // "支持力係数の設定"; a Cancel there ends the run, and the document is to be left as it was before
 // the run, its earlier results (and what the report prints of them) intact.
 
+#include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/stability/safety_basic_info.h"
 
 #include <array>
@@ -14,15 +15,12 @@
 
 class CTarvoSafetyBase;
 
-namespace abutment {
-class CTarvoACalc;
-}
-
 namespace abutment::calc {
 
 class StabilityRunSnapshot {
 public:
-    // Copies the results, the summaries and the two stability bits (0x200, 0x400) as they stand.
+    // Copies the results, the summaries and the root's state ints (the stability bits 0x200 and
+    // 0x400 among them, the pile foundation's stability int too) as they stand.
     explicit StabilityRunSnapshot(const CTarvoACalc& model);
     ~StabilityRunSnapshot();
     StabilityRunSnapshot(const StabilityRunSnapshot&) = delete;
@@ -35,8 +33,9 @@ public:
 private:
     std::array<std::vector<std::unique_ptr<CTarvoSafetyBase>>, 2> results_;
     std::array<CTarvoSafetyBasicInfo, 2> summaries_;
-    std::int32_t directStability_ = 0;
-    std::int32_t groundReaction_ = 0;
+    // Every state int: clearing 0x200 clears the pile foundation's stability int as well, which a
+    // direct foundation's run never sets again.
+    std::array<std::int32_t, CTarvoACalc::kCalcStateCount> states_{};
 };
 
 }  // namespace abutment::calc

@@ -183,6 +183,9 @@ public:
     std::int32_t IsCalcDone(std::int32_t mask, std::int32_t anyFoundation) const;
     // The state int by its stored index; 0 for an index outside 0..8.
     std::int32_t GetCalcState(int index) const;
+    // Puts back a state int read earlier by GetCalcState (a cancelled run leaving the document as it
+    // was); an index outside 0..8 is ignored.
+    void RestoreCalcState(int index, std::int32_t value);
 
     // Footing check roots, bounds-checked: null for a section or side outside the range.
     CMomentCheckRoot* GetMomentCheckRoot(int section, int side);

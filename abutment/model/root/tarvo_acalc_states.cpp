@@ -13,6 +13,10 @@ std::int32_t CTarvoACalc::GetCalcState(int index) const {
     return index >= 0 && index < kCalcStateCount ? m_nCalcState[static_cast<std::size_t>(index)] : 0;
 }
 
+void CTarvoACalc::RestoreCalcState(int index, std::int32_t value) {
+    if (index >= 0 && index < kCalcStateCount) m_nCalcState[static_cast<std::size_t>(index)] = value;
+}
+
 void CTarvoACalc::ClearCalcDone(std::int32_t mask) {
     // Stored stability results stay in their lists until the next stability calculation.
     if (HasCalcBit(mask, kStability)) {

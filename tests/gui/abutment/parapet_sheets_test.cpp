@@ -22,6 +22,7 @@
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
+#include <wx/notebook.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -137,6 +138,11 @@ TEST_F(StabilityForms, CancellingTheFactorSheetLeavesTheEarlierResultsAsTheyWere
     const double h = first->m_caseRecord.m_dH, fs = first->m_checkRecord.m_dSlidingFactor;
     const double q1 = first->m_checkRecord.m_dQ1;
     const CTarvoSafetyBasicInfo summary = Summary(0);
+    // A pile foundation's stability int left from an earlier pile arrangement of this document: it
+    // is stored and comes back with the piles, and a direct foundation's run never sets it again.
+    Model().RestoreCalcState(CTarvoACalc::kStatePileStability, 1);
+    std::array<std::int32_t, CTarvoACalc::kCalcStateCount> states{};
+    for (int i = 0; i < CTarvoACalc::kCalcStateCount; ++i) states[static_cast<std::size_t>(i)] = Model().GetCalcState(i);
     context.doc.SetModifiedFlag(false);
 
     // The second run: a larger H, the factors to be entered, Cancel.
@@ -153,6 +159,11 @@ TEST_F(StabilityForms, CancellingTheFactorSheetLeavesTheEarlierResultsAsTheyWere
 
     EXPECT_NE(Model().IsCalcDone(kStability, 1), 0) << "Cancel cleared the stability results";
     EXPECT_NE(Model().IsCalcDone(0x400, 1), 0) << "Cancel cleared the ground reaction";
+    const char* const stateNames[] = {"direct stability", "ground reaction", "footing bending", "footing shear",
+                                      "quantities", "cost", "level-2 bending", "level-2 shear", "pile stability"};
+    for (int i = 0; i < CTarvoACalc::kCalcStateCount; ++i)
+        EXPECT_EQ(Model().GetCalcState(i), states[static_cast<std::size_t>(i)])
+            << "Cancel changed the " << stateNames[i] << " state";
     ASSERT_EQ(Model().GetSafetyResultCount(0), 1);
     const auto* kept = dynamic_cast<const CTarvoSafetyFoundResult*>(Model().FindSafetyResult(0, 0));
     ASSERT_NE(kept, nullptr);
