@@ -117,6 +117,52 @@ TEST_P(PrintedShearFormulas, Level1TauMIsTheShearOverTheSection) {
     EXPECT_GT(worked, 0) << "no level-1 shear case printed";
 }
 
+// τa1 = Ce·Cpt·Cdc·k·τa1' in every worked case of every level-1 shear position: the printed factors
+// (Cdc, or α of the older editions, "-" or absent counts 1) on the concrete's entered allowable — τa1' with the position's
+// increase k in an ordinary case, τc (no increase) in a seismic or increased one, as the abutment's
+// footing takes them. By hand at σck 24 N/mm² in an ordinary case with k 1.0: Ce·Cpt·0.23.
+TEST_P(PrintedShearFormulas, Level1TauA1IsThePrintedFactorsOnTheConcretesAllowable) {
+    auto& chapter = *static_cast<abutment::FootingLevel1Chapter*>(report->Chapter(abutment::FootingLevel1Chapter::kChapter));
+    const auto& concrete = document.GetModel().GetFootingMemberRecord().m_material.m_concreteAllow;
+    const double tauA1Entered = concrete.GetAllowableStress(2), tauCEntered = concrete.GetAllowableStress(3);
+    Grab grab;
+    chapter.SetObserver(&grab);
+    int worked = 0;
+    for (int section = 0; section < 4; ++section)
+        for (int side = 0; side < 2; ++side) {
+            const CShearCheckRoot* root = document.GetModel().GetShearCheckRoot(section, side);
+            if (root == nullptr) continue;
+            for (std::ptrdiff_t i = 0; const CRcPosition* p = root->GetPosition(i); ++i) {
+                if (p->IsEnabled() == 0 || p->GetResultCount() == 0) continue;
+                grab.tables.clear();
+                const int last = static_cast<int>(p->GetResultCount()) - 1;
+                ASSERT_GE(chapter.Blocks().PrintFootingResultTable(1, &surface, 0, section, side, i, 0, last, true), 0);
+                ASSERT_FALSE(grab.tables.empty());
+                const Grab::Grid& t = grab.tables.back();
+                const int ce = t.Row("@RD[Ｃ][e]"), cpt = t.Row("@RD[Ｃ][pt]"), cdc = t.Row("@RD[Ｃ][dc]"), alpha = t.Row("α"),
+                          tau = t.Row("@RD[τ][a1]");
+                ASSERT_TRUE(tau >= 0) << "section " << section << " side " << side;
+                const double k = p->GetIncreaseFactor() > 0.0 ? p->GetIncreaseFactor() : 1.0;
+                for (int c = 4; c < t.columns; ++c) {
+                    if (!IsNumber(t.At(tau, c))) continue;
+                    const auto* r = dynamic_cast<const CRcShearAnswerInfo*>(p->GetResult(c - 4, 1));
+                    ASSERT_NE(r, nullptr);
+                    double factors = 1.0;
+                    for (const int row : {ce, cpt, cdc, alpha})
+                        if (row >= 0 && IsNumber(t.At(row, c))) factors *= Value(t.At(row, c));
+                    const bool ordinary = r->m_nIncrease == 0 && (g_CodeEdition < 3 || r->GetInertiaDirection() == 0);
+                    const double expected = factors * (ordinary ? k * tauA1Entered : tauCEntered);
+                    EXPECT_NEAR(Value(t.At(tau, c)), expected, 0.006 * expected + 0.0006)
+                        << "section " << section << " side " << side << " position " << i + 1 << " column " << c
+                        << ": the printed Ce, Cpt, Cdc on the concrete's allowable do not give the printed τa1";
+                    ++worked;
+                }
+            }
+        }
+    chapter.SetObserver(nullptr);
+    EXPECT_GT(worked, 0) << "no level-1 shear case printed";
+}
+
 // Sc = Cc·Ce·Cpt·Cdc·τc·b·d and Ps = Sc + Ss in every worked case of every level-2 shear position.
 TEST_P(PrintedShearFormulas, Level2ConcreteShareFromItsPrintedFactors) {
     auto& chapter = *static_cast<abutment::FootingLevel2Chapter*>(report->Chapter(abutment::FootingLevel2Chapter::kChapter));
