@@ -212,7 +212,9 @@ const std::vector<OptionRow>& StabilityOptionRows() {
         Stability("斜面上の極限支持力の計算方法 (NEXCO S55)", [](auto& d) { d.m_nSlopeCapacityMethod = 1; }),
         Stability("斜面上の水平地盤極限支持力の計算方法 (NEXCO S55)", [](auto& d) { d.m_nLevelOnSlopeMethod = 1; },
                   {kStability}, OnASlope),
-        Stability("支持力係数の計算方法 (入力する)", [](auto& d) { d.m_nBearingFactorInput = 1; }, {kInput}),
+        // The factors typed into "支持力係数の設定" (saved_abutment_runs: Nc 30, Nq 20, Nγ 15) replace
+        // those of the graphs.
+        Stability("支持力係数の計算方法 (入力する)", [](auto& d) { d.m_nBearingFactorInput = 1; }),
         Stability("斜面上の水平支持力係数の計算方法", [](auto& d) { d.m_nSlopeFactorGraph = 0; }, {kStability}, OnASlope),
         Stability("段差背面転倒時の斜面の評価 (斜面と見なす)", [](auto& d) { d.m_nStepBackSlope = 1; }, {kStability},
                   OnASlope),
