@@ -320,9 +320,19 @@ const std::vector<OptionRow>& WallOptionRows() {
 // ---- the parapet options (CParapetInfo) ----
 
 OptionRow Parapet(const char* setting, const std::function<void(abutment::CParapetInfo&)>& edit,
-                  std::vector<int> chapters = {kParapet}) {
+                  std::vector<int> chapters = {kParapet}, std::function<void(CTarvoACalc&)> setup = nullptr) {
     return {"ﾊﾟﾗﾍﾟｯﾄのｵﾌﾟｼｮﾝ", setting, Fixture::StartDirect, [edit](CTarvoACalc& m) { edit(m.GetParapetInfo()); },
-            std::move(chapters)};
+            std::move(chapters), std::move(setup)};
+}
+
+// The parapet's arbitrary loads as its input dialog stores them (the saved abutments have none):
+// 8 kN at 0.5 m for the front bars, 20 kN at 1.0 m for the back bars, read only with the option on.
+void ParapetLoadsEntered(CTarvoACalc& m) {
+    abutment::CParapetInfo& p = m.GetParapetInfo();
+    p.m_anyloads[0].m_dH = 8.0;
+    p.m_anyloads[0].m_dY = 0.5;
+    p.m_anyloads[1].m_dH = 20.0;
+    p.m_anyloads[1].m_dY = 1.0;
 }
 
 const std::vector<OptionRow>& ParapetOptionRows() {
@@ -334,7 +344,7 @@ const std::vector<OptionRow>& ParapetOptionRows() {
         Parapet("部材の状態 (水中部材)", [](auto& p) { p.m_member.m_material.m_nEnvironment = 1; }),
         Parapet("許容せん断応力度の割増制限", [](auto& p) { p.m_nShearIncreaseLimit = 1; }, {kInput, kConditions, kParapet}),
         Parapet("部材高の受台寸法", [](auto& p) { p.m_nSeatInHeight = 1; }, {kInput, kConditions, kParapet}),
-        Parapet("任意荷重", [](auto& p) { p.m_nAnyloads = 1; }, {kInput, kConditions, kParapet}),
+        Parapet("任意荷重", [](auto& p) { p.m_nAnyloads = 1; }, {kParapet}, ParapetLoadsEntered),
     };
     return rows;
 }
