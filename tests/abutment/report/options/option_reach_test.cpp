@@ -15,6 +15,9 @@
 #include "abutment/model/root/tarvo_option_info.h"
 #include "abutment/report/driver/abutment_report_driver.h"
 #include "common/graphics/surface/recording_surface.h"
+#include "abutment/model/loads/calc_case_info.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/loads/assign_anyload_info.h"
 #include "common/model/soil/water_level_info.h"
 #include "common/model/stability/safety_direct_info.h"
 #include "common/report/driver/report_run_driver.h"
@@ -244,6 +247,27 @@ void EditionH8(CTarvoACalc& m) {
 // The piles' horizontal reactions and head moments enter the footing's sections.
 void AllPileHeadForces(CTarvoACalc& m) { m.GetFootingOptionRecord().Set(abutment::kFootPileHeadForces, 1); }
 
+// 10 kN/m² of arbitrary load on both overhangs of the footing (1.0 to 2.5 m either side of the wall
+// centre), assigned to every load case of both directions, as the arbitrary-load and case dialogs
+// store them (the saved abutments have none): the level-2 footing takes those of the dead-load case.
+void LoadsOnTheFooting(CTarvoACalc& m) {
+    for (const auto& [x1, x2] : {std::pair{1.0, 2.5}, std::pair{-1.0, -2.5}}) {
+        CAnyloadInfo load;
+        load.m_strName = "上載荷重";
+        load.m_nLoadForm = AnyloadForm::VerticalOnFooting;
+        load.m_dValues = {0.0, 10.0, 10.0, x1, x2, 0.0};
+        CAssignAnyloadInfo assignment;
+        assignment.m_nLoadNumber = static_cast<std::int32_t>(m.GetAnyloadCount());
+        m.AddAnyload(load);
+        for (const int direction : {0, 1})
+            for (int c = 0; abutment::CTarvoCalcCaseInfo* loadCase = m.GetCalcCases().GetCalcCase(direction, c); ++c) {
+                const int slot = loadCase->GetAssignCount();
+                loadCase->SetAssignCount(slot + 1);
+                loadCase->SetAssignedAnyload(slot, assignment);
+            }
+    }
+}
+
 const std::vector<OptionRow>& FootingOptionRows() {
     using namespace abutment;
     static const std::vector<OptionRow> rows = {
@@ -269,7 +293,8 @@ const std::vector<OptionRow>& FootingOptionRows() {
         Footing("せん断ｽﾊﾟﾝによる補正 (行わない)", kFootShearSpanCorrection, 0, {kFootingLevel1}),
         Footing("下側引張時の上載土による作用力 (考慮する)", kFootLowerSurcharge, 1, {kInput}),
         Footing("杭頭作用力の取扱 (全ての作用力を使用する)", kFootPileHeadForces, 1, {kFootingLevel1}),
-        Footing("任意荷重(死荷重)の取扱 (考慮しない)", kFootDeadAnyloads, 0, {kInput}),
+        Footing("任意荷重(死荷重)の取扱 (考慮しない)", kFootDeadAnyloads, 0, {kFootingLevel2}, Fixture::StartPiles,
+                LoadsOnTheFooting),
         Footing("レベル２地震時の土圧による作用力", kFootLevel2EarthPressure, 1, {kFootingLevel2}),
         Footing("せん断照査に用いる作用力(ﾚﾍﾞﾙ1地震)", kFootLevel1ShearForces, 1, {kFootingLevel1}, Fixture::StartPiles,
                 AllPileHeadForces),
