@@ -250,22 +250,35 @@ void AllPileHeadForces(CTarvoACalc& m) { m.GetFootingOptionRecord().Set(abutment
 // 10 kN/m² of arbitrary load on both overhangs of the footing (1.0 to 2.5 m either side of the wall
 // centre), assigned to every load case of both directions, as the arbitrary-load and case dialogs
 // store them (the saved abutments have none): the level-2 footing takes those of the dead-load case.
+void AssignToEveryCase(CTarvoACalc& m, const CAnyloadInfo& load) {
+    CAssignAnyloadInfo assignment;
+    assignment.m_nLoadNumber = static_cast<std::int32_t>(m.GetAnyloadCount());
+    m.AddAnyload(load);
+    for (const int direction : {0, 1})
+        for (int c = 0; abutment::CTarvoCalcCaseInfo* loadCase = m.GetCalcCases().GetCalcCase(direction, c); ++c) {
+            const int slot = loadCase->GetAssignCount();
+            loadCase->SetAssignCount(slot + 1);
+            loadCase->SetAssignedAnyload(slot, assignment);
+        }
+}
+
 void LoadsOnTheFooting(CTarvoACalc& m) {
     for (const auto& [x1, x2] : {std::pair{1.0, 2.5}, std::pair{-1.0, -2.5}}) {
         CAnyloadInfo load;
         load.m_strName = "上載荷重";
         load.m_nLoadForm = AnyloadForm::VerticalOnFooting;
         load.m_dValues = {0.0, 10.0, 10.0, x1, x2, 0.0};
-        CAssignAnyloadInfo assignment;
-        assignment.m_nLoadNumber = static_cast<std::int32_t>(m.GetAnyloadCount());
-        m.AddAnyload(load);
-        for (const int direction : {0, 1})
-            for (int c = 0; abutment::CTarvoCalcCaseInfo* loadCase = m.GetCalcCases().GetCalcCase(direction, c); ++c) {
-                const int slot = loadCase->GetAssignCount();
-                loadCase->SetAssignCount(slot + 1);
-                loadCase->SetAssignedAnyload(slot, assignment);
-            }
+        AssignToEveryCase(m, load);
     }
+}
+
+// A vertical load of 100 kN 0.3 m off the wall's centre line, 3.0 m up, on every load case.
+void EccentricLoadOnTheWall(CTarvoACalc& m) {
+    CAnyloadInfo load;
+    load.m_strName = "添架物";
+    load.m_nLoadForm = AnyloadForm::VerticalConcentrated;
+    load.m_dValues = {100.0, 0.0, 0.0, 0.3, 3.0, 0.0};
+    AssignToEveryCase(m, load);
 }
 
 const std::vector<OptionRow>& FootingOptionRows() {
@@ -331,7 +344,7 @@ const std::vector<OptionRow>& WallOptionRows() {
                  w.m_nMomentMethod = 1;
                  w.m_dZeroMomentHeight = 3.0;
              }),
-        Wall("任意荷重の偏心ﾓｰﾒﾝﾄの取扱", [](auto& w) { w.m_nAnyloadEccentricity = 1; }, {kInput, kConditions, kWall}),
+        Wall("任意荷重の偏心ﾓｰﾒﾝﾄの取扱", [](auto& w) { w.m_nAnyloadEccentricity = 1; }, {kWall}, EccentricLoadOnTheWall),
         // The section-change settings act and print below the edition of H8 (index 3).
         Wall("断面変化位置の計算方法 (方法Ｂ)", [](auto& w) { w.m_member.m_nSectionChangeMethod = 1; },
              {kInput, kConditions, kWall}, EditionH6),
