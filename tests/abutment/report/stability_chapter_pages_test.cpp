@@ -279,6 +279,57 @@ TEST_F(AbutmentStabilityChapter, PrintedBearingInputsGiveThePrintedCapacity) {
     }
 }
 
+// Under the expressway manual of H2 the block prints the size effect with its exponents, and its
+// printed inputs give its printed q_d = α･c･Nc･(C*)^λ + Po･Nq･(C*)^λ + 1/2･γ･β･B'･Nγ･(B*)^μ, with
+// C* = c/co and B* = B'/Bo. By hand (c 10, co 10, Bo 1.000, λ = μ = -0.3): C* = 1.000, B* = 5.000,
+// q_d = 1.214･10.0･15.50 + 1/2･20.0･0.714･5.000･4.10･5.000^-0.3 = 188.17 + 146.37･0.6170 = 278.48
+// → 278.5 kN/m².
+TEST_F(AbutmentStabilityChapter, PrintedSizeEffectInputsGiveThePrintedCapacity) {
+    Edit([](CTarvoSafetyDirectInfo& s) {
+        s.m_nLevelCapacityMethod = 2;
+        s.m_nSlopeCapacityMethod = 2;
+        s.m_dC = 10.0;
+    });
+    AddCase(document, 0, "常時", false, Forces(3000.0, 900.0, 1500.0, 3000.0, 0.0, 3000.0));
+    ASSERT_EQ(abutment_stability_fixtures::RunStability(document, true), 1);
+    Start();
+    int split = 0;
+    const int count = Chapter().WriteUps().Bearing().GetBearingCapacityPartCount(0, split);
+    for (int k = 0; k < count; ++k) Chapter().WriteUps().Bearing().PrintBearingCapacityPart(&surface, 0, 0, 0, k, 0, true);
+    std::map<std::string, double> v;
+    double qd = -1.0, po = -1.0, lambda = 0.0, mu = 0.0;
+    bool exponents = false;
+    for (std::size_t t = 0; t < grab.tables.size(); ++t) {
+        const auto& row = grab.tables[t][0];
+        if (row.size() >= 5 && !row[4].empty()) v[row[0].empty() ? row[2] : row[0]] = std::atof(row[4].c_str());
+        if (row.size() >= 5 && row[0].empty() && row[2].empty() && row[3] == "=" && row[4].find("kN/") != std::string::npos)
+            po = std::atof(row[4].c_str());
+        if (row.size() >= 3 && row[0] == "@RD[q][d]" && row[1] == "=" && t + 1 < grab.tables.size())
+            qd = std::atof(grab.tables[t + 1][0][2].c_str());
+        if (row.size() >= 3 && row[0] == "λ,μ") {
+            const std::size_t l = row[2].find("λ="), m = row[2].find("μ=");
+            ASSERT_TRUE(l != std::string::npos && m != std::string::npos) << row[2];
+            lambda = std::atof(row[2].c_str() + l + std::string("λ=").size());
+            mu = std::atof(row[2].c_str() + m + std::string("μ=").size());
+            exponents = true;
+        }
+    }
+    ASSERT_TRUE(exponents) << "λ and μ not printed";
+    ASSERT_GE(po, 0.0) << "Po not printed";
+    EXPECT_EQ(qd, 278.5) << "q_d by hand";
+    for (const char* key : {"α", "β", "ｃ", "γ", "@RD[N][c]", "@RD[N][q]", "@RD[N][r]", "@RU[Ｃ][*]", "@RD[ｃ][o]",
+                            "@RU[B][*]", "@RD[B][o]", "B' = B - 2･@RD[e][B]"})
+        ASSERT_TRUE(v.count(key)) << key << " not printed";
+    const double widthB = v["B' = B - 2･@RD[e][B]"];
+    EXPECT_NEAR(v["@RU[Ｃ][*]"], v["ｃ"] / v["@RD[ｃ][o]"], 0.0006) << "C* is not the printed c/co";
+    EXPECT_NEAR(v["@RU[B][*]"], widthB / v["@RD[B][o]"], 0.0006) << "B* is not the printed B'/Bo";
+    const double cStar = std::pow(v["@RU[Ｃ][*]"], lambda), bStar = std::pow(v["@RU[B][*]"], mu);
+    const double fromPrinted = v["α"] * v["ｃ"] * v["@RD[N][c]"] * cStar + po * v["@RD[N][q]"] * cStar +
+                               0.5 * v["γ"] * v["β"] * widthB * v["@RD[N][r]"] * bStar;
+    EXPECT_NEAR(qd, fromPrinted, 0.005 * fromPrinted + 0.06)
+        << "the printed factors and size effects do not give the printed q_d";
+}
+
 // The result list has 12 columns with the bearing check and 10 without; every printed value stands
 // in its row of the case it belongs to.
 TEST_F(AbutmentStabilityChapter, ResultListColumnsAndValuesPerCase) {
