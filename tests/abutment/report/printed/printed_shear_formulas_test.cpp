@@ -12,6 +12,8 @@
 #include "abutment/report/chapters/footing/footing_level1_chapter.h"
 #include "abutment/report/chapters/footing_level2/footing_level2_chapter.h"
 #include "abutment/report/chapters/wall/wall_chapter.h"
+#include "abutment/report/chapters/parapet/parapet_chapter.h"
+#include "abutment/model/parapet/parapet_info.h"
 #include "abutment/model/wall/wall_info.h"
 #include "abutment/model/wall/wall_position_lists.h"
 #include "abutment/model/wall/wall_positions.h"
@@ -215,6 +217,52 @@ TEST_P(PrintedShearFormulas, WallTauMAndTauA1FromThePrintedRows) {
     }
     chapter.Sections().Tables().SetObserver(nullptr);
     EXPECT_GT(worked, 0) << "no wall shear case printed";
+}
+
+// The parapet's shear tables, both faces, every worked case: τm = |Sh|·1000/(b·d), and τa1 =
+// Ce·Cpt·k·τa1' in an ordinary case (k the case's increase), Ce·Cpt·τc in a seismic or increased one,
+// on the parapet's entered concrete allowables.
+TEST_P(PrintedShearFormulas, ParapetTauMAndTauA1FromThePrintedRows) {
+    auto& chapter = *static_cast<abutment::ParapetChapter*>(report->Chapter(abutment::ParapetChapter::kChapter));
+    const abutment::CParapetInfo& parapet = document.GetModel().GetParapetInfo();
+    const auto& concrete = parapet.m_member.m_material.m_concreteAllow;
+    const double tauA1Entered = concrete.GetAllowableStress(2), tauCEntered = concrete.GetAllowableStress(3);
+    Grab grab;
+    chapter.Sections().ShearTables().SetObserver(&grab);
+    int worked = 0;
+    for (const int face : {0, 1}) {
+        const CRcResultRootBase& root = parapet.GetShearRoot(face);
+        if (root.GetResultCount() == 0) continue;
+        grab.tables.clear();
+        const int last = static_cast<int>(root.GetResultCount()) - 1;
+        graphics::Point at{0, 0};
+        ASSERT_GT(chapter.Sections().ShearTables().PrintStateShearCaseTable(&surface, at, root, 0, last), 0);
+        ASSERT_FALSE(grab.tables.empty());
+        const Grab::Grid& t = grab.tables.back();
+        const int sh = t.Row("@RD[Ｓ][h]"), b = t.Row("ｂ"), d = t.Row("ｄ"), tauM = t.Row("@RD[τ][m]"),
+                  tauA1 = t.Row("@RD[τ][a1]"), ce = t.Row("@RD[Ｃ][e]"), cpt = t.Row("@RD[Ｃ][pt]");
+        ASSERT_TRUE(sh >= 0 && b >= 0 && d >= 0 && tauM >= 0 && tauA1 >= 0) << "face " << face;
+        for (int c = 4; c < t.columns; ++c) {
+            if (!IsNumber(t.At(tauA1, c))) continue;
+            const auto* r = dynamic_cast<const CRcShearAnswerInfo*>(root.GetResult(c - 4, 1));
+            ASSERT_NE(r, nullptr);
+            const double expectedTauM = std::fabs(Value(t.At(sh, c))) * 1000.0 / (Value(t.At(b, c)) * Value(t.At(d, c)));
+            EXPECT_NEAR(Value(t.At(tauM, c)), expectedTauM, 0.005 * expectedTauM + 0.0006)
+                << "face " << face << " column " << c << ": the printed τm is not the printed Sh over b·d";
+            double factors = 1.0;
+            for (const int row : {ce, cpt})
+                if (row >= 0 && IsNumber(t.At(row, c))) factors *= Value(t.At(row, c));
+            const bool ordinary = r->m_nIncrease == 0 && (g_CodeEdition < 3 || r->GetInertiaDirection() == 0);
+            const double increase = r->m_dIncreaseFactor > 0.0 ? r->m_dIncreaseFactor : 1.0;
+            const double expected = factors * (ordinary ? increase * tauA1Entered : tauCEntered);
+            EXPECT_NEAR(Value(t.At(tauA1, c)), expected, 0.006 * expected + 0.0006)
+                << "face " << face << " column " << c
+                << ": the printed Ce, Cpt on the concrete's allowable do not give the printed τa1";
+            ++worked;
+        }
+    }
+    chapter.Sections().ShearTables().SetObserver(nullptr);
+    EXPECT_GT(worked, 0) << "no parapet shear case printed";
 }
 
 // Sc = Cc·Ce·Cpt·Cdc·τc·b·d and Ps = Sc + Ss in every worked case of every level-2 shear position.
