@@ -140,6 +140,9 @@ public:
     // Level-2 shear capacity of every level-2 result of a horizontal shear position; bentBars holds
     // the bending section of the same side.
     int CalcLevel2Shear(const CRcBentStArrInfo& bentBars, CPierBeamShearPosition& position);
+    // τc the level-2 shear capacity takes: 1.5·τa1 of the concrete up to edition 2 (S55, H2), the
+    // concrete's τc from H8; the report's legend prints the same.
+    double Level2ShearTauC() const;
 
     // Option words as stored.
     std::int32_t m_nVersion = kCurrentVersion;

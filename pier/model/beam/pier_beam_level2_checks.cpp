@@ -57,6 +57,12 @@ int CPierBeamInfo::CalcLevel2Moment(CPierBeamMomentRoot& root) {
     return 1;
 }
 
+double CPierBeamInfo::Level2ShearTauC() const {
+    const CConcreteAllowInfo& concrete = m_member.m_material.m_concreteAllow;
+    return g_CodeEdition <= 2 ? concrete.GetAllowableStress(kConcreteShearTauA1) * 1.5
+                              : concrete.GetAllowableStress(kConcreteShearTauC);
+}
+
 int CPierBeamInfo::CalcLevel2Shear(const CRcBentStArrInfo& bentBars, CPierBeamShearPosition& position) {
     TakeStrengths(m_member.m_material, m_yieldInfo);
     const double sigmaSy = m_yieldInfo.m_dSigmaSy;
@@ -78,9 +84,7 @@ int CPierBeamInfo::CalcLevel2Shear(const CRcBentStArrInfo& bentBars, CPierBeamSh
     const double b = values.m_dB;
     if (!(d > 0.0) || !(b > 0.0) || !std::isfinite(As)) return 0;
     const bool withBars = position.m_bShearRebar != 0;
-    const CConcreteAllowInfo& concrete = m_member.m_material.m_concreteAllow;
-    const double tauC = g_CodeEdition <= 2 ? concrete.GetAllowableStress(kConcreteShearTauA1) * 1.5
-                                           : concrete.GetAllowableStress(kConcreteShearTauC);
+    const double tauC = Level2ShearTauC();
 
     for (std::size_t i = 0; i < position.GetLevel2ResultCount(); ++i) {
         CPierBeamUltimetShearResult& result = *position.GetLevel2Result(static_cast<std::ptrdiff_t>(i));

@@ -211,6 +211,125 @@ TEST_F(AbutmentStabilityChapter, AllowableBearingCapacityMatchesTheHandWorkedFor
     EXPECT_TRUE(grab.HasText(stored != 0 ? "･･･ OUT" : "･･･ OK"));
 }
 
+// The bearing block's printed inputs give its printed results, with and without cohesion and the
+// embedment increase: q_d = α･κ･c･Nc + κ･q･Nq + 1/2･γ･β･B'･Nγ, κ = 1 + 0.3･Df'/B', Q_u = A'･q_d and
+// Q_a = Q_u / n (each printed figure to its last digit: within 0.5 %). By hand on the plain abutment
+// (c 0, q 0, κ 1.000): q_d = 1/2･20.0･0.714･5.000･4.10 = 146.37 → 146.4 kN/m², Q_u = 35.0000･146.4
+// = 5124.0 kN, Q_a = 5124.0 / 3.0 = 1708.0 kN. With Df' 1.5 m: κ = 1 + 0.3･1.5/5.000 = 1.090.
+TEST_F(AbutmentStabilityChapter, PrintedBearingInputsGiveThePrintedCapacity) {
+    struct Case {
+        const char* name;
+        double cohesion;   // kN/m²
+        double embedment;  // Df' (m), with the embedment increase on when > 0
+        const char* qd;    // by hand, or nullptr
+    };
+    for (const Case& c : {Case{"plain", 0.0, 0.0, "146.4"}, Case{"cohesion and embedment", 10.0, 1.5, nullptr}}) {
+        SCOPED_TRACE(c.name);
+        grab = PagesGrab{};
+        Edit([&](CTarvoSafetyDirectInfo& s) {
+            s.m_dC = c.cohesion;
+            s.m_bEmbedmentIncrease = c.embedment > 0.0 ? 1 : 0;
+            s.m_slopes[0].m_dH2 = c.embedment;
+        });
+        if (Model().GetSafetyResultCount(0) == 0)
+            AddCase(document, 0, "常時", false, Forces(3000.0, 900.0, 1500.0, 3000.0, 0.0, 3000.0));
+        ASSERT_EQ(abutment_stability_fixtures::RunStability(document, true), 1);
+        Start();
+        int split = 0;
+        const int count = Chapter().WriteUps().Bearing().GetBearingCapacityPartCount(0, split);
+        for (int k = 0; k < count; ++k) Chapter().WriteUps().Bearing().PrintBearingCapacityPart(&surface, 0, 0, 0, k, 0, true);
+        // Each bearing row is a one-row table: symbol, ":" or "=", description, "=", value, note.
+        std::map<std::string, double> v;
+        double qd = -1.0, qu = -1.0, qa = -1.0, q = -1.0;
+        for (std::size_t t = 0; t < grab.tables.size(); ++t) {
+            const auto& row = grab.tables[t][0];
+            if (row.size() >= 5 && !row[4].empty()) v[row[0].empty() ? row[2] : row[0]] = std::atof(row[4].c_str());
+            // The surcharge's result line: "= q kN/m²" under its layers.
+            if (row.size() >= 5 && row[0].empty() && row[2].empty() && row[3] == "=" && row[4].find("kN/") != std::string::npos)
+                q = std::atof(row[4].c_str());
+            if (row.size() >= 3 && row[0] == "@RD[q][d]" && row[1] == "=" && t + 1 < grab.tables.size())
+                qd = std::atof(grab.tables[t + 1][0][2].c_str());
+            if (row.size() >= 3 && row[0].empty() && row[2].rfind(" 1/ ", 0) == 0) {
+                const std::string& line = row[2];
+                const std::size_t times = line.find("@MM[][*] "), eq = line.find(" = ");
+                ASSERT_NE(times, std::string::npos);
+                qu = std::atof(line.c_str() + times + 9);
+                qa = std::atof(line.c_str() + eq + 3);
+            }
+        }
+        ASSERT_GT(qd, 0.0) << "q_d not printed";
+        if (c.qd != nullptr) EXPECT_NEAR(qd, std::atof(c.qd), 1e-9);
+        for (const char* key : {"α", "β", "ｃ", "γ", "@RD[N][c]", "@RD[N][q]", "@RD[N][r]", "A'", "n",
+                                "B' = B - 2･@RD[e][B]"})
+            ASSERT_TRUE(v.count(key)) << key << " not printed";
+        const double kappa = v.count("κ = 1+0.3(@RD[D][f]'/B')") ? v["κ = 1+0.3(@RD[D][f]'/B')"] : v["κ"];
+        const double widthB = v["B' = B - 2･@RD[e][B]"];
+        if (c.embedment > 0.0) {
+            ASSERT_TRUE(v.count("@RD[D][f]'")) << "Df' not printed";
+            EXPECT_NEAR(kappa, 1.090, 1e-9) << "κ by hand";
+            EXPECT_NEAR(v["@RD[D][f]'"], c.embedment, 1e-9);
+            EXPECT_NEAR(kappa, 1.0 + 0.3 * v["@RD[D][f]'"] / widthB, 0.0006) << "κ is not 1 + 0.3･Df'/B' of the printed values";
+        }
+        ASSERT_GE(q, 0.0) << "q not printed";
+        const double fromPrinted = v["α"] * kappa * v["ｃ"] * v["@RD[N][c]"] + kappa * q * v["@RD[N][q]"] +
+                                   0.5 * v["γ"] * v["β"] * widthB * v["@RD[N][r]"];
+        EXPECT_NEAR(qd, fromPrinted, 0.005 * fromPrinted + 0.06) << "the printed factors do not give the printed q_d";
+        EXPECT_NEAR(qu, v["A'"] * qd, 0.005 * qu + 0.1) << "Q_u is not the printed A'･q_d";
+        EXPECT_NEAR(qa, qu / v["n"], 0.06) << "Q_a is not the printed Q_u / n";
+    }
+}
+
+// Under the expressway manual of H2 the block prints the size effect with its exponents, and its
+// printed inputs give its printed q_d = α･c･Nc･(C*)^λ + Po･Nq･(C*)^λ + 1/2･γ･β･B'･Nγ･(B*)^μ, with
+// C* = c/co and B* = B'/Bo. By hand (c 10, co 10, Bo 1.000, λ = μ = -0.3): C* = 1.000, B* = 5.000,
+// q_d = 1.214･10.0･15.50 + 1/2･20.0･0.714･5.000･4.10･5.000^-0.3 = 188.17 + 146.37･0.6170 = 278.48
+// → 278.5 kN/m².
+TEST_F(AbutmentStabilityChapter, PrintedSizeEffectInputsGiveThePrintedCapacity) {
+    Edit([](CTarvoSafetyDirectInfo& s) {
+        s.m_nLevelCapacityMethod = 2;
+        s.m_nSlopeCapacityMethod = 2;
+        s.m_dC = 10.0;
+    });
+    AddCase(document, 0, "常時", false, Forces(3000.0, 900.0, 1500.0, 3000.0, 0.0, 3000.0));
+    ASSERT_EQ(abutment_stability_fixtures::RunStability(document, true), 1);
+    Start();
+    int split = 0;
+    const int count = Chapter().WriteUps().Bearing().GetBearingCapacityPartCount(0, split);
+    for (int k = 0; k < count; ++k) Chapter().WriteUps().Bearing().PrintBearingCapacityPart(&surface, 0, 0, 0, k, 0, true);
+    std::map<std::string, double> v;
+    double qd = -1.0, po = -1.0, lambda = 0.0, mu = 0.0;
+    bool exponents = false;
+    for (std::size_t t = 0; t < grab.tables.size(); ++t) {
+        const auto& row = grab.tables[t][0];
+        if (row.size() >= 5 && !row[4].empty()) v[row[0].empty() ? row[2] : row[0]] = std::atof(row[4].c_str());
+        if (row.size() >= 5 && row[0].empty() && row[2].empty() && row[3] == "=" && row[4].find("kN/") != std::string::npos)
+            po = std::atof(row[4].c_str());
+        if (row.size() >= 3 && row[0] == "@RD[q][d]" && row[1] == "=" && t + 1 < grab.tables.size())
+            qd = std::atof(grab.tables[t + 1][0][2].c_str());
+        if (row.size() >= 3 && row[0] == "λ,μ") {
+            const std::size_t l = row[2].find("λ="), m = row[2].find("μ=");
+            ASSERT_TRUE(l != std::string::npos && m != std::string::npos) << row[2];
+            lambda = std::atof(row[2].c_str() + l + std::string("λ=").size());
+            mu = std::atof(row[2].c_str() + m + std::string("μ=").size());
+            exponents = true;
+        }
+    }
+    ASSERT_TRUE(exponents) << "λ and μ not printed";
+    ASSERT_GE(po, 0.0) << "Po not printed";
+    EXPECT_EQ(qd, 278.5) << "q_d by hand";
+    for (const char* key : {"α", "β", "ｃ", "γ", "@RD[N][c]", "@RD[N][q]", "@RD[N][r]", "@RU[Ｃ][*]", "@RD[ｃ][o]",
+                            "@RU[B][*]", "@RD[B][o]", "B' = B - 2･@RD[e][B]"})
+        ASSERT_TRUE(v.count(key)) << key << " not printed";
+    const double widthB = v["B' = B - 2･@RD[e][B]"];
+    EXPECT_NEAR(v["@RU[Ｃ][*]"], v["ｃ"] / v["@RD[ｃ][o]"], 0.0006) << "C* is not the printed c/co";
+    EXPECT_NEAR(v["@RU[B][*]"], widthB / v["@RD[B][o]"], 0.0006) << "B* is not the printed B'/Bo";
+    const double cStar = std::pow(v["@RU[Ｃ][*]"], lambda), bStar = std::pow(v["@RU[B][*]"], mu);
+    const double fromPrinted = v["α"] * v["ｃ"] * v["@RD[N][c]"] * cStar + po * v["@RD[N][q]"] * cStar +
+                               0.5 * v["γ"] * v["β"] * widthB * v["@RD[N][r]"] * bStar;
+    EXPECT_NEAR(qd, fromPrinted, 0.005 * fromPrinted + 0.06)
+        << "the printed factors and size effects do not give the printed q_d";
+}
+
 // The result list has 12 columns with the bearing check and 10 without; every printed value stands
 // in its row of the case it belongs to.
 TEST_F(AbutmentStabilityChapter, ResultListColumnsAndValuesPerCase) {

@@ -5,6 +5,7 @@
 #include "common/rc/positions/rc_result_root.h"
 #include "common/rc/section/rc_base.h"
 #include "pier/calc/footing/footing_check_access.h"
+#include "pier/model/footing/footing_slab_root.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/pier_report_context.h"
 
@@ -19,6 +20,16 @@ constexpr int kYieldPointKind = 5;  // the bars' yield point σsy
 
 const CRcMember& Level2ShearWriteUp::MemberOf(bool beam) const {
     return beam ? Model().GetBeamInfo().m_member : Model().GetFootingMember();
+}
+
+double Level2ShearWriteUp::Level2TauC(bool beam) const {
+    if (beam) return Model().GetBeamInfo().Level2ShearTauC();
+    // The slab check keeps the τc it took with its faces; before any check, the concrete's.
+    for (int slab = 0; slab < 4; ++slab) {
+        const CFootingSlabRoot* root = Model().GetFootingSlabRoot(slab);
+        if (root != nullptr && root->m_dTauC > 0.0) return root->m_dTauC;
+    }
+    return MemberOf(false).m_material.m_concreteAllow.GetAllowableStress(kTauCKind);
 }
 
 int Level2ShearWriteUp::PrintLevel2ShearFormula(graphics::DrawingSurface* surface, graphics::Point& position) const {
@@ -39,8 +50,7 @@ int Level2ShearWriteUp::PrintLevel2ConcreteShareLegend(graphics::DrawingSurface*
         {"@RD[Ｐ][s]", "せん断耐力", "", 17},
         {"@RD[Ｓ][c]", "ｺﾝｸﾘｰﾄが負担するせん断耐力", "", 17},
         {"@RD[τ][c]", "ｺﾝｸﾘｰﾄが負担できる平均せん断応力度",
-         surface ? Number(si ? "%10.3f" : "%10.2f", MemberOf(beam).m_material.m_concreteAllow.GetAllowableStress(kTauCKind))
-                 : "",
+         surface ? Number(si ? "%10.3f" : "%10.2f", Level2TauC(beam)) : "",
          21}};
     if (!beam) rows.push_back({"@RD[Ｃ][dc]", "せん断ｽﾊﾟﾝ比によるｺﾝｸﾘｰﾄが負担するせん断耐力の割増係数", "", -1});
     rows.push_back({"@RD[Ｃ][c]", "荷重の正負交番作用の影響に関する補正係数", Number("%10.3f", 1.0), -1});

@@ -21,7 +21,8 @@ public:
     // "■せん断耐力の照査は次式にて行う。", two lines down, the figure in the box 8 mm .. 128 mm wide
     // and 25 mm high: 25 mm + 2 L; −1 when the figure cannot be drawn.
     int PrintLevel2ShearFormula(graphics::DrawingSurface* surface, graphics::Point& position) const;
-    // "ここに、" and the rows Ps, Sc, τc (with the member's τc), Cdc (footing form), Cc (1.000), Ce,
+    // "ここに、" and the rows Ps, Sc, τc (as the capacity took it: the beam's by the edition, the
+    // slab's as its check kept it), Cdc (footing form), Cc (1.000), Ce,
     // Cpt: (6 or 7) + 1 lines.
     int PrintLevel2ConcreteShareLegend(graphics::DrawingSurface* surface, graphics::Point& position, bool beam) const;
     // The rows b, d (values in the footing form), pt, Ss, Aw, σsy (the member's yield point), s, θ
@@ -34,6 +35,7 @@ public:
 
 private:
     const CRcMember& MemberOf(bool beam) const;
+    double Level2TauC(bool beam) const;
 };
 
 }  // namespace pier

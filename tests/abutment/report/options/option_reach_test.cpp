@@ -15,6 +15,9 @@
 #include "abutment/model/root/tarvo_option_info.h"
 #include "abutment/report/driver/abutment_report_driver.h"
 #include "common/graphics/surface/recording_surface.h"
+#include "abutment/model/loads/calc_case_info.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/loads/assign_anyload_info.h"
 #include "common/model/soil/water_level_info.h"
 #include "common/model/stability/safety_direct_info.h"
 #include "common/report/driver/report_run_driver.h"
@@ -212,7 +215,9 @@ const std::vector<OptionRow>& StabilityOptionRows() {
         Stability("斜面上の極限支持力の計算方法 (NEXCO S55)", [](auto& d) { d.m_nSlopeCapacityMethod = 1; }),
         Stability("斜面上の水平地盤極限支持力の計算方法 (NEXCO S55)", [](auto& d) { d.m_nLevelOnSlopeMethod = 1; },
                   {kStability}, OnASlope),
-        Stability("支持力係数の計算方法 (入力する)", [](auto& d) { d.m_nBearingFactorInput = 1; }, {kInput}),
+        // The factors typed into "支持力係数の設定" (saved_abutment_runs: Nc 30, Nq 20, Nγ 15) replace
+        // those of the graphs.
+        Stability("支持力係数の計算方法 (入力する)", [](auto& d) { d.m_nBearingFactorInput = 1; }),
         Stability("斜面上の水平支持力係数の計算方法", [](auto& d) { d.m_nSlopeFactorGraph = 0; }, {kStability}, OnASlope),
         Stability("段差背面転倒時の斜面の評価 (斜面と見なす)", [](auto& d) { d.m_nStepBackSlope = 1; }, {kStability},
                   OnASlope),
@@ -242,6 +247,40 @@ void EditionH8(CTarvoACalc& m) {
 // The piles' horizontal reactions and head moments enter the footing's sections.
 void AllPileHeadForces(CTarvoACalc& m) { m.GetFootingOptionRecord().Set(abutment::kFootPileHeadForces, 1); }
 
+// 10 kN/m² of arbitrary load on both overhangs of the footing (1.0 to 2.5 m either side of the wall
+// centre), assigned to every load case of both directions, as the arbitrary-load and case dialogs
+// store them (the saved abutments have none): the level-2 footing takes those of the dead-load case.
+void AssignToEveryCase(CTarvoACalc& m, const CAnyloadInfo& load) {
+    CAssignAnyloadInfo assignment;
+    assignment.m_nLoadNumber = static_cast<std::int32_t>(m.GetAnyloadCount());
+    m.AddAnyload(load);
+    for (const int direction : {0, 1})
+        for (int c = 0; abutment::CTarvoCalcCaseInfo* loadCase = m.GetCalcCases().GetCalcCase(direction, c); ++c) {
+            const int slot = loadCase->GetAssignCount();
+            loadCase->SetAssignCount(slot + 1);
+            loadCase->SetAssignedAnyload(slot, assignment);
+        }
+}
+
+void LoadsOnTheFooting(CTarvoACalc& m) {
+    for (const auto& [x1, x2] : {std::pair{1.0, 2.5}, std::pair{-1.0, -2.5}}) {
+        CAnyloadInfo load;
+        load.m_strName = "上載荷重";
+        load.m_nLoadForm = AnyloadForm::VerticalOnFooting;
+        load.m_dValues = {0.0, 10.0, 10.0, x1, x2, 0.0};
+        AssignToEveryCase(m, load);
+    }
+}
+
+// A vertical load of 100 kN 0.3 m off the wall's centre line, 3.0 m up, on every load case.
+void EccentricLoadOnTheWall(CTarvoACalc& m) {
+    CAnyloadInfo load;
+    load.m_strName = "添架物";
+    load.m_nLoadForm = AnyloadForm::VerticalConcentrated;
+    load.m_dValues = {100.0, 0.0, 0.0, 0.3, 3.0, 0.0};
+    AssignToEveryCase(m, load);
+}
+
 const std::vector<OptionRow>& FootingOptionRows() {
     using namespace abutment;
     static const std::vector<OptionRow> rows = {
@@ -267,7 +306,8 @@ const std::vector<OptionRow>& FootingOptionRows() {
         Footing("せん断ｽﾊﾟﾝによる補正 (行わない)", kFootShearSpanCorrection, 0, {kFootingLevel1}),
         Footing("下側引張時の上載土による作用力 (考慮する)", kFootLowerSurcharge, 1, {kInput}),
         Footing("杭頭作用力の取扱 (全ての作用力を使用する)", kFootPileHeadForces, 1, {kFootingLevel1}),
-        Footing("任意荷重(死荷重)の取扱 (考慮しない)", kFootDeadAnyloads, 0, {kInput}),
+        Footing("任意荷重(死荷重)の取扱 (考慮しない)", kFootDeadAnyloads, 0, {kFootingLevel2}, Fixture::StartPiles,
+                LoadsOnTheFooting),
         Footing("レベル２地震時の土圧による作用力", kFootLevel2EarthPressure, 1, {kFootingLevel2}),
         Footing("せん断照査に用いる作用力(ﾚﾍﾞﾙ1地震)", kFootLevel1ShearForces, 1, {kFootingLevel1}, Fixture::StartPiles,
                 AllPileHeadForces),
@@ -304,7 +344,7 @@ const std::vector<OptionRow>& WallOptionRows() {
                  w.m_nMomentMethod = 1;
                  w.m_dZeroMomentHeight = 3.0;
              }),
-        Wall("任意荷重の偏心ﾓｰﾒﾝﾄの取扱", [](auto& w) { w.m_nAnyloadEccentricity = 1; }, {kInput, kConditions, kWall}),
+        Wall("任意荷重の偏心ﾓｰﾒﾝﾄの取扱", [](auto& w) { w.m_nAnyloadEccentricity = 1; }, {kWall}, EccentricLoadOnTheWall),
         // The section-change settings act and print below the edition of H8 (index 3).
         Wall("断面変化位置の計算方法 (方法Ｂ)", [](auto& w) { w.m_member.m_nSectionChangeMethod = 1; },
              {kInput, kConditions, kWall}, EditionH6),
@@ -318,9 +358,19 @@ const std::vector<OptionRow>& WallOptionRows() {
 // ---- the parapet options (CParapetInfo) ----
 
 OptionRow Parapet(const char* setting, const std::function<void(abutment::CParapetInfo&)>& edit,
-                  std::vector<int> chapters = {kParapet}) {
+                  std::vector<int> chapters = {kParapet}, std::function<void(CTarvoACalc&)> setup = nullptr) {
     return {"ﾊﾟﾗﾍﾟｯﾄのｵﾌﾟｼｮﾝ", setting, Fixture::StartDirect, [edit](CTarvoACalc& m) { edit(m.GetParapetInfo()); },
-            std::move(chapters)};
+            std::move(chapters), std::move(setup)};
+}
+
+// The parapet's arbitrary loads as its input dialog stores them (the saved abutments have none):
+// 8 kN at 0.5 m for the front bars, 20 kN at 1.0 m for the back bars, read only with the option on.
+void ParapetLoadsEntered(CTarvoACalc& m) {
+    abutment::CParapetInfo& p = m.GetParapetInfo();
+    p.m_anyloads[0].m_dH = 8.0;
+    p.m_anyloads[0].m_dY = 0.5;
+    p.m_anyloads[1].m_dH = 20.0;
+    p.m_anyloads[1].m_dY = 1.0;
 }
 
 const std::vector<OptionRow>& ParapetOptionRows() {
@@ -332,7 +382,7 @@ const std::vector<OptionRow>& ParapetOptionRows() {
         Parapet("部材の状態 (水中部材)", [](auto& p) { p.m_member.m_material.m_nEnvironment = 1; }),
         Parapet("許容せん断応力度の割増制限", [](auto& p) { p.m_nShearIncreaseLimit = 1; }, {kInput, kConditions, kParapet}),
         Parapet("部材高の受台寸法", [](auto& p) { p.m_nSeatInHeight = 1; }, {kInput, kConditions, kParapet}),
-        Parapet("任意荷重", [](auto& p) { p.m_nAnyloads = 1; }, {kInput, kConditions, kParapet}),
+        Parapet("任意荷重", [](auto& p) { p.m_nAnyloads = 1; }, {kParapet}, ParapetLoadsEntered),
     };
     return rows;
 }

@@ -11,6 +11,12 @@
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/footing/footing_level1_chapter.h"
 #include "abutment/report/chapters/footing_level2/footing_level2_chapter.h"
+#include "abutment/report/chapters/wall/wall_chapter.h"
+#include "abutment/report/chapters/parapet/parapet_chapter.h"
+#include "abutment/model/parapet/parapet_info.h"
+#include "abutment/model/wall/wall_info.h"
+#include "abutment/model/wall/wall_position_lists.h"
+#include "abutment/model/wall/wall_positions.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/rc/check/rc_shear_answer.h"
@@ -115,6 +121,148 @@ TEST_P(PrintedShearFormulas, Level1TauMIsTheShearOverTheSection) {
         }
     chapter.SetObserver(nullptr);
     EXPECT_GT(worked, 0) << "no level-1 shear case printed";
+}
+
+// τa1 = Ce·Cpt·Cdc·k·τa1' in every worked case of every level-1 shear position: the printed factors
+// (Cdc, or α of the older editions, "-" or absent counts 1) on the concrete's entered allowable — τa1' with the position's
+// increase k in an ordinary case, τc (no increase) in a seismic or increased one, as the abutment's
+// footing takes them. By hand at σck 24 N/mm² in an ordinary case with k 1.0: Ce·Cpt·0.23.
+TEST_P(PrintedShearFormulas, Level1TauA1IsThePrintedFactorsOnTheConcretesAllowable) {
+    auto& chapter = *static_cast<abutment::FootingLevel1Chapter*>(report->Chapter(abutment::FootingLevel1Chapter::kChapter));
+    const auto& concrete = document.GetModel().GetFootingMemberRecord().m_material.m_concreteAllow;
+    const double tauA1Entered = concrete.GetAllowableStress(2), tauCEntered = concrete.GetAllowableStress(3);
+    Grab grab;
+    chapter.SetObserver(&grab);
+    int worked = 0;
+    for (int section = 0; section < 4; ++section)
+        for (int side = 0; side < 2; ++side) {
+            const CShearCheckRoot* root = document.GetModel().GetShearCheckRoot(section, side);
+            if (root == nullptr) continue;
+            for (std::ptrdiff_t i = 0; const CRcPosition* p = root->GetPosition(i); ++i) {
+                if (p->IsEnabled() == 0 || p->GetResultCount() == 0) continue;
+                grab.tables.clear();
+                const int last = static_cast<int>(p->GetResultCount()) - 1;
+                ASSERT_GE(chapter.Blocks().PrintFootingResultTable(1, &surface, 0, section, side, i, 0, last, true), 0);
+                ASSERT_FALSE(grab.tables.empty());
+                const Grab::Grid& t = grab.tables.back();
+                const int ce = t.Row("@RD[Ｃ][e]"), cpt = t.Row("@RD[Ｃ][pt]"), cdc = t.Row("@RD[Ｃ][dc]"), alpha = t.Row("α"),
+                          tau = t.Row("@RD[τ][a1]");
+                ASSERT_TRUE(tau >= 0) << "section " << section << " side " << side;
+                const double k = p->GetIncreaseFactor() > 0.0 ? p->GetIncreaseFactor() : 1.0;
+                for (int c = 4; c < t.columns; ++c) {
+                    if (!IsNumber(t.At(tau, c))) continue;
+                    const auto* r = dynamic_cast<const CRcShearAnswerInfo*>(p->GetResult(c - 4, 1));
+                    ASSERT_NE(r, nullptr);
+                    double factors = 1.0;
+                    for (const int row : {ce, cpt, cdc, alpha})
+                        if (row >= 0 && IsNumber(t.At(row, c))) factors *= Value(t.At(row, c));
+                    const bool ordinary = r->m_nIncrease == 0 && (g_CodeEdition < 3 || r->GetInertiaDirection() == 0);
+                    const double expected = factors * (ordinary ? k * tauA1Entered : tauCEntered);
+                    EXPECT_NEAR(Value(t.At(tau, c)), expected, 0.006 * expected + 0.0006)
+                        << "section " << section << " side " << side << " position " << i + 1 << " column " << c
+                        << ": the printed Ce, Cpt, Cdc on the concrete's allowable do not give the printed τa1";
+                    ++worked;
+                }
+            }
+        }
+    chapter.SetObserver(nullptr);
+    EXPECT_GT(worked, 0) << "no level-1 shear case printed";
+}
+
+// The wall's shear tables, every case and position: τm = |S|·1000/(b·d) (Sh where the table prints
+// it), and τa1 = Ce·Cpt·CN·k·τa1' in an ordinary case (k the case's increase), Ce·Cpt·CN·τc in a
+// seismic or increased one, on the wall's entered concrete allowables (a factor the edition does not
+// print counts 1).
+TEST_P(PrintedShearFormulas, WallTauMAndTauA1FromThePrintedRows) {
+    auto& chapter = *static_cast<abutment::WallChapter*>(report->Chapter(abutment::WallChapter::kChapter));
+    const abutment::CAbutTWallInfo& wall = document.GetModel().GetWallInfo();
+    const auto& concrete = wall.m_member.m_material.m_concreteAllow;
+    const double tauA1Entered = concrete.GetAllowableStress(2), tauCEntered = concrete.GetAllowableStress(3);
+    Grab grab;
+    chapter.Sections().Tables().SetObserver(&grab);
+    int worked = 0;
+    for (std::size_t k = 0; k < wall.GetShearCaseCount(); ++k) {
+        const abutment::CWallShearCaseInfo* shearCase = wall.GetShearCase(static_cast<std::ptrdiff_t>(k));
+        if (shearCase == nullptr || shearCase->GetCount() == 0) continue;
+        grab.tables.clear();
+        const int last = static_cast<int>(shearCase->GetCount()) - 1;
+        ASSERT_GT(chapter.Sections().Tables().PrintWallShearCaseTable(&surface, {0, 0}, static_cast<int>(k), 0, last), 0);
+        ASSERT_FALSE(grab.tables.empty());
+        const Grab::Grid& t = grab.tables.back();
+        const int sh = t.Row("@RD[Ｓ][h]") >= 0 ? t.Row("@RD[Ｓ][h]") : t.Row("Ｓ");
+        const int b = t.Row("ｂ"), d = t.Row("ｄ"), tauM = t.Row("@RD[τ][m]"), tauA1 = t.Row("@RD[τ][a1]");
+        ASSERT_TRUE(sh >= 0 && b >= 0 && d >= 0 && tauM >= 0 && tauA1 >= 0) << "case " << k;
+        const int ce = t.Row("@RD[Ｃ][e]"), cpt = t.Row("@RD[Ｃ][pt]"), cn = t.Row("@RD[Ｃ][N]");
+        for (int j = 0; j <= last; ++j) {
+            const int c = 3 + j;
+            if (!IsNumber(t.At(tauA1, c))) continue;
+            const auto* position = dynamic_cast<const abutment::CWallShearInfo*>(shearCase->GetPosition(j));
+            ASSERT_NE(position, nullptr);
+            const CRcBeamShearResult& r = position->m_result;
+            // The magnitude: a shear towards the front face prints negative.
+            const double expectedTauM = std::fabs(Value(t.At(sh, c))) * 1000.0 / (Value(t.At(b, c)) * Value(t.At(d, c)));
+            EXPECT_NEAR(Value(t.At(tauM, c)), expectedTauM, 0.005 * expectedTauM + 0.0006)
+                << "case " << k << " position " << j + 1 << ": the printed τm is not the printed shear over b·d";
+            double factors = 1.0;
+            for (const int row : {ce, cpt, cn})
+                if (row >= 0 && IsNumber(t.At(row, c))) factors *= Value(t.At(row, c));
+            const bool ordinary = r.m_nIncrease == 0 && (g_CodeEdition < 3 || r.GetInertiaDirection() == 0);
+            const double increase = r.m_dIncreaseFactor > 0.0 ? r.m_dIncreaseFactor : 1.0;
+            const double expected = factors * (ordinary ? increase * tauA1Entered : tauCEntered);
+            EXPECT_NEAR(Value(t.At(tauA1, c)), expected, 0.006 * expected + 0.0006)
+                << "case " << k << " position " << j + 1
+                << ": the printed Ce, Cpt, CN on the concrete's allowable do not give the printed τa1";
+            ++worked;
+        }
+    }
+    chapter.Sections().Tables().SetObserver(nullptr);
+    EXPECT_GT(worked, 0) << "no wall shear case printed";
+}
+
+// The parapet's shear tables, both faces, every worked case: τm = |Sh|·1000/(b·d), and τa1 =
+// Ce·Cpt·k·τa1' in an ordinary case (k the case's increase), Ce·Cpt·τc in a seismic or increased one,
+// on the parapet's entered concrete allowables.
+TEST_P(PrintedShearFormulas, ParapetTauMAndTauA1FromThePrintedRows) {
+    auto& chapter = *static_cast<abutment::ParapetChapter*>(report->Chapter(abutment::ParapetChapter::kChapter));
+    const abutment::CParapetInfo& parapet = document.GetModel().GetParapetInfo();
+    const auto& concrete = parapet.m_member.m_material.m_concreteAllow;
+    const double tauA1Entered = concrete.GetAllowableStress(2), tauCEntered = concrete.GetAllowableStress(3);
+    Grab grab;
+    chapter.Sections().ShearTables().SetObserver(&grab);
+    int worked = 0;
+    for (const int face : {0, 1}) {
+        const CRcResultRootBase& root = parapet.GetShearRoot(face);
+        if (root.GetResultCount() == 0) continue;
+        grab.tables.clear();
+        const int last = static_cast<int>(root.GetResultCount()) - 1;
+        graphics::Point at{0, 0};
+        ASSERT_GT(chapter.Sections().ShearTables().PrintStateShearCaseTable(&surface, at, root, 0, last), 0);
+        ASSERT_FALSE(grab.tables.empty());
+        const Grab::Grid& t = grab.tables.back();
+        const int sh = t.Row("@RD[Ｓ][h]"), b = t.Row("ｂ"), d = t.Row("ｄ"), tauM = t.Row("@RD[τ][m]"),
+                  tauA1 = t.Row("@RD[τ][a1]"), ce = t.Row("@RD[Ｃ][e]"), cpt = t.Row("@RD[Ｃ][pt]");
+        ASSERT_TRUE(sh >= 0 && b >= 0 && d >= 0 && tauM >= 0 && tauA1 >= 0) << "face " << face;
+        for (int c = 4; c < t.columns; ++c) {
+            if (!IsNumber(t.At(tauA1, c))) continue;
+            const auto* r = dynamic_cast<const CRcShearAnswerInfo*>(root.GetResult(c - 4, 1));
+            ASSERT_NE(r, nullptr);
+            const double expectedTauM = std::fabs(Value(t.At(sh, c))) * 1000.0 / (Value(t.At(b, c)) * Value(t.At(d, c)));
+            EXPECT_NEAR(Value(t.At(tauM, c)), expectedTauM, 0.005 * expectedTauM + 0.0006)
+                << "face " << face << " column " << c << ": the printed τm is not the printed Sh over b·d";
+            double factors = 1.0;
+            for (const int row : {ce, cpt})
+                if (row >= 0 && IsNumber(t.At(row, c))) factors *= Value(t.At(row, c));
+            const bool ordinary = r->m_nIncrease == 0 && (g_CodeEdition < 3 || r->GetInertiaDirection() == 0);
+            const double increase = r->m_dIncreaseFactor > 0.0 ? r->m_dIncreaseFactor : 1.0;
+            const double expected = factors * (ordinary ? increase * tauA1Entered : tauCEntered);
+            EXPECT_NEAR(Value(t.At(tauA1, c)), expected, 0.006 * expected + 0.0006)
+                << "face " << face << " column " << c
+                << ": the printed Ce, Cpt on the concrete's allowable do not give the printed τa1";
+            ++worked;
+        }
+    }
+    chapter.Sections().ShearTables().SetObserver(nullptr);
+    EXPECT_GT(worked, 0) << "no parapet shear case printed";
 }
 
 // Sc = Cc·Ce·Cpt·Cdc·τc·b·d and Ps = Sc + Ss in every worked case of every level-2 shear position.

@@ -7,6 +7,8 @@
 #include "pier/report/support/table_dump.h"
 
 #include "common/model/globals.h"
+#include "pier/model/beam/beam_shear_positions.h"
+#include "pier/model/beam/beam_ultimate_results.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/beam/beam_bending_sections.h"
 #include "pier/report/chapters/beam/beam_force_sections.h"
@@ -35,6 +37,10 @@ public:
         dump.Clear();
     }
     pier::CPierBeamInfo& Beam() { return bench->document.GetModel().GetBeamInfo(); }
+    int PositionCountOf(int beam) {
+        const pier::CPierBeamShearRoot* root = Beam().GetShearRoot(beam, 1);
+        return root != nullptr ? static_cast<int>(root->GetCount()) : 0;
+    }
     // Draws the section writer at the top of the page.
     int Draw(const std::function<int(graphics::DrawingSurface*, int, bool)>& writer) {
         dump.Clear();
@@ -367,6 +373,39 @@ TEST_F(BeamWritersTest, Level2WriteUpLegendsInTheBeamForm) {
                     return shear->PrintBeamLevel2ShearWriteUp(s, y, numbers, 0, part, first);
                 },
                 "level-2 part " + std::to_string(part));
+}
+
+// The level-2 legend prints τc as the capacity took it, on every fixture: up to H6 the older rule
+// 1.5·τa1 (H6 gravitational, σck 240 kgf/cm²: τa1 3.9, so 1.5·3.9 = 5.85 kgf/cm², not the entered
+// τc), from H8 the concrete's τc (H14 SI, σck 24: 0.350 N/mm²). With the result's Ce, Cpt, b and d
+// the printed τc gives the printed Sc of every position's first level-2 result.
+TEST_F(BeamWritersTest, Level2LegendPrintsTheTauCTheCapacityTook) {
+    struct Case {
+        Fixture fixture;
+        const char* tauC;  // by hand, as the legend prints it
+    };
+    for (const Case& c : {Case{Fixture::DirectSi4, "0.350"}, Case{Fixture::DirectGravity2, "5.85"},
+                          Case{Fixture::PileSi4, "0.350"}}) {
+        SCOPED_TRACE(report_fixtures::FixtureName(c.fixture));
+        Open(c.fixture);
+        const pier::BeamHeadingNumbers numbers{1, 3, 1, 3};
+        Draw([&](graphics::DrawingSurface* s, int y, bool f) { return shear->PrintBeamLevel2ShearWriteUp(s, y, numbers, 0, 1, f); });
+        const DumpedTable& legend = dump.Only();
+        ASSERT_EQ(legend.Text(2, 1), "@RD[τ][c]");
+        EXPECT_EQ(legend.Text(2, 4), c.tauC) << "the legend's τc is not the one the level-2 capacity takes";
+        const double printedTauC = std::stod(legend.Text(2, 4));
+        int worked = 0;
+        for (int p = 0; p < PositionCountOf(0); ++p) {
+            const pier::CPierBeamShearPosition* position = Beam().GetShearPosition(0, 1, p);
+            if (position == nullptr || position->GetLevel2ResultCount() == 0) continue;
+            const pier::CPierBeamUltimetShearResult& r = *position->GetLevel2Result(0);
+            if (!(r.m_dSc > 0.0)) continue;
+            const double sc = r.m_dC1 * r.m_dC2 * r.m_dCe * r.m_dCpt * printedTauC * r.m_dWidth * r.m_dDepth / 1000.0;
+            EXPECT_NEAR(sc, r.m_dSc, 0.005 * r.m_dSc + 0.1) << "position " << p << ": the printed τc does not give Sc";
+            ++worked;
+        }
+        EXPECT_GE(worked, 1);
+    }
 }
 
 TEST_F(BeamWritersTest, Level2BendingCheckInBlocksOfTheUltimateTable) {

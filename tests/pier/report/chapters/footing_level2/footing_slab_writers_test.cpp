@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 namespace footing_slab_writers_test {
 
@@ -96,6 +97,44 @@ TEST(FootingSlabTables, TheConcreteSharePrintsEachFacesSectionAndShearSpan) {
     for (int row = 0; row < 2; ++row)
         for (int col = 2; col < legend.columns; ++col)
             EXPECT_EQ(legend.Text(row, col).find_first_of("0123456789"), std::string::npos) << legend.RowText(row);
+}
+
+// The slab's concrete-share legend prints the τc the slab check took, and with it the printed b, d,
+// Cc, Ce, Cpt and Cdc of every face of every slab give the printed Sc = Cc·Ce·Cpt·Cdc·τc·b·d / 1000
+// (each printed to three decimals or one: within 0.5 %). By hand for A-A's face C on the SI pile
+// pier: 1.000·Ce·Cpt·2.148·0.350·6000·1400 / 1000 against the printed 5874.8 kN.
+TEST_P(FootingSlabWriters, PrintedFactorsAndTauCGiveThePrintedConcreteShare) {
+    report_test::ReportBench bench;
+    bench.Open(GetParam());
+    ASSERT_EQ(pier::calc::CalcFootingSlab(bench.document.GetModel()), 1);
+    pier::FootingSlabSections slabs(bench.context);
+    report_test::TableDump dump;
+    slabs.SetObservers(&dump);
+    ASSERT_GT(slabs.PrintSlabConcreteShareLegend(&bench.surface, bench.Mm(2.0), true), 0);
+    ASSERT_FALSE(dump.Tables().empty());
+    const auto& legend = dump.Tables().front();
+    ASSERT_EQ(legend.Text(2, 1), "@RD[τ][c]");
+    const double tauC = std::stod(legend.Text(2, 4));
+    const pier::CTarvoPCalc& model = bench.document.GetModel();
+    int worked = 0;
+    for (int slab = 0; slab < 4; ++slab) {
+        if (pier::GetFootingSlabFlag(model, slab) == 0) continue;
+        EXPECT_NEAR(tauC, model.GetFootingSlabRoot(slab)->m_dTauC, 0.0051) << "slab " << slab << ": the legend's τc is not the check's";
+        dump.Clear();
+        graphics::Point at{bench.Mm(1.0), bench.Mm(2.0)};
+        ASSERT_GT(slabs.PrintSlabConcreteShareTable(&bench.surface, at, slab), 0);
+        const auto& t = dump.Only();
+        for (int f = 0; f < 3; ++f) {
+            const int col = 3 + f;
+            const double sc = std::stod(t.Text(10, col));
+            double product = tauC * std::stod(t.Text(1, col)) * std::stod(t.Text(2, col)) / 1000.0;
+            for (const int row : {6, 7, 8, 9}) product *= std::stod(t.Text(row, col));
+            EXPECT_NEAR(product, sc, 0.005 * sc + 0.1)
+                << "slab " << slab << " face " << f << ": the printed factors and τc do not give the printed Sc";
+            ++worked;
+        }
+    }
+    EXPECT_GE(worked, 3);
 }
 
 // Every case of every slab prints its design shear and its verdict as the check judged it, those
