@@ -9,6 +9,7 @@
 
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/whole_values.h"
+#include "platform/ui/window_placement.h"
 
 namespace platform {
 
@@ -77,6 +78,8 @@ private:
         dialog->GetEventHandler()->ProcessEvent(event);
         inside_ = false;
         FitFieldsToValues(*dialog);
+        // With its final size, centred on the window it came from and wholly on the screen.
+        PlaceOnScreen(*dialog);
         wxWindow* focus = wxWindow::FindFocus();
         if (focus == nullptr || !IsInside(focus, *dialog) || focus == dialog ||
             (dynamic_cast<wxTextCtrl*>(focus) != nullptr && !static_cast<wxTextCtrl*>(focus)->IsEditable())) {

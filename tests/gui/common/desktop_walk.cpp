@@ -197,6 +197,11 @@ void CollectOffScreen(wxDialog& dialog, const std::string& where, std::vector<st
     const wxSize size = dialog.GetSize();
     if (size.x > kScreenWidth || size.y > kScreenHeight)
         off.push_back(where + ": " + std::to_string(size.x) + " x " + std::to_string(size.y) + " px");
+    // Its frame where it opened: wholly on the laptop's screen (its buttons too, whatever its size).
+    const wxRect frame = dialog.GetScreenRect();
+    if (!wxRect(0, 0, kScreenWidth, 768).Contains(frame))
+        off.push_back(where + ": " + std::to_string(frame.width) + " x " + std::to_string(frame.height) + " at +" +
+                      std::to_string(frame.x) + "+" + std::to_string(frame.y) + ", beyond 1366 x 768");
     std::vector<wxButton*> buttons;
     CollectButtons(dialog, buttons);
     const wxRect inside(dialog.ClientToScreen(wxPoint(0, 0)), dialog.GetClientSize());
