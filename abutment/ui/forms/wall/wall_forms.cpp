@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "abutment/calc/wall/wall_design_forces.h"
+#include "abutment/calc/wall/wall_earth_pressure_input.h"
 #include "abutment/calc/wall/wall_shear_rebar.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -207,6 +208,10 @@ void CFDataWallMomentCalc::OnCalculate() {
     }
     CAbutTWallInfo& wall = model.GetWallInfo();
     if (wall.ValidateMaterial() == 0) return;
+    if (!calc::IsWallEarthPressureEntered(wall.m_backfill)) {
+        ShowWallMessage(kWallNoEarthPressureMessage);
+        return;
+    }
     wall.m_member.m_material.m_nMinRebarStandard = model.GetOptionRecord().m_nMinRebarRule;
     const bool calculatedBefore = wall.IsBendingDone() != 0;
     const double top = structure.m_dHw - structure.m_dHP;

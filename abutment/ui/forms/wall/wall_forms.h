@@ -28,6 +28,10 @@ inline constexpr forms::DialogKey kWallShearDialog{"CWallShearDlg", 793};
 
 inline constexpr const char* kWallLoadCaseMessage = "橋軸方向に荷重ｹｰｽが設定されていません";
 inline constexpr const char* kWallWaterCheckMessage = "竪壁と水位の関係ﾁｪｯｸに失敗しました";
+// Said before a bending check of a wall whose backfill earth pressure was never entered: the check
+// would otherwise judge the wall under an earth pressure nobody gave.
+inline constexpr const char* kWallNoEarthPressureMessage =
+    "竪壁の土圧が設定されていません\n竪壁の設計の「土圧」で土圧のﾃﾞｰﾀを入力してください";
 inline constexpr const char* kWallNoBendingMessage = "曲げﾓｰﾒﾝﾄに対する照査を行っていません";
 inline constexpr const char* kWallShearFailedMessage = "せん断力に対する照査に失敗しました";
 
