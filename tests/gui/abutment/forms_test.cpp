@@ -211,13 +211,17 @@ TEST_F(AbutmentFormsWindow, TheParapetEarthPressureFormShowsEachRowOfTheWallFric
         SCOPED_TRACE(c.rule);
         doc_.GetModel().GetParapetInfo().m_earthPressure.m_nWallFrictionRule = c.rule;
         Show(CFDataParapetEp::kFormId);
-        int ordinary = 0, seismic = 0, degrees = 0;
+        int ordinary = 0, seismic = 0, degrees = 0, seismicY = -1, surchargeY = -1, rowPitch = 0;
         std::function<void(wxWindow&)> count = [&](wxWindow& window) {
             for (wxWindow* child : window.GetChildren()) {
                 if (auto* text = dynamic_cast<wxStaticText*>(child); text != nullptr && text->IsShownOnScreen()) {
                     const std::string label = text->GetLabel().utf8_string();
                     ordinary += label == "壁面摩擦角 δ 常時";
                     seismic += label == "壁面摩擦角 δ 地震時";
+                    if (label == "壁面摩擦角 δ 地震時") seismicY = text->GetPosition().y;
+                    if (label == "過載荷重 ｑ 常時") surchargeY = text->GetPosition().y;
+                    if (label == "壁面摩擦角の取扱") rowPitch = -text->GetPosition().y;
+                    if (label == "壁面摩擦角 δ 常時") rowPitch += text->GetPosition().y;
                     const int id = text->GetId();
                     degrees += label == "度" && (id == CFDataParapetEp::kEnteredDeltaUnits[0] ||
                                                  id == CFDataParapetEp::kEnteredDeltaUnits[1]);
@@ -229,6 +233,8 @@ TEST_F(AbutmentFormsWindow, TheParapetEarthPressureFormShowsEachRowOfTheWallFric
         EXPECT_EQ(ordinary, 1) << "the ordinary δ row is drawn " << ordinary << " times";
         EXPECT_EQ(seismic, 1) << "the seismic δ row is drawn " << seismic << " times";
         EXPECT_EQ(degrees, c.degreesShown);
+        // The rows that do not apply leave no room behind: the surcharge row follows the seismic δ row.
+        EXPECT_LE(surchargeY - seismicY, rowPitch + 2) << "a gap where the hidden rows of δ were";
     }
     Shot("584_parapet_earth_pressure");
 }

@@ -142,7 +142,8 @@ void CFDataParapetEp::Display() {
     for (int id : {1392, 1393, kEnteredDeltaCaptions[0], kEnteredDeltaCaptions[1], kEnteredDeltaUnits[0],
                    kEnteredDeltaUnits[1]})
         Out().Show(id, entered);
-    for (int id : {1395, 1396, kRuleDeltaCaptions[0], kRuleDeltaCaptions[1]}) Out().Show(id, !entered);
+    for (int id : {1395, 1396, kRuleDeltaCaptions[0], kRuleDeltaCaptions[1], kRuleDeltaUnits[0], kRuleDeltaUnits[1]})
+        Out().Show(id, !entered);
     if (entered) {
         Out().SetNumber(1392, "%10.2f", ep.m_dDeltaActive, true);
         Out().SetNumber(1393, "%10.2f", ep.m_dDeltaActiveSeismic, true);
