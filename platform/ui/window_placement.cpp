@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <dlfcn.h>
+
 #include <wx/app.h>
 #include <wx/display.h>
 #include <wx/toplevel.h>
@@ -38,6 +40,26 @@ void PlaceOnScreen(wxTopLevelWindow& window) {
     const wxRect place = PlaceOnScreen(owner != nullptr ? owner->GetScreenRect() : wxRect(), frame.GetSize(), screen);
     if (place.GetSize() != frame.GetSize()) window.SetSize(place.GetSize());
     if (place.GetPosition() != frame.GetPosition()) window.Move(place.GetPosition());
+}
+
+void SizeFileChooser(wxTopLevelWindow& chooser, const wxWindow* owner) {
+    int display = wxDisplay::GetFromWindow(owner != nullptr ? owner : &chooser);
+    if (display == wxNOT_FOUND) display = 0;
+    const wxRect screen = wxDisplay(static_cast<unsigned>(display)).GetClientArea();
+    // Room for the folders, a dozen files and the buttons; at most nine tenths of the screen.
+    const wxSize size(std::min(900, screen.width * 9 / 10), std::min(600, screen.height * 9 / 10));
+    const wxWindow* top = owner != nullptr ? wxGetTopLevelParent(const_cast<wxWindow*>(owner)) : nullptr;
+    const wxRect place = PlaceOnScreen(top != nullptr && top->IsShown() ? top->GetScreenRect() : wxRect(), size, screen);
+    // The toolkit's own window is resized and moved directly, behind wx, which does not track the
+    // chooser's size; its functions are looked up in the toolkit already loaded.
+    using Resize = void (*)(void*, int, int);
+    static const auto resize = reinterpret_cast<Resize>(dlsym(RTLD_DEFAULT, "gtk_window_resize"));
+    static const auto move = reinterpret_cast<Resize>(dlsym(RTLD_DEFAULT, "gtk_window_move"));
+    chooser.CallAfter([&chooser, place] {
+        if (resize == nullptr || move == nullptr || chooser.GetHandle() == nullptr) return;
+        resize(chooser.GetHandle(), place.width, place.height);
+        move(chooser.GetHandle(), place.x, place.y);
+    });
 }
 
 }  // namespace platform

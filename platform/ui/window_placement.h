@@ -19,4 +19,8 @@ wxRect PlaceOnScreen(const wxRect& owner, const wxSize& size, const wxRect& scre
 // when it has none), inside the work area of the display that window is on.
 void PlaceOnScreen(wxTopLevelWindow& window);
 
+// Gives a file chooser a size and place within the screen of `owner`, centred on it, once it shows:
+// the toolkit sizes its chooser itself as it maps (1096 x 822 on a laptop, above and below the screen).
+void SizeFileChooser(wxTopLevelWindow& chooser, const wxWindow* owner);
+
 }  // namespace platform

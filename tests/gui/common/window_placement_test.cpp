@@ -2,7 +2,12 @@
 // inside the screen when centring would put an edge beyond it, and shrunk to the screen only when it
 // is larger; a dialog that grows once its values are in still opens wholly on the screen.
 
+#include <chrono>
+
+#include <dlfcn.h>
+
 #include <gtest/gtest.h>
+#include <wx/filedlg.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
@@ -85,6 +90,39 @@ TEST(WindowPlacement, ADialogThatGrowsAsItOpensStillOpensOnTheScreenCentredOnIts
                                              << frameRect.width << " x " << frameRect.height;
     EXPECT_EQ(frameRect.GetSize(), wxSize(834, 727));
     EXPECT_NEAR(frameRect.x + frameRect.width / 2, owner.x + owner.width / 2, 1) << "not centred on its window";
+}
+
+// The toolkit's file chooser sizes itself as it maps (1096 x 822, above and below a laptop's screen):
+// opened from a 900 x 640 main window it ends within the screen, centred on that window. Its size is
+// the toolkit's window's, read from the toolkit (wx does not follow it).
+TEST(WindowPlacement, TheFileChooserOpensWithinTheScreenCentredOnItsWindow) {
+    using GetSize = void (*)(void*, int*, int*);
+    const auto getSize = reinterpret_cast<GetSize>(dlsym(RTLD_DEFAULT, "gtk_window_get_size"));
+    const auto getPosition = reinterpret_cast<GetSize>(dlsym(RTLD_DEFAULT, "gtk_window_get_position"));
+    ASSERT_NE(getSize, nullptr);
+    ASSERT_NE(getPosition, nullptr);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "main", wxPoint(0, 0), wxSize(900, 640));
+    frame->Show();
+    guitest::PumpEvents();
+    wxRect chooserRect;
+    {
+        wxFileDialog chooser(frame, "開く", wxString(), wxString(), "*.zwd", wxFD_OPEN);
+        platform::SizeFileChooser(chooser, frame);
+        guitest::DialogRun run;
+        run.Run(chooser, [&] {
+            guitest::Settle();
+            guitest::PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+            getSize(chooser.GetHandle(), &chooserRect.width, &chooserRect.height);
+            getPosition(chooser.GetHandle(), &chooserRect.x, &chooserRect.y);
+            chooser.EndModal(wxID_CANCEL);
+        });
+    }
+    frame->Destroy();
+    guitest::PumpEvents();
+    EXPECT_TRUE(kLaptop.Contains(chooserRect)) << "the chooser at +" << chooserRect.x << "+" << chooserRect.y << " "
+                                               << chooserRect.width << " x " << chooserRect.height;
+    // 900 x 600 centred on the 900 x 640 window: +0+20.
+    EXPECT_EQ(chooserRect, wxRect(0, 20, 900, 600));
 }
 
 }  // namespace
