@@ -49,7 +49,9 @@ int TamsoloToolkitId(int command);
 
 class CMainFrame : public platform::SdiFrame, public ui::FormContext {
 public:
-    static constexpr int kWidth = 600, kHeight = 420;
+    // The size a first start opens at, the pier program's: the forms' fields in full beside the trees
+    // and the whole toolbar (600 x 420 cut both on GTK's larger controls).
+    static constexpr int kWidth = 900, kHeight = 640;
     // The frame's resource id (menu and toolbar 121), the context of its help topic.
     static constexpr int kMainFrameResourceId = 121;
 

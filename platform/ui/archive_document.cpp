@@ -1,4 +1,5 @@
 #include "platform/ui/archive_document.h"
+#include "platform/ui/window_placement.h"
 
 #include <chrono>
 #include <exception>
@@ -120,6 +121,7 @@ bool ArchiveDocument::SaveAs() {
 
     wxFileDialog dialog(GetDocumentWindow(), kSaveAsCaption, folder, name, DocumentFileFilter(*docTemplate),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    platform::SizeFileChooser(dialog, GetDocumentWindow());
     if (dialog.ShowModal() != wxID_OK) return false;
     wxString path = dialog.GetPath();
     if (wxFileName(path).GetExt().empty()) {

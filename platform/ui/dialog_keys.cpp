@@ -9,6 +9,7 @@
 
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/whole_values.h"
+#include "platform/ui/window_placement.h"
 
 namespace platform {
 
@@ -58,6 +59,13 @@ bool ClickButton(wxDialog& dialog, int id) {
     return true;
 }
 
+// Ends a modal dialog as Cancel; false for one that is not modal.
+bool CancelModal(wxDialog& dialog) {
+    if (!dialog.IsModal()) return false;
+    dialog.EndModal(wxID_CANCEL);
+    return true;
+}
+
 class DialogKeys : public wxEventFilter {
 public:
     int FilterEvent(wxEvent& event) override {
@@ -77,6 +85,8 @@ private:
         dialog->GetEventHandler()->ProcessEvent(event);
         inside_ = false;
         FitFieldsToValues(*dialog);
+        // With its final size, centred on the window it came from and wholly on the screen.
+        PlaceOnScreen(*dialog);
         wxWindow* focus = wxWindow::FindFocus();
         if (focus == nullptr || !IsInside(focus, *dialog) || focus == dialog ||
             (dynamic_cast<wxTextCtrl*>(focus) != nullptr && !static_cast<wxTextCtrl*>(focus)->IsEditable())) {
@@ -105,7 +115,10 @@ private:
         if (!enter) {
             const int escape = dialog->GetEscapeId();
             if (escape == wxID_NONE) return Event_Skip;
-            const bool done = escape == wxID_ANY ? (ClickButton(*dialog, wxID_CANCEL) || ClickButton(*dialog, wxID_OK))
+            // A dialog without Cancel (a result sheet that shows "閉じる" alone) is cancelled all the
+            // same when it runs modally, as the framework's Esc does: Esc never confirms.
+            const bool done = escape == wxID_ANY ? (ClickButton(*dialog, wxID_CANCEL) || CancelModal(*dialog) ||
+                                                    ClickButton(*dialog, wxID_OK))
                                                  : ClickButton(*dialog, escape);
             return done ? Event_Processed : Event_Skip;
         }

@@ -554,8 +554,20 @@ void FlexGrid::RunValidation(FlexCellEdit edit) {
         SetEditText(edit.text);
         return;
     }
+    // Where the user went on to while the value waited for its check: Enter has moved the cursor
+    // down. An owner that rebuilds its table after the value went in puts the cursor back on the
+    // cell it last heard of; it then goes on to where the user had moved it, as in every grid of
+    // the desktop ("16000 Enter 14000 Enter" fills two rows). An owner that moves it elsewhere
+    // itself keeps its move.
+    const int movedRow = GetGridCursorRow(), movedCol = GetGridCursorCol();
     SetCellValue(edit.row, edit.col, wxString::FromUTF8(edit.text));
     if (afterEdit_) afterEdit_(edit.row, edit.col);
+    const bool movedAway = movedRow != edit.row || movedCol != edit.col;
+    const bool putBack = GetGridCursorRow() == edit.row && GetGridCursorCol() == edit.col;
+    if (movedAway && putBack && IsCell(movedRow, movedCol)) {
+        SetGridCursor(movedRow, movedCol);
+        MakeCellVisible(movedRow, movedCol);
+    }
 }
 
 void FlexGrid::OnSelectCell(wxGridEvent& event) {

@@ -6,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/uilocale.h>
 
 #include "platform/core/message_service.h"
 #include "platform/ui/file_path_text.h"
@@ -36,6 +37,10 @@ wxArrayString ProgramArguments() {
 }
 
 void StartProgramServices(const std::string& title) {
+    // The user's locale for everything a desktop program takes from it (the toolkit's own texts: the
+    // file chooser's "名前:", its buttons), as the toolkit no longer sets it at its start; numbers
+    // alone stay in the "C" locale, read and written with '.' whatever the desktop's language.
+    wxUILocale::UseDefault();
     std::setlocale(LC_NUMERIC, "C");
     static WxMessageService boxes;
     SetMessageService(&boxes);

@@ -18,7 +18,8 @@ int RunProgram(int argc, char** argv);
 // (FilePathText): the bytes come back from it unchanged.
 wxArrayString ProgramArguments();
 
-// Numbers are formatted and read in the "C" locale whatever locale GTK set at start-up; message
+// The user's locale (the toolkit's texts in the desktop's language), numbers formatted and read in the
+// "C" locale whatever that locale is; message
 // boxes are wx boxes; `title` is their caption when a caller gives none.
 void StartProgramServices(const std::string& title);
 

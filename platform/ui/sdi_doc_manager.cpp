@@ -1,4 +1,5 @@
 #include "platform/ui/sdi_doc_manager.h"
+#include "platform/ui/window_placement.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -74,6 +75,8 @@ wxDocTemplate* SdiDocManager::SelectDocumentPath(wxDocTemplate** templates, int 
     wxDocTemplate* docTemplate = templates[0];
     wxFileDialog dialog(mainFrame_, kOpenCaption, DialogFolder(), wxString(), DocumentFileFilter(*docTemplate),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    // Within the screen, its buttons on it.
+    SizeFileChooser(dialog, mainFrame_);
     if (dialog.ShowModal() != wxID_OK) {
         path.clear();
         return nullptr;

@@ -68,10 +68,18 @@ namespace {
 
 // The entries under `window` that cannot show their value get a minimum width that can; a field
 // placed without a sizer takes the width at once. The parents of the widened fields are collected.
+bool IsNotApplicableMark(const wxString& value) {
+    const wxString trimmed = wxString(value).Trim(true).Trim(false);
+    return !trimmed.empty() && trimmed.find_first_not_of('*') == wxString::npos;
+}
+
 void WidenEntries(wxWindow& window, std::vector<wxWindow*>& parents) {
     for (wxWindow* child : window.GetChildren()) {
         if (child->IsTopLevel()) continue;
         if (auto* entry = dynamic_cast<wxTextCtrl*>(child); entry != nullptr && !entry->IsMultiLine()) {
+            // A row of asterisks says the field does not apply: no value to show whole, and widened to
+            // its forty-odd stars it pushed the option forms past a laptop's screen.
+            if (IsNotApplicableMark(entry->GetValue())) continue;
             const int text = EntryTextWidth(*entry);
             if (text > EntryVisibleWidth(*entry)) {
                 // Room for the caret after the last digit too.

@@ -170,6 +170,9 @@ TEST_P(MainWindow, OpensWideEnoughForItsToolbarThenAtTheSizeItWasLeftAt) {
     const wxToolBar* toolbar = frame_->GetToolBar();
     ASSERT_NE(toolbar, nullptr);
     EXPECT_GE(frame_->GetClientSize().x, toolbar->GetBestSize().x);
+    // Both programs open their first window alike, large enough for the forms beside the trees.
+    EXPECT_GE(frame_->GetSize().x, 900) << "the first window is narrower than 900 px";
+    EXPECT_GE(frame_->GetSize().y, 640) << "the first window is lower than 640 px";
     guitest::SaveShot(*frame_, std::string(GetParam().name) + "_first_start");
 
     frame_->SetSize(wxSize(1010, 700));

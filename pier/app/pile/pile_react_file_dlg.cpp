@@ -1,4 +1,5 @@
 #include "pier/app/pile/pile_react_file_dlg.h"
+#include "platform/ui/window_placement.h"
 
 #include "pier/model/tarvo_pcalc.h"
 #include "platform/ui/wx_text.h"
@@ -52,6 +53,7 @@ int RunPileReactionImport(wxWindow* parent, CTarvoPCalc& model, int level2, int 
     // The toolkit's open dialog takes only files that exist, so no extension is ever added.
     wxFileDialog chooser(parent, U("開く"), wxString(), wxString(), GetPileReactionFileFilter(source),
                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    platform::SizeFileChooser(chooser, parent);
     if (chooser.ShowModal() != wxID_OK) return 0;
     return model.ImportPileReactions(source, chooser.GetPath().utf8_string(), level2, sameRow, cases0, cases1);
 }

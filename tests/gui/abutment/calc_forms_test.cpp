@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include <wx/dcclient.h>
 #include <wx/frame.h>
+#include <wx/notebook.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
@@ -15,11 +18,15 @@
 #include "abutment/ui/dialogs/loads_parapet/parapet_presenters.h"
 #include "abutment/ui/forms/footing/footing_check_forms.h"
 #include "abutment/ui/forms/view/form_registry.h"
+#include "abutment/ui/forms/wall/wall_forms.h"
+#include "abutment/model/wall/wall_info.h"
+#include "common/rc/positions/rc_moment_results.h"
 #include "common/ui/forms/view/form_view.h"
 #include "common/rc/positions/check_position_root.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/wx_text.h"
 #include "tests/abutment/calc/support/small_abutments.h"
 #include "tests/abutment/ui/forms/calc_forms_fixture.h"
 
@@ -81,6 +88,74 @@ TEST_F(CalcFormWindows, EveryFormHasItsViewWithItsButton) {
         EXPECT_NE(view.FindWindow(button), nullptr);
         guitest::SaveShot(*frame_, "abutment_form_" + std::to_string(formId));
     }
+}
+
+// The wall shear form shows its embedded sheet over the placeholder, as the pier's column shear form
+// shows its tabbed grid: "照査結果" with the wall base's shear cases and their verdicts, "帯鉄筋" with
+// the hoop ranges; before the check "(未計算)", after it the cases, a failing one "OUT" on red.
+TEST_F(CalcFormWindows, TheWallShearFormShowsItsResultAndHoopPagesBeforeAndAfterTheCheck) {
+    ::abutment::test::AddSmallCase(context_.Model(), 0, CaseInertiaDirection::None);
+    ::abutment::test::AddSmallCase(context_.Model(), 0, CaseInertiaDirection::Both);
+    CAbutTWallInfo& wall = context_.Model().GetWallInfo();
+    auto base = CAbutTWallInfo::CreateSectionRoot(0);
+    base->AddResult(std::make_unique<CRcWallMomentResult>());
+    base->AddResult(std::make_unique<CRcWallMomentResult>());
+    wall.SetSection(std::move(base), 0);
+    wall.m_nBendingDone = 1;
+    Show(CFDataWallShearCalc::kFormId);
+    // The sheet's tab control, wherever the sheet stands on the form.
+    std::function<wxNotebook*(wxWindow&)> bookIn = [&](wxWindow& window) -> wxNotebook* {
+        for (wxWindow* child : window.GetChildren()) {
+            if (auto* book = dynamic_cast<wxNotebook*>(child)) return book;
+            if (wxNotebook* inner = bookIn(*child)) return inner;
+        }
+        return nullptr;
+    };
+    wxNotebook* shown = bookIn(*view_);
+    ASSERT_NE(shown, nullptr) << "no sheet over the placeholder: the form shows its button alone";
+    EXPECT_TRUE(shown->IsShownOnScreen());
+    ASSERT_EQ(shown->GetPageCount(), 2u);
+    EXPECT_EQ(shown->GetPageText(0), U("照査結果"));
+    EXPECT_EQ(shown->GetPageText(1), U("帯鉄筋"));
+    const auto gridOf = [&](std::size_t page) {
+        return dynamic_cast<platform::FlexGrid*>(shown->GetPage(page)->FindWindow(CFDataWallShearCalc::kPageGrid));
+    };
+    ASSERT_NE(gridOf(0), nullptr);
+    ASSERT_NE(gridOf(1), nullptr);
+    EXPECT_GT(gridOf(0)->GetSize().y, 40) << "the result grid has no room";
+    EXPECT_EQ(gridOf(0)->TextMatrix(2, 3), "(未計算)");
+    EXPECT_EQ(gridOf(1)->TextMatrix(0, 4), "間隔(mm)") << "the hoop page shows no hoop table";
+    guitest::SaveShot(*frame_, "abutment_wall_shear_form_before");
+
+    // The check runs in its dialog on a copy (the recalculation before it is the model's, tested with
+    // it: here the shear reads as done); OK takes the copy with its cases, the second failing.
+    wall.m_nShearDone = 1;
+    context_.opener.Answer<WallShearBlock>("CWallShearDlg", [](WallShearBlock& block) {
+        CAbutTWallInfo& copy = *block.wall;
+        EXPECT_EQ(copy.BuildShearCases(), 1);
+        copy.GetShearCase(0)->m_nCaseNumber = 0;
+        copy.GetShearCase(1)->m_nCaseNumber = 1;
+        copy.GetShearCase(1)->m_nWord3 = 1;
+        copy.m_nShearDone = 1;
+        return forms::kIdOk;
+    });
+    Click(CFDataWallShearCalc::kCalculateButton);
+    guitest::PumpEvents();
+    ASSERT_EQ(context_.opener.AskedFor().size(), 1u);
+    EXPECT_EQ(gridOf(0)->TextMatrix(2, 0), "1");
+    EXPECT_EQ(gridOf(0)->TextMatrix(2, 4), "OK");
+    EXPECT_EQ(gridOf(0)->TextMatrix(3, 4), "OUT");
+    EXPECT_EQ(gridOf(0)->CellBackColorBgr(3, 4), 255);
+    // Each word shows whole in its column ("考慮しない" was cut to "慮しな").
+    for (int col = 1; col <= 2; ++col) {
+        const wxString text = wxString::FromUTF8(gridOf(0)->TextMatrix(2, col));
+        wxClientDC dc(gridOf(0)->GetGridWindow());
+        dc.SetFont(gridOf(0)->GetCellFont(2, col));
+        EXPECT_LE(dc.GetTextExtent(text).x + 4, gridOf(0)->GetColSize(col))
+            << "\"" << text.utf8_string() << "\" is cut in column " << col << ": " << dc.GetTextExtent(text).x
+            << " px in " << gridOf(0)->GetColSize(col);
+    }
+    guitest::SaveShot(*frame_, "abutment_wall_shear_form_after");
 }
 
 TEST_F(CalcFormWindows, TheFootingBendingButtonShowsTheCountsOfTheSheetsChecks) {

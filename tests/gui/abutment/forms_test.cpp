@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/radiobut.h>
@@ -30,6 +32,7 @@
 #include "abutment/ui/forms/structure/dimension_forms.h"
 #include "abutment/ui/forms/structure/shape_forms.h"
 #include "abutment/ui/forms/structure/structure_blocks.h"
+#include "abutment/ui/forms/parapet/parapet_forms.h"
 #include "abutment/ui/forms/view/form_registry.h"
 #include "abutment/ui/frame/input_dispatch.h"
 #include "abutment/ui/frame/tree_items.h"
@@ -195,6 +198,45 @@ TEST_F(AbutmentFormsWindow, TheShapeAndWallFormsShowTheirPicturesAndTakeTheDialo
     EXPECT_FALSE(Control(1393)->IsShown());
     EXPECT_FALSE(Control(1402)->IsShown());
     EXPECT_TRUE(Control(1397)->IsShown());
+}
+
+// The parapet's earth-pressure form shows each row of δ once: the entered angles with "度", or the
+// rule's words without a unit, never both pairs of captions (drawn twice, the hidden pair's 度 astray).
+TEST_F(AbutmentFormsWindow, TheParapetEarthPressureFormShowsEachRowOfTheWallFrictionOnce) {
+    struct Rule {
+        int rule;
+        int degreesShown;  // "度" beside δ
+    };
+    for (const Rule& c : {Rule{0, 0}, Rule{1, 0}, Rule{2, 2}}) {
+        SCOPED_TRACE(c.rule);
+        doc_.GetModel().GetParapetInfo().m_earthPressure.m_nWallFrictionRule = c.rule;
+        Show(CFDataParapetEp::kFormId);
+        int ordinary = 0, seismic = 0, degrees = 0, seismicY = -1, surchargeY = -1, rowPitch = 0;
+        std::function<void(wxWindow&)> count = [&](wxWindow& window) {
+            for (wxWindow* child : window.GetChildren()) {
+                if (auto* text = dynamic_cast<wxStaticText*>(child); text != nullptr && text->IsShownOnScreen()) {
+                    const std::string label = text->GetLabel().utf8_string();
+                    ordinary += label == "壁面摩擦角 δ 常時";
+                    seismic += label == "壁面摩擦角 δ 地震時";
+                    if (label == "壁面摩擦角 δ 地震時") seismicY = text->GetPosition().y;
+                    if (label == "過載荷重 ｑ 常時") surchargeY = text->GetPosition().y;
+                    if (label == "壁面摩擦角の取扱") rowPitch = -text->GetPosition().y;
+                    if (label == "壁面摩擦角 δ 常時") rowPitch += text->GetPosition().y;
+                    const int id = text->GetId();
+                    degrees += label == "度" && (id == CFDataParapetEp::kEnteredDeltaUnits[0] ||
+                                                 id == CFDataParapetEp::kEnteredDeltaUnits[1]);
+                }
+                count(*child);
+            }
+        };
+        count(*view_);
+        EXPECT_EQ(ordinary, 1) << "the ordinary δ row is drawn " << ordinary << " times";
+        EXPECT_EQ(seismic, 1) << "the seismic δ row is drawn " << seismic << " times";
+        EXPECT_EQ(degrees, c.degreesShown);
+        // The rows that do not apply leave no room behind: the surcharge row follows the seismic δ row.
+        EXPECT_LE(surchargeY - seismicY, rowPitch + 2) << "a gap where the hidden rows of δ were";
+    }
+    Shot("584_parapet_earth_pressure");
 }
 
 TEST_F(AbutmentFormsWindow, TheConditionFormsShowTheirSheetsAndTable) {

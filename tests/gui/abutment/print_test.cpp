@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/display.h>
 #include <wx/checkbox.h>
 #include <wx/cmndata.h>
 #include <wx/listbox.h>
@@ -86,6 +87,14 @@ TEST_F(AbutmentPrinting, ThePreviewShowsThePrintOrdersPagesAndItsPdfHasTheSamePa
     wxPreviewFrame* frame = Preview();
     ASSERT_NE(frame, nullptr) << "the preview command opens the preview";
     EXPECT_EQ(frame->GetTitle(), U("印刷ﾌﾟﾚﾋﾞｭｰ"));
+    // Wholly on the screen it opened on (800 x 900 reached past a laptop's 768 lines), its buttons in
+    // the program's language.
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    EXPECT_TRUE(screen.Contains(frame->GetScreenRect()))
+        << "the preview at +" << frame->GetScreenRect().x << "+" << frame->GetScreenRect().y << " "
+        << frame->GetSize().x << " x " << frame->GetSize().y;
+    ASSERT_NE(frame->FindWindow(wxID_PREVIEW_CLOSE), nullptr);
+    EXPECT_EQ(frame->FindWindow(wxID_PREVIEW_CLOSE)->GetLabel(), U("閉じる(&C)"));
     wxPrintPreviewBase* preview = frame->GetControlBar()->GetPrintPreview();
     auto* printout = dynamic_cast<abutment::ui::AbutmentReportPrintout*>(preview->GetPrintout());
     ASSERT_NE(printout, nullptr);

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include <gtest/gtest.h>
+#include <wx/display.h>
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -197,6 +198,18 @@ void CollectOffScreen(wxDialog& dialog, const std::string& where, std::vector<st
     const wxSize size = dialog.GetSize();
     if (size.x > kScreenWidth || size.y > kScreenHeight)
         off.push_back(where + ": " + std::to_string(size.x) + " x " + std::to_string(size.y) + " px");
+    // Its frame where it opened: wholly on the screen. Opened from a window that lies within a laptop's
+    // 1366 x 768 (the programs' main window), it lies there too; a dialog a test opens without a
+    // window is centred on the test's display, taller than the laptop's, and must lie on that.
+    const wxRect frame = dialog.GetScreenRect();
+    const int display = wxDisplay::GetFromWindow(&dialog);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    const wxRect laptop = area.Intersect(wxRect(0, 0, kScreenWidth, 768));
+    const wxWindow* owner = dialog.GetParent() != nullptr ? wxGetTopLevelParent(dialog.GetParent()) : nullptr;
+    const bool fromLaptopWindow = owner != nullptr && owner->IsShown() && laptop.Contains(owner->GetScreenRect());
+    if (!(fromLaptopWindow ? laptop : area).Contains(frame))
+        off.push_back(where + ": " + std::to_string(frame.width) + " x " + std::to_string(frame.height) + " at +" +
+                      std::to_string(frame.x) + "+" + std::to_string(frame.y) + (fromLaptopWindow ? ", beyond 1366 x 768" : ", beyond the screen"));
     std::vector<wxButton*> buttons;
     CollectButtons(dialog, buttons);
     const wxRect inside(dialog.ClientToScreen(wxPoint(0, 0)), dialog.GetClientSize());

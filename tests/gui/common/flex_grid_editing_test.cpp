@@ -266,3 +266,50 @@ TEST_F(FlexGridEditing, RowHeightsAreInTwips) {
 }
 
 }  // namespace
+
+namespace {
+
+// Prices typed down a column, each followed by Enter, as an engineer fills a cost table: each value
+// lands in its own row, whether the owner leaves the grid alone after an edit or rebuilds the table
+// and puts the cursor back on the cell it was told of (as the cost tables do), and a move the owner
+// makes itself (a pile table's next row) is kept.
+struct EnterDownCase {
+    const char* owner;
+    // After an accepted edit of (row, col): what the owner does to the cursor.
+    void (*afterEdit)(FlexGrid& grid, int row, int col);
+};
+
+TEST_F(FlexGridEditing, EnterAfterEachTypedValueMovesDownWhateverTheOwnerDoesAfterTheEdit) {
+    const EnterDownCase cases[] = {
+        {"leaves the grid alone", [](FlexGrid&, int, int) {}},
+        {"rebuilds and puts the cursor back on the edited cell",
+         [](FlexGrid& grid, int row, int col) { grid.SetGridCursor(row, col); }},
+    };
+    for (const EnterDownCase& c : cases) {
+        SCOPED_TRACE(c.owner);
+        for (int row = 1; row < 5; ++row) grid->SetTextMatrix(row, 1, "0");
+        grid->OnValidateEdit([](FlexCellEdit&) {});
+        grid->OnAfterEdit([&c, this](int row, int col) { c.afterEdit(*grid, row, col); });
+        ClickAt(CellOnScreen(1, 1));
+        for (const char* price : {"16000", "14000", "5000"}) {
+            Type(price);
+            Key(WXK_RETURN);
+            guitest::PumpEvents();
+        }
+        EXPECT_EQ(grid->TextMatrix(1, 1), "16000") << "the first price left its row";
+        EXPECT_EQ(grid->TextMatrix(2, 1), "14000") << "Enter kept the cell: the second price overwrote the first";
+        EXPECT_EQ(grid->TextMatrix(3, 1), "5000");
+        EXPECT_EQ(grid->GetGridCursorRow(), 4) << "the cursor did not go on down after the last Enter";
+    }
+    // An owner that sends the cursor elsewhere itself keeps its move.
+    grid->OnAfterEdit([this](int, int) { grid->SetGridCursor(1, 3); });
+    ClickAt(CellOnScreen(2, 1));
+    Type("7");
+    Key(WXK_RETURN);
+    guitest::PumpEvents();
+    EXPECT_EQ(grid->TextMatrix(2, 1), "7");
+    EXPECT_EQ(grid->GetGridCursorRow(), 1);
+    EXPECT_EQ(grid->GetGridCursorCol(), 3);
+}
+
+}  // namespace

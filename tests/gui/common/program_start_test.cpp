@@ -1,6 +1,8 @@
 // The programs' start-up services and command line, apart from their windows.
 
 #include <clocale>
+#include <cstdlib>
+#include <libintl.h>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -43,6 +45,31 @@ TEST(ProgramStart, ServicesUseTheCLocaleWxBoxesAndTheTitle) {
     char number[32];
     std::snprintf(number, sizeof number, "%10.2f", 1234.5);
     EXPECT_STREQ(number, "   1234.50");
+}
+
+// On a Japanese desktop the toolkit's own texts (the file chooser's buttons and labels) come in
+// Japanese, as a desktop program's do, while numbers keep the '.'.
+TEST(ProgramStart, TheToolkitSpeaksTheDesktopsLanguageAndNumbersKeepTheirPoint) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    const char* lang = std::getenv("LANG");
+    const std::string keptLang = lang != nullptr ? lang : "";
+    ::setenv("LANG", "ja_JP.UTF-8", 1);
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    std::setlocale(LC_ALL, "C");  // as the toolkit leaves it
+    platform::StartProgramServices("Velquin for Windows Ver.4");
+    const std::string messages = std::setlocale(LC_MESSAGES, nullptr);
+    const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string cancel = ::dgettext("gtk30", "_Cancel");
+    char number[32];
+    std::snprintf(number, sizeof number, "%10.2f", 1234.5);
+    std::setlocale(LC_ALL, before.c_str());
+    if (keptLang.empty()) ::unsetenv("LANG");
+    else ::setenv("LANG", keptLang.c_str(), 1);
+    EXPECT_EQ(messages.rfind("ja_JP", 0), 0u) << "the message locale is " << messages;
+    EXPECT_EQ(numeric, "C");
+    EXPECT_STREQ(number, "   1234.50");
+    EXPECT_NE(cancel, "_Cancel") << "the toolkit's buttons speak English";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <wx/notebook.h>
 #include <wx/weakref.h>
 
+#include "common/ui/forms/view/form_controls.h"
 #include "common/ui/sheets/view/property_sheet.h"
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "gui/gui_test_support.h"
@@ -176,6 +177,52 @@ TEST(DialogOpener, ADialogNotYetBuiltAnswersCancelAndARegisteredOneItsAnswer) {
     forms::DialogRunners::Instance().Unregister("CTestDoublingDlg");
     EXPECT_EQ(forms::DialogRunners::Instance().Find("CTestDoublingDlg"), nullptr);
     EXPECT_EQ(forms::OpenDialog(opener, {"CTestDoublingDlg", 123}, value), forms::kIdCancel);
+}
+
+// A summary grid laid out in dialog units narrower than its columns (the footing checks' sections
+// A-A to D-D in the desktop's font): once shown, the grid has room for every column whole.
+class FourSectionsForm : public CFormBase {
+public:
+    explicit FourSectionsForm(FormContext& context) : CFormBase(390, context) {}
+    void Display() override {
+        GridCells& grid = Out().Grid();
+        grid.SetRows(3);
+        grid.SetCols(5);
+        grid.SetFixedRows(1);
+        grid.SetFixedCols(1);
+        grid.SetColWidth(0, 1200);
+        for (int col = 1; col < 5; ++col) grid.SetColWidth(col, 1000);
+        const char* sections[] = {"A-A断面", "B-B断面", "C-C断面", "D-D断面"};
+        for (int col = 1; col < 5; ++col) grid.SetGridCell(0, col, sections[col - 1], kAlignCentre);
+    }
+};
+
+class FourSectionsView : protected platform::FormFirst<FourSectionsForm>, public FormView {
+public:
+    FourSectionsView(wxWindow* parent, FormContext& context) : FormFirst(context), FormView(parent, m_form) {
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        grid = forms::MakeSummaryGrid(this, 1525, 60, 40);  // narrower than its 5200 twips
+        sizer->Add(grid, 0);
+        SetSizer(sizer);
+        SetSummaryGrid(grid);
+    }
+    platform::FlexGrid* grid = nullptr;
+};
+
+TEST(FormSummaryGrid, ShowsEveryColumnWholeWhateverItsRoomInDialogUnits) {
+    test_support::GlobalsScope globals;
+    Context context;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "form", wxDefaultPosition, wxSize(700, 300));
+    auto* view = new FourSectionsView(frame, context);
+    frame->Show();
+    view->OnInitialUpdate();
+    guitest::PumpEvents();
+    int columns = 0;
+    for (int col = 0; col < 5; ++col) columns += view->grid->GetColSize(col);
+    EXPECT_GE(view->grid->GetClientSize().x, columns) << "the last section (D-D) is cut: "
+                                                      << view->grid->GetClientSize().x << " px for " << columns;
+    frame->Destroy();
+    guitest::PumpEvents();
 }
 
 }  // namespace

@@ -139,10 +139,11 @@ void CFDataParapetEp::Display() {
     const std::int32_t rule = ep.m_nWallFrictionRule;
     Out().SetText(1391, rule >= 0 && rule <= 2 ? kFrictionRules[rule] : "");
     const bool entered = ep.m_nWallFrictionRule == 2;
-    Out().Show(1392, entered);
-    Out().Show(1393, entered);
-    Out().Show(1395, !entered);
-    Out().Show(1396, !entered);
+    for (int id : {1392, 1393, kEnteredDeltaCaptions[0], kEnteredDeltaCaptions[1], kEnteredDeltaUnits[0],
+                   kEnteredDeltaUnits[1]})
+        Out().Show(id, entered);
+    for (int id : {1395, 1396, kRuleDeltaCaptions[0], kRuleDeltaCaptions[1], kRuleDeltaUnits[0], kRuleDeltaUnits[1]})
+        Out().Show(id, !entered);
     if (entered) {
         Out().SetNumber(1392, "%10.2f", ep.m_dDeltaActive, true);
         Out().SetNumber(1393, "%10.2f", ep.m_dDeltaActiveSeismic, true);

@@ -84,6 +84,10 @@ public:
 class CFDataParapetEp : public CParapetSettingForm {
 public:
     static constexpr int kFormId = 584;
+    // The captions and units of the two rows of δ: entered angles (values 1392, 1393, with "度") and the
+    // rule's words (1395, 1396). Only the pair that applies shows, captions and units with it.
+    static constexpr int kEnteredDeltaCaptions[2] = {25841, 25842}, kEnteredDeltaUnits[2] = {25843, 25844};
+    static constexpr int kRuleDeltaCaptions[2] = {25845, 25846}, kRuleDeltaUnits[2] = {25847, 25848};
     explicit CFDataParapetEp(FormContext& context) : CParapetSettingForm(kFormId, context) {}
     void Display() override;
     void OnSettings() override;

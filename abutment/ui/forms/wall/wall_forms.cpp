@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "abutment/calc/wall/wall_design_forces.h"
+#include "abutment/calc/wall/wall_earth_pressure_input.h"
 #include "abutment/calc/wall/wall_shear_rebar.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/dialogs/body/body_openers.h"
+#include "abutment/ui/sheets/wall/wall_shear_pages.h"
 #include "common/model/globals.h"
 #include "common/model/text/name_tables.h"
 #include "common/model/text/text_format.h"
@@ -207,6 +209,10 @@ void CFDataWallMomentCalc::OnCalculate() {
     }
     CAbutTWallInfo& wall = model.GetWallInfo();
     if (wall.ValidateMaterial() == 0) return;
+    if (!calc::IsWallEarthPressureEntered(wall.m_backfill)) {
+        ShowWallMessage(kWallNoEarthPressureMessage);
+        return;
+    }
     wall.m_member.m_material.m_nMinRebarStandard = model.GetOptionRecord().m_nMinRebarRule;
     const bool calculatedBefore = wall.IsBendingDone() != 0;
     const double top = structure.m_dHw - structure.m_dHP;
@@ -230,6 +236,16 @@ void CFDataWallMomentCalc::OnCalculate() {
 }
 
 // --- Shear ---
+
+void CFDataWallShearCalc::Display() {
+    ++m_pageRefreshes;
+    const CTarvoACalc& model = Model();
+    const CAbutTWallInfo& wall = model.GetWallInfo();
+    m_pages[0] = forms::FormDisplay();
+    m_pages[0].Grid() = BuildWallShearCaseGrid(wall, model);
+    m_pages[1] = forms::FormDisplay();
+    m_pages[1].Grid() = BuildWallHoopGrid(wall, wall.m_bending[0].m_dCheckedHeight, false, g_UnitSystem);
+}
 
 void CFDataWallShearCalc::OnCalculate() {
     CTarvoACalc& model = Model();

@@ -11,6 +11,7 @@
 // (CWallMomentDlg) works on the model's wall record and is undone by a snapshot when cancelled; the
 // shear dialog (CWallShearDlg) works on a copy that replaces the record on OK.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 
 #include "abutment/model/wall/wall_info.h"
 #include "abutment/ui/forms/form_base.h"
+#include "common/ui/forms/form_display.h"
 #include "common/rc/materials/rc_member.h"
 
 namespace abutment::ui {
@@ -28,6 +30,10 @@ inline constexpr forms::DialogKey kWallShearDialog{"CWallShearDlg", 793};
 
 inline constexpr const char* kWallLoadCaseMessage = "橋軸方向に荷重ｹｰｽが設定されていません";
 inline constexpr const char* kWallWaterCheckMessage = "竪壁と水位の関係ﾁｪｯｸに失敗しました";
+// Said before a bending check of a wall whose backfill earth pressure was never entered: the check
+// would otherwise judge the wall under an earth pressure nobody gave.
+inline constexpr const char* kWallNoEarthPressureMessage =
+    "竪壁の土圧が設定されていません\n竪壁の設計の「土圧」で土圧のﾃﾞｰﾀを入力してください";
 inline constexpr const char* kWallNoBendingMessage = "曲げﾓｰﾒﾝﾄに対する照査を行っていません";
 inline constexpr const char* kWallShearFailedMessage = "せん断力に対する照査に失敗しました";
 
@@ -106,17 +112,23 @@ public:
     static constexpr int kCalculateButton = 1528, kSheetPlaceholder = 1529;
     explicit CFDataWallShearCalc(FormContext& context, const WallFormRuns* runs = nullptr)
         : CFormBase(kFormId, context), m_runs(runs != nullptr ? *runs : DefaultWallFormRuns()) {}
+    // The embedded sheet's pages: 0 "照査結果" (the shear cases of the wall base and their verdicts),
+    // 1 "帯鉄筋" (the hoop ranges, read only), each a grid 1376.
+    static constexpr int kPageGrid = 1376;
+    static constexpr const char* kPageTabs[2] = {"照査結果", "帯鉄筋"};
     void OnUpdate() override {
         if (!IsFirstDisplay()) Display();
     }
-    // The embedded sheet's pages refresh themselves from the document (their view's work).
-    void Display() override { ++m_pageRefreshes; }
+    // Each page of the embedded sheet refreshes itself from the document.
+    void Display() override;
     void OnCalculate();
     int PageRefreshes() const { return m_pageRefreshes; }
+    const forms::FormDisplay& Page(int index) const { return m_pages[index != 0 ? 1 : 0]; }
 
 private:
     WallFormRuns m_runs;
     int m_pageRefreshes = 0;
+    std::array<forms::FormDisplay, 2> m_pages;
 };
 
 }  // namespace abutment::ui

@@ -35,7 +35,9 @@ forms::GridCells BuildWallShearCaseGrid(const CAbutTWallInfo& wall, const CTarvo
     grid.SetFixedCols(1);
     for (int row : {0, 1}) grid.SetMergeRow(row, true);
     for (int col : {0, 4}) grid.SetMergeCol(col, true);
-    const int widths[] = {600, 650, 600, 1500, 600};
+    // The buoyancy column takes "考慮しない" whole in the desktop's font (600 twips cut it to "慮しな"),
+    // the inertia column its heading "慣性力".
+    const int widths[] = {600, 750, 1200, 1500, 600};
     for (int c = 0; c < 5; ++c) grid.SetColWidth(c, widths[c]);
     for (int c = 1; c <= 3; ++c) grid.SetGridCell(0, c, "計算ｹｰｽ", forms::kAlignCentre);
     for (int r : {0, 1}) {

@@ -1,4 +1,5 @@
 #include "common/ui/cover_editor/view/cover_page_dlg.h"
+#include "platform/ui/window_placement.h"
 
 #include "common/ui/cover_editor/cover_element_presenters.h"
 
@@ -254,6 +255,7 @@ std::optional<std::filesystem::path> CCoverPageDlg::ChooseBitmapFile() {
     if (m_bitmapChooser) return m_bitmapChooser();
     wxFileDialog dialog(this, wxFileSelectorPromptStr, wxString(), wxString(), U("ﾋﾞｯﾄﾏｯﾌﾟ(*.BMP)|*.BMP;*.bmp"),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    platform::SizeFileChooser(dialog, this);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
     return std::filesystem::path(dialog.GetPath().utf8_string());
 }

@@ -37,6 +37,10 @@ void SteelBarAllowPresenter::FillGrades() {
     selected_ = -1;
     // Without a grade in the table there is nothing to select: the material keeps its grade.
     if (grades_.empty()) return;
+    // A material whose grade was never chosen (a new document's) shows no grade: the table's first
+    // one would stand above allowable stresses of 0.00 that are not that grade's. The check before
+    // a calculation then names the missing grade, and picking one sets it.
+    if (material_.m_strSteelGrade.empty()) return;
     selected_ = 0;
     for (std::size_t i = 0; i < grades_.size(); ++i) {
         if (grades_[i] == material_.m_strSteelGrade) {

@@ -104,7 +104,14 @@ void ApplyDisplayTo(const FormDisplay& shown, wxWindow& root) {
 void FormView::ApplyDisplay() {
     const FormDisplay& shown = m_shownForm.Shown();
     ApplyDisplayTo(shown, *this);
-    if (m_grid != nullptr) ApplyGridCells(shown.Grid(), *m_grid);
+    if (m_grid != nullptr) {
+        ApplyGridCells(shown.Grid(), *m_grid);
+        // Every column of the summary shows whole: the grid's room in dialog units is narrower than
+        // its columns in the desktop's font (the fourth section, D-D, was cut in half).
+        const wxSize least = m_grid->GetMinSize();
+        const int whole = m_grid->GetBestSize().x;
+        if (whole > least.x) m_grid->SetMinSize(wxSize(whole, least.y));
+    }
     OnDisplayApplied();
     Layout();
     platform::FitFieldsToValues(*this);

@@ -1,6 +1,10 @@
 #include "common/ui/report_print/view/report_print_run.h"
 
+#include <algorithm>
 #include <utility>
+
+#include <wx/app.h>
+#include <wx/display.h>
 
 #include <wx/cmndata.h>
 #include <wx/docview.h>
@@ -9,6 +13,7 @@
 
 #include "common/report/layout/printer_page_metrics.h"
 #include "common/ui/report_print/view/report_printout.h"
+#include "platform/ui/window_placement.h"
 #include "platform/ui/wx_text.h"
 
 #if defined(__WXGTK__) && wxUSE_GTKPRINT
@@ -53,6 +58,8 @@ namespace {
 
 // The preview frame's caption: the command's own name.
 constexpr char kPreviewCaption[] = "印刷ﾌﾟﾚﾋﾞｭｰ";
+constexpr char kPreviewCloseLabel[] = "閉じる(&C)";
+constexpr char kPreviewPrintLabel[] = "印刷(&P)...";
 
 }  // namespace
 
@@ -109,8 +116,19 @@ wxFrame* OpenPrintPreview(wxWindow* parent, std::unique_ptr<ReportPrintout> show
         delete preview;
         return nullptr;
     }
-    auto* frame = new wxPreviewFrame(preview, parent, U(kPreviewCaption), wxDefaultPosition, wxSize(800, 900));
+    // As tall as the screen's work area allows (a page of the report reads whole), centred on the window
+    // it came from; its buttons in the programs' language.
+    int display = wxDisplay::GetFromWindow(parent != nullptr ? parent : wxTheApp->GetTopWindow());
+    if (display == wxNOT_FOUND) display = 0;
+    const wxRect area = wxDisplay(static_cast<unsigned>(display)).GetClientArea();
+    const wxSize size(std::min(800, area.width), std::min(900, area.height));
+    auto* frame = new wxPreviewFrame(preview, parent, U(kPreviewCaption), wxDefaultPosition, size);
     frame->Initialize();
+    if (wxWindow* close = frame->FindWindow(wxID_PREVIEW_CLOSE)) close->SetLabel(U(kPreviewCloseLabel));
+    if (wxWindow* print = frame->FindWindow(wxID_PREVIEW_PRINT)) print->SetLabel(U(kPreviewPrintLabel));
+    if (wxWindow* close = frame->FindWindow(wxID_PREVIEW_CLOSE)) close->GetParent()->Layout();
+    frame->SetSize(size);
+    platform::PlaceOnScreen(*frame);
     frame->Show();
     return frame;
 }

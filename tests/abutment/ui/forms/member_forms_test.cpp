@@ -33,6 +33,9 @@ void EnterMemberMaterial(CRcMaterial& material) {
     material.m_dModularRatio = 15.0;
 }
 
+// The wall's backfill earth pressure as its dialog leaves it: coefficients computed from φ 30°.
+void EnterWallEarthPressure(CTarvoACalc& model) { model.GetWallInfo().m_backfill.m_dPhi = 30.0; }
+
 TEST(AbutmentGroundForms, ReferenceValuesFollowTheSizeEffectMethod) {
     CalcFormsContext context;
     CTarvoSafetyDirectInfo direct;
@@ -272,6 +275,7 @@ TEST(AbutmentWallForms, BendingButtonChecksItsInputAndCancelRestoresTheWall) {
     form.OnCalculate();
     ::abutment::test::AddSmallCase(context.Model(), 0, CaseInertiaDirection::None);
     EnterMemberMaterial(context.Model().GetWallInfo().m_member.m_material);
+    EnterWallEarthPressure(context.Model());
     waterAnswer = 0;
     form.OnCalculate();
     const std::vector<std::string> expected = {"竪壁高または竪壁幅が設定されていません", "橋軸方向に荷重ｹｰｽが設定されていません"};
@@ -305,11 +309,59 @@ TEST(AbutmentWallForms, BendingButtonChecksItsInputAndCancelRestoresTheWall) {
     }
 }
 
+// A wall whose backfill earth pressure was never entered is not checked: the form says so before any
+// calculation (the new document's φ 0 would give Ka = 1, entered values of 0 no pressure at all), and
+// the check runs once the earth pressure is there.
+TEST(AbutmentWallForms, BendingButtonSaysSoWhenTheWallsEarthPressureIsNotEntered) {
+    struct Record {
+        const char* what;
+        void (*enter)(CEarthPressInfo&);
+        bool checked;
+    };
+    const Record records[] = {
+        {"a new document's record: coefficients from φ 0", [](CEarthPressInfo&) {}, false},
+        {"pressures entered, all 0", [](CEarthPressInfo& r) { r.m_nInputMethod = 1; }, false},
+        {"coefficients entered, all 0", [](CEarthPressInfo& r) { r.m_nInputMethod = 2; }, false},
+        {"coefficients from φ 30", [](CEarthPressInfo& r) { r.m_dPhi = 30.0; }, true},
+        {"an ordinary pressure entered", [](CEarthPressInfo& r) {
+             r.m_nInputMethod = 1;
+             r.m_input[0].m_dPh[0] = 12.0;
+         }, true},
+        {"a seismic coefficient entered", [](CEarthPressInfo& r) {
+             r.m_nInputMethod = 2;
+             r.m_dKH[1] = 0.5;
+         }, true},
+    };
+    for (const Record& record : records) {
+        SCOPED_TRACE(record.what);
+        CalcFormsContext context;
+        ::abutment::test::ConfigureSmallAbutment(context.Model(), {});
+        ::abutment::test::AddSmallCase(context.Model(), 0, CaseInertiaDirection::None);
+        EnterMemberMaterial(context.Model().GetWallInfo().m_member.m_material);
+        record.enter(context.Model().GetWallInfo().m_backfill);
+        int waterRuns = 0;
+        WallFormRuns runs{[&](CTarvoACalc&) { ++waterRuns; return 1; }, [](CTarvoACalc&, CAbutTWallInfo&) { return 1; }};
+        context.opener.Answer<WallMomentBlock>("CWallMomentDlg", [](WallMomentBlock&) { return forms::kIdCancel; });
+        CFDataWallMomentCalc form(context, &runs);
+        form.OnCalculate();
+        if (record.checked) {
+            EXPECT_TRUE(context.Messages().empty());
+            EXPECT_EQ(context.opener.AskedFor().size(), 1u) << "the bending dialog did not open";
+        } else {
+            ASSERT_EQ(context.Messages().size(), 1u);
+            EXPECT_EQ(context.Messages()[0], "竪壁の土圧が設定されていません\n竪壁の設計の「土圧」で土圧のﾃﾞｰﾀを入力してください");
+            EXPECT_TRUE(context.opener.AskedFor().empty()) << "the wall was checked without its earth pressure";
+            EXPECT_EQ(waterRuns, 0);
+        }
+    }
+}
+
 TEST(AbutmentWallForms, FirstBendingOkDropsSectionsAboveTheCheckedRange) {
     CalcFormsContext context;
     ::abutment::test::ConfigureSmallAbutment(context.Model(), {});
     ::abutment::test::AddSmallCase(context.Model(), 0, CaseInertiaDirection::None);
     EnterMemberMaterial(context.Model().GetWallInfo().m_member.m_material);
+    EnterWallEarthPressure(context.Model());
     const CTarvoStructWall& structure = context.Model().GetStructWallRecord();
     const double top = structure.m_dHw - structure.m_dHP;
     WallFormRuns runs{[](CTarvoACalc&) { return 1; }, [](CTarvoACalc&, CAbutTWallInfo&) { return 1; }};

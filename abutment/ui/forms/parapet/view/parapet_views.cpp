@@ -58,14 +58,15 @@ public:
 class CFDataParapetEpView : public CRowsFormView<CFDataParapetEp, kSettings> {
 public:
     CFDataParapetEpView(wxWindow* parent, FormContext& context) : CRowsFormView(parent, context) {
+        using F = CFDataParapetEp;
         auto* rows = new wxBoxSizer(wxVERTICAL);
         rows->Add(MakeRowGroup(this, nullptr,
                                {
                                    {"壁面摩擦角の取扱", 1391, "", wxID_ANY, wxID_ANY, false, kParapetWords, true},
-                                   {"壁面摩擦角 δ 常時", 1392, "度"},
-                                   {"壁面摩擦角 δ 地震時", 1393, "度"},
-                                   {"壁面摩擦角 δ 常時", 1395, "", wxID_ANY, wxID_ANY, false, 50, true},
-                                   {"壁面摩擦角 δ 地震時", 1396, "", wxID_ANY, wxID_ANY, false, 50, true},
+                                   {"壁面摩擦角 δ 常時", 1392, "度", F::kEnteredDeltaUnits[0], F::kEnteredDeltaCaptions[0]},
+                                   {"壁面摩擦角 δ 地震時", 1393, "度", F::kEnteredDeltaUnits[1], F::kEnteredDeltaCaptions[1]},
+                                   {"壁面摩擦角 δ 常時", 1395, "", F::kRuleDeltaUnits[0], F::kRuleDeltaCaptions[0], false, 50, true},
+                                   {"壁面摩擦角 δ 地震時", 1396, "", F::kRuleDeltaUnits[1], F::kRuleDeltaCaptions[1], false, 50, true},
                                    {"過載荷重 ｑ 常時", 1397, "", 1524, 1526, true},
                                    {"過載荷重 ｑ 地震時", 1398, "", 1525, wxID_ANY, true},
                                    {"裏込め土のせん断抵抗角 φ", 1517, "度"},

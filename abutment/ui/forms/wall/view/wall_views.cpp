@@ -8,6 +8,7 @@
 #include "abutment/ui/forms/view/row_form_views.h"
 #include "abutment/ui/forms/wall/wall_forms.h"
 #include "common/ui/forms/view/form_controls.h"
+#include "common/ui/forms/view/grid_pages.h"
 
 namespace abutment::ui {
 
@@ -71,11 +72,23 @@ public:
 class CFDataWallShearCalcView : protected platform::FormFirst<CFDataWallShearCalc>, public forms::FormView {
 public:
     CFDataWallShearCalcView(wxWindow* parent, FormContext& context) : FormFirst(context), FormView(parent, m_form) {
-        // The shear sheet's pages are placed over the placeholder by the sheet.
+        // The shear sheet's pages are placed over the placeholder on the first display.
         forms::LayOutSheetUnderButton(*this, CFDataWallShearCalc::kSheetPlaceholder, 240, 140,
                                       CFDataWallShearCalc::kCalculateButton, "計算実行");
         BindButton(CFDataWallShearCalc::kCalculateButton, [this] { m_form.OnCalculate(); });
     }
+    const forms::GridPages& Pages() const { return m_pages; }
+
+private:
+    void OnFirstDisplay() override {
+        m_pages.Begin(*this);
+        for (const char* tab : CFDataWallShearCalc::kPageTabs) m_pages.AddPage(tab, CFDataWallShearCalc::kPageGrid, 230, 120);
+        m_pages.PlaceIn(*this, CFDataWallShearCalc::kSheetPlaceholder);
+    }
+    void OnDisplayApplied() override {
+        m_pages.ApplyEach([this](int i) -> const forms::FormDisplay& { return m_form.Page(i); });
+    }
+    forms::GridPages m_pages;
 };
 
 ZW_REGISTER_FORM(CFDataWallOption::kFormId, CFDataWallOptionView);

@@ -27,6 +27,9 @@ platform::FlexGrid* LayOutGridForm(wxWindow& view, int buttonId, const char* cap
 namespace {
 
 constexpr int kLevel1WordWidth = 110, kLevel1NumberWidth = 40;
+// The words of the group beside the general options are narrower, so that both columns fit the form
+// pane of a maximised window on a laptop's screen; a longer word widens its field to itself.
+constexpr int kYieldWordWidth = 90;
 
 // The column's level-1 option rows outside the group of the yield and ultimate options.
 wxSizer* GeneralOptions(wxWindow& parent) {
@@ -61,31 +64,31 @@ wxSizer* YieldOptions(wxWindow& parent) {
     wxStaticBoxSizer* group = MakeGroupBox(&parent, F::kYieldGroup, "降伏/終局時に関するｵﾌﾟｼｮﾝ");
     wxWindow* box = group->GetStaticBox();
     FieldRows top(box, kLevel1NumberWidth);
-    top.AddWord("応力ひずみ曲線", F::kCurve, kLevel1WordWidth, F::kCurveLabel);
+    top.AddWord("応力ひずみ曲線", F::kCurve, kYieldWordWidth, F::kCurveLabel);
     top.Add("断面の分割数", F::kDivisions, "", F::kDivisionsLabel);
-    top.AddWord("弾性係数比の取扱", F::kModularMode, kLevel1WordWidth, F::kModularModeLabel);
+    top.AddWord("弾性係数比の取扱", F::kModularMode, kYieldWordWidth, F::kModularModeLabel);
     top.Add("Es/Ec", F::kModularRatio, "", F::kModularRatioLabel);
     group->Add(top.Sizer(), 0, wxALL, 4);
 
     wxStaticBoxSizer* correction = MakeGroupBox(box, F::kCorrectionGroup, "断面補正係数");
     FieldRows factors(correction->GetStaticBox(), kLevel1NumberWidth);
-    factors.AddWord("断面補正係数の取扱", F::kCorrection, kLevel1WordWidth, F::kCorrectionLabel);
+    factors.AddWord("断面補正係数の取扱", F::kCorrection, kYieldWordWidth, F::kCorrectionLabel);
     wxWindow* cbox = correction->GetStaticBox();
     factors.Sizer()->Add(MakeLabel(cbox, "中実/中空断面の区別", F::kSolidHollowLabel), 0, wxALIGN_CENTER_VERTICAL);
-    factors.Sizer()->Add(MakeField(cbox, F::kSolidHollow, kLevel1WordWidth, false), 0, wxALIGN_CENTER_VERTICAL);
+    factors.Sizer()->Add(MakeField(cbox, F::kSolidHollow, kYieldWordWidth, false), 0, wxALIGN_CENTER_VERTICAL);
     factors.Sizer()->Add(new wxButton(cbox, F::kDetailButton, U("詳細...")), 0, wxALIGN_CENTER_VERTICAL);
     correction->Add(factors.Sizer(), 0, wxALL, 4);
     group->Add(correction, 0, wxALL | wxEXPAND, 4);
 
     FieldRows middle(box, kLevel1NumberWidth);
-    middle.AddWord("ｺﾝｸﾘｰﾄ中の鉄筋断面積", F::kBarArea, kLevel1WordWidth, F::kBarAreaLabel);
-    middle.AddWord("ｺﾝｸﾘｰﾄの引張部", F::kTensionZone, kLevel1WordWidth, F::kTensionZoneLabel);
+    middle.AddWord("ｺﾝｸﾘｰﾄ中の鉄筋断面積", F::kBarArea, kYieldWordWidth, F::kBarAreaLabel);
+    middle.AddWord("ｺﾝｸﾘｰﾄの引張部", F::kTensionZone, kYieldWordWidth, F::kTensionZoneLabel);
     group->Add(middle.Sizer(), 0, wxALL, 4);
 
     wxStaticBoxSizer* sigmaBt = MakeGroupBox(box, F::kSigmaBtGroup, "σbt");
     wxWindow* sbox = sigmaBt->GetStaticBox();
     FieldRows bt(sbox, kLevel1NumberWidth);
-    bt.AddWord("σbtの取扱", F::kSigmaBtMode, kLevel1WordWidth, F::kSigmaBtModeLabel);
+    bt.AddWord("σbtの取扱", F::kSigmaBtMode, kYieldWordWidth, F::kSigmaBtModeLabel);
     bt.Sizer()->Add(MakeLabel(sbox, "σbt", F::kSigmaBtLabel), 0, wxALIGN_CENTER_VERTICAL);
     bt.Sizer()->Add(MakeField(sbox, F::kSigmaBt, kLevel1NumberWidth), 0, wxALIGN_CENTER_VERTICAL);
     bt.Sizer()->Add(MakeUnitCaption(*sbox, F::kUnitCaption), 0, wxALIGN_CENTER_VERTICAL);
@@ -93,7 +96,7 @@ wxSizer* YieldOptions(wxWindow& parent) {
     group->Add(sigmaBt, 0, wxALL | wxEXPAND, 4);
 
     FieldRows bottom(box, kLevel1NumberWidth);
-    bottom.AddWord("鉄筋断面積の取扱", F::kBarModel, kLevel1WordWidth, F::kBarModelLabel);
+    bottom.AddWord("鉄筋断面積の取扱", F::kBarModel, kYieldWordWidth, F::kBarModelLabel);
     group->Add(bottom.Sizer(), 0, wxALL, 4);
     return group;
 }

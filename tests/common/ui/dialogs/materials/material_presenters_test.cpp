@@ -171,6 +171,25 @@ TEST_F(MaterialPresenters, TheGradeListIsTheTablesAndAnUnknownGradeBecomesTheFir
     EXPECT_EQ(olderHost.texts[older.Ids().kinds[5]], "2400.0");
 }
 
+// A new document's material has no grade and no rebar allowables: the list selects nothing (not the
+// table's first grade above allowables of 0.00), OK keeps the grade unset, and picking one sets it.
+TEST_F(MaterialPresenters, AMaterialWithoutAGradeShowsNoGradeUntilOneIsPicked) {
+    rc_test::SteelBarTableScope table({});
+    ASSERT_EQ(LoadSteelBarTable(), 1);
+    CRcMaterial material = Material(1);
+    material.m_strSteelGrade.clear();
+    SteelBarAllowPresenter dialog;
+    FakeFieldHost host(dialog.Fields());
+    dialog.CopyIn(material, 1);
+    dialog.Fields().Open();
+    dialog.FillGrades();
+    EXPECT_EQ(dialog.Grades().size(), 5u);
+    EXPECT_EQ(dialog.SelectedGrade(), -1) << "an unset grade is shown as the table's first";
+    EXPECT_EQ(dialog.Result().m_strSteelGrade, "") << "opening the dialog set a grade nobody chose";
+    dialog.SelectGrade(1);
+    EXPECT_EQ(dialog.Result().m_strSteelGrade, "SD295");
+}
+
 // Mended: a table without grades used to select entry 0 of the empty list and hand back an empty
 // grade name. The list stays empty, the name and the values stay.
 TEST_F(MaterialPresenters, ATableWithoutGradesKeepsTheGradeName) {
