@@ -94,47 +94,66 @@ def ground_346():
     return c
 
 
+# The slope pictures fill the 256 x 256 block the option page copies into each picture: drawn on a
+# 150 x 120 grid, scaled by SLOPE_SCALE and set SLOPE_TOP lower, the soil carried to the bottom edge.
+SLOPE_SIZE = 256
+SLOPE_SCALE = 1.7
+SLOPE_TOP = 26
+
+
+def _sx(x):
+    return round(x * SLOPE_SCALE)
+
+
+def _sy(y):
+    return round(y * SLOPE_SCALE) + SLOPE_TOP
+
+
+def _slope_ground(c, toe, near, far):
+    """The ground level from the toe to the near edge, falling from the toe to the far edge."""
+    bottom = SLOPE_SIZE - 1
+    c.polygon([(_sx(toe), _sy(70)), (_sx(near), _sy(70)), (_sx(near), bottom), (_sx(far), bottom),
+               (_sx(far), _sy(114))], "soil")
+    c.line(_sx(toe), _sy(70), _sx(far), _sy(114), "ink")
+    c.line(_sx(toe), _sy(70), _sx(near), _sy(70), "ink")
+
+
 def slope_front(side):
     """The abutment's front seen from the bridge (the step along the axis): side 0 level ground, -1
     the ground falls away to the left, 1 to the right."""
-    c = canvas(150, 120)
-    ground = 70
+    c = canvas(SLOPE_SIZE, SLOPE_SIZE)
     if side == 0:
-        c.rect(0, ground, 150, 120, "soil")
-        c.line(0, ground, 149, ground, "ink")
+        c.rect(0, _sy(70), SLOPE_SIZE, SLOPE_SIZE, "soil")
+        c.line(0, _sy(70), SLOPE_SIZE - 1, _sy(70), "ink")
     else:
         toe = 30 if side < 0 else 119
-        far = 0 if side < 0 else 149
-        near = 149 if side < 0 else 0
-        c.polygon([(toe, ground), (near, ground), (near, 120), (far, 120), (far, 114)], "soil")
-        c.line(toe, ground, far, 114, "ink")
-        c.line(toe, ground, near, ground, "ink")
-    box(c, 36, 58, 114, 80)      # the footing
-    box(c, 44, 14, 106, 58)      # the wall's front face
-    box(c, 44, 8, 106, 14)       # the parapet's top behind the seat
+        far = 0 if side < 0 else 150
+        near = 150 if side < 0 else 0
+        _slope_ground(c, toe, near, far)
+    box(c, _sx(36), _sy(58), _sx(114), _sy(80))      # the footing
+    box(c, _sx(44), _sy(14), _sx(106), _sy(58))      # the wall's front face
+    box(c, _sx(44), _sy(8), _sx(106), _sy(14))       # the parapet's top behind the seat
     return c
 
 
 def slope_side(side):
     """The abutment seen from its side (the footing stepped across the axis, the step in the
     picture): the slope at the start side (-1, left) or the end side (1, right)."""
-    c = canvas(150, 120)
-    ground = 70
+    c = canvas(SLOPE_SIZE, SLOPE_SIZE)
     toe = 22 if side < 0 else 127
-    far = 0 if side < 0 else 149
-    near = 149 if side < 0 else 0
-    c.polygon([(toe, ground), (near, ground), (near, 120), (far, 120), (far, 114)], "soil")
-    c.line(toe, ground, far, 114, "ink")
-    c.line(toe, ground, near, ground, "ink")
+    far = 0 if side < 0 else 150
+    near = 150 if side < 0 else 0
+    _slope_ground(c, toe, near, far)
     # The footing stepped down toward the slope, the wall on its upper part, the backfill behind.
     low = 30 if side < 0 else 120
     mid = 75
     if side < 0:
-        shape(c, [(low, 58), (120, 58), (120, 80), (mid, 80), (mid, 92), (low, 92)])
+        points = [(low, 58), (120, 58), (120, 80), (mid, 80), (mid, 92), (low, 92)]
     else:
-        shape(c, [(30, 58), (low, 58), (low, 92), (mid, 92), (mid, 80), (30, 80)])
-    box(c, 62, 14, 88, 58)
-    box(c, 62, 6, 74, 14)
+        points = [(30, 58), (low, 58), (low, 92), (mid, 92), (mid, 80), (30, 80)]
+    shape(c, [(_sx(x), _sy(y)) for x, y in points])
+    box(c, _sx(62), _sy(14), _sx(88), _sy(58))
+    box(c, _sx(62), _sy(6), _sx(74), _sy(14))
     return c
 
 

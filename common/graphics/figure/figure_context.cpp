@@ -41,6 +41,15 @@ int MeasureFigureLineHeight(const DrawingSurface& surface, double unitsPerMm) {
     return ToCoordinate(unitsPerMm * kEightPointsInMm);
 }
 
+Font ReportFigureFont(int height) {
+    Font font;
+    font.face = "ＭＳ　ゴシック";  // the face substitution maps it to the installed Gothic
+    font.size = 80;
+    font.height = height;
+    font.weight = 400;
+    return font;
+}
+
 void SetFigureLineHeight(const DrawingSurface& surface) {
     FigureContext& context = GetFigureContext();
     context.lineHeight = MeasureFigureLineHeight(surface, context.unitsPerMm);

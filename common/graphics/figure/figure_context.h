@@ -60,4 +60,9 @@ void SetFigureLineHeight(const DrawingSurface& surface);
 // That line height on its own, for a surface of the given units per millimetre.
 int MeasureFigureLineHeight(const DrawingSurface& surface, double unitsPerMm);
 
+// The 8-point "ＭＳ　ゴシック" of the report's member figures, `height` logical units high.
+Font ReportFigureFont(int height);
+// Its millimetre height (8 points).
+inline constexpr double kReportFigureFontMm = 2.8222;
+
 }  // namespace graphics

@@ -12,13 +12,22 @@ namespace graphics {
 bool MeasureFigure(DrawingSurface& surface, FigureMeasures& m) {
     const double mmPerUnit = GetMillimetresPerLogicalUnit(surface.GetMapMode(), surface.GetPixelsPerInch());
     if (!(mmPerUnit > 0.0)) return false;
-    m.unitsPerMm = 1.0 / mmPerUnit;
-    m.lineHeight = MeasureFigureLineHeight(surface, m.unitsPerMm);
+    const double unitsPerMm = 1.0 / mmPerUnit;
+    m = FigureMeasuresFor(unitsPerMm, MeasureFigureLineHeight(surface, unitsPerMm));
+    return true;
+}
+
+FigureMeasures FigureMeasuresFor(double unitsPerMm, int lineHeight) {
+    FigureMeasures m;
+    m.unitsPerMm = unitsPerMm;
+    m.lineHeight = lineHeight;
     m.m15 = ToCoordinate(1.5 * m.lineHeight);
     m.m25 = ToCoordinate(2.5 * m.unitsPerMm);
     m.m1 = ToCoordinate(m.unitsPerMm);
-    return true;
+    return m;
 }
+
+int LeastFigureFrameHeight(const FigureMeasures& m) { return 2 * (m.lineHeight + m.m1) + m.m15 + 1; }
 
 bool LayoutFigureHeight(int frameTop, int frameBottom, const FigureMeasures& m, double H, double& verticalScale,
                         int& yTop, int& yBase) {

@@ -22,6 +22,14 @@ struct FigureMeasures {
 // false when the surface gives no millimetre scale.
 bool MeasureFigure(DrawingSurface& surface, FigureMeasures& m);
 
+// The measures of a surface of that scale whose figure font has that line height.
+FigureMeasures FigureMeasuresFor(double unitsPerMm, int lineHeight);
+
+// The lowest frame in which LayoutFigureHeight finds a positive scale: the label lines and margins
+// above and below the member (2 x (line + 1 mm) + 1.5 lines) and one unit more. A lower frame lays
+// out no member, whatever its height.
+int LeastFigureFrameHeight(const FigureMeasures& m);
+
 // A member of height H drawn between frameTop and frameBottom: the vertical scale (logical units per
 // metre) and the y of the member's top and base. false when H or the scale is not positive.
 bool LayoutFigureHeight(int frameTop, int frameBottom, const FigureMeasures& m, double H, double& verticalScale,

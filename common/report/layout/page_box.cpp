@@ -4,6 +4,7 @@
 #include "common/report/header/print_element.h"
 #include "common/report/layout/header_footer_lines.h"
 #include "common/report/layout/report_page.h"
+#include "common/graphics/figure/figure_context.h"
 #include "common/graphics/lines/page_text.h"
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
@@ -67,6 +68,10 @@ bool ReportPage::SetupPrintMetrics(graphics::DrawingSurface& surface, const CPri
         graphics::SurfaceStateKeeper keep(surface);
         surface.SetFont(*bodyFont_);
         metrics_.blankWidth = surface.GetTextExtent(" ").width;
+        // Measured as the figures measure it when they lay out, so that a writer deciding whether
+        // a figure still fits the page reads the same rule the layout applies.
+        surface.SetFont(graphics::ReportFigureFont(MmToLogical(graphics::kReportFigureFontMm)));
+        metrics_.figureLineHeight = graphics::MeasureFigureLineHeight(surface, unitsPerMm_);
     }
     format_.Run().bodyFontHeight = metrics_.bodyFontHeight;
     metrics_.linePitch = HeaderFooterLines::LinePitchUnits(format_.m_dLinePitch, unitsPerMm_);

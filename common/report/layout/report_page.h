@@ -47,6 +47,9 @@ struct PrintMetrics {
     int headerHeight = 170;
     int footerHeight = 170;
     int blankWidth = 10;                // one space of the body font
+    // The line height (text height + external leading) of the member figures' 8-point font on the
+    // run's surface; 0 before a run (a writer then takes 8 points).
+    int figureLineHeight = 0;
 };
 
 class ReportPage {

@@ -38,7 +38,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -620,9 +619,12 @@ TEST_F(WallChapterTest, EveryPageDrawsTheSameAloneAndInAnyOrderAndTheDocumentIsU
     for (std::size_t n = 0; n < a.size(); ++n) EXPECT_FALSE(a[n].empty()) << "page " << n;
 }
 
-// The openings' figures take 130 mm or the rest of the body; a rest too small to lay a figure out
-// asks for more than the room, so both passes move the figure to the next page, where it takes the
-// full box (the chapter no longer fails there). A block taller than an empty page is placed alone.
+// The openings' figures take 130 mm or the rest of the body; a rest too small for the figures' own
+// height rule to find a scale asks for more than the room, so both passes move the figure to the
+// next page, where it takes the full box (the chapter no longer fails there). That rule: the frame
+// must exceed 2 x (line + 1 mm) + 1.5 lines, the line being the 8-point figure font's line height
+// measured for the run. A rest just above it stays on the page and is laid out and drawn there; a
+// block taller than an empty page is placed alone.
 TEST_F(WallChapterTest, AFigureThatDoesNotFitTheRestMovesToTheNextPageWithTheFullBox) {
     Build({});
     Start();
@@ -630,32 +632,47 @@ TEST_F(WallChapterTest, AFigureThatDoesNotFitTheRestMovesToTheNextPageWithTheFul
     abutment::WallSections& sections = Chapter().Sections();
     const int body = page.GetPageHeight();
     const int mm = page.MmToLogical(1.0);
+    // By hand: 2 x (L + 1 mm) + 1.5 L + 1 unit, L the measured line height (8 points when the
+    // surface tells no metrics), the millimetre and the 1.5 lines cut to whole units.
+    const int line = page.Metrics().figureLineHeight;
+    ASSERT_GT(line, 0) << "the run measured no figure line height";
+    const int oneMm = static_cast<int>(page.UnitsPerMm());
+    const int least = 2 * (line + oneMm) + static_cast<int>(1.5 * line) + 1;
+    EXPECT_EQ(sections.FigureLeastHeight(), least);
+    EXPECT_LT(least, 30 * mm) << "the layout's rule needs far less than the old fixed 40 mm";
+    enum Expect { kMoves, kTheRest, kFullBox };
     struct Row {
         const char* name;
-        int room;      // below y, in mm
+        int room;  // below y, logical units
         bool first;
-        int expected;  // the height, in mm; -1: more than the room
+        Expect expected;
     };
     const Row rows[] = {
-        {"the full box", 200, false, 130},
-        {"the rest ends at the body's foot", 60, false, 60},
-        {"too small a rest", 30, false, -1},
-        {"first on a short page", 30, true, 30},
+        {"the full box", 200 * mm, false, kFullBox},
+        {"the rest ends at the body's foot", 60 * mm, false, kTheRest},
+        {"a 30 mm rest the layout still scales into", 30 * mm, false, kTheRest},
+        {"the least rest the layout scales into", least, false, kTheRest},
+        {"one unit below it", least - 1, false, kMoves},
+        {"first on a short page", 30 * mm, true, kTheRest},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const int y = body - row.room * mm;
+        const int y = body - row.room;
         for (const bool shear : {false, true}) {
+            SCOPED_TRACE(shear ? "shear" : "bending");
             const int h = shear ? sections.PrintWallShearFigure(nullptr, y, row.first ? 1 : 0)
                                 : sections.PrintWallBendingFigure(nullptr, y, row.first ? 1 : 0);
-            if (row.expected < 0) {
-                EXPECT_GT(h, page.GetRoomBelow(y));
-            } else {
-                EXPECT_EQ(h, row.expected == 130 ? page.MmToLogical(130.0) : page.GetRoomBelow(y)) << "ends at the foot";
-                const int drawn = shear ? sections.PrintWallShearFigure(&surface, y, row.first ? 1 : 0)
-                                        : sections.PrintWallBendingFigure(&surface, y, row.first ? 1 : 0);
-                EXPECT_EQ(drawn, h) << (shear ? "shear" : "bending");
+            if (row.expected == kMoves) {
+                EXPECT_GT(h, page.GetRoomBelow(y)) << "a rest the layout cannot scale into kept the figure";
+                continue;
             }
+            EXPECT_EQ(h, row.expected == kFullBox ? page.MmToLogical(130.0) : page.GetRoomBelow(y))
+                << "the figure left the page or did not end at the foot";
+            surface.Clear();
+            const int drawn = shear ? sections.PrintWallShearFigure(&surface, y, row.first ? 1 : 0)
+                                    : sections.PrintWallBendingFigure(&surface, y, row.first ? 1 : 0);
+            EXPECT_EQ(drawn, h) << "the layout failed in a box the page kept for it";
+            EXPECT_FALSE(surface.CallsOf(Kind::DrawText).empty()) << "nothing drawn in the box";
         }
     }
 }
@@ -665,8 +682,9 @@ TEST_F(WallChapterTest, AFigureThatDoesNotFitTheRestMovesToTheNextPageWithTheFul
 // prints on (130 mm between the margins) leaves less, and the figure takes the rest and ends at the
 // body's foot on the opening's page. Both passes agree (every page prints, alone and in any order,
 // what the run measured) and each figure is drawn once. The opening begins its page, so no page
-// format the program accepts leaves under 40 mm below its table: moving the figure to the next page
-// with the full box is the writer's answer for such a rest (the test above).
+// format the program accepts leaves less below its table than the figures' height rule needs:
+// moving the figure to the next page with the full box is the writer's answer for such a rest (the
+// test above).
 TEST_F(WallChapterTest, OnTheShortestPageTheOpeningFiguresTakeTheRestAndEndAtTheFoot) {
     Build({});
     const CPrintFormInfo& format = Model().GetPrintForm();
@@ -684,7 +702,7 @@ TEST_F(WallChapterTest, OnTheShortestPageTheOpeningFiguresTakeTheRestAndEndAtThe
         const int box = page.MmToLogical(130.0);
         if (height < 297.0) {
             EXPECT_LT(rest, box) << "the page is short enough to matter";
-            EXPECT_GE(rest, page.MmToLogical(40.0));
+            EXPECT_GE(rest, sections.FigureLeastHeight());
         }
         for (const bool shear : {false, true}) {
             const int h = shear ? sections.PrintWallShearFigure(nullptr, below, 0)
@@ -744,8 +762,8 @@ TEST_F(WallChapterTest, OnTheShortestPageTheOpeningFiguresTakeTheRestAndEndAtThe
 // The openings draw the wall's own figures in their boxes from the wall's layouts (the bending
 // figure: the bar lines of both faces red and 3 units wide, the face names, the levels; the shear
 // figure: its capacity areas). A wall whose figure cannot be laid out (its diagram maxima cleared)
-// fails the opening with the full box, while a box on a page too small for any figure stays an
-// empty frame.
+// fails the opening with the full box, while a box on a page too small for any figure (below the
+// figures' height rule) stays an empty frame.
 TEST_F(WallChapterTest, TheOpeningsDrawTheWallsFiguresOrFailWithoutALayout) {
     Build({});
     Start();
@@ -786,7 +804,7 @@ TEST_F(WallChapterTest, TheOpeningsDrawTheWallsFiguresOrFailWithoutALayout) {
         };
         surface.Clear();
         EXPECT_EQ(print(top, 1), -1);
-        const int y = page.GetPageHeight() - page.MmToLogical(30.0);
+        const int y = page.GetPageHeight() - (sections.FigureLeastHeight() - 1);
         surface.Clear();
         EXPECT_EQ(print(y, 1), page.GetRoomBelow(y));
         EXPECT_EQ(surface.CallsOf(Kind::DrawRectangle).size(), 1u);

@@ -53,9 +53,9 @@ int WallSections::FigureBoxHeight(int y, bool firstOnPage) const {
     const report::ReportPage& page = Page();
     const int cap = Mm(kFigureHeightMm);
     const int rest = std::max(0, std::min(cap, page.GetRoomBelow(y)));
-    if (firstOnPage || rest >= Mm(kFigureLeastMm)) return rest;
-    // Too little room to lay the figure out: the figure goes to the next page with the full box; the
-    // height asked for is more than the room, so both passes break the page here.
+    if (firstOnPage || rest >= FigureLeastHeight()) return rest;
+    // Too little room for the layout to find any scale: the figure goes to the next page with the
+    // full box; the height asked for is more than the room, so both passes break the page here.
     const int full = std::max(0, std::min(cap, page.GetRoomBelow(page.TopOfPage())));
     return std::max(full, page.GetRoomBelow(y) + 1);
 }

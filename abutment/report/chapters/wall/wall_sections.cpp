@@ -7,6 +7,7 @@
 #include "abutment/report/abutment_report_context.h"
 #include "abutment/report/chapters/report_tables.h"
 #include "common/graphics/figure/figure_context.h"
+#include "common/graphics/figure/figure_measures.h"
 #include "common/model/globals.h"
 #include "common/report/layout/report_page.h"
 #include "common/report/writer/table_observer.h"
@@ -36,13 +37,13 @@ void WallSections::SetObserver(report::TableObserver* observer) {
 
 const CAbutTWallInfo& WallSections::Wall() const { return abutment_.Model().GetWallInfo(); }
 
-graphics::Font WallSections::FigureFont() const {
-    graphics::Font font;
-    font.face = "ＭＳ　ゴシック";  // the face substitution maps it to the installed Gothic
-    font.size = 80;
-    font.height = Mm(2.8222);
-    font.weight = 400;
-    return font;
+graphics::Font WallSections::FigureFont() const { return graphics::ReportFigureFont(Mm(graphics::kReportFigureFontMm)); }
+
+int WallSections::FigureLeastHeight() const {
+    const report::ReportPage& page = Page();
+    const int measured = page.Metrics().figureLineHeight;
+    const int line = measured > 0 ? measured : Mm(graphics::kReportFigureFontMm);
+    return graphics::LeastFigureFrameHeight(graphics::FigureMeasuresFor(page.UnitsPerMm(), line));
 }
 
 int WallSections::PrintWallResultFigure(graphics::DrawingSurface* surface, int y, int firstOnPage, const char* name,
@@ -66,7 +67,7 @@ int WallSections::PrintWallResultFigure(graphics::DrawingSurface* surface, int y
     if (fits) draw(*surface, wall, layout);
     graphics::GetFigureContext() = saved;
     if (fits) return height;
-    if (height < Mm(kFigureLeastMm)) {
+    if (height < FigureLeastHeight()) {
         surface->SetPen(graphics::Pen{});
         surface->DrawRectangle(box);
         return height;

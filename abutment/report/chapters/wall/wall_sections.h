@@ -54,9 +54,6 @@ public:
     static constexpr double kDimensionFigureMm = 70.0;
     static constexpr double kFigureWidthMm = 150.0;
     static constexpr double kFigureHeightMm = 130.0;
-    // The least box a wall-base figure is laid out in: a rest of the body lower than this sends the
-    // figure to the next page.
-    static constexpr double kFigureLeastMm = 40.0;
     static constexpr double kMemberFigureMm = 50.0;
     static constexpr int kShearWriteUpItems = 7;
 
@@ -111,6 +108,11 @@ public:
     bool HasShearCase(int face) const;
     // The shear reinforcement switched on and at least one shear-bar range.
     bool IsShearRebarOn() const;
+
+    // The least box a wall-base figure can be laid out in, by the figures' own height rule with the
+    // figure font's line height measured for the run: a rest of the body lower than this sends the
+    // figure to the next page (an opening first on a page that short keeps an empty frame).
+    int FigureLeastHeight() const;
 
 private:
     // The figure box below y: its height (130 mm or the rest), or, when the rest is too small, the

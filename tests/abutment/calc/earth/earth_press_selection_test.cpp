@@ -481,6 +481,28 @@ TEST(EarthPressFlagTables, SwitchedOffLevel2PositionsMarkNothing) {
     EXPECT_EQ(CountSet(model->GetEarthPressTables().eqAbutmentBack), 0);
 }
 
+// The wall's own cases are its per-case flags (level 1, the backfill's side). Its record keeps no
+// height limit of its own: its only height, the pressure height H, is the wall height HW once the
+// wall base has been calculated, so a test of "HW at least H" would drop every case of a wall whose
+// coefficients are computed. Such a wall keeps its flagged cases whatever H holds.
+TEST(EarthPressFlagTables, TheWallsCasesAreItsFlagsWhateverItsPressureHeight) {
+    auto model = MakeSmallAbutment({});
+    CEarthPressInfo& wallRecord = GetEarthPressInfo(*model, EarthPressMember::Wall, 1, 1);
+    wallRecord.m_nInputMethod = 0;  // 土圧係数を計算する
+    model->GetWallInfo().SetSummaryFlag(0, 1, 0, 1);  // active, seismic, no buoyancy
+    const double hw = model->GetStructWallRecord().m_dHw;
+    for (const double h : {0.0, hw, hw + 1.0}) {
+        SCOPED_TRACE(h);
+        wallRecord.m_dH = h;
+        EXPECT_TRUE(HasEarthPressCases(*model, 0, 1, 0, EarthPressMember::Wall, 1, 1))
+            << "the wall's flagged case was dropped";
+        EXPECT_TRUE(HasEarthPressCases(*model, -1, -1, -1, EarthPressMember::Wall, 1, 1));
+        EXPECT_FALSE(HasEarthPressCases(*model, 0, 0, -1, EarthPressMember::Wall, 1, 1)) << "an ordinary case not flagged";
+        EXPECT_FALSE(HasEarthPressCases(*model, -1, -1, -1, EarthPressMember::Wall, 0, 1)) << "the wall at level 2";
+        EXPECT_FALSE(HasEarthPressCases(*model, -1, -1, -1, EarthPressMember::Wall, 1, 0)) << "the wall's step back";
+    }
+}
+
 // --- Entered-pressure blocks, the ground slope and the superstructure load of a case ---
 
 TEST(EarthPressInput, CopiesTheBlockOfSituationAndSubCase) {

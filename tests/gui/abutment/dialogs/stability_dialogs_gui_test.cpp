@@ -5,6 +5,7 @@
 
 #include <wx/image.h>
 #include <wx/notebook.h>
+#include <wx/radiobut.h>
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
 
@@ -16,7 +17,9 @@
 #include "common/ui/fields/view/program_picture.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/option_sheets/stability/safe_allow_presenter.h"
+#include "common/ui/option_sheets/stability/safe_option_presenter.h"
 #include "common/ui/option_sheets/stability/view/safe_allow_sheet.h"
+#include "common/ui/option_sheets/stability/view/safe_option_sheet.h"
 #include "gui/common/opener_run.h"
 #include "gui/gui_test_support.h"
 #include "gui/common/user_actions.h"
@@ -26,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -141,6 +145,54 @@ TEST_F(AbutmentStabilitySheets, TheAllowableValuesRefuseAnOpenBoundAndGoBackClea
     EXPECT_EQ(Record().m_seismicAllow.m_dQa, seismicBefore.m_dQa);
     EXPECT_TRUE(document.IsModified());
     EXPECT_EQ(test_support::ValidAbutmentResults(Model()), validBefore & ~kStabilityClearMask);
+}
+
+// The option sheet's slope pictures fill the 256 x 256 block the page copies into each picture
+// static (165 level, 167/168 the sides when the step runs along the axis), each the file itself; a
+// click on the right-hand picture checks its radio as the page says.
+TEST_F(AbutmentStabilitySheets, TheSlopePicturesAreTheFull256SquareAndAClickChecksTheirRadio) {
+    forms::WxFormOpener opener(nullptr);
+    struct Shown {
+        int id;
+        wxSize size;
+        bool sameAsFile;
+    };
+    std::vector<Shown> shown;
+    bool rightChecked = false;
+    const std::array<const char*, 3> files = {"bitmaps/tamsolo_safe_option_165.png", "bitmaps/tamsolo_safe_option_167.png",
+                                              "bitmaps/tamsolo_safe_option_168.png"};
+    ASSERT_TRUE(run.Run([&] { EditSafeOption(opener, document); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<CPSheetSafeOption&>(dialog);
+        sheet.GetBookCtrl()->SetSelection(0);
+        guitest::PumpEvents();
+        wxWindow& page = sheet.OptionPage(0);
+        const std::array<int, 3> ids = {1098, 1099, 1100};
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            auto* picture = dynamic_cast<wxStaticBitmap*>(page.FindWindow(ids[i]));
+            if (picture == nullptr || !picture->GetBitmap().IsOk()) {
+                shown.push_back({ids[i], wxSize(), false});
+                continue;
+            }
+            const wxImage a = picture->GetBitmap().ConvertToImage();
+            const wxImage b = fields::LoadProgramPicture(files[i]).ConvertToImage();
+            const bool same = b.IsOk() && a.GetSize() == b.GetSize() &&
+                              std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
+            shown.push_back({ids[i], a.GetSize(), same});
+        }
+        guitest::SaveShot(sheet, "abutment_safe_option_slopes");
+        guitest::Click(*page.FindWindow(1100));
+        guitest::PumpEvents();
+        rightChecked = ControlIn<wxRadioButton>(page, 1087).GetValue();
+        guitest::Click(*sheet.FindWindow(wxID_CANCEL));
+    }));
+    ASSERT_EQ(shown.size(), 3u);
+    for (const Shown& s : shown) {
+        SCOPED_TRACE(s.id);
+        EXPECT_EQ(s.size, wxSize(256, 256)) << "the slope picture is not the 256 x 256 block the page copies";
+        EXPECT_TRUE(s.sameAsFile) << "the picture static does not show its file";
+    }
+    EXPECT_TRUE(rightChecked) << "a click on picture 1100 did not check radio 1087";
+    EXPECT_FALSE(document.IsModified());
 }
 
 }  // namespace
