@@ -264,6 +264,37 @@ TEST_F(MainWindowPanes, AnUpdateOfTheDocumentReDispatchesTheItemAndRefreshesTheR
     EXPECT_EQ(Tabs().Navigation().CurrentResultItem(), 60);
 }
 
+// The re-dispatch after every update of the document also runs in the swap's own initial update: a
+// click on one of the items it covers made that item's form twice, the first thrown away unseen.
+TEST_F(MainWindowPanes, EachClickMakesItsFormOnce) {
+    Start(WritePierDocument(folder_, 0));
+    platform::RecordingMessageService boxes;
+    platform::ScopedMessageService recordBoxes(boxes);
+    int redispatchedSwaps = 0;
+    for (int item = 0; item < pier::ui::kInputItemCount; ++item) {
+        const pier::ui::InputDispatch expected = pier::ui::DispatchInputItem(
+            item, pier::ui::ReadDispatchState(Doc()->GetModel()), Doc()->FormMemory());
+        const long before = frame_->FormsMade();
+        SelectInput(item);
+        EXPECT_EQ(frame_->FormsMade() - before, expected.swap ? 1 : 0)
+            << "item " << item << (pier::ui::IsRedispatchedItem(item) ? " (re-dispatched after updates)" : "")
+            << ": forms made by one click";
+        if (expected.swap && pier::ui::IsRedispatchedItem(item)) ++redispatchedSwaps;
+    }
+    EXPECT_GE(redispatchedSwaps, 10) << "the walk covers the items that are dispatched again";
+
+    // An update of the document still makes the form of such an item anew, once.
+    SelectInput(83);
+    ASSERT_EQ(frame_->CurrentFormId(), 378);
+    ASSERT_TRUE(pier::ui::IsRedispatchedItem(83));
+    wxWeakRef<pier::ui::FormView> before = frame_->CurrentForm();
+    const long made = frame_->FormsMade();
+    UpdateViews();
+    EXPECT_EQ(frame_->FormsMade() - made, 1) << "an update re-dispatches the item and makes its form once";
+    EXPECT_FALSE(before) << "the form of before the update is gone";
+    EXPECT_EQ(frame_->CurrentFormId(), 378);
+}
+
 TEST_F(MainWindowPanes, TheStructureDimensionFormStaysWhileItsShapeHolds) {
     Start(WritePierDocument(folder_, 0));
     SelectInput(28);
