@@ -29,6 +29,7 @@
 #include "pier/ui/frame/commands.h"
 #include "pier/ui/frame/input_dispatch.h"
 #include "pier/ui/frame/row_ratio.h"
+#include "pier/ui/frame/view/body_struct_view.h"
 #include "pier/ui/frame/view/main_frame_view.h"
 #include "pier/ui/frame/view/splash_window.h"
 #include "pier/ui/frame/view/tab_frame_view.h"
@@ -293,6 +294,30 @@ TEST_F(MainWindowPanes, EachClickMakesItsFormOnce) {
     EXPECT_EQ(frame_->FormsMade() - made, 1) << "an update re-dispatches the item and makes its form once";
     EXPECT_FALSE(before) << "the form of before the update is gone";
     EXPECT_EQ(frame_->CurrentFormId(), 378);
+}
+
+// A form swapped in changes nothing the structure overview shows: a click leaves its drawing as it
+// is, and an update of the document draws it anew.
+TEST_F(MainWindowPanes, AClickLeavesTheOverviewAsItIsAndAnUpdateDrawsItAnew) {
+    Start(WritePierDocument(folder_, 0));
+    pier::ui::CBodyStructView& overview = *frame_->StructureView();
+    // Every paint the pane has pending, done now.
+    const auto paint = [&overview] {
+        overview.Update();
+        guitest::PumpEvents();
+    };
+    SelectInput(10);
+    paint();
+    const long drawn = overview.FiguresDrawn();
+    ASSERT_GT(drawn, 0) << "the overview is drawn once the document is shown";
+    for (int item : {28, 73, 83, 29, 10}) {
+        SelectInput(item);
+        paint();
+    }
+    EXPECT_EQ(overview.FiguresDrawn(), drawn) << "a click drew the structure overview again";
+    UpdateViews();
+    paint();
+    EXPECT_GT(overview.FiguresDrawn(), drawn) << "an update of the document leaves the overview stale";
 }
 
 TEST_F(MainWindowPanes, TheStructureDimensionFormStaysWhileItsShapeHolds) {
