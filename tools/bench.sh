@@ -44,7 +44,7 @@ if [ "$smoke" -eq 1 ]; then
   # report or a whole walk costs tens of seconds under the sanitizers). A filter given among the
   # arguments replaces this one.
   run_all build-sanitize --benchmark_min_time=0 \
-    '--benchmark_filter=-^(pier/report/whole_print/baseline|(pier|abutment)/tree_click/worst_item)/' "${args[@]}"
+    '--benchmark_filter=-^(pier/report/whole_print/baseline|abutment/report/whole_print_[a-z]+/baseline|(pier|abutment)/tree_click/worst_item)/' "${args[@]}"
   exit
 fi
 # Without unity batches: a source file's code is compiled the same whatever files join its library,

@@ -73,6 +73,8 @@ public:
     mainframe::CLockSplitterWnd* InnerSplitter() const { return m_panes.Inner(); }
     forms::FormView* CurrentForm() const { return m_panes.CurrentForm(); }
     int CurrentFormId() const { return m_panes.CurrentFormId(); }
+    // How many forms the form pane has made since the window opened.
+    long FormsMade() const { return m_panes.FormsMade(); }
     void ShowForm(int formId);
 
     // --- Commands ---

@@ -84,9 +84,9 @@ void SaveLoadFilled(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(saved.size());
 }
 
-// Under 5 ms for save and load together.
+// Under 1 ms for save and load together.
 [[maybe_unused]] const bool registered =
-    (RegisterWithLimit("pier/document/save_load_filled", SaveLoadFilled, 5e-3), true);
+    (RegisterWithLimit("pier/document/save_load_filled", SaveLoadFilled, 1e-3), true);
 
 }  // namespace
 

@@ -41,9 +41,9 @@ void Level2ColumnCheck(benchmark::State& state) {
         state.SkipWithError("the level-2 check left results out or showed a message");
 }
 
-// Under 20 ms per run: the engineer waits behind its progress dialog.
+// Under 10 ms per run: the engineer waits behind its progress dialog.
 [[maybe_unused]] const bool registered =
-    (RegisterWithLimit("pier/level2_column_check/fixture_pier", Level2ColumnCheck, 20e-3), true);
+    (RegisterWithLimit("pier/level2_column_check/fixture_pier", Level2ColumnCheck, 10e-3), true);
 
 }  // namespace
 

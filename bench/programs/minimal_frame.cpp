@@ -4,8 +4,8 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 
-namespace {
-
+// Outside an anonymous namespace: the application macro's wxGetApp() for a class of internal linkage
+// would be an unused function of this file.
 class MinimalFrameApp : public wxApp {
 public:
     bool OnInit() override {
@@ -14,7 +14,5 @@ public:
         return true;
     }
 };
-
-}  // namespace
 
 wxIMPLEMENT_APP(MinimalFrameApp);

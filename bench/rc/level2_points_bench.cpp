@@ -140,8 +140,9 @@ void PointsBaseline(benchmark::State& state, const ColumnCase& c) {
     state.counters["bars"] = counts.bars;
 }
 
-// Moment-curvature points of one column section: at most this many times the baseline.
-constexpr double kPointsMaxRatio = 3.0;
+// Moment-curvature points of one column section: at most this many times the baseline (the routine's
+// searches and bookkeeping cost a fifth of the fibre arithmetic at most).
+constexpr double kPointsMaxRatio = 1.2;
 
 [[maybe_unused]] const bool registered = [] {
     for (const ColumnCase& c : kColumns) {

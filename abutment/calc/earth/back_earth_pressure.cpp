@@ -19,7 +19,7 @@ namespace abutment::calc {
 namespace {
 
 constexpr int kDecideSide = 0;     // 主働/受働土圧を判定する
-constexpr int kAlwaysActive = 1;   // 常に主働土圧として取扱う
+// 1 常に主働土圧として取扱う: none of the branches below, the active pressure stays.
 constexpr int kActiveOnly = 2;     // 主働土圧時のみ考慮する
 constexpr int kLargerMoment = 3;   // 合計ﾓｰﾒﾝﾄが大となる場合
 constexpr int kInputPressures = 1;  // 土圧力を入力する

@@ -3,8 +3,8 @@
 // on a direct foundation: the item selected as a user's click selects it, then the events it causes
 // handled (the form made, filled from the model, laid out and painted). Each item is timed on the
 // wall clock; a walk over all items gives the median item (target under 20 ms) and the worst (under
-// 100 ms, the table names it). Before timing, each item must show the form the dispatch of the
-// input tree names.
+// 100 ms, the table names it). Before timing, each item must show, made once, the form the
+// dispatch of the input tree names.
 
 #include "abutment/app/main_frame.h"
 #include "abutment/app/tamsolo_program.h"
@@ -95,6 +95,7 @@ private:
         abutment::ui::CMainTabFrame& tabs = *frame_->TabFrame();
         for (int item = 0; item < abutment::ui::kInputItemCount && error_.empty(); ++item) {
             const int before = frame_->CurrentFormId();
+            const long made = frame_->FormsMade();
             const abutment::ui::InputDispatch expected = abutment::ui::DispatchInputItem(
                 item, abutment::ui::ReadDispatchState(doc.GetModel()), tabs.Navigation().Cache());
             Click(item);
@@ -102,6 +103,8 @@ private:
             if (tabs.SelectedInputIndex() != item || shown != (expected.swap ? expected.formId : before) ||
                 frame_->CurrentForm() == nullptr || !frame_->CurrentForm()->IsShownOnScreen())
                 error_ = "the item " + ItemName(item) + " does not show its form";
+            else if (frame_->FormsMade() - made != (expected.swap ? 1 : 0))
+                error_ = "the item " + ItemName(item) + " made its form more than once";
         }
     }
 

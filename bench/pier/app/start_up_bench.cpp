@@ -5,41 +5,14 @@
 // Before timing, each must show its window with its title.
 
 #include "bench/support/bench_table.h"
-#include "bench/support/gui_session.h"
-#include "bench/support/window_watch.h"
+#include "bench/support/start_up.h"
 #include "pier/app/velquin_program.h"
-
-#include <string>
-#include <vector>
 
 namespace zw_bench {
 
 namespace {
 
-void TimeStart(benchmark::State& state, const std::string& program, const std::vector<std::string>& arguments,
-               const std::string& titlePart) {
-    if (!HasGui()) {
-        state.SkipWithError(NoDisplayMessage());
-        return;
-    }
-    const auto first = StartUntilShown(program, arguments);
-    if (!first || first->title.find(titlePart) == std::string::npos) {
-        state.SkipWithError((program + " did not show its main window").c_str());
-        return;
-    }
-    for (auto _ : state) {
-        const auto shown = StartUntilShown(program, arguments);
-        if (!shown) {
-            state.SkipWithError((program + " did not show its main window").c_str());
-            return;
-        }
-        state.SetIterationTime(shown->seconds);
-    }
-}
-
 void StartPier(benchmark::State& state) { TimeStart(state, "velquin", {"--no-splash"}, pier::kAppTitle); }
-
-void StartMinimalFrame(benchmark::State& state) { TimeStart(state, "zw_bench_minimal_frame", {}, "minimal frame"); }
 
 // At most 1.3 times the minimal frame.
 [[maybe_unused]] const bool registered =

@@ -179,10 +179,10 @@ void WholeReportPrinted(benchmark::State& state) {
     state.counters["pages"] = run.pages;
 }
 
-// The export at most 1.3 times the bare loop; the print dialog's path at most 1.5 times the export.
+// The export at most 1.2 times the bare loop; the print dialog's path at most 1.25 times the export.
 [[maybe_unused]] const bool registered =
-    (RegisterWithBaseline("pier/report/whole_pdf", WholeReport, WholeReportBaseline, 1.3),
-     RegisterWithBaseline("pier/report/whole_print", WholeReportPrinted, WholeReport, 1.5), true);
+    (RegisterWithBaseline("pier/report/whole_pdf", WholeReport, WholeReportBaseline, 1.2),
+     RegisterWithBaseline("pier/report/whole_print", WholeReportPrinted, WholeReport, 1.25), true);
 
 }  // namespace
 

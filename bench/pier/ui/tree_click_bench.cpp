@@ -3,7 +3,7 @@
 // selected as a user's click selects it, then the events it causes handled (the form made, filled
 // from the model, laid out and painted). Each item is timed on the wall clock; a walk over all
 // items gives the median item (target under 20 ms) and the worst (under 100 ms, the table names it).
-// Before timing, each item must show the form the dispatch of the input tree names.
+// Before timing, each item must show, made once, the form the dispatch of the input tree names.
 
 #include "bench/pier/pier_bench_scope.h"
 #include "bench/support/bench_table.h"
@@ -91,6 +91,7 @@ private:
         pier::CVelquinDoc& doc = *frame_->PierDocument();
         for (int item = 0; item < pier::ui::kInputItemCount && error_.empty(); ++item) {
             const int before = frame_->CurrentFormId();
+            const long made = frame_->FormsMade();
             const pier::ui::InputDispatch expected =
                 pier::ui::DispatchInputItem(item, pier::ui::ReadDispatchState(doc.GetModel()), doc.FormMemory());
             Click(item);
@@ -98,6 +99,8 @@ private:
             if (frame_->TabFrame()->SelectedInputItem() != item || shown != (expected.swap ? expected.formId : before) ||
                 frame_->CurrentForm() == nullptr || !frame_->CurrentForm()->IsShownOnScreen())
                 error_ = "the item " + ItemName(item) + " does not show its form";
+            else if (frame_->FormsMade() - made != (expected.swap ? 1 : 0))
+                error_ = "the item " + ItemName(item) + " made its form more than once";
         }
     }
 

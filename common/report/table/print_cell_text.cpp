@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-CPrintCellText::CPrintCellText(std::string face, int fontHeight, int weight, int italic, int lineHeight,
-                               std::string_view text)
-    : m_strFace(std::move(face)), m_nFontHeight(fontHeight), m_nWeight(weight), m_bItalic(italic),
-      m_nLineHeight(lineHeight) {
+CPrintCellText::CPrintCellText(std::string face, int fontHeight, std::string_view text)
+    : m_strFace(std::move(face)), m_nFontHeight(fontHeight) {
     for (std::string& line : SplitLines(text)) m_lines.emplace_back(std::move(line));
 }
 

@@ -12,7 +12,9 @@
 
 class CPrintCellText {
 public:
-    CPrintCellText(std::string face, int fontHeight, int weight, int italic, int lineHeight, std::string_view text);
+    // The weight and slant of the face are the table's: it selects its font before a cell is measured
+    // or drawn.
+    CPrintCellText(std::string face, int fontHeight, std::string_view text);
 
     static std::vector<std::string> SplitLines(std::string_view text);
     int GetLineCount() const { return static_cast<int>(m_lines.size()); }
@@ -26,8 +28,5 @@ public:
 private:
     std::string m_strFace;
     int m_nFontHeight = 0;
-    int m_nWeight = 400;
-    int m_bItalic = 0;
-    int m_nLineHeight = 0;
     std::vector<CExpFormat> m_lines;
 };

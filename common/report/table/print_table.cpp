@@ -74,7 +74,7 @@ std::array<int, 2>& CPrintTable::MeasureText(std::array<int, 2>& size, graphics:
     graphics::SurfaceStateKeeper keep(surface);
     if (!m_bFontSelected)
         surface.SetFont(report::FontOfHeight(m_strFace, m_nFontHeight, m_nWeight, (m_bItalic & 0xFF) != 0, false));
-    const CPrintCellText cellText(m_strFace, m_nFontHeight, m_nWeight, m_bItalic, 0, text);
+    const CPrintCellText cellText(m_strFace, m_nFontHeight, text);
     const graphics::Size measured = cellText.Measure(surface, -1);
     size = {measured.width, measured.height};
     return size;
@@ -130,7 +130,7 @@ void CPrintTable::DrawCell(graphics::DrawingSurface& surface, int row, int colum
 }
 
 void CPrintTable::DrawCellText(graphics::DrawingSurface& surface, const CPrintTableCell& c, const graphics::Rect& box) {
-    const CPrintCellText text(m_strFace, m_nFontHeight, m_nWeight, m_bItalic, 0, c.m_strText);
+    const CPrintCellText text(m_strFace, m_nFontHeight, c.m_strText);
     const int n = text.GetLineCount();
     std::vector<graphics::Size> lines;
     for (int i = 0; i < n; ++i) lines.push_back(text.Measure(surface, i));

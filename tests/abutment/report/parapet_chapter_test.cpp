@@ -239,7 +239,6 @@ TEST_F(ParapetChapterTest, ResultPaneItemsLayOutTheirGroupWithTheFullChaptersNum
     noShear.shear = false;
     Build(noShear);
     Start(CTamsoloDoc::kOutputPreview);
-    CPrintPageManageRoot& pages = report.Context().Pages();
     for (const int item : {20, 21, 22}) {
         SCOPED_TRACE(item);
         ASSERT_TRUE(report.PaginateResultItem(item, &surface));

@@ -258,10 +258,13 @@ TEST_P(TamsoloWindow, EveryInputItemShowsItsDispatchedFormAndTheTabsSwitch) {
         const abutment::ui::InputDispatch expected = abutment::ui::DispatchInputItem(
             item, abutment::ui::ReadDispatchState(doc.GetModel()), tabs.Navigation().Cache());
         const int before = frame->CurrentFormId();
+        const long made = frame->FormsMade();
         tabs.InputTree()->SelectItem(tabs.InputItem(item));
         guitest::PumpEvents();
         ASSERT_NE(frame->CurrentForm(), nullptr) << item;
         EXPECT_EQ(frame->CurrentFormId(), expected.swap ? expected.formId : before) << "input item " << item;
+        // The re-dispatch in the swap's own update asks for the form just made: one form per click.
+        EXPECT_EQ(frame->FormsMade() - made, expected.swap ? 1 : 0) << "forms made by a click on input item " << item;
         const int shown = frame->CurrentForm()->FormId();
         if (abutment::ui::FormRegistry::Instance().HasView(frame->CurrentFormId()))
             EXPECT_EQ(shown, frame->CurrentFormId()) << item;

@@ -29,6 +29,7 @@
 #include "pier/ui/frame/commands.h"
 #include "pier/ui/frame/input_dispatch.h"
 #include "pier/ui/frame/row_ratio.h"
+#include "pier/ui/frame/view/body_struct_view.h"
 #include "pier/ui/frame/view/main_frame_view.h"
 #include "pier/ui/frame/view/splash_window.h"
 #include "pier/ui/frame/view/tab_frame_view.h"
@@ -262,6 +263,61 @@ TEST_F(MainWindowPanes, AnUpdateOfTheDocumentReDispatchesTheItemAndRefreshesTheR
     EXPECT_EQ(frame_->CurrentFormId(), pier::ui::kDisplayViewFormId);
     EXPECT_FALSE(preview) << "the preview of before is gone";
     EXPECT_EQ(Tabs().Navigation().CurrentResultItem(), 60);
+}
+
+// The re-dispatch after every update of the document also runs in the swap's own initial update: a
+// click on one of the items it covers made that item's form twice, the first thrown away unseen.
+TEST_F(MainWindowPanes, EachClickMakesItsFormOnce) {
+    Start(WritePierDocument(folder_, 0));
+    platform::RecordingMessageService boxes;
+    platform::ScopedMessageService recordBoxes(boxes);
+    int redispatchedSwaps = 0;
+    for (int item = 0; item < pier::ui::kInputItemCount; ++item) {
+        const pier::ui::InputDispatch expected = pier::ui::DispatchInputItem(
+            item, pier::ui::ReadDispatchState(Doc()->GetModel()), Doc()->FormMemory());
+        const long before = frame_->FormsMade();
+        SelectInput(item);
+        EXPECT_EQ(frame_->FormsMade() - before, expected.swap ? 1 : 0)
+            << "item " << item << (pier::ui::IsRedispatchedItem(item) ? " (re-dispatched after updates)" : "")
+            << ": forms made by one click";
+        if (expected.swap && pier::ui::IsRedispatchedItem(item)) ++redispatchedSwaps;
+    }
+    EXPECT_GE(redispatchedSwaps, 10) << "the walk covers the items that are dispatched again";
+
+    // An update of the document still makes the form of such an item anew, once.
+    SelectInput(83);
+    ASSERT_EQ(frame_->CurrentFormId(), 378);
+    ASSERT_TRUE(pier::ui::IsRedispatchedItem(83));
+    wxWeakRef<pier::ui::FormView> before = frame_->CurrentForm();
+    const long made = frame_->FormsMade();
+    UpdateViews();
+    EXPECT_EQ(frame_->FormsMade() - made, 1) << "an update re-dispatches the item and makes its form once";
+    EXPECT_FALSE(before) << "the form of before the update is gone";
+    EXPECT_EQ(frame_->CurrentFormId(), 378);
+}
+
+// A form swapped in changes nothing the structure overview shows: a click leaves its drawing as it
+// is, and an update of the document draws it anew.
+TEST_F(MainWindowPanes, AClickLeavesTheOverviewAsItIsAndAnUpdateDrawsItAnew) {
+    Start(WritePierDocument(folder_, 0));
+    pier::ui::CBodyStructView& overview = *frame_->StructureView();
+    // Every paint the pane has pending, done now.
+    const auto paint = [&overview] {
+        overview.Update();
+        guitest::PumpEvents();
+    };
+    SelectInput(10);
+    paint();
+    const long drawn = overview.FiguresDrawn();
+    ASSERT_GT(drawn, 0) << "the overview is drawn once the document is shown";
+    for (int item : {28, 73, 83, 29, 10}) {
+        SelectInput(item);
+        paint();
+    }
+    EXPECT_EQ(overview.FiguresDrawn(), drawn) << "a click drew the structure overview again";
+    UpdateViews();
+    paint();
+    EXPECT_GT(overview.FiguresDrawn(), drawn) << "an update of the document leaves the overview stale";
 }
 
 TEST_F(MainWindowPanes, TheStructureDimensionFormStaysWhileItsShapeHolds) {

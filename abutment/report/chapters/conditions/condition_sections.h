@@ -90,7 +90,7 @@ public:
 private:
     // The chapter's detail switch puts the earth-pressure diagram (70 × 45 mm, 3 mm above and below:
     // 51 mm) at the head of part 1.
-    int DiagramBlock(graphics::DrawingSurface* surface, int y, int member, int level, int abutmentBack) const;
+    int DiagramBlock(graphics::DrawingSurface* surface, int y, int member, int abutmentBack) const;
     int EpCalculationPart(graphics::DrawingSurface* surface, int y, int part, int member, int level,
                           const CEarthPressInfo& record, int abutmentBack, int first);
     int EpPressureInputPart(graphics::DrawingSurface* surface, int y, int member, int level, int abutmentBack,

@@ -26,8 +26,7 @@ constexpr int kEnteredWidth = 1;
 
 }  // namespace
 
-int ConditionSections::DiagramBlock(graphics::DrawingSurface* surface, int y, int member, int level,
-                                    int abutmentBack) const {
+int ConditionSections::DiagramBlock(graphics::DrawingSurface* surface, int y, int member, int abutmentBack) const {
     if (Abutment().IsDetailedPrint(kEpConditionsChapter) == 0) return 0;
     if (surface) {
         const int top = y + Mm(kEpDiagramSpace);
@@ -72,7 +71,7 @@ int ConditionSections::EpCalculationPart(graphics::DrawingSurface* surface, int 
     int lead = 0;
     if (part == 1) {
         lead = first != 0 ? 0 : 2 * Pitch();
-        lead += DiagramBlock(surface, y + lead, member, level, abutmentBack);
+        lead += DiagramBlock(surface, y + lead, member, abutmentBack);
     }
     graphics::Point at{Mm(8.0), y + lead};
     const int t = part == 1   ? tables.PrintSeismicEpCoefficientTable(surface, at, member, level, record, abutmentBack, 0)
@@ -84,7 +83,7 @@ int ConditionSections::EpCalculationPart(graphics::DrawingSurface* surface, int 
 int ConditionSections::EpPressureInputPart(graphics::DrawingSurface* surface, int y, int member, int level,
                                            int abutmentBack, int first) {
     int lead = first != 0 ? 0 : 2 * Pitch();
-    lead += DiagramBlock(surface, y + lead, member, level, abutmentBack);
+    lead += DiagramBlock(surface, y + lead, member, abutmentBack);
     EnteredEarthPressureTables tables(Abutment());
     tables.SetObserver(Observer());
     graphics::Point at{Mm(8.0), y + lead};
@@ -95,7 +94,7 @@ int ConditionSections::EpPressureInputPart(graphics::DrawingSurface* surface, in
 int ConditionSections::EpCoefInputPart(graphics::DrawingSurface* surface, int y, int member, int level,
                                        int abutmentBack, int first) {
     int lead = first != 0 ? 0 : Pitch();
-    lead += DiagramBlock(surface, y + lead, member, level, abutmentBack);
+    lead += DiagramBlock(surface, y + lead, member, abutmentBack);
     EnteredEarthPressureTables tables(Abutment());
     tables.SetObserver(Observer());
     graphics::Point at{Mm(8.0), y + lead};

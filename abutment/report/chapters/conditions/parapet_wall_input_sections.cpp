@@ -30,7 +30,6 @@ constexpr int kParapetLengthUnit = 12;    // m
 constexpr int kParapetAreaLoadUnit = 30;  // tf/m² or kN/m²
 constexpr int kDegreeUnit = 41;
 constexpr int kComputedEp = 0, kEnteredEp = 1;
-constexpr int kDesignConditions = 1;
 // The figure files of the input data: 80 × 35 mm and 3 mm below.
 constexpr double kInputFigureWidth = 80.0, kInputFigureHeight = 35.0, kFigureSpace = 3.0;
 // The drawn figures of the design conditions: 120 × 35 mm.

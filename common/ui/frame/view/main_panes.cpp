@@ -92,6 +92,7 @@ void MainPanes::UpdateAllViews() {
 
 void MainPanes::ShowForm(int formId) {
     if (!m_host.HasDocument()) return;
+    if (m_swapUpdating && m_form != nullptr && formId == m_formId) return;
     if (m_formUpdating > 0) {
         m_pendingForm = formId;
         if (!m_swapPosted) {
@@ -115,6 +116,7 @@ void MainPanes::ReplaceForm(int formId) {
     const TreeFocusKeeper keepTreeFocus(*m_tabs);
     wxWindow* old = m_inner->GetWindow2();
     forms::FormView* form = m_host.CreateForm(m_inner, formId);
+    ++m_formsMade;
     // The form's window carries its form id, the context of its help topic.
     form->SetId(formId);
     if (old != nullptr) {
@@ -132,8 +134,11 @@ void MainPanes::ReplaceForm(int formId) {
     std::int32_t& swapFlag = m_host.SwapFlag();
     const std::int32_t swapping = swapFlag;
     swapFlag = 1;
+    const bool outerSwapUpdating = m_swapUpdating;
+    m_swapUpdating = true;
     form->OnInitialUpdate();
     InitialUpdateSides();  // may replace the form again: `form` is not touched after it
+    m_swapUpdating = outerSwapUpdating;
     swapFlag = swapping;
 }
 

@@ -65,8 +65,13 @@ public:
     // The form pane's UpdateAllViews: the form is the sender, and a swap it asks for waits.
     void UpdateAllViews();
 
+    // A form of the id made and shown in the form pane. While a swap's own initial update runs, the
+    // tab frame's re-dispatch of the item it just dispatched asks for the form that has just been
+    // made from the same document: that form stays, and a click makes its form once.
     void ShowForm(int formId);
     forms::FormView* CurrentForm() const { return m_form; }
+    // How many forms the pane has made since the window opened (a click makes at most one).
+    long FormsMade() const { return m_formsMade; }
     int CurrentFormId() const { return m_form != nullptr ? m_formId : -1; }
 
     // The division of the right-hand column: height of the form pane / height of the overview,
@@ -94,6 +99,8 @@ private:
     int m_formUpdating = 0;
     int m_pendingForm = -1;
     bool m_swapPosted = false;
+    bool m_swapUpdating = false;
+    long m_formsMade = 0;
 };
 
 }  // namespace mainframe

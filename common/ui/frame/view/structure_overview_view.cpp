@@ -37,11 +37,17 @@ int StructureOverviewView::PixelsPerInch() const {
 }
 
 void StructureOverviewView::OnInitialUpdate() {
-    if (HasDocument() && m_state.OnInitialUpdate(SwapFlag())) SetScrollSizes(m_state.Extent());
+    const bool swapping = HasDocument() && SwapFlag() != 0;
+    const bool extentChanged = HasDocument() && m_state.OnInitialUpdate(SwapFlag());
+    if (extentChanged) SetScrollSizes(m_state.Extent());
+    if (swapping && !extentChanged) return;
     OnUpdate(nullptr);
 }
 
-void StructureOverviewView::OnUpdate(PaneView* /*sender*/) { Refresh(); }
+void StructureOverviewView::OnUpdate(PaneView* /*sender*/) {
+    m_drawingValid = false;
+    Refresh();
+}
 
 void StructureOverviewView::SetScrollSizes(overview::StructExtent extent) {
     const double pixels = PixelsPerInch() / kTenthsOfMmPerInch;
@@ -64,9 +70,18 @@ void StructureOverviewView::PrepareBackBuffer() {
     memory.SetBackground(*wxWHITE_BRUSH);
     memory.Clear();
     m_bufferReady = true;
+    m_drawingValid = false;
+}
+
+bool StructureOverviewView::DrawingIsStale() {
+    if (!m_drawingValid || m_drawnWithDocument != HasDocument()) return true;
+    if (!HasDocument()) return false;
+    return ZoomRequest() != overview::kStructZoomNone || GetViewStart() != m_drawnViewStart;
 }
 
 void StructureOverviewView::DrawStructure() {
+    m_drawingValid = true;
+    m_drawnWithDocument = HasDocument();
     wxMemoryDC memory(m_back);
     const wxSize client = GetClientSize();
     const int ppi = PixelsPerInch();
@@ -83,6 +98,7 @@ void StructureOverviewView::DrawStructure() {
     // The drawing moves left and up by the scroll position.
     int unitsX = 0, unitsY = 0, lineX = 0, lineY = 0;
     GetViewStart(&unitsX, &unitsY);
+    m_drawnViewStart = wxPoint(unitsX, unitsY);
     GetScrollPixelsPerUnit(&lineX, &lineY);
     const double tenths = kTenthsOfMmPerInch / ppi;
     const int shiftX = platform::RoundToInteger<int>(unitsX * lineX * tenths);
@@ -95,12 +111,13 @@ void StructureOverviewView::DrawStructure() {
     font.weight = 400;
     surface.SetFont(font);
     DrawFigure(surface, shifted, {extent.width, extent.height});
+    ++m_figuresDrawn;
 }
 
 void StructureOverviewView::OnPaint(wxPaintEvent& /*event*/) {
     wxPaintDC screen(this);
     PrepareBackBuffer();
-    DrawStructure();
+    if (DrawingIsStale()) DrawStructure();
     const wxSize client = GetClientSize();
     // The pane collapsed to nothing: a copy of no height would scale the window's drawing by zero.
     if (client.x <= 0 || client.y <= 0) return;

@@ -24,7 +24,9 @@ class StructureOverviewView : public wxScrolledWindow, public PaneView {
 public:
     explicit StructureOverviewView(wxWindow* parent);
 
-    // The extent is reset unless the document's swap flag is set; then the view is repainted.
+    // The extent is reset unless the document's swap flag is set; then the view is repainted. A form
+    // swapped in (the flag set) changes nothing the overview shows: unless its extent changed, the
+    // drawing stays as it is, and a click in the tree does not draw the structure again.
     void OnInitialUpdate() override;
     void OnUpdate(PaneView* sender) override;
 
@@ -34,6 +36,10 @@ public:
     const wxBitmap& BackBuffer() const { return m_back; }
     // The view's resolution, pixels per inch.
     int PixelsPerInch() const;
+    // How many times the structure has been drawn into the back bitmap. A paint draws it only when
+    // the last drawing is stale (an update of the document, a resize, a scroll, a zoom asked for);
+    // otherwise it copies the back bitmap, as when a form swapped in below exposes the pane.
+    long FiguresDrawn() const { return m_figuresDrawn; }
 
 protected:
     // Whether a document is attached; without one the pane stays white and nothing is drawn.
@@ -50,6 +56,8 @@ private:
     void OnSize(wxSizeEvent& event);
     // A white bitmap of the client size, made again only after a resize.
     void PrepareBackBuffer();
+    // Whether the back bitmap no longer holds what the view would draw now.
+    bool DrawingIsStale();
     // The structure into the back bitmap at the present extent and scroll position.
     void DrawStructure();
     // The scrollable size of the extent.
@@ -58,6 +66,11 @@ private:
     overview::StructureViewState m_state;
     wxBitmap m_back;
     bool m_bufferReady = false;
+    // What the back bitmap was last drawn with: cleared by every update and resize.
+    bool m_drawingValid = false;
+    bool m_drawnWithDocument = false;
+    wxPoint m_drawnViewStart;
+    long m_figuresDrawn = 0;
 };
 
 }  // namespace mainframe

@@ -117,6 +117,8 @@ public:
     ui::FormView* CurrentForm() const { return m_panes.CurrentForm(); }
     // The form id the pane was last asked to show (its view may be the empty form's); -1 for none.
     int CurrentFormId() const { return m_panes.CurrentFormId(); }
+    // How many forms the form pane has made since the window opened.
+    long FormsMade() const { return m_panes.FormsMade(); }
 
     // A new form of the id in the form pane, the initial update of every pane meanwhile (with the
     // document's swap flag at 1). Asked while a form's handler updates the views, the swap waits

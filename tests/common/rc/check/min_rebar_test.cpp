@@ -25,7 +25,6 @@ namespace {
 //   Ac = 800 000 mm²,  Zc = b·h²/6 = 800·1000²/6 = 1.3333e8 mm³
 // σck = 24 N/mm²: σck^(2/3) = 8.320335; σsy = 345 N/mm²; the records hold σca = 8, σsa' = 200 N/mm².
 // Axial forces N = 1000 kN (design), N2 = 600 kN, N3 = 800 kN (dead load).
-constexpr double kS = 720000.0;
 constexpr double kAc = 800000.0;
 constexpr double kZc = 800.0 * 1000.0 * 1000.0 / 6.0;
 const double kCk23 = std::cbrt(24.0 * 24.0);

@@ -15,7 +15,7 @@ class PageBox : public testing::Test {
 protected:
     PageBox() : surface(graphics::MapMode::Text, 600) { page.SetDevicePage(report::DevicePage::ForPaper(210, 297, 600, 5)); }
 
-    bool Setup(report::PrintJob* job = nullptr) { return page.SetupPrintMetrics(surface, format, job); }
+    bool SetupMetrics(report::PrintJob* job = nullptr) { return page.SetupPrintMetrics(surface, format, job); }
 
     platform::RecordingMessageService messages;
     platform::ScopedMessageService installed{messages};
@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(PageBox, A4At600DpiWithThirtyMillimetreMargins) {
-    ASSERT_TRUE(Setup());
+    ASSERT_TRUE(SetupMetrics());
     EXPECT_NEAR(page.UnitsPerMm(), 23.622, 0.001);
     EXPECT_EQ(page.Metrics().linePitch, 100);       // 12 pt × 23.622 × 0.35278
     EXPECT_EQ(page.Metrics().bodyFontHeight, 83);   // 10 pt: 100 × 23.622 × 0.035278 = 83.3
@@ -43,7 +43,7 @@ TEST_F(PageBox, A4At600DpiWithThirtyMillimetreMargins) {
 TEST_F(PageBox, AFooterNeedsTheLinePitchAndAMillimetreAboveTheEdge) {
     format.m_dBottomMargin = 0.0;  // page numbers at the bottom (position 4)
     messages.Script(platform::MessageAnswer::Yes);
-    ASSERT_TRUE(Setup());
+    ASSERT_TRUE(SetupMetrics());
     // R1(100 / 23.622 + 0.1) = R1(4.333) = 4.3; + 5 mm edge + 1 mm = 10.3 mm.
     EXPECT_DOUBLE_EQ(page.Format().m_dBottomMargin, 10.3);
     EXPECT_EQ(page.PageBox().bottom, static_cast<int>((287 - 5.3) * 600 / 25.4));
@@ -57,14 +57,14 @@ TEST_F(PageBox, AMarginInsideTheEdgeIsWidenedInTheRunsCopyOnly) {
     format.m_dLeftMargin = 3.0;
     const CPrintFormInfo before = format;
     messages.Script(platform::MessageAnswer::Yes);
-    ASSERT_TRUE(Setup());
+    ASSERT_TRUE(SetupMetrics());
     EXPECT_DOUBLE_EQ(page.Format().m_dLeftMargin, 5.0);
     EXPECT_EQ(page.PageBox().left, 0);  // the box starts at the printable edge
     EXPECT_DOUBLE_EQ(format.m_dLeftMargin, 3.0);  // the document keeps its own margin
 
     report::PrintJob job;
     messages.Script(platform::MessageAnswer::No);
-    EXPECT_FALSE(Setup(&job));
+    EXPECT_FALSE(SetupMetrics(&job));
     EXPECT_FALSE(job.continuePrinting);
     EXPECT_TRUE(job.aborted);
     EXPECT_FALSE(page.BodyFont().has_value());
@@ -75,7 +75,7 @@ TEST_F(PageBox, TheResultPaneWidensWithoutAsking) {
     page.SetOutputModeSource([] { return report::kOutputResultPane; });
     page.SetPanePaper({210, 297, 200, 287, 5, 5, {100, 50}});
     format.m_dLeftMargin = 3.0;
-    ASSERT_TRUE(Setup());
+    ASSERT_TRUE(SetupMetrics());
     EXPECT_TRUE(messages.Shown().empty());
     // The pane shows the whole sheet: the box from the paper corner at the page's origin.
     EXPECT_EQ(page.PageBox().left, 100 + static_cast<int>(5.0 * 600 / 25.4));
@@ -85,19 +85,19 @@ TEST_F(PageBox, TheResultPaneWidensWithoutAsking) {
 TEST_F(PageBox, PaperLessMarginsOf140MillimetresPassesAnyLessFails) {
     format.m_dLeftMargin = 35.0;
     format.m_dRightMargin = 35.0;
-    EXPECT_TRUE(Setup());
+    EXPECT_TRUE(SetupMetrics());
     format.m_dRightMargin = 35.1;
     report::PrintJob job;
-    EXPECT_FALSE(Setup(&job));
+    EXPECT_FALSE(SetupMetrics(&job));
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].text,
               "印刷範囲が小さすぎます。ﾏｰｼﾞﾝを小さくするか大きな用紙を使用してください。");
     EXPECT_FALSE(job.continuePrinting);
     format.m_dRightMargin = 30.0;
     format.m_dTopMargin = 83.6;  // 297 − 83.6 − 30 = 183.4: height is not what fails
-    EXPECT_TRUE(Setup());
+    EXPECT_TRUE(SetupMetrics());
     format.m_dTopMargin = 137.1;  // 129.9 mm
-    EXPECT_FALSE(Setup());
+    EXPECT_FALSE(SetupMetrics());
 }
 
 // The result pane lays its page out on every click in the result tree: the paper that is too small
@@ -131,7 +131,7 @@ TEST_F(PageBox, TheResultPaneTellsATooSmallPaperOncePerPageFormat) {
     for (const Step& step : steps) {
         pane = step.pane;
         format.m_dRightMargin = step.right;
-        EXPECT_EQ(Setup(), step.fits) << step.what;
+        EXPECT_EQ(SetupMetrics(), step.fits) << step.what;
         EXPECT_EQ(messages.Shown().size(), step.shown) << step.what;
         if (!messages.Shown().empty()) { EXPECT_EQ(messages.Shown().back().text, tooSmall); }
     }
@@ -141,14 +141,14 @@ TEST_F(PageBox, EvenPagesMirrorWithTheOddEvenDistinction) {
     format.m_bOddEven = 1;
     format.m_dLeftMargin = 40.0;
     format.m_dRightMargin = 20.0;
-    ASSERT_TRUE(Setup());
+    ASSERT_TRUE(SetupMetrics());
     EXPECT_EQ(page.PageBox().left, static_cast<int>(35 * 600 / 25.4));  // odd: 40 − 5
     page.ComputePageBox(false);
     // Even: the right margin on the left: 20 − 5 = 15 mm; right edge at 200 − 35 = 165 mm.
     EXPECT_EQ(page.PageBox().left, 354);
     EXPECT_EQ(page.PageBox().right, 3897);
     format.m_bOddEven = 0;
-    ASSERT_TRUE(Setup());
+    ASSERT_TRUE(SetupMetrics());
     page.ComputePageBox(false);
     EXPECT_EQ(page.PageBox().left, 826);
 }

@@ -58,8 +58,6 @@ public:
 // A4, 30 mm margins, a drawing area of 615 x 715 pixels: k = 700 / 297.
 class CoverEditor : public ::testing::Test {
 protected:
-    static constexpr double kK = 700.0 / 297.0;
-
     // Opens the editor on the elements (laid out) and draws the page once, so that every element
     // has its drawn rectangle.
     void Open(CTextElementRoot elements, double left = 30.0, double right = 30.0, double top = 30.0,

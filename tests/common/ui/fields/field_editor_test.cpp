@@ -174,7 +174,6 @@ constexpr int kIdA = 1001;   // family A, 0 < x < 1000, "%10.2f"
 constexpr int kIdB = 1002;   // family B, 0 <= x <= 100
 constexpr int kIdNo = 1003;  // 1-based number, 1..30 as integers
 constexpr int kIdHeld = 1004;  // family Held, 0..100, "%10.3f"
-constexpr int kIdOk = 1;
 
 class FieldProtocol : public ::testing::Test {
 protected:

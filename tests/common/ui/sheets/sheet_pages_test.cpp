@@ -41,7 +41,7 @@ TEST(SheetButtonRow, StartsWhereThePlacementPutsIt) {
 // A page with one number field and its own check on OK.
 class NumberPage : public fields::PageLogic {
 public:
-    NumberPage(int id, fields::Range range, fields::RangeFamily family, const char* format) : id_(id) {
+    NumberPage(int id, fields::Range range, fields::RangeFamily family, const char* format) {
         fields::FieldSpec setup;
         setup.id = id;
         setup.range = range;
@@ -60,7 +60,6 @@ public:
     bool ownCheck = true;
 
 private:
-    int id_;
     fields::FieldEditor fields_;
 };
 

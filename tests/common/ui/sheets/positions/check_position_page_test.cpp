@@ -30,7 +30,7 @@ protected:
         Shape(upper);
         Shape(lower);
     }
-    CheckPositionPageSetup Setup(int editMode = 1, int shear = 0) {
+    CheckPositionPageSetup PageSetup(int editMode = 1, int shear = 0) {
         CheckPositionPageSetup setup;
         setup.section = 0;
         setup.shear = shear;
@@ -58,7 +58,7 @@ TEST_F(PositionPage, GridHeadingsRowsAndColoursFollowTheLists) {
     AddPosition(upper, 0.75, kPositionDefault);                // not calculated: blue
     AddPosition(upper, 1.5, kPositionUser, 1, 1).m_nPrintMode = 1;  // calculated, OK: black
     AddPosition(lower, 2.0, kPositionUser, 1, 0);              // calculated, failed: red
-    CheckPositionPage page(host, Setup());
+    CheckPositionPage page(host, PageSetup());
     const editgrid::StyledLayout grid = page.GridLayout();
     EXPECT_EQ(grid.rows, 2 + 2 + 1);  // the longer list and one row for a new position
     EXPECT_EQ(grid.cols, 7);
@@ -94,11 +94,11 @@ TEST_F(PositionPage, GridHeadingsRowsAndColoursFollowTheLists) {
 }
 
 TEST_F(PositionPage, AnEmptySideHasOneEntryRowInEditModeAndNoneInDisplayMode) {
-    CheckPositionPage edit(host, Setup(1));
+    CheckPositionPage edit(host, PageSetup(1));
     EXPECT_EQ(edit.GridLayout().rows, 3);
     EXPECT_TRUE(edit.CanEdit(2, 2));
     EXPECT_FALSE(edit.CanEdit(2, 1));  // no position to print
-    CheckPositionPage display(host, Setup(0));
+    CheckPositionPage display(host, PageSetup(0));
     EXPECT_EQ(display.GridLayout().rows, 2);
 }
 
@@ -131,7 +131,7 @@ TEST_F(PositionPage, TypedDistancesAreRangeCheckedInTheColumnsMeasure) {
         lower.DeleteAllPositions();
         messages.Clear();
         host.checks.clear();
-        CheckPositionPage page(host, Setup());
+        CheckPositionPage page(host, PageSetup());
         const std::string shown = Type(page, 2, c.col, c.typed);
         const CCheckPositionRoot& list = c.col > 3 ? lower : upper;
         EXPECT_EQ(list.GetPositionCount(0), c.accepted ? 1u : 0u);
@@ -148,7 +148,7 @@ TEST_F(PositionPage, TypedDistancesAreRangeCheckedInTheColumnsMeasure) {
 }
 
 TEST_F(PositionPage, ANewPositionIsRoundedToMillimetresAndBothDistancesFollow) {
-    CheckPositionPage page(host, Setup());
+    CheckPositionPage page(host, PageSetup());
     // 1.23456 from the face rounds to 1.235; from the centre 1.235 + 0.75 = 1.985.
     EXPECT_EQ(Type(page, 2, 3, "1.23456"), "1.235");
     ASSERT_EQ(upper.GetPositionCount(0), 1u);
@@ -167,7 +167,7 @@ TEST_F(PositionPage, ANewPositionIsRoundedToMillimetresAndBothDistancesFollow) {
 TEST_F(PositionPage, DuplicatesAreRefusedOnTheSameSideOnly) {
     AddPosition(upper, 1.5);
     AddPosition(lower, 1.5);
-    CheckPositionPage page(host, Setup());
+    CheckPositionPage page(host, PageSetup());
     // 1.5 from the centre again (row 3, the upper entry row), 0.75 from the face is the same place.
     for (auto [col, typed] : {std::pair{2, "1.5"}, std::pair{3, "0.75"}, std::pair{3, "0.75004"}}) {
         messages.Clear();
@@ -184,7 +184,7 @@ TEST_F(PositionPage, DuplicatesAreRefusedOnTheSameSideOnly) {
 
 TEST_F(PositionPage, APilePositionKeepsItsDistanceButItsPrintLevelMayChange) {
     AddPosition(upper, 1.25, kPositionPileRow);
-    CheckPositionPage page(host, Setup());
+    CheckPositionPage page(host, PageSetup());
     EXPECT_FALSE(page.CanEdit(2, 2));
     EXPECT_FALSE(page.CanEdit(2, 3));
     EXPECT_EQ(Type(page, 2, 1, "概略"), "概略");
@@ -197,7 +197,7 @@ TEST_F(PositionPage, APilePositionKeepsItsDistanceButItsPrintLevelMayChange) {
 TEST_F(PositionPage, MovingAPositionReplacesItAndKeepsItsKindBits) {
     AddPosition(upper, 0.75, kPositionDefault, 1, 1);
     AddPosition(upper, 1.5);
-    CheckPositionPage page(host, Setup());
+    CheckPositionPage page(host, PageSetup());
     // The default position (face 0.000) moves to 1.0 from the face: the list stays in order, so the
     // edited row now shows the user's position at 0.750 and the moved one comes second.
     EXPECT_EQ(Type(page, 2, 3, "1.0"), "0.750");
@@ -215,7 +215,7 @@ TEST_F(PositionPage, ACancelledSectionOrAFailedCheckLeavesTheListAndTheOldText) 
     for (int which = 0; which < 2; ++which) {
         host.sectionAnswer = which == 0 ? 0 : 1;
         host.checkAnswer = which == 0 ? 1 : 0;
-        CheckPositionPage page(host, Setup());
+        CheckPositionPage page(host, PageSetup());
         EXPECT_EQ(Type(page, 2, 2, "2.0"), "1.500");
         EXPECT_EQ(upper.GetPositionCount(0), 1u);
         EXPECT_DOUBLE_EQ(upper.GetPosition(0)->m_dDistance, 1.5);
@@ -226,7 +226,7 @@ TEST_F(PositionPage, ACancelledSectionOrAFailedCheckLeavesTheListAndTheOldText) 
 
 TEST_F(PositionPage, AutomaticSectionDataAreMarkedForSetUp) {
     host.dimensionOption = 0;
-    CheckPositionPage page(host, Setup());
+    CheckPositionPage page(host, PageSetup());
     Type(page, 2, 2, "1.0");
     ASSERT_EQ(host.sections.size(), 1u);
     EXPECT_EQ(upper.GetPosition(0)->m_nNeedsSetup, 1);
@@ -252,7 +252,7 @@ TEST_F(PositionPage, ShearPositionsNeedTheBendingChecksThatGiveTheirBars) {
         SCOPED_TRACE(c.col);
         messages.Clear();
         host.checks.clear();
-        CheckPositionPageSetup setup = Setup(1, 1);
+        CheckPositionPageSetup setup = PageSetup(1, 1);
         setup.roots = {&up, &low};
         setup.bendingAvailable = {c.upperBending, c.lowerBending};
         setup.upperNeedsLowerDepth = c.needsLower;
@@ -284,7 +284,7 @@ TEST_F(PositionPage, RecalculatingTheUpperSideNotesTheEffectiveWidthUnderOlderEd
         host.checks.clear();
         host.edition = c.edition;
         lower.m_nCalculated = c.lowerCalculated;
-        CheckPositionPageSetup setup = Setup();
+        CheckPositionPageSetup setup = PageSetup();
         setup.effectiveWidthFromDepth = c.widthFlag;
         CheckPositionPage page(host, setup);
         page.SetCurrentCell(2, c.col);
@@ -308,7 +308,7 @@ TEST_F(PositionPage, DeletingAsksByTheKindOfThePosition) {
     AddPosition(upper, 0.75, kPositionDefault, 1, 1);
     AddPosition(upper, 1.25, kPositionPileRow, 0);
     AddPosition(upper, 1.5);
-    CheckPositionPage page(host, Setup());
+    CheckPositionPage page(host, PageSetup());
     // A calculated default position is only switched off, after Yes.
     page.SetCurrentCell(2, 3);
     messages.Script(MessageAnswer::Yes);
@@ -340,7 +340,7 @@ TEST_F(PositionPage, DeletingAsksByTheKindOfThePosition) {
 }
 
 TEST_F(PositionPage, CancelAsksOnceAPositionWasAdded) {
-    CheckPositionPage page(host, Setup());
+    CheckPositionPage page(host, PageSetup());
     Type(page, 2, 2, "1.0");
     messages.Script(MessageAnswer::No);
     EXPECT_FALSE(page.OnQueryCancel());
@@ -351,7 +351,7 @@ TEST_F(PositionPage, CancelAsksOnceAPositionWasAdded) {
 
 TEST_F(PositionPage, ResetAsksAndHandsBothListsToTheHost) {
     AddPosition(upper, 1.5);
-    CheckPositionPage page(host, Setup());
+    CheckPositionPage page(host, PageSetup());
     messages.Script(MessageAnswer::No);
     page.Reset();
     EXPECT_EQ(Texts().back(), "A-A断面の照査位置を既定位置に初期化します\nよろしいですか");
@@ -365,7 +365,7 @@ TEST_F(PositionPage, ResetAsksAndHandsBothListsToTheHost) {
 TEST_F(PositionPage, ResultsAndBarsOpenOnlyForACalculatedPosition) {
     AddPosition(upper, 1.0, kPositionUser, 1, 1);
     AddPosition(lower, 1.0);
-    CheckPositionPage page(host, Setup());
+    CheckPositionPage page(host, PageSetup());
     page.SetCurrentCell(2, 2);
     EXPECT_TRUE(page.Buttons().detail);
     page.ShowDetail();
@@ -387,7 +387,7 @@ TEST_F(PositionPage, ResultsAndBarsOpenOnlyForACalculatedPosition) {
 
 TEST_F(PositionPage, DisplayModeEditsPrintLevelsAndOpensResultsOnEnter) {
     AddPosition(upper, 1.0, kPositionUser, 1, 1);
-    CheckPositionPage display(host, Setup(0));
+    CheckPositionPage display(host, PageSetup(0));
     EXPECT_FALSE(display.CanEdit(2, 2));
     EXPECT_FALSE(display.CanEdit(3, 2));
     EXPECT_TRUE(display.CanEdit(2, 1));
@@ -397,7 +397,7 @@ TEST_F(PositionPage, DisplayModeEditsPrintLevelsAndOpensResultsOnEnter) {
     display.OnEnterKey();
     EXPECT_EQ(host.results.size(), 1u);
     // Enter in edit mode is the grid's own.
-    CheckPositionPage edit(host, Setup(1));
+    CheckPositionPage edit(host, PageSetup(1));
     edit.SetCurrentCell(2, 3);
     edit.OnEnterKey();
     EXPECT_EQ(host.results.size(), 1u);
@@ -407,7 +407,7 @@ TEST_F(PositionPage, TheSketchMarksTheSelectedSideAndHighlightsTheSelection) {
     AddPosition(upper, 1.0);
     AddPosition(upper, 2.0);
     AddPosition(lower, 1.5);
-    CheckPositionPage page(host, Setup());
+    CheckPositionPage page(host, PageSetup());
     page.SetCurrentCell(3, 2);
     auto marks = page.Marks();
     ASSERT_EQ(marks.size(), 2u);

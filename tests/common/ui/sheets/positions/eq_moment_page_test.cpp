@@ -28,7 +28,7 @@ protected:
         Shape(upper);
         Shape(lower);
     }
-    CheckPositionPageSetup Setup(int editMode = 1) {
+    CheckPositionPageSetup PageSetup(int editMode = 1) {
         CheckPositionPageSetup setup;
         setup.level1 = 0;
         setup.editMode = editMode;
@@ -54,7 +54,7 @@ TEST_F(EqPage, OneRowShowsTheFirstPositionOfEachSide) {
     AddPosition(lower, 1.0, kPositionDefault, 1, 0);
     lower.SetEnabled(1);
     lower.CountActivePositions();
-    EqMomentPage page(host, Setup());
+    EqMomentPage page(host, PageSetup());
     const editgrid::StyledLayout grid = page.GridLayout();
     EXPECT_EQ(grid.rows, 3);
     EXPECT_EQ(grid.Text(2, 0), "設定");
@@ -70,7 +70,7 @@ TEST_F(EqPage, OneRowShowsTheFirstPositionOfEachSide) {
 
 TEST_F(EqPage, TheDistanceShownRunsTheCheckAgainInsteadOfRefusing) {
     AddPosition(upper, 0.75, kPositionDefault);
-    EqMomentPage page(host, Setup());
+    EqMomentPage page(host, PageSetup());
     EXPECT_EQ(Type(page, 3, "0.00004"), "0.000");
     EXPECT_TRUE(messages.Shown().empty());
     ASSERT_EQ(host.checks.size(), 1u);
@@ -100,7 +100,7 @@ TEST_F(EqPage, AMovedPositionKeepsItsRangeInTheColumnsMeasure) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         messages.Clear();
-        EqMomentPage page(host, Setup());
+        EqMomentPage page(host, PageSetup());
         Type(page, c.col, c.typed);
         if (c.centre == 2.75) {
             EXPECT_EQ(Texts(), std::vector<std::string>{"0.000 から 2.000 の範囲で入力してください"});
@@ -116,7 +116,7 @@ TEST_F(EqPage, AMovedPositionKeepsItsRangeInTheColumnsMeasure) {
 TEST_F(EqPage, AFailedCheckRestoresTheOldDistanceAndColours) {
     AddPosition(upper, 1.0, kPositionDefault, 1, 1);
     upper.SetEnabled(1);
-    EqMomentPage page(host, Setup());
+    EqMomentPage page(host, PageSetup());
     const editgrid::StyledLayout before = page.GridLayout();
     host.checkAnswer = 0;
     EXPECT_EQ(Type(page, 2, "1.5"), "1.000");
@@ -139,14 +139,14 @@ TEST_F(EqPage, EnterOpensTheResultTableInBothModes) {
     AddPosition(upper, 1.0, kPositionDefault, 1, 1);
     upper.SetEnabled(1);
     for (int mode : {1, 0}) {
-        EqMomentPage page(host, Setup(mode));
+        EqMomentPage page(host, PageSetup(mode));
         page.SetCurrentCell(2, 1);
         page.ShowDetail();
     }
     EXPECT_EQ(host.results.size(), 2u);
     // A side switched off: "この位置は計算していません".
     AddPosition(lower, 1.0, kPositionDefault);
-    EqMomentPage page(host, Setup());
+    EqMomentPage page(host, PageSetup());
     page.SetCurrentCell(2, 4);
     page.ShowDetail();
     page.ShowBars();
@@ -158,7 +158,7 @@ TEST_F(EqPage, EnterOpensTheResultTableInBothModes) {
 TEST_F(EqPage, ASideWithoutAPositionIsShownAndRefusedSafely) {
     AddPosition(upper, 1.0, kPositionDefault, 1, 1);
     upper.SetEnabled(1);
-    EqMomentPage page(host, Setup());
+    EqMomentPage page(host, PageSetup());
     const editgrid::StyledLayout grid = page.GridLayout();
     for (int col = 4; col <= 6; ++col) EXPECT_EQ(grid.Text(2, col), "-");
     for (int col = 4; col <= 6; ++col) EXPECT_FALSE(page.CanEdit(2, col));
@@ -177,7 +177,7 @@ TEST_F(EqPage, ASideWithoutAPositionIsShownAndRefusedSafely) {
 
 TEST_F(EqPage, DisplayModeChangesPrintLevelsOnly) {
     AddPosition(upper, 1.0, kPositionDefault, 1, 1);
-    EqMomentPage page(host, Setup(0));
+    EqMomentPage page(host, PageSetup(0));
     EXPECT_FALSE(page.CanEdit(2, 2));
     EXPECT_TRUE(page.CanEdit(2, 1));
     EXPECT_EQ(Type(page, 1, "概略"), "概略");
@@ -190,7 +190,7 @@ TEST_F(EqPage, DisplayModeChangesPrintLevelsOnly) {
 
 TEST_F(EqPage, ResetAndCancel) {
     AddPosition(upper, 1.0);
-    EqMomentPage page(host, Setup());
+    EqMomentPage page(host, PageSetup());
     messages.Script(MessageAnswer::Yes);
     page.Reset();
     EXPECT_EQ(host.resets, std::vector<int>{0});
@@ -211,7 +211,7 @@ namespace {
 class EqPageCreatingPositions : public EqPage {
 protected:
     CheckPositionPageSetup AbutmentSetup(int editMode = 1) {
-        CheckPositionPageSetup setup = Setup(editMode);
+        CheckPositionPageSetup setup = PageSetup(editMode);
         setup.createMissingEqPosition = 1;
         setup.centreHeading = "壁中心";
         setup.faceHeading = "壁端";

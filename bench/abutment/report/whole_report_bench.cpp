@@ -1,0 +1,210 @@
+// The whole report of a saved fixture abutment (bench/abutment/saved_abutment_runs.h) written as a
+// PDF file as the program writes it: every chapter its results make ready, in detail, with the
+// cover and contents pages the document asks for; pagination, the pages' drawing and the file. The
+// yardstick draws the same texts, lines, polygons and figures, traced from one run of the
+// program's, into a PDF by a bare cairo and pango loop (bench/support/bare_replay.h); the print
+// dialog's path is measured against the export.
+
+#include "abutment/report/driver/abutment_report_driver.h"
+#include "abutment/ui/frame/view/report_printing.h"
+#include "bench/abutment/saved_abutment_runs.h"
+#include "bench/support/bare_replay.h"
+#include "bench/support/bench_output.h"
+#include "bench/support/bench_table.h"
+#include "bench/support/drawn_label.h"
+#include "bench/support/pdf_check.h"
+#include "common/graphics/pdf/pdf_surface.h"
+#include "common/report/pdf/report_pdf.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace zw_bench {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const graphics::PdfPaper kPaper{210.0, 297.0, 600, 0.0};
+
+report::ReportDocumentNames NamesOf(const SavedAbutment& abutment) {
+    const std::string file = std::string(saved_abutments::FixtureName(abutment.fixture)) + ".zwd";
+    return {"/home/sekkei/" + file, file, "A1橋台"};
+}
+
+// A folder of this process's own for the files written.
+fs::path Folder() {
+    const fs::path folder = fs::temp_directory_path() / ("zw_bench_abutment_report_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    return folder;
+}
+
+// One print run of the program's on a surface that keeps what it drew; the page count.
+int TraceReport(abutment::CTamsoloDoc& doc, const report::ReportDocumentNames& names, const fs::path& path,
+                TracedPages& traced) {
+    abutment::AbutmentReportDriver abutmentDriver(doc);
+    report::ReportRunDriver& driver = abutmentDriver.Run();
+    driver.SetDocumentNames(names);
+    if (!driver.CheckPrintPrerequisites()) return 0;
+    driver.SetPrinterPaper(CPrintFormInfo::PaperSize{kPaper.widthMm, kPaper.heightMm});
+    graphics::PdfSurface pdf(path.string(), kPaper);
+    TracingSurface surface(pdf);
+    report::PrintJob job;
+    const report::DevicePage device =
+        report::DevicePage::ForPaper(kPaper.widthMm, kPaper.heightMm, kPaper.dotsPerInch, kPaper.edgeMm);
+    if (!driver.BeginPrinting(surface, device, job)) return 0;
+    for (job.currentPage = 1; job.currentPage <= driver.PageCount() && job.continuePrinting; ++job.currentPage) {
+        pdf.BeginPage();
+        driver.PrintPage(surface, job);
+        pdf.EndPage();
+        traced.pageEnds.push_back(surface.Drawing().size());
+    }
+    driver.EndPrinting();
+    traced.drawn = surface.Drawing();
+    traced.pictures = surface.Pictures();
+    return pdf.Close() ? driver.PageCount() : 0;
+}
+
+// The export as the tests and the program write it: a driver of its own per run.
+report::ReportPdfResult WritePdf(abutment::CTamsoloDoc& doc, const report::ReportDocumentNames& names,
+                                 const fs::path& path) {
+    abutment::AbutmentReportDriver driver(doc);
+    driver.Run().SetDocumentNames(names);
+    return report::WriteReportPdf(driver.Run(), path, kPaper);
+}
+
+struct ReportRun {
+    BenchScope scope;
+    abutment::CTamsoloDoc doc;
+    report::ReportDocumentNames names;
+    fs::path folder = Folder();
+    TracedPages traced;
+    int pages = 0;
+    std::string error;
+
+    explicit ReportRun(const SavedAbutment& abutment) : names(NamesOf(abutment)) {
+        if (!saved_abutments::Open(abutment.fixture, doc) || !SelectWholeAbutmentReport(doc)) {
+            error = "the saved abutment could not be opened with its chapters";
+            return;
+        }
+        pages = TraceReport(doc, names, folder / "traced.pdf", traced);
+        if (pages <= 0 || static_cast<int>(traced.pageEnds.size()) != pages) {
+            error = "the traced print run gave no pages";
+            return;
+        }
+        if (PdfPageCount(folder / "traced.pdf") != pages) error = "the traced print run's PDF does not read back";
+    }
+    ~ReportRun() {
+        std::error_code ignored;
+        if (const auto output = OutputFolder())
+            for (const char* name : {"abutment_report.pdf", "abutment_bare.pdf"})
+                if (fs::exists(folder / name))
+                    fs::copy_file(folder / name, *output / name, fs::copy_options::overwrite_existing, ignored);
+        fs::remove_all(folder, ignored);
+    }
+};
+
+void WholeReport(benchmark::State& state, const SavedAbutment& abutment) {
+    ReportRun run(abutment);
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    const fs::path path = run.folder / "abutment_report.pdf";
+    const report::ReportPdfResult first = WritePdf(run.doc, run.names, path);
+    if (!first.written || first.pages != run.pages || PdfPageCount(path) != run.pages || run.scope.MessageShown()) {
+        state.SkipWithError(("the report PDF is not written whole: " + first.error).c_str());
+        return;
+    }
+    for (auto _ : state)
+        if (!WritePdf(run.doc, run.names, path).written) {
+            state.SkipWithError("the report PDF could not be written");
+            return;
+        }
+    state.counters["pages"] = run.pages;
+    state.SetLabel(DrawnLabel(CountDrawn(run.traced.drawn)));
+}
+
+void WholeReportBaseline(benchmark::State& state, const SavedAbutment& abutment) {
+    ReportRun run(abutment);
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    const fs::path path = run.folder / "abutment_bare.pdf";
+    if (!ReplayOntoPdf(path.string(), kPaper.widthMm, kPaper.heightMm, kPaper.dotsPerInch, run.traced) ||
+        PdfPageCount(path) != run.pages) {
+        state.SkipWithError("the bare loop's PDF does not read back");
+        return;
+    }
+    for (auto _ : state) ReplayOntoPdf(path.string(), kPaper.widthMm, kPaper.heightMm, kPaper.dotsPerInch, run.traced);
+}
+
+// The whole report as the print dialog prints it on GTK: the printout lays the report out for the
+// printer's A4 sheet and draws every page onto the printer's cairo context, here a PDF file's set up
+// as GTK's print-to-file printer sets it up (points, scaled to the printer's 1200 dpi each page).
+int PrintReport(abutment::CTamsoloDoc& doc, const report::ReportDocumentNames& names, const fs::path& path) {
+    abutment::ui::AbutmentReportPrintout printout(doc, names, CPrintFormInfo::PaperSize{kPaper.widthMm, kPaper.heightMm},
+                                                  {});
+    if (!printout.RunDriver().CheckPrintPrerequisites() || !printout.Paginate(kPaper, false)) return 0;
+    constexpr int kPrinterDpi = 1200;
+    cairo_surface_t* file =
+        cairo_pdf_surface_create(path.c_str(), kPaper.widthMm / 25.4 * 72.0, kPaper.heightMm / 25.4 * 72.0);
+    cairo_t* cr = cairo_create(file);
+    int pages = 0;
+    for (int page = 1; page <= printout.RunDriver().PageCount(); ++page) {
+        cairo_save(cr);
+        cairo_scale(cr, 72.0 / kPrinterDpi, 72.0 / kPrinterDpi);
+        pages += printout.DrawPageOnPrinter(cr, kPrinterDpi, page) ? 1 : 0;
+        cairo_restore(cr);
+        cairo_show_page(cr);
+    }
+    printout.RunDriver().EndPrinting();
+    cairo_destroy(cr);
+    cairo_surface_finish(file);
+    const bool written = cairo_surface_status(file) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(file);
+    return written ? pages : 0;
+}
+
+void WholeReportPrinted(benchmark::State& state, const SavedAbutment& abutment) {
+    ReportRun run(abutment);
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    const fs::path path = run.folder / "abutment_printed.pdf";
+    if (PrintReport(run.doc, run.names, path) != run.pages || PdfPageCount(path) != run.pages ||
+        run.scope.MessageShown()) {
+        state.SkipWithError("the printed report does not have the export's pages");
+        return;
+    }
+    for (auto _ : state)
+        if (PrintReport(run.doc, run.names, path) != run.pages) {
+            state.SkipWithError("the report could not be printed");
+            return;
+        }
+    state.counters["pages"] = run.pages;
+}
+
+// As the pier's report: the export at most 1.2 times the bare loop, the print dialog's path at most
+// 1.25 times the export.
+[[maybe_unused]] const bool registered = [] {
+    for (const SavedAbutment& abutment : kSavedAbutments) {
+        const std::string suffix = abutment.suffix;
+        const Routine pdf = [&abutment](benchmark::State& state) { WholeReport(state, abutment); };
+        RegisterWithBaseline("abutment/report/whole_pdf_" + suffix, pdf,
+                             [&abutment](benchmark::State& state) { WholeReportBaseline(state, abutment); }, 1.2);
+        RegisterWithBaseline("abutment/report/whole_print_" + suffix,
+                             [&abutment](benchmark::State& state) { WholeReportPrinted(state, abutment); }, pdf, 1.25);
+    }
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace zw_bench
