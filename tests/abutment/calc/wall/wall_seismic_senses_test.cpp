@@ -92,8 +92,12 @@ TEST(WallSeismicSenses, BridgeForceAndWallInertiaTakeTheSameSenseOnEitherSide) {
         const CForceTableElement* body = base.FindElement(ForceKind::Body);
         ASSERT_NE(bridge, nullptr);
         ASSERT_NE(body, nullptr);
-        EXPECT_NEAR(bridge->m_dH, row.sign * 100.0, 1e-9) << "the bridge force's sense at the wall";
-        EXPECT_NEAR(bridge->m_dMy, row.sign * 480.0, 1e-9);
+        EXPECT_NEAR(bridge->m_dH, row.sign * 100.0, 1e-9)
+            << "the bridge's horizontal force at the wall has the wrong sense for the abutment side and the "
+               "case's inertia sense";
+        EXPECT_NEAR(bridge->m_dMy, row.sign * 480.0, 1e-9)
+            << "the bridge's horizontal force at the wall has the wrong sense for the abutment side and the "
+               "case's inertia sense";
         EXPECT_NEAR(body->m_dH, row.sign * 122.3, 1e-9) << "the wall's inertia must push with the bridge force";
         EXPECT_NEAR(body->m_dMy, row.sign * 321.8, 1e-9) << "the wall's inertia must push with the bridge force";
         if (row.sign > 0.0) {
@@ -137,8 +141,8 @@ TEST(WallSeismicSenses, BridgeForceAndWallInertiaTakeTheSameSenseOnEitherSide) {
 //   Toward the back (bridge and inertia −): at the base (−96 − 321.8 + 777.6)/4 = 90.0;
 //     M(z) = 60 at z = 0.5485: −20·4.2515 = −85.03, −19.6·(0.6·18.0753 + 0.48·4.8515) = −258.20,
 //     3.6·5.4515³ = 583.24; (−85.03 − 258.20 + 583.24)/4 = 60.00 → rounded up 0.549.
-//   The inertia against the bridge force (the fault this guards) would give 137.9 at the base and a
-//   crossing at 1.431, the bridge force against the inertia 250.8 and 2.275: neither is either height.
+//   The inertia against the bridge force (the fault this guards) would give 138.0 at the base and a
+//   crossing at 1.431, the bridge force against the inertia 250.9 and 2.276: neither is either height.
 TEST(WallSeismicSenses, SectionChangeHeightFollowsTheSenseOfTheCaseOnEitherSide) {
     test_support::GlobalsScope globals;
     g_UnitSystem = 1;
@@ -169,7 +173,9 @@ TEST(WallSeismicSenses, SectionChangeHeightFollowsTheSenseOfTheCaseOnEitherSide)
         request.table = &base;
         request.baseRecord = &kept;
         ASSERT_EQ(GetWallForceAtHeight(*model, terms, request, total), 1);
-        EXPECT_NEAR(total.m_dM, row.base, 1e-9) << "the wall-base moment of the case's sense";
+        EXPECT_NEAR(total.m_dM, row.base, 1e-9)
+            << "the wall-base moment of the case's sense: the bridge force and the wall's inertia must push "
+               "together (138.0 or 250.9 when one of their signs is flipped)";
 
         CWallMrListRoot list;
         list.m_nCaseNumber = 0;
