@@ -29,6 +29,8 @@
 #include "common/model/globals.h"
 #include "common/model/loads/superload_quantity.h"
 #include "common/rc/positions/rc_moment_results.h"
+#include "common/rc/rc_section_fixture.h"
+#include "common/rc/section/rc_rectangle.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -183,10 +185,18 @@ TEST(WallSeismicSenses, SectionChangeHeightFollowsTheSenseOfTheCaseOnEitherSide)
         list.m_nBuoyancy = 0;
         list.m_nGoverningCase = 0;
         list.m_dCheckedHeight = 4.8;
+        list.m_dAllowables = {10.0, 180.0, 180.0};
+        // The moment as the crossing of the section after a change takes it (CalcWallMomentsAtHeight,
+        // here with the back-face bars of a 1200-thick wall), the resisting moment held at the hand value.
+        model->GetWallInfo().m_member = rc_test::SectionMember();
+        CRcRectangleSingle section(1000.0, 1200.0, 0.0, 0.0);
+        rc_test::AddLayer(section, 0, 100.0, 3000.0);
         const WallMomentEvaluator evaluate = [&](double z, double& moment, double& resisting) {
+            if (CalcWallMomentsAtHeight(*model, terms, list, 1, section, &base, &kept, z, 1, moment, resisting) == 0)
+                return 0;
             CForceList at;
             if (GetWallListForceAtHeight(*model, terms, list, &base, &kept, z, at) == 0) return 0;
-            moment = at.m_dM;
+            EXPECT_DOUBLE_EQ(moment, at.m_dM) << "the crossing and the cut-off stresses take one moment at z " << z;
             resisting = kResisting;
             return 1;
         };
