@@ -149,11 +149,19 @@ const CForceTableElement* Element(const abutment::CAbutTWallInfo& wall, std::siz
 // with N = 568.0 kN/m (the 3000 kN reaction and the wall's weight) and D29 at 125 mm on both faces
 // (8 × 642.4 = 5139.2 mm², do 100) on the 1700 × 1000 section:
 //   σc 3.856 and σs 125.349 N/mm² (DoublyReinforced; was 2.647 and 70.607).
+// As stored, and as every calculation run again on the saved file gives it (so that a sign turned
+// in the code fails here too, not only as a changed byte of the file).
 TEST_F(SavedAbutmentMembers, TheSeismicWallBaseTakesEveryForceTowardTheFrontTogether) {
-    for (const Fixture fixture : {Fixture::StartDirect, Fixture::EndDirect}) {
-        SCOPED_TRACE(saved_abutments::FixtureName(fixture));
+    for (const Fixture fixture : {Fixture::StartDirect, Fixture::EndDirect})
+    for (const bool recalculated : {false, true}) {
+        SCOPED_TRACE(testing::Message() << saved_abutments::FixtureName(fixture)
+                                        << (recalculated ? ", recalculated" : ", as stored"));
         abutment::CTamsoloDoc doc;
         ASSERT_TRUE(saved_abutments::Open(fixture, doc));
+        if (recalculated) {
+            std::string why;
+            ASSERT_TRUE(saved_abutments::Recalculate(doc, &why)) << why;
+        }
         const abutment::CAbutTWallInfo& wall = doc.GetModel().GetWallInfo();
         ASSERT_GE(wall.GetSectionCount(), 1u);
         ASSERT_EQ(wall.GetMomentRoot(0)->GetResultCount(), 3u);
@@ -167,8 +175,11 @@ TEST_F(SavedAbutmentMembers, TheSeismicWallBaseTakesEveryForceTowardTheFrontToge
             ASSERT_NE(earth, nullptr);
             EXPECT_NEAR(std::fabs(bridge->m_dH), 600.0, 1e-9);
             EXPECT_NEAR(std::fabs(body->m_dMy), 2340.0, 1e-9);
-            EXPECT_GT(bridge->m_dH * body->m_dH, 0.0) << "the wall's inertia pushes against the bridge force in case " << c;
-            EXPECT_GT(bridge->m_dMy * body->m_dMy, 0.0) << "the wall's inertia pushes against the bridge force in case " << c;
+            const char* against = " (one of their signs is flipped)";
+            EXPECT_GT(bridge->m_dH * body->m_dH, 0.0)
+                << "the wall's inertia and the bridge force push against each other in case " << c << against;
+            EXPECT_GT(bridge->m_dMy * body->m_dMy, 0.0)
+                << "the wall's inertia and the bridge force push against each other in case " << c << against;
             EXPECT_NEAR(earth->m_dMy, 8342.6, 1e-9);
             const auto* result = wall.GetMomentResult(0, static_cast<std::ptrdiff_t>(c));
             ASSERT_NE(result, nullptr);

@@ -257,8 +257,9 @@ TEST(AbutmentSuperstructure, ReactionsByMethodSideAndReferencePoint) {
         ASSERT_EQ(CalcSuperstructureReaction(model, 0, 0, r, row.level, row.aboutCentre), 1);
         EXPECT_DOUBLE_EQ(r.v, 1200.0);
         EXPECT_DOUBLE_EQ(r.vd, 1000.0);
-        EXPECT_DOUBLE_EQ(r.h, row.h);
-        EXPECT_DOUBLE_EQ(r.mh, row.mh);
+        EXPECT_DOUBLE_EQ(r.h, row.h) << "the bridge's horizontal force must be negated at the wall of a start-side "
+                                        "abutment only, not about the footing centre nor on the end side";
+        EXPECT_DOUBLE_EQ(r.mh, row.mh) << "the moment of the bridge's horizontal force takes the force's sense";
         EXPECT_DOUBLE_EQ(r.mv, row.mv);
         EXPECT_DOUBLE_EQ(r.m, row.m);
         EXPECT_DOUBLE_EQ(r.mvd, row.mvd);

@@ -21,17 +21,23 @@
 
 #include "abutment/calc/support/small_abutments.h"
 #include "abutment/calc/wall/wall_design_forces.h"
+#include "abutment/calc/wall/wall_section_change.h"
+#include "abutment/model/wall/wall_positions.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_table.h"
 #include "common/model/globals.h"
 #include "common/model/loads/superload_quantity.h"
 #include "common/rc/positions/rc_moment_results.h"
+#include "common/rc/rc_section_fixture.h"
+#include "common/rc/section/rc_rectangle.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <memory>
+#include <vector>
 
 namespace abutment::calc {
 namespace {
@@ -88,8 +94,12 @@ TEST(WallSeismicSenses, BridgeForceAndWallInertiaTakeTheSameSenseOnEitherSide) {
         const CForceTableElement* body = base.FindElement(ForceKind::Body);
         ASSERT_NE(bridge, nullptr);
         ASSERT_NE(body, nullptr);
-        EXPECT_NEAR(bridge->m_dH, row.sign * 100.0, 1e-9) << "the bridge force's sense at the wall";
-        EXPECT_NEAR(bridge->m_dMy, row.sign * 480.0, 1e-9);
+        EXPECT_NEAR(bridge->m_dH, row.sign * 100.0, 1e-9)
+            << "the bridge's horizontal force at the wall has the wrong sense for the abutment side and the "
+               "case's inertia sense";
+        EXPECT_NEAR(bridge->m_dMy, row.sign * 480.0, 1e-9)
+            << "the bridge's horizontal force at the wall has the wrong sense for the abutment side and the "
+               "case's inertia sense";
         EXPECT_NEAR(body->m_dH, row.sign * 122.3, 1e-9) << "the wall's inertia must push with the bridge force";
         EXPECT_NEAR(body->m_dMy, row.sign * 321.8, 1e-9) << "the wall's inertia must push with the bridge force";
         if (row.sign > 0.0) {
@@ -119,6 +129,86 @@ TEST(WallSeismicSenses, BridgeForceAndWallInertiaTakeTheSameSenseOnEitherSide) {
                 }
             }
         }
+    }
+}
+
+// Where the wall bars may be cut, the moment at each height is the seismic case's own, in the sense
+// the list holds: with the bridge's horizontal force lowered to 20 kN the moment at the base keeps
+// one sign in both senses, so each sense crosses a resisting moment of 60 kN·m/m at its own height.
+// Per metre (÷ 4.0), the wall's terms as above with u = 4.8 - z and w = 6.0 - z:
+//   bridge 20·u, inertia 19.6·(0.6·u² + 0.48·(u + 0.6)), backfill 3.6·w³ (= ½·0.3·18·w²·4.0 · w/3).
+//   Toward the front (bridge and inertia +): at the base (96 + 321.8 + 777.6)/4 = 298.9;
+//     M(z) = 60 at z = 2.7445: 20·2.0555 = 41.11, 19.6·(0.6·4.2251 + 0.48·2.6555) = 74.67,
+//     3.6·3.2555³ = 124.21; (41.11 + 74.67 + 124.21)/4 = 60.00 → rounded up 2.745.
+//   Toward the back (bridge and inertia −): at the base (−96 − 321.8 + 777.6)/4 = 90.0;
+//     M(z) = 60 at z = 0.5485: −20·4.2515 = −85.03, −19.6·(0.6·18.0753 + 0.48·4.8515) = −258.20,
+//     3.6·5.4515³ = 583.24; (−85.03 − 258.20 + 583.24)/4 = 60.00 → rounded up 0.549.
+//   The inertia against the bridge force (the fault this guards) would give 138.0 at the base and a
+//   crossing at 1.431, the bridge force against the inertia 250.9 and 2.276: neither is either height.
+TEST(WallSeismicSenses, SectionChangeHeightFollowsTheSenseOfTheCaseOnEitherSide) {
+    test_support::GlobalsScope globals;
+    g_UnitSystem = 1;
+    constexpr double kResisting = 60.0;
+    constexpr double kFront = 2.745;  // bridge and inertia toward the front
+    constexpr double kBack = 0.549;   // both toward the back
+    struct Row {
+        const char* name;
+        int side, sense;
+        double base;  // M at the wall base, kN·m/m
+        double ho;    // the crossing, m
+    };
+    const Row rows[] = {
+        {"start side, positive sense", 0, 1, 90.0, kBack},
+        {"start side, negative sense", 0, 2, 298.9, kFront},
+        {"end side, positive sense", 1, 1, 298.9, kFront},
+        {"end side, negative sense", 1, 2, 90.0, kBack},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto model = SeismicSmallAbutment(row.side);
+        model->GetCalcCases().GetCalcCase(0, 0)->m_superload.SetValue(SuperloadQuantity::Horizontal, 20.0);
+        const WallForceTerms terms = MakeModelWallForceTerms(*model);
+        CRcWallMomentResult0 base;
+        WallBaseEarthPressure kept;
+        CForceList total = SeismicTotal(row.sense);
+        WallSectionRequest request;
+        request.table = &base;
+        request.baseRecord = &kept;
+        ASSERT_EQ(GetWallForceAtHeight(*model, terms, request, total), 1);
+        EXPECT_NEAR(total.m_dM, row.base, 1e-9)
+            << "the wall-base moment of the case's sense: the bridge force and the wall's inertia must push "
+               "together (138.0 or 250.9 when one of their signs is flipped)";
+
+        CWallMrListRoot list;
+        list.m_nCaseNumber = 0;
+        list.m_nInertiaDirection = row.sense;
+        list.m_nBuoyancy = 0;
+        list.m_nGoverningCase = 0;
+        list.m_dCheckedHeight = 4.8;
+        list.m_dAllowables = {10.0, 180.0, 180.0};
+        // The moment as the crossing of the section after a change takes it (CalcWallMomentsAtHeight,
+        // here with the back-face bars of a 1200-thick wall), the resisting moment held at the hand value.
+        model->GetWallInfo().m_member = rc_test::SectionMember();
+        CRcRectangleSingle section(1000.0, 1200.0, 0.0, 0.0);
+        rc_test::AddLayer(section, 0, 100.0, 3000.0);
+        const WallMomentEvaluator evaluate = [&](double z, double& moment, double& resisting) {
+            if (CalcWallMomentsAtHeight(*model, terms, list, 1, section, &base, &kept, z, 1, moment, resisting) == 0)
+                return 0;
+            CForceList at;
+            if (GetWallListForceAtHeight(*model, terms, list, &base, &kept, z, at) == 0) return 0;
+            EXPECT_DOUBLE_EQ(moment, at.m_dM) << "the crossing and the cut-off stresses take one moment at z " << z;
+            resisting = kResisting;
+            return 1;
+        };
+        std::vector<WallCrossingPoint> points = {{WallKind::kBase, 0.0, 0.0, 0.0},
+                                                 {WallKind::kTop, list.m_dCheckedHeight, 0.0, 0.0}};
+        for (WallCrossingPoint& point : points) ASSERT_EQ(evaluate(point.height, point.moment, point.resisting), 1);
+        CWallChangeInfo change;
+        ASSERT_EQ(StoreWallFaceCrossing(change, 1, points, evaluate), 1);
+        // A millimetre for the moments rounded term by term to 0.1 kN·m.
+        EXPECT_NEAR(change.m_faces[1].ho, row.ho, 0.0015)
+            << std::setprecision(6) << "the section-change height must come from the moment of the case's sense: "
+            << "bridge force and wall inertia together toward " << (row.ho == kFront ? "the front" : "the back");
     }
 }
 
