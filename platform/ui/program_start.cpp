@@ -5,7 +5,9 @@
 
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/translation.h>
 #include <wx/uilocale.h>
 
 #include "platform/core/message_service.h"
@@ -41,6 +43,11 @@ void StartProgramServices(const std::string& title) {
     // file chooser's "名前:", its buttons), as the toolkit no longer sets it at its start; numbers
     // alone stay in the "C" locale, read and written with '.' whatever the desktop's language.
     wxUILocale::UseDefault();
+    // The toolkit's own catalogue ("キャンセル" on the print preview's and message boxes' stock
+    // buttons), in the desktop's language; without it those few texts stay English.
+    if (wxTranslations::Get() == nullptr) wxTranslations::Set(new wxTranslations);
+    wxTranslations::Get()->SetLanguage(wxLANGUAGE_DEFAULT);
+    wxTranslations::Get()->AddStdCatalog();
     std::setlocale(LC_NUMERIC, "C");
     static WxMessageService boxes;
     SetMessageService(&boxes);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <wx/translation.h>
 
 #include "platform/core/message_service.h"
 #include "platform/ui/program_start.h"
@@ -61,6 +62,7 @@ TEST(ProgramStart, TheToolkitSpeaksTheDesktopsLanguageAndNumbersKeepTheirPoint) 
     const std::string messages = std::setlocale(LC_MESSAGES, nullptr);
     const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
     const std::string cancel = ::dgettext("gtk30", "_Cancel");
+    const wxString stockCancel = wxGetTranslation("Cancel");
     char number[32];
     std::snprintf(number, sizeof number, "%10.2f", 1234.5);
     std::setlocale(LC_ALL, before.c_str());
@@ -70,6 +72,8 @@ TEST(ProgramStart, TheToolkitSpeaksTheDesktopsLanguageAndNumbersKeepTheirPoint) 
     EXPECT_EQ(numeric, "C");
     EXPECT_STREQ(number, "   1234.50");
     EXPECT_NE(cancel, "_Cancel") << "the toolkit's buttons speak English";
+    EXPECT_EQ(stockCancel, wxString::FromUTF8("キャンセル")) << "the toolkit's own catalogue is not loaded";
+    wxTranslations::Set(new wxTranslations);  // the other tests read the toolkit's texts untranslated
 }
 
 }  // namespace
