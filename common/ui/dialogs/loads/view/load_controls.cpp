@@ -28,6 +28,8 @@ public:
         const long point = edit_.GetInsertionPoint() - static_cast<long>(U(text).length() - U(kept).length());
         edit_.ChangeValue(U(kept));
         edit_.SetInsertionPoint(std::clamp(point, 0L, edit_.GetLastPosition()));
+        // Characters the document cannot store are named; a text past the limit only rings.
+        if (!fields::CheckStorableCharacters(text)) return;
         wxBell();
     }
     void Take(const std::string& text) { shown_ = text; }
