@@ -2,6 +2,7 @@
 
 #include "common/graphics/wx/wx_drawing_surface.h"
 #include "common/ui/fields/field_text.h"
+#include "common/ui/fields/view/field_controls.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/wx_text.h"
 
@@ -46,6 +47,8 @@ public:
         if (limit > 0) {
             limit_ = std::make_unique<ByteLimit>(*this, limit);
             Bind(wxEVT_TEXT, &ByteLimit::OnText, limit_.get());
+        } else {
+            fields::RefuseUnstorableTyping(*this);
         }
     }
     void Take(const std::string& text) {
