@@ -1,6 +1,7 @@
 // The report of a pier on 100 × 100 piles: the pile fixture with its pile layout grown to 100 rows of
-// 100 piles each way and every level-1 and level-2 case's pile reactions grown with it (each pile
-// taking the case's first reaction), paginated as a print run does (no page drawn).
+// 100 piles each way (one corner pile left out, 9,999 piles) and every level-1 and level-2 case's pile
+// reactions grown with it (each pile taking the case's first reaction), paginated as a print run does
+// (no page drawn).
 //  - pier/report/piles_100x100/footing_level2: the footing's level-2 chapter in detail, the chapter
 //    whose pile-reaction tables the result pane paginates when its first item is selected;
 //  - pier/report/piles_100x100/whole_report: every chapter in detail.
@@ -48,9 +49,13 @@ bool GrowPiles(pier::CVelquinDoc& doc) {
         piles.SetRowCount(axis, kRows);
         for (int row = 0; row < kRows; ++row) {
             piles.SetRowPosition(axis, row, -0.5 * 0.1 * (kRows - 1) + 0.1 * row);
-            piles.SetPileCountInRow(axis, row, kRows);
         }
     }
+    // One corner pile left out: the grid is no longer regular, so every pile beyond a section is an
+    // entry of its own (the rows of the reaction tables run to thousands a case).
+    piles.SetAllPresent();
+    piles.TogglePile(kRows - 1, kRows - 1);
+    piles.CountPiles();
     int grown = 0;
     for (int direction = 0; direction < 2; ++direction) {
         for (int j = 0; j < model.GetSafetyResultCount(direction); ++j) {
@@ -96,9 +101,9 @@ void PileGridReport(benchmark::State& state, bool wholeReport) {
         state.SkipWithError("the pile reactions could not be grown to 100 x 100 piles");
         return;
     }
-    // The footing chapter alone has 133 pages, the whole report 14,045.
+    // The footing chapter alone has 6,109 pages.
     const int pages = Paginate(*doc);
-    if (pages < (wholeReport ? 10000 : 100)) {
+    if (pages < 1000) {
         state.SkipWithError("the 100 x 100 piles do not give the pages of their reaction tables");
         return;
     }

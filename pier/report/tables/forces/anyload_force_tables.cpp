@@ -7,6 +7,7 @@
 #include "pier/calc/loads/arbitrary_load_forces.h"
 #include "pier/calc/print/force_queries.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "pier/report/pier_report_context.h"
 
 namespace pier {
 

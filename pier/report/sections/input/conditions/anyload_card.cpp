@@ -8,6 +8,7 @@
 #include "pier/calc/loads/distributed_loads.h"
 #include "pier/figures/loads/anyload_figure.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "pier/report/pier_report_context.h"
 
 namespace pier {
 
