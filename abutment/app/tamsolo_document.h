@@ -28,6 +28,10 @@ public:
 protected:
     void StoreDocument(platform::Archive& ar) override { m_abutment.Serialize(ar); }
     void LoadDocument(platform::Archive& ar) override { m_abutment.Serialize(ar); }
+    bool MarkAllResultsNotCalculated() override {
+        m_abutment.GetModel().ClearCalcDone(CTarvoACalc::kAllResults);
+        return true;
+    }
 
 private:
     // What reading a document recomputes: the stability's case tables and earth-pressure flags, and

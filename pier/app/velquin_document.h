@@ -4,7 +4,9 @@
 // and the changed-case dialog that reading a document runs.
 
 #include "pier/calc/document/document_calculations.h"
+#include "pier/model/calc_status_bits.h"
 #include "pier/model/document/velquin_doc.h"
+#include "pier/model/tarvo_pcalc.h"
 #include "platform/ui/archive_document.h"
 
 namespace pier {
@@ -27,6 +29,10 @@ public:
 protected:
     void StoreDocument(platform::Archive& ar) override { m_pier.Serialize(ar); }
     void LoadDocument(platform::Archive& ar) override { m_pier.Serialize(ar); }
+    bool MarkAllResultsNotCalculated() override {
+        m_pier.GetModel().ClearCalcDone(CalcBit::All);
+        return true;
+    }
 
 private:
     calc::DocumentCalculations m_calculations;  // outlives the pier document that holds it

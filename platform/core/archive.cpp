@@ -57,7 +57,7 @@ void Archive::WriteRawString(const std::string& cp932) {
 // The length prefix; `wide` tells that the characters that follow are UTF-16LE units.
 void Archive::ThrowNotStorable() {
     // The saving shows this text under its failure message; the previous file stays as it was.
-    throw std::domain_error("数値でない値(NaN または無限大)が含まれているため保存できません");
+    throw NotStorableNumber("数値でない値(NaN または無限大)が含まれているため保存できません");
 }
 
 std::uint32_t Archive::ReadStringLength(bool& wide) {

@@ -14,12 +14,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace platform {
+
+// A storing archive met a number that is not finite (a NaN or an infinity); what() is the text the
+// saving shows under its failure message.
+class NotStorableNumber : public std::domain_error {
+public:
+    using std::domain_error::domain_error;
+};
 
 class Archive {
 public:
@@ -31,6 +39,13 @@ public:
     Archive& operator=(const Archive&) = delete;
 
     bool IsLoading() const { return loading_; }
+
+    // Storing: from here on a number that is not finite is written as 0.0 instead of refused. Only
+    // for a document whose calculation results have all been marked as not calculated, so that no
+    // zero written here is ever read back as a result (the input itself never holds such a number).
+    void WriteNonFiniteAsZero() { nonFiniteAsZero_ = true; }
+    // How many numbers that were not finite have been written as 0.0.
+    std::size_t ZeroedNonFinite() const { return zeroedNonFinite_; }
     bool IsStoring() const { return !loading_; }
 
     // Storing side: the bytes written so far.
@@ -113,9 +128,11 @@ private:
     }
     std::uint32_t ReadStringLength(bool& wide);
     template <class T>
-    static T CheckedStored(T v) {
-        if (!std::isfinite(v)) ThrowNotStorable();
-        return v;
+    T CheckedStored(T v) {
+        if (std::isfinite(v)) return v;
+        if (!nonFiniteAsZero_) ThrowNotStorable();
+        ++zeroedNonFinite_;
+        return T(0);
     }
     [[noreturn]] static void ThrowNotStorable();
     static void CheckRead(bool finite) {
@@ -123,6 +140,8 @@ private:
     }
 
     bool loading_;
+    bool nonFiniteAsZero_ = false;
+    std::size_t zeroedNonFinite_ = 0;
     std::vector<std::uint8_t> buffer_;
     std::size_t position_ = 0;
 

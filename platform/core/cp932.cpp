@@ -263,4 +263,22 @@ std::string Utf8ToCp932(std::string_view utf8) {
 
 std::size_t Cp932Length(std::string_view utf8) { return Utf8ToCp932(utf8).size(); }
 
+std::vector<std::string> CharactersCp932CannotHold(std::string_view utf8) {
+    std::vector<std::string> refused;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t start = pos;
+        const std::optional<char32_t> c = NextUtf8(utf8, pos);
+        if (pos <= start) pos = start + 1;  // never stand still on a broken sequence
+        const std::string character(utf8.substr(start, pos - start));
+        // Held when the code page has a code for it. The few characters that have a code of the
+        // same shape under another number ("〜" U+301C, "−" U+2212, "—" U+2014) are held as that
+        // code, as a Japanese input method types either form; only what would be stored as '?' is not.
+        if (c && (*c == '?' || Utf8ToCp932(character) != "?")) continue;
+        bool seen = false;
+        for (const std::string& r : refused) seen = seen || r == character;
+        if (!seen) refused.push_back(character);
+    }
+    return refused;
+}
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@
 namespace platform {
 
 namespace {
+
+const char* const kResultsDroppedText =
+    "計算結果に数値でない値(NaN または無限大)が含まれていたため、\n"
+    "すべての計算結果を未計算として入力データを保存しました。";
 
 const wxString kSaveAsCaption = wxString::FromUTF8("名前を付けて保存");
 
@@ -79,18 +84,33 @@ bool ArchiveDocument::DoSaveDocument(const wxString& file) {
             return false;
         }
     }
-    Archive ar;
+    auto ar = std::make_unique<Archive>();
+    bool resultsDropped = false;
     try {
-        StoreDocument(ar);
+        try {
+            StoreDocument(*ar);
+        } catch (const NotStorableNumber&) {
+            // A result that is not a number never costs the engineer the input: the results are
+            // marked as not calculated and the input is written.
+            if (!MarkAllResultsNotCalculated()) throw;
+            resultsDropped = true;
+            ar = std::make_unique<Archive>();
+            ar->WriteNonFiniteAsZero();
+            StoreDocument(*ar);
+        }
     } catch (const std::exception& e) {
         ShowFileFailure(file, "ﾌｧｲﾙの保存に失敗しました", e.what());
         return false;
     }
-    if (auto error = SaveFileSafely(FilePathOf(file), ar.Bytes())) {
+    if (auto error = SaveFileSafely(FilePathOf(file), ar->Bytes())) {
         ShowFileFailure(file, "ﾌｧｲﾙの保存に失敗しました", error->reason);
         return false;
     }
     diskStamp_ = StampOf(file);
+    if (resultsDropped) {
+        UpdateAllViews();
+        ShowMessage(PathForMessage(file) + "\n" + kResultsDroppedText, MessageIcon::Warning);
+    }
     return true;
 }
 

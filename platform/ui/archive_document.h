@@ -31,6 +31,10 @@ protected:
     // Throws the archive's exception when the stream cannot be read (a ReportedArchiveException
     // when the reader has told the user why); the document must then be as it was.
     virtual void LoadDocument(Archive& ar) = 0;
+    // Marks every calculation result of the document as not calculated; true when the document did.
+    // Saving calls it when a result holds a number that is not finite, and then writes the input with
+    // those numbers as 0.0 (results marked so are never read back).
+    virtual bool MarkAllResultsNotCalculated() { return false; }
 
 public:
     // What identifies one state of a file on disk: its modification time and size.

@@ -7,6 +7,7 @@
 #include "abutment/model/text/abutment_names.h"
 #include "common/calc/bearing/bearing_factors.h"
 #include "common/calc/bearing/bearing_formulas.h"
+#include "common/calc/stability/case_result_numbers.h"
 #include "common/calc/stability/direct_sliding.h"
 #include "common/model/stability/safety_allow_records.h"
 #include "common/model/stability/safety_basic_info.h"
@@ -256,6 +257,10 @@ int CheckDirectFoundation(CTarvoACalc& model) {
             if (IsStepDirectionOf(model, d) && settings.m_bStepSurfaceCheck != 0) {
                 if (CheckSteppedRockFace(model, settings, summary, allow, d, *result) == 0)
                     ++summary.m_nFailedStepSurface;
+            }
+            if (!platform::HoldsOnlyFiniteNumbers(*result)) {
+                ShowCaseFailure(model, d, result->GetCaseIndex(), stability_results::kCaseResultNotNumber);
+                return 0;
             }
         }
     }

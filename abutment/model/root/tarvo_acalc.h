@@ -98,6 +98,7 @@ public:
     static constexpr std::int32_t kGroundReaction = 0x400;
     static constexpr std::int32_t kQuantities = 0x800;
     static constexpr std::int32_t kCost = 0x1000;
+    static constexpr std::int32_t kAllResults = 0x1FFF;
 
     // The nine state ints in stored order.
     enum CalcState {

@@ -136,11 +136,22 @@ bool StabilityChapterWalk::WalkConditions(WalkState& walk, int number) {
 }
 
 bool StabilityChapterWalk::WalkDirection(WalkState& walk, int direction, int number) {
-            const int count = writers_.source.DirectResultCount(direction);
+    const int count = writers_.source.DirectResultCount(direction);
     const int cn = walk.chapterNumber;
+    // Printing a page starts at its first case: walking every case before it (each asking the source
+    // its print state and its parts) made printing a report of many cases grow with the square of
+    // its pages. A direction wholly before the page is passed over. Pagination walks from the start
+    // and counts every printed case for the contents.
+    int firstCase = 0;
+    if (walk.resuming && !walk.measuring) {
+        const UnitKey& at = walk.from;
+        if (at[0] > kDirections || (at[0] == kDirections && at[1] > direction)) return true;
+        if (at[0] == kDirections && at[1] == direction) firstCase = std::clamp(at[2], 0, std::max(0, count - 1));
+    }
     const bool rockFace = stability::HasStepFaceCheck(writers_.source, direction);
     if (CaseNumbersRestartPerDirection()) walk.caseCounter = 0;
-    for (int c = 0; c < count; ++c) {
+    for (int c = firstCase; c < count; ++c) {
+        ++casesWalked_;
         const int state = writers_.source.PrintState(direction, c);
         if (state == 0) continue;
         ++walk.caseCounter;
@@ -236,6 +247,7 @@ bool StabilityChapterWalk::Walk(PageFlow& flow, const CPrintPageManageInfo& from
     WalkState walk{flow, from.m_nStartSection >= 0,
                    {from.m_nStartSection, from.Position(1), from.Position(2), from.Position(3), from.Position(4)},
                    from.m_nChapterNumber, measuring};
+    casesWalked_ = 0;
     const bool pane = Context().InResultPane();
     const int item = pane ? Context().CurrentResultItem() : -1;
     const int cn = walk.chapterNumber;

@@ -87,6 +87,10 @@ public:
 
     void SetObserver(TableObserver* observer);
 
+    // The cases of either direction the last pagination or page looked at: a page looks at its own
+    // cases (and the one after them that no longer fits), whatever the cases before it.
+    int CasesWalked() const { return casesWalked_; }
+
 protected:
     // What the chapter prints alone, under its title, for a pile foundation; null: the chapter
     // walks as usual (the source then answers no results).
@@ -108,6 +112,7 @@ private:
 
     ResultItems items_;
     Writers writers_;
+    int casesWalked_ = 0;
 };
 
 }  // namespace report

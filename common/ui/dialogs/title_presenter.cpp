@@ -16,6 +16,7 @@ std::string TitlePresenter::LimitMessage() {
 }
 
 bool TitlePresenter::OnOk(const std::string& text) {
+    if (!fields::CheckStorableCharacters(text)) return false;
     if (!fields::FitsByteLimit(text, kLimitBytes)) {
         platform::ShowMessage(LimitMessage(), platform::MessageIcon::Warning);
         return false;

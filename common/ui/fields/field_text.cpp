@@ -3,12 +3,14 @@
 #include "common/model/text/text_format.h"
 #include "platform/core/cp932.h"
 #include "platform/core/checked_integer.h"
+#include "platform/core/message_service.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
+#include <vector>
 
 namespace fields {
 
@@ -150,6 +152,9 @@ std::string ClipToByteLimit(std::string_view utf8, std::size_t limitBytes) {
 }
 
 std::string LimitTypedText(std::string_view before, std::string_view after, std::size_t limitBytes) {
+    // An edit that brings in characters the document cannot store is not taken at all.
+    if (!platform::CharactersCp932CannotHold(after).empty() && platform::CharactersCp932CannotHold(before).empty())
+        return std::string(before);
     if (FitsByteLimit(after, limitBytes)) return std::string(after);
     const auto isContinuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
     std::size_t prefix = 0;
@@ -168,6 +173,21 @@ std::string LimitTypedText(std::string_view before, std::string_view after, std:
     out += ClipToByteLimit(after.substr(prefix, after.size() - prefix - suffix), limitBytes - used);
     out += tail;
     return out;
+}
+
+std::string UnstorableCharactersMessage(std::string_view utf8) {
+    const std::vector<std::string> refused = platform::CharactersCp932CannotHold(utf8);
+    if (refused.empty()) return {};
+    std::string message = "次の文字は保存できないため入力できません: ";
+    for (const std::string& character : refused) message += "「" + character + "」";
+    return message;
+}
+
+bool CheckStorableCharacters(std::string_view utf8) {
+    const std::string message = UnstorableCharactersMessage(utf8);
+    if (message.empty()) return true;
+    platform::ShowMessage(message, platform::MessageIcon::Warning);
+    return false;
 }
 
 }  // namespace fields

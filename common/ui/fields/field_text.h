@@ -41,7 +41,17 @@ bool FitsByteLimit(std::string_view utf8, std::size_t limitBytes);
 // The longest start of the text that fits the limit, never cutting a character.
 std::string ClipToByteLimit(std::string_view utf8, std::size_t limitBytes);
 // What a limited edit keeps when its text went from `before` to `after` (typed or pasted): what was
-// inserted, cut to the room the limit leaves, so the text never grows past it.
+// inserted, cut to the room the limit leaves, so the text never grows past it; `before` whole when
+// the insertion holds a character that Shift-JIS cannot hold (UnstorableCharactersMessage).
 std::string LimitTypedText(std::string_view before, std::string_view after, std::size_t limitBytes);
+
+// Every text a document stores is kept in Shift-JIS (CP932). The message a text field shows when the
+// typed text holds characters that code page cannot hold, naming each of them once:
+// 次の文字は保存できないため入力できません: 「é」「𠮷」
+// Empty when the text is stored as typed. The field keeps its previous text.
+std::string UnstorableCharactersMessage(std::string_view utf8);
+// True when the text holds only characters a document stores as typed; else shows that message (a
+// warning) and gives false: what a field's OK asks before it takes a text.
+bool CheckStorableCharacters(std::string_view utf8);
 
 }  // namespace fields

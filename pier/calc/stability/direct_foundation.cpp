@@ -1,5 +1,6 @@
 #include "pier/calc/stability/direct_foundation.h"
 
+#include "common/calc/stability/case_result_numbers.h"
 #include "common/calc/stability/direct_sliding.h"
 #include "common/model/loads/calc_case_base.h"
 #include "common/model/text/name_tables.h"
@@ -184,6 +185,11 @@ int CheckDirectFoundation(CTarvoPCalc& model, BearingCapacityCalculator* bearing
             if (IsStepDirection(model, d) && direct.m_bStepSurfaceCheck != 0) {
                 if (CheckCutRockFaces(model, direct, summary, allow.m_dFc, d, *result) == 0)
                     ++summary.m_nFailedStepSurface;
+            }
+            if (!platform::HoldsOnlyFiniteNumbers(*result)) {
+                ShowCalcMessage(stability_results::CaseResultNotNumberText(GetDirectionName(d, 0), result->GetCaseIndex() + 1,
+                                                                         loadCase->m_strName));
+                return 0;
             }
         }
     }

@@ -416,6 +416,57 @@ TEST_F(AbutmentStabilityChapter, DetailedPrintPagesContentsAndPrintStates) {
     EXPECT_TRUE(messages.Shown().empty());
 }
 
+// Printing a page of a long chapter looks at the cases on that page only: walking every case before
+// the page made a report of 500 cases a direction grow with the square of its pages (minutes to
+// print). Each page of the cases looks at its own case (each case starts a page) and at most the
+// next one, at 3 and at 24 cases a direction; the pages print the case they start with.
+TEST_F(AbutmentStabilityChapter, APageLooksAtItsOwnCasesOnlyWhateverTheCasesBeforeIt) {
+    for (const int perDirection : {3, 24}) {
+        SCOPED_TRACE(::testing::Message() << perDirection << " cases a direction");
+        CTamsoloDoc many;
+        ASSERT_TRUE(abutment_report_fixtures::Build(Fixture::DirectOneStep, many));
+        for (int d = 0; d < 2; ++d)
+            for (int n = 0; n < perDirection; ++n)
+                AddCase(many, d, "常時" + std::to_string(n + 1), false,
+                        Forces(3000.0, 900.0 + 10.0 * n, 1500.0, 3000.0, 0.0, 3000.0));
+        ASSERT_EQ(abutment_stability_fixtures::RunStability(many, true), 1);
+        abutment::AbutmentReport manyReport{many};
+        manyReport.Context().Page().SetDevicePage(report::DevicePage::ForPaper(210, 297, 600, 5));
+        many.SetOutputMode(CTamsoloDoc::kOutputPrinting);
+        ASSERT_TRUE(manyReport.Context().Page().SetupPrintMetrics(surface, many.GetModel().GetPrintForm(), nullptr));
+        CPrintPageManageRoot& pages = manyReport.Context().Pages();
+        pages.SetPrintSetActive(true);
+        pages.m_nChapterCounter = 8;
+        auto& chapter = *static_cast<abutment::StabilityChapter*>(manyReport.Chapter(7));
+        ASSERT_TRUE(chapter.Paginate(&surface));
+        EXPECT_EQ(chapter.CasesWalked(), 2 * perDirection) << "pagination looks at every case once";
+        int casePages = 0;
+        for (int n = 0; n < pages.GetPageCount(); ++n) {
+            CPrintPageManageInfo r;
+            pages.GetPage(n, r);
+            if (r.m_nStartSection != report::StabilityChapterWalk::kDirections) continue;
+            ++casePages;
+            PagesGrab pageGrab;
+            chapter.SetObserver(&pageGrab);
+            ASSERT_TRUE(chapter.PrintPage(surface, r)) << "page " << n;
+            EXPECT_LE(chapter.CasesWalked(), 2)
+                << "page " << n << " (direction " << r.Position(1) << ", case " << r.Position(2)
+                << ") walked the cases before it";
+            if (r.Position(3) == report::StabilityChapterWalk::kForcesPart)
+                EXPECT_TRUE(pageGrab.HasText("常時" + std::to_string(r.Position(2) + 1)) ||
+                            [&] {
+                                for (const auto& call : surface.DrawingCalls())
+                                    if (call.text.find("常時" + std::to_string(r.Position(2) + 1)) != std::string::npos)
+                                        return true;
+                                return false;
+                            }())
+                    << "page " << n << " does not print its case " << r.Position(2) + 1;
+            surface.Clear();
+        }
+        EXPECT_GE(casePages, 2 * perDirection);
+    }
+}
+
 // The design conditions of the chapter print through the input data's own writers: the ground
 // data under the chapter title, the embedment and slope table, and the allowables with the values
 // entered (qa 250 kN/m², Fs 1.5, B / 6.0 ordinary; qa 375, Fs 1.2, B / 3.0 seismic). Each block

@@ -26,6 +26,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 
 namespace abutment::ui {

@@ -61,6 +61,29 @@ TEST(TitleDialog, HalfWidthKatakanaCountOneByteAndAnEmptyTitleIsAccepted) {
     dialog->Destroy();
 }
 
+// A title pasted with characters that Shift-JIS cannot hold would be saved with '?' in their place:
+// the field keeps what it had and a message names each of them; the rest, pasted again, is taken.
+TEST(TitleDialog, APasteWithCharactersTheDocumentCannotStoreIsRefusedAndTheyAreNamed) {
+    auto* dialog = new CTitleDlg(nullptr);
+    dialog->Presenter().CopyIn("旧表題");
+    guitest::DialogRun run;
+    std::string afterRefused;
+    const int result = run.Run(*dialog, [&] {
+        dialog->Edit()->SetValue("");
+        dialog->Edit()->WriteText(U("é𠮷🍣—橋台"));  // as a paste
+        afterRefused = dialog->Edit()->GetValue().utf8_string();
+        guitest::SaveShot(*dialog, "title_dialog_refused_characters");
+        dialog->Edit()->WriteText(U("—橋台"));
+        guitest::Click(*dialog->FindWindow(wxID_OK));
+    });
+    EXPECT_EQ(afterRefused, "") << "the characters were taken";
+    ASSERT_EQ(run.Messages().size(), 1u);
+    EXPECT_EQ(run.Messages()[0], "次の文字は保存できないため入力できません: 「é」「𠮷」「🍣」");
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(dialog->Presenter().Result(), "—橋台");
+    dialog->Destroy();
+}
+
 TEST(ZoneDialog, ZoneBShowsItsFactorAtOnceAndAStoredFactorShowsAsItIsUntilThen) {
     auto* dialog = new CImportanceZoneDlg(nullptr);
     dialog->Presenter().CopyIn(0, 0.9, 1);

@@ -8,6 +8,8 @@
 #include <clocale>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,12 @@
 #include <wx/weakref.h>
 
 #include "common/model/globals.h"
+#include "common/model/loads/calc_case_base.h"
+#include "common/pile/stability/safety_results.h"
+#include "pier/calc/stability/direct_foundation.h"
+#include "pier/model/calc_status_bits.h"
+#include "pier/model/loads/calc_case_info.h"
+#include "pier/model/tarvo_pcalc.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "pier/ui/frame/view/main_frame_view.h"
@@ -343,6 +351,60 @@ TEST_F(VelquinDocuments, ASaveThatFailsSaysWhyAndKeepsTheDocumentChanged) {
     EXPECT_TRUE(Document()->IsModified());
     EXPECT_TRUE(fs::is_directory(folder_ / "taken.zwd"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1) << "no file left behind";
+}
+
+// A document whose footing is 1e300 m wide (a damaged file: no dialog takes more than 1000 m) opens
+// with one message that names the width; a result that is not a number (planted here) never keeps
+// the input from being saved: the results are marked as not calculated, the input is written, and a
+// message says so.
+TEST_F(VelquinDocuments, AHugeDimensionIsNamedOnOpenAndAResultThatIsNoNumberNeverStopsTheSaving) {
+    std::vector<std::uint8_t> bytes;
+    {
+        test_support::GlobalsScope keep;
+        pier::CVelquinDoc doc;
+        CTarvoFootingShape shape;
+        doc.GetModel().GetFootingShape(shape);
+        shape.m_dWidth = 1e300;
+        doc.GetModel().SetFootingShape(shape);
+        platform::Archive ar;
+        doc.Serialize(ar);
+        bytes = ar.Bytes();
+    }
+    const fs::path file = folder_ / "huge.zwd";
+    WriteBytes(file, bytes);
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService use(messages);
+    ASSERT_NE(Manager().CreateDocument(Path(file), wxDOC_SILENT), nullptr);
+    guitest::PumpEvents();
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text,
+              "次の寸法が入力できる範囲(0.000 以上 1000.000 以下)の外にあります。\n"
+              "段差直角方向底版幅 LF = 1.000e+300 m\n寸法を修正するまで計算はできません。");
+    ASSERT_NE(Document(), nullptr);
+
+    pier::CTarvoPCalc& model = Document()->Pier().GetModel();
+    model.AddCalcCase(0, std::make_unique<pier::CTarvoCalcCaseInfo>());
+    pier::calc::InitSafetyBasicInfo(model, 0);
+    auto* result = dynamic_cast<CTarvoSafetyFoundResult*>(model.GetSafetyResult(0, 0));
+    ASSERT_NE(result, nullptr);
+    result->m_caseRecord.m_dV = std::numeric_limits<double>::infinity();
+    model.SetCalcDone(pier::CalcBit::Stability, 1);
+    messages.Clear();
+    EXPECT_TRUE(Document()->OnSaveDocument(Path(file)));
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_NE(messages.Shown()[0].text.find("すべての計算結果を未計算として入力データを保存しました"), std::string::npos)
+        << messages.Shown()[0].text;
+    EXPECT_EQ(model.IsCalcDone(pier::CalcBit::Stability, 0), 0);
+
+    test_support::GlobalsScope keep;
+    pier::CVelquinDoc reread;
+    const auto saved = ReadBytes(file);
+    platform::Archive in(saved);
+    reread.Serialize(in);
+    CTarvoFootingShape shape;
+    reread.GetModel().GetFootingShape(shape);
+    EXPECT_EQ(shape.m_dWidth, 1e300) << "the input was not saved as it stood";
+    EXPECT_EQ(reread.GetModel().IsCalcDone(pier::CalcBit::Stability, 0), 0) << "a dropped result was saved as valid";
 }
 
 TEST_F(VelquinDocuments, ADocumentOnTheCommandLineOrDroppedOnTheWindowOpens) {

@@ -601,3 +601,31 @@ TEST(ArchiveDamage, FlippedBytesEndInAnArchiveErrorOrAValidRead) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// Saving a document whose results have all been marked as not calculated writes such a number as
+// 0.0 and counts it; every finite number is written as it is, and nothing else changes.
+TEST(ArchivePrimitives, NumbersThatAreNotFiniteAreWrittenAsZeroOnlyWhenAsked) {
+    Archive out;
+    out.WriteNonFiniteAsZero();
+    out << 1.5 << std::numeric_limits<double>::infinity() << static_cast<float>(-2.0)
+        << static_cast<float>(std::numeric_limits<double>::quiet_NaN()) << -std::numeric_limits<double>::infinity();
+    EXPECT_EQ(out.ZeroedNonFinite(), 3u);
+    Archive in(out.Bytes());
+    double a = 0, b = 1, e = 1;
+    float c = 0, d = 1;
+    in >> a >> b >> c >> d >> e;
+    EXPECT_EQ(a, 1.5);
+    EXPECT_EQ(b, 0.0);
+    EXPECT_EQ(c, -2.0f);
+    EXPECT_EQ(d, 0.0f);
+    EXPECT_EQ(e, 0.0);
+    Archive strict;
+    EXPECT_THROW(strict << std::numeric_limits<double>::infinity(), NotStorableNumber);
+    EXPECT_EQ(strict.ZeroedNonFinite(), 0u);
+}
+
+}  // namespace
+}  // namespace platform

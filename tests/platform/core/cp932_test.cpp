@@ -307,3 +307,32 @@ TEST(Cp932Texts, ConvertsOnSeveralThreadsAtOnce) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// What a text field refuses before a document would store it as '?': each such character once, in
+// the order typed; characters with a code (kanji, kana, half-width katakana, the JIS twins of the
+// same shape that input methods type) are held.
+TEST(Cp932Texts, NamesTheCharactersItCannotHoldOnce) {
+    const struct {
+        const char* typed;
+        std::vector<std::string> refused;
+    } cases[] = {
+        {"é𠮷🍣—橋台", {"é", "𠮷", "🍣"}},
+        {"橋台 A-1 ﾀｲﾌﾟⅠ ①", {}},
+        {"〜−—", {}},  // stored as the code page's ～－―
+        {"?", {}},
+        {"éaé😀", {"é", "😀"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(CharactersCp932CannotHold(c.typed), c.refused);
+        // Whatever is not named is stored as something other than '?'.
+        if (c.refused.empty()) EXPECT_EQ(Utf8ToCp932(c.typed).find('?'), std::string(c.typed).find('?'));
+    }
+}
+
+}  // namespace
+}  // namespace platform

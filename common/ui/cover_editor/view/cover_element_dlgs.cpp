@@ -71,6 +71,7 @@ CTextItemDlg::CTextItemDlg(wxWindow* parent) : fields::FieldDialog(parent, U("ï¾
     FinishLayout(*this, body);
 
     m_text->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_presenter.ChangeText(m_text->GetValue().utf8_string()); });
+    fields::RefuseUnstorableTyping(*m_text);
     m_spread->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
         m_presenter.SetSpread(event.IsChecked());
         UpdateSpreadControls();

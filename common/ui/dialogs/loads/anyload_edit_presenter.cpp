@@ -35,6 +35,7 @@ bool AnyloadEditPresenter::OnFormSettings(AnyloadFormEditor& editor) {
 }
 
 bool AnyloadEditPresenter::TakeName(const std::string& text) {
+    if (!fields::CheckStorableCharacters(text)) return false;
     if (!fields::FitsByteLimit(text, kNameLimit)) {
         platform::ShowMessage(CalcCaseItemPresenter::NameLimitMessage(kNameLimit), platform::MessageIcon::Warning);
         return false;

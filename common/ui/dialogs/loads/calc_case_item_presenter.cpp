@@ -132,6 +132,7 @@ std::string CalcCaseItemPresenter::NameLimitMessage(std::size_t limit) {
 }
 
 bool CalcCaseItemPresenter::TakeName(const std::string& text) {
+    if (!fields::CheckStorableCharacters(text)) return false;
     if (variant_.nameLimit > 0 && !fields::FitsByteLimit(text, variant_.nameLimit)) {
         platform::ShowMessage(NameLimitMessage(variant_.nameLimit), platform::MessageIcon::Warning);
         return false;

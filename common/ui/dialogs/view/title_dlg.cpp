@@ -1,5 +1,6 @@
 #include "common/ui/dialogs/view/title_dlg.h"
 
+#include "common/ui/fields/field_text.h"
 #include "common/ui/fields/view/field_controls.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/wx_text.h"
@@ -40,6 +41,8 @@ void CTitleDlg::OnText(wxCommandEvent& event) {
     const long point = m_edit->GetInsertionPoint() - static_cast<long>(U(text).length() - U(kept).length());
     m_edit->ChangeValue(U(kept));
     m_edit->SetInsertionPoint(std::clamp(point, 0L, m_edit->GetLastPosition()));
+    // Characters the document cannot store are named; a text past the limit only rings.
+    if (!fields::CheckStorableCharacters(text)) return;
     wxBell();
 }
 

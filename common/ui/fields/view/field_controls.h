@@ -17,6 +17,10 @@ inline constexpr const char* kCancelLabel = "キャンセル";
 wxTextCtrl* NewNumberEdit(wxWindow* parent, int id);
 // OK (the default button) and Cancel, centred.
 wxSizer* NewOkCancelRow(wxWindow* dialog);
+// Makes a text edit of a stored text refuse what Shift-JIS cannot hold: an edit that brings in such
+// a character is undone and the characters are named (fields::UnstorableCharactersMessage). Bind it
+// after the edit's own text handlers, which then never see the refused text.
+void RefuseUnstorableTyping(wxTextCtrl& edit);
 // Ends a dialog with the result: its modal run, or (shown without one) hides it.
 void EndDialogWith(wxDialog& dialog, int result);
 

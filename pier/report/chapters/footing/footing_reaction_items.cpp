@@ -218,7 +218,12 @@ int FootingReactionItems::CaseCount(int kind, int section, int side, std::ptrdif
 }
 
 int FootingReactionItems::EntryCount(int kind, int section, int side, std::ptrdiff_t position, int level1) const {
-    return calc::GetFootingCheckPileRowCount(Model(), kind, section, side, position, level1);
+    if (memo_ && memo_->kind == kind && memo_->section == section && memo_->side == side &&
+        memo_->position == position && memo_->level1 == level1)
+        return memo_->count;
+    const int count = calc::GetFootingCheckPileRowCount(Model(), kind, section, side, position, level1);
+    if (memoDepth_ > 0) memo_ = EntryCountMemo{kind, section, side, position, level1, count};
+    return count;
 }
 
 bool FootingReactionItems::IsCaseWise(int kind, int section, int level1) const {
@@ -239,6 +244,7 @@ bool FootingReactionItems::PrintPileHead(graphics::DrawingSurface* surface, int 
 int FootingReactionItems::PrintPileReactionForces(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
                                                   int section, int side, std::ptrdiff_t position, int firstRow,
                                                   int lastRow, int level1, bool firstOnPage) const {
+    const EntryCountScope once(*this);
     CTarvoPCalc& model = Model();
     if (model.GetFoundationType() != 1) return 0;
     const int pitch = Pitch();
@@ -264,6 +270,7 @@ int FootingReactionItems::PrintPileReactionForces(graphics::DrawingSurface* surf
 
 RowRun FootingReactionItems::NextPileReactionRun(int y, int kind, int section, int side, std::ptrdiff_t position,
                                                  int firstRow, int level1, bool firstOnPage) const {
+    const EntryCountScope once(*this);
     if (Model().GetFoundationType() != 1) return RowRun::Done();
     const int n = EntryCount(kind, section, side, position, level1);
     const int count = n < 1 ? 0 : CaseCount(kind, section, side, position, level1) * n;
@@ -373,6 +380,7 @@ int FootingReactionItems::PrintCaseWisePileReactionForces(graphics::DrawingSurfa
                                                           int kind, int section, int side, std::ptrdiff_t position,
                                                           int caseIndex, int part, int firstRow, int lastRow,
                                                           int level1, bool firstOnPage) const {
+    const EntryCountScope once(*this);
     CTarvoPCalc& model = Model();
     if (model.GetFoundationType() != 1) return 0;
     const int pitch = Pitch();
@@ -432,6 +440,7 @@ int FootingReactionItems::PrintCaseWisePileReactionForces(graphics::DrawingSurfa
 
 RowRun FootingReactionItems::NextCaseWisePileRun(int y, int kind, int section, int side, std::ptrdiff_t position,
                                                  int first, int level1, bool firstOnPage) const {
+    const EntryCountScope once(*this);
     if (Model().GetFoundationType() != 1) return RowRun::Done();
     const int n = EntryCount(kind, section, side, position, level1);
     const int total = n < 1 ? 0 : CaseCount(kind, section, side, position, level1) * 3 * n;

@@ -22,6 +22,7 @@
 #include "pier/report/chapters/footing/footing_force_items.h"
 
 #include <cstddef>
+#include <optional>
 
 class CPrintTable;
 
@@ -93,6 +94,29 @@ private:
     // the force and distance of the pile-head moments, part 2).
     static void SetEntryCells(CPrintTable& table, int row, const calc::CPileRowSectionForce& f, int part,
                               int& previousPileRow);
+
+    // The entry count of one position, taken once while a run is measured or printed: measuring
+    // asks for it with every row count it tries, and counting walks every pile of the foundation
+    // (a 100 × 100-pile footing made the result pane wait for minutes).
+    struct EntryCountMemo {
+        int kind, section, side;
+        std::ptrdiff_t position;
+        int level1, count;
+    };
+    class EntryCountScope {
+    public:
+        explicit EntryCountScope(const FootingReactionItems& items) : items_(items) { ++items_.memoDepth_; }
+        ~EntryCountScope() {
+            if (--items_.memoDepth_ == 0) items_.memo_.reset();
+        }
+        EntryCountScope(const EntryCountScope&) = delete;
+        EntryCountScope& operator=(const EntryCountScope&) = delete;
+
+    private:
+        const FootingReactionItems& items_;
+    };
+    mutable std::optional<EntryCountMemo> memo_;
+    mutable int memoDepth_ = 0;
 
     FootingForceItems symbols_;
 };

@@ -6,6 +6,7 @@
 #include "abutment/calc/earth/case_queries.h"
 
 #include "abutment/calc/support/small_abutments.h"
+#include "common/calc/stability/case_result_numbers.h"
 #include "common/model/globals.h"
 #include "common/model/stability/safety_basic_info.h"
 #include "common/model/stability/safety_check_records.h"
@@ -383,6 +384,8 @@ TEST_F(DirectFoundationChecks, SecondForceSetTakesOverOnlyWhenItDiffersAndSlides
     }
 }
 
+// A sliding factor that is not a number never passes; and since such a result could be neither
+// shown, printed nor saved, the calculation names its case once and keeps no result.
 TEST_F(DirectFoundationChecks, SlidingFactorThatIsNotFiniteFails) {
     struct Row {
         double tanPhiB;
@@ -392,6 +395,7 @@ TEST_F(DirectFoundationChecks, SlidingFactorThatIsNotFiniteFails) {
     const Row rows[] = {{kNan, 900.0, 0}, {kInf, 900.0, 0}, {0.6, kNan, 0}, {0.6, 0.0, 1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "tan phiB " << row.tanPhiB << " H " << row.h);
+        messages.Clear();
         model = test::MakeSmallAbutment({});
         Edit([&](CTarvoSafetyDirectInfo& s) {
             s.m_bBearingCapacityCheck = 0;
@@ -400,11 +404,18 @@ TEST_F(DirectFoundationChecks, SlidingFactorThatIsNotFiniteFails) {
         DirectCaseForces f = StepCase();
         f.h = row.h;
         CTarvoSafetyFoundResult& r = AddDirectCase(*model, 0, "case", false, f);
-        ASSERT_EQ(CheckDirectFoundation(*model), 1);
+        EXPECT_EQ(CheckDirectFoundation(*model), row.ok);
         EXPECT_EQ(r.m_checkRecord.m_bSlidingOK, row.ok);
         EXPECT_EQ(Summary(0).m_nFailedSliding, 1 - row.ok);
         if (row.h == 0.0) {
             EXPECT_DOUBLE_EQ(r.m_checkRecord.m_dSlidingFactor, 100000.0);
+        }
+        if (row.ok == 0) {
+            EXPECT_EQ(Texts(), std::vector<std::string>{std::string("橋軸方向 ｹｰｽ case\n") +
+                                                        stability_results::kCaseResultNotNumber});
+            EXPECT_EQ(model->IsCalcDone(CTarvoACalc::kStability, 0), 0) << "a result holding a NaN was kept";
+        } else {
+            EXPECT_TRUE(Texts().empty());
         }
     }
 }

@@ -42,6 +42,30 @@ TEST_F(Presenters, TheTitleTakesFiftyBytesAndAnEmptyText) {
     EXPECT_EQ(LastText(), "50 文字以内で入力してください。");
 }
 
+// A title with characters that Shift-JIS cannot hold would be saved with '?' in their place: OK
+// refuses it with a message that names each of them once, and the title stays as it was.
+TEST_F(Presenters, TitleRefusesCharactersTheDocumentCannotStoreAndNamesThem) {
+    const struct {
+        const char* typed;
+        const char* named;
+    } cases[] = {
+        {"é𠮷🍣—橋台", "「é」「𠮷」「🍣」"},
+        {"橋台🍣🍣", "「🍣」"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TitlePresenter title;
+        title.CopyIn("旧表題");
+        messages.Clear();
+        EXPECT_FALSE(title.OnOk(c.typed));
+        EXPECT_EQ(title.Result(), "旧表題");
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(LastText(), std::string("次の文字は保存できないため入力できません: ") + c.named);
+    }
+    TitlePresenter title;
+    EXPECT_TRUE(title.OnOk("〜橋台—A"));  // held as the code page's ～ and ―
+}
+
 // The calculation range dialog as it opens: mode and Hc copied in, shown, the input state set.
 struct OpenCalcRange {
     OpenCalcRange(std::int32_t mode, double hc) : host(range.Fields()) {

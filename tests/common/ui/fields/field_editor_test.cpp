@@ -615,6 +615,15 @@ TEST(FieldText, ALimitedEditTakesOnlyWhatFitsOfAnInsertion) {
     // A paste is cut to the room left.
     EXPECT_EQ(fields::LimitTypedText("", full + full, 50), full + "あ");
 }
+
+// An insertion with a character that Shift-JIS cannot hold is not taken at all: the edit keeps the
+// text it had (the view then names the character).
+TEST(FieldText, ALimitedEditTakesNoCharacterTheDocumentCannotStore) {
+    EXPECT_EQ(fields::LimitTypedText("橋台", "橋台é", 50), "橋台");
+    EXPECT_EQ(fields::LimitTypedText("", "𠮷野家", 50), "");
+    EXPECT_EQ(fields::LimitTypedText("橋台", "橋台〜", 50), "橋台〜");
+    EXPECT_EQ(fields::UnstorableCharactersMessage("橋台〜"), "");
+}
 }  // namespace
 
 namespace {

@@ -14,10 +14,13 @@
 //   3 水平面のみ: the lowest face 8·6·(185 + 113)/2 = 7152 and the tread from 7 to 10,
 //                 8·3·(101 + 65)/2 = 1992: Vs = 9144, Hu 5486.4, Fs 3.6576
 
+#include "common/calc/stability/case_result_numbers.h"
 #include "pier/calc/pier_fixture.h"
 #include "pier/calc/stability/direct_foundation.h"
+#include "pier/model/calc_status_bits.h"
 #include "pier/model/stability/safety_results.h"
 #include "pier/model/structure/tarvo_body_option.h"
+#include "platform/core/message_service.h"
 
 #include <gtest/gtest.h>
 
@@ -204,16 +207,26 @@ TEST_P(SteppedFooting, ATreadOutsideTheCompressedZoneHasNoFaceToCheck) {
 }
 
 // A safety factor that is not a number (a damaged friction coefficient) or infinite fails the
-// sliding check, as a ground reaction or an eccentricity that is not a number fails its own.
+// sliding check, as a ground reaction or an eccentricity that is not a number fails its own; and as
+// such a result could be neither shown, printed nor saved, the calculation names the case once and
+// keeps no result.
 TEST_P(SteppedFooting, ASafetyFactorThatIsNotFiniteFailsTheSlidingCheck) {
     for (const double tanPhiB : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(tanPhiB);
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService scoped{messages};
         model.GetSafetyDirectInfo().m_dTanPhiB = tanPhiB;
-        CTarvoSafetyFoundResult& result = Result(10000.0, 1500.0, 8000.0);
-        ASSERT_EQ(CheckDirectFoundation(model), 1);
+        // One result, checked again with each coefficient (the check stops at the first case that fails so).
+        if (model.GetSafetyResultCount(0) == 0) Result(10000.0, 1500.0, 8000.0);
+        auto& result = *dynamic_cast<CTarvoSafetyFoundResult*>(model.GetSafetyResult(0, 0));
+        EXPECT_EQ(CheckDirectFoundation(model), 0);
         EXPECT_FALSE(std::isfinite(result.m_checkRecord.m_dSlidingFactor));
         EXPECT_EQ(result.m_checkRecord.m_bSlidingOK, 0);
         EXPECT_GE(model.GetSafetyBasicInfo(0).m_nFailedSliding, 1);
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(messages.Shown()[0].text,
+                  stability_results::CaseResultNotNumberText("橋軸方向", 1, model.GetCalcCase(0, 0)->m_strName));
+        EXPECT_EQ(model.IsCalcDone(CalcBit::Stability, 0), 0) << "a result holding a NaN was kept";
     }
 }
 

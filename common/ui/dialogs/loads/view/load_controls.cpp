@@ -2,6 +2,7 @@
 
 #include "common/graphics/wx/wx_drawing_surface.h"
 #include "common/ui/fields/field_text.h"
+#include "common/ui/fields/view/field_controls.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/wx_text.h"
 
@@ -28,6 +29,8 @@ public:
         const long point = edit_.GetInsertionPoint() - static_cast<long>(U(text).length() - U(kept).length());
         edit_.ChangeValue(U(kept));
         edit_.SetInsertionPoint(std::clamp(point, 0L, edit_.GetLastPosition()));
+        // Characters the document cannot store are named; a text past the limit only rings.
+        if (!fields::CheckStorableCharacters(text)) return;
         wxBell();
     }
     void Take(const std::string& text) { shown_ = text; }
@@ -44,6 +47,8 @@ public:
         if (limit > 0) {
             limit_ = std::make_unique<ByteLimit>(*this, limit);
             Bind(wxEVT_TEXT, &ByteLimit::OnText, limit_.get());
+        } else {
+            fields::RefuseUnstorableTyping(*this);
         }
     }
     void Take(const std::string& text) {

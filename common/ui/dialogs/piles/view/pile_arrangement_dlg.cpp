@@ -73,6 +73,7 @@ wxSizer* CPileArrangementDlg::BuildInputColumn() {
     auto* title = new wxTextCtrl(this, m_table.name, wxEmptyString, wxDefaultPosition,
                                  platform::DialogSizeToPixels(*this, 120, 12));
     title->Bind(wxEVT_TEXT, [this, title](wxCommandEvent&) { m_presenter.SetTitle(title->GetValue().utf8_string()); });
+    fields::RefuseUnstorableTyping(*title);
     name->Add(title, 1, wxALIGN_CENTRE_VERTICAL);
     column->Add(name, 0, wxEXPAND | wxBOTTOM, 6);
 

@@ -66,6 +66,7 @@ CPPageShoeSeatCordinate::CPPageShoeSeatCordinate(sheets::Sheet& sheet, int index
     rows->Add(Label(this, wxID_ANY, "名称"), 0, wxALIGN_CENTRE_VERTICAL);
     auto* name = new wxTextCtrl(this, P::kName);
     name->SetMaxLength(P::kNameLength);
+    fields::RefuseUnstorableTyping(*name);
     rows->Add(name, 0, wxALIGN_CENTRE_VERTICAL);
     rows->Add(Label(this, wxID_ANY, ""), 0);
     rows->Add(Label(this, wxID_ANY, "Ｘ"), 0, wxALIGN_CENTRE_VERTICAL);

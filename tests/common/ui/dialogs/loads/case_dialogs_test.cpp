@@ -259,6 +259,16 @@ TEST_F(CaseItem, TheNameTakesThirtyBytes) {
     EXPECT_EQ(open.item.name, fifteen);
 }
 
+// A load-case name is stored in Shift-JIS: a name with characters it cannot hold is refused, named.
+TEST_F(CaseItem, TheNameRefusesCharactersTheDocumentCannotStore) {
+    TestCase c;
+    OpenItem open(PierCaseItem(), c, kAdd);
+    ASSERT_TRUE(open.item.TakeName("常時"));
+    EXPECT_FALSE(open.item.TakeName("常時é"));
+    EXPECT_EQ(LastText(), "次の文字は保存できないため入力できません: 「é」");
+    EXPECT_EQ(open.item.name, "常時");
+}
+
 TEST_F(CaseItem, TheCapBeamsCaseHasNoLimitAndKeepsItsSigmaSaOnTheHorizontalPageAndUnderATemplate) {
     TestCase c;
     c.sigmaSa = 1;
