@@ -7,6 +7,7 @@
 #include "pier/report/support/report_bench.h"
 
 #include "common/model/units.h"
+#include "common/model/loads/calc_case_base.h"
 #include "common/model/loads/kh_info.h"
 #include "common/model/loads/unit_weight.h"
 #include "common/model/soil/water_level_info.h"
@@ -397,6 +398,101 @@ TEST_P(PrintedValues, TheFootingsLevel2ShearTablesPrintFactorsThatGiveTheirConcr
         EXPECT_NEAR(r->m_dTauA, 0.884, 1e-9);
         EXPECT_NEAR(r->m_dSc, 7425.6, 0.05);
     }
+}
+
+// Chapter 6, the footing's level-1 shear tables (each section, side and position checked): in every
+// worked case the printed rows give the printed results, as an engineer checks them by hand:
+//   τm  = Sh·1000 / (b·d)                       (Sh kN, b and d mm; the gravitational fixtures' cm, kgf)
+//   τa1 = Ce·Cpt·Cdc (or α)·k·τa1'             in an ordinary case, and
+//   τa1 = Ce·Cpt·Cdc·τc                         in a seismic or increased one (from the third edition
+//                                               on; the older tables print no factor of τa1),
+// on the footing's entered concrete allowables (a factor the edition does not print counts 1; k the
+// increase of the load case the column belongs to). Each
+// printed figure is rounded to its last digit: within 0.6 % and the last digit.
+TEST_P(PrintedValues, TheFootingsLevel1ShearTablesPrintRowsThatGiveTheirStressAndAllowable) {
+    PrintedChapter printed(bench.document, 6);
+    ASSERT_GT(printed.Pages(), 0);
+    const auto& concrete = Model().GetFootingMember().m_material.m_concreteAllow;
+    const double tauA1Entered = concrete.GetAllowableStress(kConcreteShearTauA1);
+    const double tauCEntered = concrete.GetAllowableStress(kConcreteShearTauC);
+    const double lengthScale = 1000.0;  // kN/mm² → N/mm², and tf/cm² → kgf/cm² alike
+    const auto number = [](const std::vector<std::string>& row, std::size_t k, double& value) {
+        if (k >= row.size() || row[k] == "-") return false;
+        value = std::atof(row[k].c_str());
+        return true;
+    };
+    int from = 0, worked = 0;
+    for (int section = 0; section < 4; ++section)
+        for (int side = 0; side < 2; ++side) {
+            const CCheckPositionRoot* root = pier::calc::GetFootingCheckRoot(Model(), 1, section, side, 1);
+            if (root == nullptr || root->m_nCalculated == 0) continue;
+            for (std::ptrdiff_t i = 0; const CRcPosition* p = root->GetPosition(i); ++i) {
+                if (p->IsEnabled() == 0 || p->GetResultCount() == 0) continue;
+                const std::string block = std::string("ABCD").substr(static_cast<std::size_t>(section), 1) +
+                                          (side == 0 ? " upper" : " lower") + " position " + std::to_string(i + 1);
+                from = printed.Find("有効高変化考慮時せん断力", 0, from);
+                ASSERT_GE(from, 0) << block << "\n" << printed.Dump();
+                const int end = printed.Find("判定", 0, from);
+                const auto row = [&](const char* label) {
+                    const int at = printed.Find(label, 0, from);
+                    return at >= 0 && at < end ? printed.ValuesRightOf(at) : std::vector<std::string>{};
+                };
+                const std::vector<std::string> sh = row("有効高変化考慮時せん断力"), b = row("部材幅"), d = row("部材有効高"),
+                                               tauM = row("平均せん断応力度"), ce = row("有効高に関する補正係数"),
+                                               cpt = row("引張鉄筋比に関する補正係数"), cdc = row("せん断ｽﾊﾟﾝ比による割増係数"),
+                                               alpha = row("ﾃﾞｨｰﾌﾟﾋﾞｰﾑによる割増し係数"), tauA1 = row("許容せん断応力度");
+                ASSERT_FALSE(tauM.empty() || tauA1.empty()) << block << ": τm or τa1 not printed";
+                const int direction = (section == 0 || section == 1) ? 0 : 1;  // A-A, B-B along the bridge axis
+                for (std::size_t c = 0; c < tauA1.size() && c < p->GetResultCount(); ++c) {
+                    double shear = 0, width = 0, depth = 0, tm = 0, ta = 0;
+                    if (!number(tauA1, c, ta) || !number(tauM, c, tm)) continue;
+                    ASSERT_TRUE(number(sh, c, shear) && number(b, c, width) && number(d, c, depth))
+                        << block << " case " << c + 1 << ": Sh, b or d not printed beside τm";
+                    const double expectedTauM = std::fabs(shear) * lengthScale / (width * depth);
+                    EXPECT_NEAR(tm, expectedTauM, 0.006 * expectedTauM + 0.0006 + 0.006 * (g_UnitSystem == 0))
+                        << block << " case " << c + 1 << ": the printed τm is not the printed Sh over the printed b·d";
+                    // Before the third edition the table prints α but not the case's increase nor the
+                    // doubling the footing's τa1 takes on the upper side: only τm is worked there.
+                    if (!IsNewerEdition()) {
+                        ++worked;
+                        continue;
+                    }
+                    double factors = 1.0;
+                    // A factor row prints "-" in its unit column before its values.
+                    for (const auto* factorRow : {&ce, &cpt, &cdc, &alpha}) {
+                        double f = 0.0;
+                        if (!factorRow->empty() && number(*factorRow, c + 1, f)) factors *= f;
+                    }
+                    const auto* r = dynamic_cast<const CRcShearAnswerInfo*>(p->GetResult(static_cast<std::ptrdiff_t>(c), 1));
+                    ASSERT_NE(r, nullptr) << block;
+                    // k: the load case's increase of the allowables, as the footing's forces carry it.
+                    const CTarvoSafetyBase* stability = Model().GetSafetyResult(direction, static_cast<int>(c));
+                    ASSERT_NE(stability, nullptr) << block << " case " << c + 1;
+                    const CTarvoCalcCaseBase* loadCase = Model().GetCalcCase(direction, stability->GetCaseIndex());
+                    ASSERT_NE(loadCase, nullptr) << block << " case " << c + 1;
+                    const double k = loadCase->m_dIncreaseFactor > 0.0 ? loadCase->m_dIncreaseFactor : 1.0;
+                    double base = k * tauA1Entered;
+                    if (IsNewerEdition() && (r->m_nIncrease != 0 || r->GetInertiaDirection() != 0))
+                        base = tauCEntered;
+                    const double expected = factors * base;
+                    EXPECT_NEAR(ta, expected, 0.006 * expected + 0.0006 + 0.006 * (g_UnitSystem == 0))
+                        << block << " case " << c + 1
+                        << ": the printed Ce, Cpt, Cdc (α) on the concrete's allowable do not give the printed τa1";
+                    if (GetParam() == Fixture::DirectSi4 && section == 0 && side == 1 && i == 0 && c < 2) {
+                        // By hand, A-A lower bars at the column face (b 6000, d 1400; Ce 0.940, Cpt 0.987,
+                        // Cdc 1.000): case 1 ordinary, Sh 1780.6 kN: τm = 1780.6·1000/(6000·1400) = 0.212,
+                        // τa1 = 0.940·0.987·1.000·0.23 = 0.2134 → 0.213; case 2 seismic, Sh 3162.1 kN:
+                        // τm = 0.3764 → 0.376, τa1 = 0.940·0.987·1.000·0.35 = 0.3247 → 0.325 N/mm².
+                        const double byHand[2][2] = {{0.212, 0.213}, {0.376, 0.325}};
+                        EXPECT_NEAR(tm, byHand[c][0], 1e-9) << "τm by hand, case " << c + 1;
+                        EXPECT_NEAR(ta, byHand[c][1], 1e-9) << "τa1 by hand, case " << c + 1;
+                    }
+                    ++worked;
+                }
+                from = end + 1;
+            }
+        }
+    EXPECT_GT(worked, 0) << "no level-1 shear case printed";
 }
 
 // Chapter 7, the footing's level-2 bending: every yield-moment table (each section, side and
