@@ -263,6 +263,116 @@ TEST_P(PrintedValues, TheStabilityListPrintsEveryCasesForcesAndSafetyFactors) {
         }
 }
 
+// Chapter 8, the bearing block of a direct foundation (every case and direction printed): the
+// printed inputs give the printed results, as an engineer checks them by hand (each printed figure
+// to its last digit: within 0.5 % and the last digit):
+//   α = 1 + 0.3･Be/De (≦ 1.3), β = 1 - 0.4･Be/De (≧ 0.6), κ = 1 + 0.3･Df'/Be,
+//   Sc = (C*)^λ, Sq = (q*)^υ, Sr = (B*)^μ with C* = c/co, q* = q/qo, B* = Be/Bo (1.0 at least),
+//   q_d = α･κ･c･Nc･Sc + κ･q･Nq･Sq + 1/2･γ･β･Be･Nγ･Sr, Q_u = Ae･q_d, Q_a = Q_u / n.
+// By hand on direct_si_ed4, the first block (Be 7.878, De 5.906, Df' 1.5, c 10, q 39.00, γ 20.0, Nc
+// 44.72, Nq 32.38, Nγ 32.22, exponents -1/3): α = 1 + 0.3･1.334 = 1.400 → 1.300, β = 1 - 0.4･1.334 =
+// 0.466 → 0.600, κ = 1 + 0.3･1.5/7.878 = 1.057, Sq = 3.9^(-1/3) = 0.635, Sr = 7.878^(-1/3) = 0.503,
+// q_d = 1.3･1.057･10･44.72･1.000 + 1.057･39.00･32.38･0.635 + 0.5･20.0･0.6･7.878･32.22･0.503
+//     = 614.5 + 847.6 + 766.1 = 2228.2 ≈ 2227.9 kN/m² (the printed factors' rounding).
+// The piers without a direct foundation's bearing check print no such block.
+TEST_P(PrintedValues, TheBearingBlocksPrintedInputsGiveTheirPrintedCapacity) {
+    PrintedChapter printed(bench.document, 8);
+    const auto valueAfter = [&](const std::string& label, int from, int end, double& value) {
+        const int at = printed.Find(label, 0, from);
+        if (at < 0 || (end >= 0 && at >= end)) return false;
+        for (const std::string& v : printed.ValuesRightOf(at))
+            if (!v.empty() && v != "-") {
+                value = std::atof(v.c_str());
+                return true;
+            }
+        return false;
+    };
+    const auto nearly = [](double printed, double expected) { return std::fabs(printed - expected) <= 0.005 * std::fabs(expected) + 0.0006; };
+    int blocks = 0;
+    for (int from = printed.Find("4)地盤の許容支持力"); from >= 0; from = printed.Find("4)地盤の許容支持力", 0, from + 1)) {
+        const int next = printed.Find("4)地盤の許容支持力", 0, from + 1);
+        const int end = next >= 0 ? next : static_cast<int>(printed.Texts().size());
+        const std::string block = "bearing block " + std::to_string(blocks + 1);
+        SCOPED_TRACE(block);
+        double alpha = 0, beta = 0, kappa = 0, df = 0, c = 0, be = 0, de = 0, gamma = 0, nc = 0, nq = 0, nr = 0, sc = 1,
+               sq = 1, sr = 1, cStar = 0, co = 0, qStar = 0, qo = 0, bStar = 0, bo = 0, ae = 0, n = 0;
+        ASSERT_TRUE(valueAfter("α", from, end, alpha) && valueAfter("β", from, end, beta)) << "α, β not printed\n" << printed.Dump();
+        ASSERT_TRUE(valueAfter("κ = 1+0.3(D", from, end, kappa) && valueAfter("支持層への根入れ深さ", from, end, df)) << "κ, Df' not printed";
+        ASSERT_TRUE(valueAfter("支持地盤の粘着力", from, end, c) && valueAfter("支持地盤の単位重量", from, end, gamma)) << "c, γ not printed";
+        const int widthAlong = printed.Find("= B - 2･e", 0, from), widthAcross = printed.Find("= D - 2･e", 0, from);
+        ASSERT_TRUE(widthAlong >= 0 && widthAlong < end && widthAcross >= 0 && widthAcross < end) << "Be, De not printed";
+        ASSERT_TRUE(valueAfter("= B - 2･e", from, end, be) && valueAfter("= D - 2･e", from, end, de));
+        const int factors = printed.Find("支持力係数", 0, from);
+        ASSERT_TRUE(factors >= 0 && factors < end) << "Nc, Nq, Nγ not printed";
+        ASSERT_TRUE(valueAfter("支持力係数", factors, end, nc) && valueAfter("支持力係数", factors + 1, end, nq) &&
+                    valueAfter("支持力係数", printed.Find("支持力係数", 0, factors + 1) + 1, end, nr));
+        ASSERT_TRUE(valueAfter("有効載荷面積", from, end, ae) && valueAfter("極限支持力の安全率", from, end, n)) << "Ae, n not printed";
+        // The surcharge's result "q kN/m" under its layers.
+        const int surcharge = printed.Find("上載荷重", 0, from);
+        ASSERT_TRUE(surcharge >= 0 && surcharge < end) << "q not printed";
+        const int qLine = printed.FindContaining(" kN/m", surcharge);
+        ASSERT_TRUE(qLine >= 0 && qLine < end) << "q's value not printed";
+        const double q = std::atof(printed.Texts()[static_cast<std::size_t>(qLine)].text.c_str());
+        // q_d: the value on the formula's result line.
+        const int formula = printed.FindContaining("･γ･β･B", from);
+        ASSERT_TRUE(formula >= 0 && formula < end) << "the q_d formula not printed";
+        double qd = 0;
+        ASSERT_TRUE(valueAfter("=", formula, end, qd)) << "q_d not printed";
+        // Q_u and Q_a: "Qu = Qa kN ≧ V = ... kN ･･･ OK", drawn just before the block's heading.
+        int capacity = -1;
+        for (int t = from - 1; t >= 0 && t >= from - 20 && capacity < 0; --t) {
+            const std::string& text = printed.Texts()[static_cast<std::size_t>(t)].text;
+            if (text.find("･･･") != std::string::npos && text.find(" = ") != std::string::npos) capacity = t;
+        }
+        ASSERT_GE(capacity, 0) << "Q_u, Q_a not printed";
+        const std::string& line = printed.Texts()[static_cast<std::size_t>(capacity)].text;
+        const double qu = std::atof(line.c_str()), qa = std::atof(line.c_str() + line.find(" = ") + 3);
+        const bool sizeEffect = valueAfter("= (C", from, end, sc);
+        double lambda = -1.0 / 3.0, nu = -1.0 / 3.0, mu = -1.0 / 3.0;
+        if (sizeEffect) {
+            ASSERT_TRUE(valueAfter("= (q", from, end, sq) && valueAfter("= (B", from, end, sr)) << "Sq, Sr not printed";
+            ASSERT_TRUE(valueAfter("= ｃ/ｃ", from, end, cStar) && valueAfter("基礎の粘着力の基準値", from, end, co) &&
+                        valueAfter("= q/q", from, end, qStar) && valueAfter("上載荷重の基準値", from, end, qo) &&
+                        valueAfter("/B", from, end, bStar) && valueAfter("基礎幅の補正の基準値", from, end, bo))
+                << "C*, q*, B* or their references not printed";
+            const int exponents = printed.FindContaining("λ=", from);
+            ASSERT_TRUE(exponents >= 0 && exponents < end) << "λ, υ, μ not printed";
+            const std::string& e = printed.Texts()[static_cast<std::size_t>(exponents)].text;
+            const auto exponent = [&](const char* name) {
+                const std::string text = e.substr(e.find(name) + std::string(name).size());
+                return text.rfind("-1/3", 0) == 0 ? -1.0 / 3.0 : std::atof(text.c_str());
+            };
+            lambda = exponent("λ=");
+            nu = exponent("υ=");
+            mu = exponent("μ=");
+            EXPECT_TRUE(nearly(cStar, std::max(1.0, c / co))) << "C* " << cStar << " is not the printed c/co";
+            EXPECT_TRUE(nearly(qStar, std::max(1.0, q / qo))) << "q* " << qStar << " is not the printed q/qo";
+            EXPECT_TRUE(nearly(bStar, std::max(1.0, be / bo))) << "B* " << bStar << " is not the printed Be/Bo";
+            EXPECT_TRUE(nearly(sc, std::pow(cStar, lambda))) << "Sc " << sc << " is not the printed (C*)^λ";
+            EXPECT_TRUE(nearly(sq, std::pow(qStar, nu))) << "Sq " << sq << " is not the printed (q*)^υ";
+            EXPECT_TRUE(nearly(sr, std::pow(bStar, mu))) << "Sr " << sr << " is not the printed (B*)^μ";
+        }
+        EXPECT_TRUE(nearly(alpha, std::min(1.3, 1.0 + 0.3 * be / de))) << "α " << alpha << " is not 1 + 0.3･Be/De (≦ 1.3)";
+        EXPECT_TRUE(nearly(beta, std::max(0.6, 1.0 - 0.4 * be / de))) << "β " << beta << " is not 1 - 0.4･Be/De (≧ 0.6)";
+        EXPECT_TRUE(nearly(kappa, 1.0 + 0.3 * df / be)) << "κ " << kappa << " is not 1 + 0.3･Df'/Be";
+        const double fromPrinted = alpha * kappa * c * nc * sc + kappa * q * nq * sq + 0.5 * gamma * beta * be * nr * sr;
+        EXPECT_NEAR(qd, fromPrinted, 0.005 * fromPrinted + 0.06) << "the printed factors do not give the printed q_d";
+        EXPECT_NEAR(qu, ae * qd, 0.005 * qu + 0.1) << "Q_u is not the printed Ae･q_d";
+        EXPECT_NEAR(qa, qu / n, 0.06) << "Q_a is not the printed Q_u / n";
+        if (GetParam() == Fixture::DirectSi4 && blocks == 0) {
+            EXPECT_DOUBLE_EQ(alpha, 1.3) << "α by hand";
+            EXPECT_DOUBLE_EQ(beta, 0.6) << "β by hand";
+            EXPECT_DOUBLE_EQ(kappa, 1.057) << "κ by hand";
+            EXPECT_DOUBLE_EQ(sq, 0.635) << "Sq by hand";
+            EXPECT_DOUBLE_EQ(sr, 0.503) << "Sr by hand";
+            EXPECT_NEAR(qd, 2228.2, 0.005 * 2228.2) << "q_d by hand";
+        }
+        ++blocks;
+    }
+    if (GetParam() == Fixture::DirectSi4) EXPECT_GT(blocks, 0) << "no bearing block printed";
+    if (Model().GetFoundationType() != 0) EXPECT_EQ(blocks, 0) << "a pile foundation prints a bearing block";
+}
+
 // Chapter 5, the column at level 2: the list of results of each direction and inertia side, every
 // motion type's capacities, demand, weights, ductility and verdicts as stored.
 TEST_P(PrintedValues, TheColumnsLevel2ListsPrintEachSidesCapacitiesAndVerdicts) {
