@@ -373,6 +373,102 @@ TEST_P(PrintedValues, TheBearingBlocksPrintedInputsGiveTheirPrintedCapacity) {
     if (Model().GetFoundationType() != 0) EXPECT_EQ(blocks, 0) << "a pile foundation prints a bearing block";
 }
 
+// Chapter 4, the column's level-1 shear tables (one per case and direction, a column per position):
+// from the third edition on, in every position the printed rows give the printed results:
+//   τm  = S·1000 / (b·d),
+//   τa1 = Ce·Cpt (·CN where printed)·k·τa1' in an ordinary case ("常時" in the case's heading; k one of
+//         the load cases' increases), Ce·Cpt·CN·τc in a seismic one,
+// on the column's entered concrete allowables. By hand on direct_si_ed4, the first seismic table at
+// the column base (S 1097.5 kN, b 3000, d 1900; Ce 0.865, Cpt 1.211): τm = 1097.5·1000/(3000·1900) =
+// 0.1925 → 0.193, τa1 = 0.865·1.211·0.35 = 0.3666 → 0.366 N/mm². The older edition's table (before
+// H8 it prints Sh and α beside the 1.5·τa1' of the increased cases) is left to the column's own tests.
+TEST_P(PrintedValues, TheColumnsLevel1ShearTablesPrintRowsThatGiveTheirStressAndAllowable) {
+    if (!IsNewerEdition()) GTEST_SKIP() << "the older edition's column tables are not worked here";
+    PrintedChapter printed(bench.document, 4);
+    ASSERT_GT(printed.Pages(), 0);
+    const auto& concrete = Model().GetColumnInfo().m_member.m_material.m_concreteAllow;
+    const double tauA1Entered = concrete.GetAllowableStress(kConcreteShearTauA1);
+    const double tauCEntered = concrete.GetAllowableStress(kConcreteShearTauC);
+    std::vector<double> increases{1.0};
+    for (int direction = 0; direction < 2; ++direction)
+        for (int i = 0; const CTarvoCalcCaseBase* c = Model().GetCalcCase(direction, i); ++i)
+            if (c->m_dIncreaseFactor > 0.0) increases.push_back(c->m_dIncreaseFactor);
+    const auto number = [](const std::vector<std::string>& row, std::size_t k, double& value) {
+        if (k >= row.size() || row[k] == "-") return false;
+        value = std::atof(row[k].c_str());
+        return true;
+    };
+    int worked = 0, tables = 0;
+    bool handWorked = false;
+    for (int from = printed.Find("柱基部からの位置"); from >= 0; from = printed.Find("柱基部からの位置", 0, from + 1)) {
+        // The table runs to its verdict row; a table of another kind (no verdict) to the next one.
+        const int nextTable = printed.Find("柱基部からの位置", 0, from + 1);
+        int end = printed.Find("判定", 0, from);
+        if (end < 0 || (nextTable >= 0 && nextTable < end)) end = nextTable >= 0 ? nextTable : static_cast<int>(printed.Texts().size());
+        const auto row = [&](const char* label, int occurrence = 0) {
+            int at = from - 1;
+            for (int k = 0; k <= occurrence && at + 1 < end; ++k) at = printed.Find(label, 0, at + 1);
+            return at >= 0 && at < end ? printed.ValuesRightOf(at) : std::vector<std::string>{};
+        };
+        const std::vector<std::string> s = row("せん断力"), b = row("部材幅"), d = row("有効高"), tauM = row("平均せん断応力度"),
+                                       ce = row("補正係数", 0), cpt = row("補正係数", 1), cn = row("補正係数", 2),
+                                       tauA1 = row("許容せん断応力度");
+        if (tauM.empty()) continue;  // a table of another kind
+        ++tables;
+        // The case's heading "(Nｹｰｽ)常時, ..." stands just above the table on its page.
+        std::string heading;
+        const PrintedText& top = printed.Texts()[static_cast<std::size_t>(from)];
+        double headingY = -1.0;
+        for (const PrintedText& t : printed.Texts())
+            if (t.page == top.page && t.y < top.y && t.y > headingY && t.text.find("ｹｰｽ)") != std::string::npos) {
+                heading = t.text;
+                headingY = t.y;
+            }
+        ASSERT_FALSE(heading.empty()) << "table " << tables << ": no case heading";
+        const bool ordinary = heading.find("常時") != std::string::npos;
+        SCOPED_TRACE(heading);
+        for (std::size_t c = 0; c < tauM.size(); ++c) {
+            double shear = 0, width = 0, depth = 0, tm = 0, ta = 0;
+            if (!number(tauM, c, tm) || !number(tauA1, c, ta)) continue;
+            ASSERT_TRUE(number(s, c, shear) && number(b, c, width) && number(d, c, depth))
+                << "position " << c + 1 << ": S, b or d not printed beside τm";
+            const double expectedTauM = std::fabs(shear) * 1000.0 / (width * depth);
+            EXPECT_NEAR(tm, expectedTauM, 0.006 * expectedTauM + 0.0006)
+                << "position " << c + 1 << ": the printed τm is not the printed S over the printed b·d";
+            // A factor row prints "-" in its unit column before its values.
+            double factors = 1.0;
+            for (const auto* factorRow : {&ce, &cpt, &cn}) {
+                double f = 0.0;
+                if (!factorRow->empty() && number(*factorRow, c + 1, f)) factors *= f;
+            }
+            bool matches = false;
+            std::string tried;
+            if (ordinary) {
+                for (double k : increases) {
+                    const double expected = factors * k * tauA1Entered;
+                    matches = matches || std::fabs(ta - expected) <= 0.006 * expected + 0.0006;
+                    tried += " " + std::to_string(expected);
+                }
+            } else {
+                const double expected = factors * tauCEntered;
+                matches = std::fabs(ta - expected) <= 0.006 * expected + 0.0006;
+                tried = std::to_string(expected);
+            }
+            EXPECT_TRUE(matches) << "position " << c + 1 << ": the printed Ce, Cpt, CN on the concrete's allowable ("
+                                 << tried << ") do not give the printed τa1 " << ta;
+            if (GetParam() == Fixture::DirectSi4 && !ordinary && !handWorked && c == 0) {
+                EXPECT_DOUBLE_EQ(tm, 0.193) << "τm by hand";
+                EXPECT_DOUBLE_EQ(ta, 0.366) << "τa1 by hand";
+                handWorked = true;
+            }
+            ++worked;
+        }
+        from = end - 1;
+    }
+    EXPECT_GT(worked, 0) << "no level-1 shear position printed";
+    if (GetParam() == Fixture::DirectSi4) EXPECT_TRUE(handWorked) << "the hand-worked table not printed";
+}
+
 // Chapter 5, the column at level 2: the list of results of each direction and inertia side, every
 // motion type's capacities, demand, weights, ductility and verdicts as stored.
 TEST_P(PrintedValues, TheColumnsLevel2ListsPrintEachSidesCapacitiesAndVerdicts) {
