@@ -330,6 +330,100 @@ TEST_F(AbutmentStabilityChapter, PrintedSizeEffectInputsGiveThePrintedCapacity) 
         << "the printed factors and size effects do not give the printed q_d";
 }
 
+// The shape factors and, under the road-bridge code's newest edition, the size-effect rows of the
+// bearing block: the printed widths give the printed α = 1 + 0.3･B'/L' and β = 1 - 0.4･B'/L', and the
+// printed ratios and exponents give the printed Sc = (C*)^λ, Sq = (q*)^υ, Sr = (B*)^μ, which with the
+// other printed factors give the printed q_d = α･κ･c･Nc･Sc + κ･q･Nq･Sq + 1/2･γ･β･Be･Nγ･Sr.
+// The older edition does not print the width across: L' is then worked back from the printed α
+// (L' = 0.3･B'/(α - 1)), and must equal the footing's 7.0 m and give the printed β.
+// By hand (B' 5.000, L' 7.0): α = 1 + 0.3･5/7 = 1.214, β = 1 - 0.4･5/7 = 0.714. Newest edition with
+// c 20, co 10, Bo 1.000, exponents -1/3: C* = 2.000, Sc = 2^(-1/3) = 0.794, B* = 5.000,
+// Sr = 5^(-1/3) = 0.585.
+TEST_F(AbutmentStabilityChapter, PrintedShapeAndSizeEffectFactorsFollowFromThePrintedInputs) {
+    struct Case {
+        const char* name;
+        int edition;
+        double cohesion;
+    };
+    for (const Case& c : {Case{"older edition", 3, 0.0}, Case{"newest edition", 4, 20.0}}) {
+        SCOPED_TRACE(c.name);
+        grab = PagesGrab{};
+        g_CodeEdition = c.edition;
+        Edit([&](CTarvoSafetyDirectInfo& s) {
+            s.m_nLevelCapacityMethod = 0;
+            s.m_nSlopeCapacityMethod = 0;
+            s.m_dC = c.cohesion;
+            s.m_dCo = 10.0;
+            s.m_dBo = 1.0;
+        });
+        if (Model().GetSafetyResultCount(0) == 0)
+            AddCase(document, 0, "常時", false, Forces(3000.0, 900.0, 1500.0, 3000.0, 0.0, 3000.0));
+        ASSERT_EQ(abutment_stability_fixtures::RunStability(document, true), 1);
+        Start();
+        int split = 0;
+        const int count = Chapter().WriteUps().Bearing().GetBearingCapacityPartCount(0, split);
+        for (int k = 0; k < count; ++k) Chapter().WriteUps().Bearing().PrintBearingCapacityPart(&surface, 0, 0, 0, k, 0, true);
+        std::map<std::string, double> v;
+        double qd = -1.0, q = -1.0;
+        std::string exponents;
+        for (std::size_t t = 0; t < grab.tables.size(); ++t) {
+            const auto& row = grab.tables[t][0];
+            if (row.size() >= 5 && !row[4].empty()) v[row[0].empty() ? row[2] : row[0]] = std::atof(row[4].c_str());
+            if (row.size() >= 5 && row[0].empty() && row[2].empty() && row[3] == "=" && row[4].find("kN/") != std::string::npos)
+                q = std::atof(row[4].c_str());
+            if (row.size() >= 3 && row[0] == "@RD[q][d]" && row[1] == "=" && t + 1 < grab.tables.size())
+                qd = std::atof(grab.tables[t + 1][0][2].c_str());
+            if (row.size() >= 3 && row[0] == "μ") exponents = row[2];
+        }
+        ASSERT_TRUE(v.count("α") && v.count("β")) << "α, β not printed";
+        const double alpha = v["α"], beta = v["β"];
+        EXPECT_NEAR(alpha, 1.214, 1e-9) << "α by hand";
+        EXPECT_NEAR(beta, 0.714, 1e-9) << "β by hand";
+        if (c.edition < 4) {
+            ASSERT_TRUE(v.count("B' = B - 2･@RD[e][B]")) << "B' not printed";
+            const double widthB = v["B' = B - 2･@RD[e][B]"];
+            ASSERT_GT(alpha, 1.0) << "the printed α is not above 1: L' cannot be worked back from it";
+            const double across = 0.3 * widthB / (alpha - 1.0);  // L' worked back from the printed α
+            EXPECT_NEAR(across, 7.0, 0.03) << "the printed α does not give the footing's L' 7.0 m with the printed B'";
+            // α's last digit (±0.0005) carries into β as ±0.0005･0.4/0.3, on top of β's own rounding.
+            EXPECT_NEAR(beta, 1.0 - 0.4 * widthB / across, 0.0006 + 0.0005 * 0.4 / 0.3)
+                << "the printed β is not 1 - 0.4･B'/L' with the L' of the printed α";
+            continue;
+        }
+        for (const char* key : {"B@RD[][e] = B - 2･@RD[e][B]", "D@RD[][e] = D - 2･@RD[e][D]", "@RD[S][c]", "@RD[S][q]",
+                                "@RD[S][r]", "@RU[Ｃ][*]", "@RU[q][*]", "@RU[B][*]", "@RD[ｃ][o]", "@RD[q][o]",
+                                "@RD[B][o]", "ｃ", "γ", "@RD[N][c]", "@RD[N][q]", "@RD[N][r]"})
+            ASSERT_TRUE(v.count(key)) << key << " not printed" << [&] {
+                std::string all;
+                for (const auto& kv : v) all += "[" + kv.first + "]";
+                return all;
+            }();
+        const double widthB = v["B@RD[][e] = B - 2･@RD[e][B]"], across = v["D@RD[][e] = D - 2･@RD[e][D]"];
+        EXPECT_NEAR(across, 7.0, 1e-9) << "the width across by hand";
+        EXPECT_NEAR(alpha, std::min(1.3, 1.0 + 0.3 * widthB / across), 0.0006) << "the printed α is not 1 + 0.3･Be/De";
+        EXPECT_NEAR(beta, std::max(0.6, 1.0 - 0.4 * widthB / across), 0.0006) << "the printed β is not 1 - 0.4･Be/De";
+        ASSERT_EQ(exponents, "λ=-1/3 , υ=-1/3 , μ=-1/3 とする。") << "the exponents' row";
+        const double e = -1.0 / 3.0;
+        EXPECT_NEAR(v["@RU[Ｃ][*]"], 2.0, 1e-9) << "C* by hand";
+        EXPECT_NEAR(v["@RD[S][c]"], 0.794, 1e-9) << "Sc by hand";
+        EXPECT_NEAR(v["@RD[S][r]"], 0.585, 1e-9) << "Sr by hand";
+        EXPECT_NEAR(v["@RD[S][c]"], std::pow(v["@RU[Ｃ][*]"], e), 0.0006) << "Sc is not the printed (C*)^λ";
+        EXPECT_NEAR(v["@RD[S][q]"], std::pow(v["@RU[q][*]"], e), 0.0006) << "Sq is not the printed (q*)^υ";
+        EXPECT_NEAR(v["@RD[S][r]"], std::pow(v["@RU[B][*]"], e), 0.0006) << "Sr is not the printed (B*)^μ";
+        EXPECT_NEAR(v["@RU[B][*]"], widthB / v["@RD[B][o]"], 0.0006) << "B* is not the printed Be/Bo";
+        ASSERT_GE(q, 0.0) << "q not printed";
+        ASSERT_GT(qd, 0.0) << "q_d not printed";
+        const std::string kappaKey = "κ = 1+0.3(@RD[D][f]'/B@RD[][e])";
+        ASSERT_TRUE(v.count(kappaKey) || v.count("κ")) << "κ not printed";
+        const double kappa = v.count(kappaKey) ? v[kappaKey] : v["κ"];
+        const double fromPrinted = alpha * kappa * v["ｃ"] * v["@RD[N][c]"] * v["@RD[S][c]"] +
+                                   kappa * q * v["@RD[N][q]"] * v["@RD[S][q]"] +
+                                   0.5 * v["γ"] * beta * widthB * v["@RD[N][r]"] * v["@RD[S][r]"];
+        EXPECT_NEAR(qd, fromPrinted, 0.005 * fromPrinted + 0.06)
+            << "the printed factors and size effects do not give the printed q_d";
+    }
+}
+
 // The result list has 12 columns with the bearing check and 10 without; every printed value stands
 // in its row of the case it belongs to.
 TEST_F(AbutmentStabilityChapter, ResultListColumnsAndValuesPerCase) {

@@ -7,6 +7,7 @@
 #include "pier/report/support/report_bench.h"
 
 #include "common/model/units.h"
+#include "common/model/loads/calc_case_base.h"
 #include "common/model/loads/kh_info.h"
 #include "common/model/loads/unit_weight.h"
 #include "common/model/soil/water_level_info.h"
@@ -266,6 +267,212 @@ TEST_P(PrintedValues, TheStabilityListPrintsEveryCasesForcesAndSafetyFactors) {
         }
 }
 
+// Chapter 8, the bearing block of a direct foundation (every case and direction printed): the
+// printed inputs give the printed results, as an engineer checks them by hand (each printed figure
+// to its last digit: within 0.5 % and the last digit):
+//   α = 1 + 0.3･Be/De (≦ 1.3), β = 1 - 0.4･Be/De (≧ 0.6), κ = 1 + 0.3･Df'/Be,
+//   Sc = (C*)^λ, Sq = (q*)^υ, Sr = (B*)^μ with C* = c/co, q* = q/qo, B* = Be/Bo (1.0 at least),
+//   q_d = α･κ･c･Nc･Sc + κ･q･Nq･Sq + 1/2･γ･β･Be･Nγ･Sr, Q_u = Ae･q_d, Q_a = Q_u / n.
+// By hand on direct_si_ed4, the first block (Be 7.878, De 5.906, Df' 1.5, c 10, q 39.00, γ 20.0, Nc
+// 44.72, Nq 32.38, Nγ 32.22, exponents -1/3): α = 1 + 0.3･1.334 = 1.400 → 1.300, β = 1 - 0.4･1.334 =
+// 0.466 → 0.600, κ = 1 + 0.3･1.5/7.878 = 1.057, Sq = 3.9^(-1/3) = 0.635, Sr = 7.878^(-1/3) = 0.503,
+// q_d = 1.3･1.057･10･44.72･1.000 + 1.057･39.00･32.38･0.635 + 0.5･20.0･0.6･7.878･32.22･0.503
+//     = 614.5 + 847.6 + 766.1 = 2228.2 ≈ 2227.9 kN/m² (the printed factors' rounding).
+// The piers without a direct foundation's bearing check print no such block.
+TEST_P(PrintedValues, TheBearingBlocksPrintedInputsGiveTheirPrintedCapacity) {
+    PrintedChapter printed(bench.document, 8);
+    const auto valueAfter = [&](const std::string& label, int from, int end, double& value) {
+        const int at = printed.Find(label, 0, from);
+        if (at < 0 || (end >= 0 && at >= end)) return false;
+        for (const std::string& v : printed.ValuesRightOf(at))
+            if (!v.empty() && v != "-") {
+                value = std::atof(v.c_str());
+                return true;
+            }
+        return false;
+    };
+    const auto nearly = [](double printed, double expected) { return std::fabs(printed - expected) <= 0.005 * std::fabs(expected) + 0.0006; };
+    int blocks = 0;
+    for (int from = printed.Find("4)地盤の許容支持力"); from >= 0; from = printed.Find("4)地盤の許容支持力", 0, from + 1)) {
+        const int next = printed.Find("4)地盤の許容支持力", 0, from + 1);
+        const int end = next >= 0 ? next : static_cast<int>(printed.Texts().size());
+        const std::string block = "bearing block " + std::to_string(blocks + 1);
+        SCOPED_TRACE(block);
+        double alpha = 0, beta = 0, kappa = 0, df = 0, c = 0, be = 0, de = 0, gamma = 0, nc = 0, nq = 0, nr = 0, sc = 1,
+               sq = 1, sr = 1, cStar = 0, co = 0, qStar = 0, qo = 0, bStar = 0, bo = 0, ae = 0, n = 0;
+        ASSERT_TRUE(valueAfter("α", from, end, alpha) && valueAfter("β", from, end, beta)) << "α, β not printed\n" << printed.Dump();
+        ASSERT_TRUE(valueAfter("κ = 1+0.3(D", from, end, kappa) && valueAfter("支持層への根入れ深さ", from, end, df)) << "κ, Df' not printed";
+        ASSERT_TRUE(valueAfter("支持地盤の粘着力", from, end, c) && valueAfter("支持地盤の単位重量", from, end, gamma)) << "c, γ not printed";
+        const int widthAlong = printed.Find("= B - 2･e", 0, from), widthAcross = printed.Find("= D - 2･e", 0, from);
+        ASSERT_TRUE(widthAlong >= 0 && widthAlong < end && widthAcross >= 0 && widthAcross < end) << "Be, De not printed";
+        ASSERT_TRUE(valueAfter("= B - 2･e", from, end, be) && valueAfter("= D - 2･e", from, end, de));
+        const int factors = printed.Find("支持力係数", 0, from);
+        ASSERT_TRUE(factors >= 0 && factors < end) << "Nc, Nq, Nγ not printed";
+        ASSERT_TRUE(valueAfter("支持力係数", factors, end, nc) && valueAfter("支持力係数", factors + 1, end, nq) &&
+                    valueAfter("支持力係数", printed.Find("支持力係数", 0, factors + 1) + 1, end, nr));
+        ASSERT_TRUE(valueAfter("有効載荷面積", from, end, ae) && valueAfter("極限支持力の安全率", from, end, n)) << "Ae, n not printed";
+        // The surcharge's result "q kN/m" under its layers.
+        const int surcharge = printed.Find("上載荷重", 0, from);
+        ASSERT_TRUE(surcharge >= 0 && surcharge < end) << "q not printed";
+        const int qLine = printed.FindContaining(" kN/m", surcharge);
+        ASSERT_TRUE(qLine >= 0 && qLine < end) << "q's value not printed";
+        const double q = std::atof(printed.Texts()[static_cast<std::size_t>(qLine)].text.c_str());
+        // q_d: the value on the formula's result line.
+        const int formula = printed.FindContaining("･γ･β･B", from);
+        ASSERT_TRUE(formula >= 0 && formula < end) << "the q_d formula not printed";
+        double qd = 0;
+        ASSERT_TRUE(valueAfter("=", formula, end, qd)) << "q_d not printed";
+        // Q_u and Q_a: "Qu = Qa kN ≧ V = ... kN ･･･ OK", drawn just before the block's heading.
+        int capacity = -1;
+        for (int t = from - 1; t >= 0 && t >= from - 20 && capacity < 0; --t) {
+            const std::string& text = printed.Texts()[static_cast<std::size_t>(t)].text;
+            if (text.find("･･･") != std::string::npos && text.find(" = ") != std::string::npos) capacity = t;
+        }
+        ASSERT_GE(capacity, 0) << "Q_u, Q_a not printed";
+        const std::string& line = printed.Texts()[static_cast<std::size_t>(capacity)].text;
+        const double qu = std::atof(line.c_str()), qa = std::atof(line.c_str() + line.find(" = ") + 3);
+        const bool sizeEffect = valueAfter("= (C", from, end, sc);
+        double lambda = -1.0 / 3.0, nu = -1.0 / 3.0, mu = -1.0 / 3.0;
+        if (sizeEffect) {
+            ASSERT_TRUE(valueAfter("= (q", from, end, sq) && valueAfter("= (B", from, end, sr)) << "Sq, Sr not printed";
+            ASSERT_TRUE(valueAfter("= ｃ/ｃ", from, end, cStar) && valueAfter("基礎の粘着力の基準値", from, end, co) &&
+                        valueAfter("= q/q", from, end, qStar) && valueAfter("上載荷重の基準値", from, end, qo) &&
+                        valueAfter("/B", from, end, bStar) && valueAfter("基礎幅の補正の基準値", from, end, bo))
+                << "C*, q*, B* or their references not printed";
+            const int exponents = printed.FindContaining("λ=", from);
+            ASSERT_TRUE(exponents >= 0 && exponents < end) << "λ, υ, μ not printed";
+            const std::string& e = printed.Texts()[static_cast<std::size_t>(exponents)].text;
+            const auto exponent = [&](const char* name) {
+                const std::string text = e.substr(e.find(name) + std::string(name).size());
+                return text.rfind("-1/3", 0) == 0 ? -1.0 / 3.0 : std::atof(text.c_str());
+            };
+            lambda = exponent("λ=");
+            nu = exponent("υ=");
+            mu = exponent("μ=");
+            EXPECT_TRUE(nearly(cStar, std::max(1.0, c / co))) << "C* " << cStar << " is not the printed c/co";
+            EXPECT_TRUE(nearly(qStar, std::max(1.0, q / qo))) << "q* " << qStar << " is not the printed q/qo";
+            EXPECT_TRUE(nearly(bStar, std::max(1.0, be / bo))) << "B* " << bStar << " is not the printed Be/Bo";
+            EXPECT_TRUE(nearly(sc, std::pow(cStar, lambda))) << "Sc " << sc << " is not the printed (C*)^λ";
+            EXPECT_TRUE(nearly(sq, std::pow(qStar, nu))) << "Sq " << sq << " is not the printed (q*)^υ";
+            EXPECT_TRUE(nearly(sr, std::pow(bStar, mu))) << "Sr " << sr << " is not the printed (B*)^μ";
+        }
+        EXPECT_TRUE(nearly(alpha, std::min(1.3, 1.0 + 0.3 * be / de))) << "α " << alpha << " is not 1 + 0.3･Be/De (≦ 1.3)";
+        EXPECT_TRUE(nearly(beta, std::max(0.6, 1.0 - 0.4 * be / de))) << "β " << beta << " is not 1 - 0.4･Be/De (≧ 0.6)";
+        EXPECT_TRUE(nearly(kappa, 1.0 + 0.3 * df / be)) << "κ " << kappa << " is not 1 + 0.3･Df'/Be";
+        const double fromPrinted = alpha * kappa * c * nc * sc + kappa * q * nq * sq + 0.5 * gamma * beta * be * nr * sr;
+        EXPECT_NEAR(qd, fromPrinted, 0.005 * fromPrinted + 0.06) << "the printed factors do not give the printed q_d";
+        EXPECT_NEAR(qu, ae * qd, 0.005 * qu + 0.1) << "Q_u is not the printed Ae･q_d";
+        EXPECT_NEAR(qa, qu / n, 0.06) << "Q_a is not the printed Q_u / n";
+        if (GetParam() == Fixture::DirectSi4 && blocks == 0) {
+            EXPECT_DOUBLE_EQ(alpha, 1.3) << "α by hand";
+            EXPECT_DOUBLE_EQ(beta, 0.6) << "β by hand";
+            EXPECT_DOUBLE_EQ(kappa, 1.057) << "κ by hand";
+            EXPECT_DOUBLE_EQ(sq, 0.635) << "Sq by hand";
+            EXPECT_DOUBLE_EQ(sr, 0.503) << "Sr by hand";
+            EXPECT_NEAR(qd, 2228.2, 0.005 * 2228.2) << "q_d by hand";
+        }
+        ++blocks;
+    }
+    if (GetParam() == Fixture::DirectSi4) EXPECT_GT(blocks, 0) << "no bearing block printed";
+    if (Model().GetFoundationType() != 0) EXPECT_EQ(blocks, 0) << "a pile foundation prints a bearing block";
+}
+
+// Chapter 4, the column's level-1 shear tables (one per case and direction, a column per position):
+// from the third edition on, in every position the printed rows give the printed results:
+//   τm  = S·1000 / (b·d),
+//   τa1 = Ce·Cpt (·CN where printed)·k·τa1' in an ordinary case ("常時" in the case's heading; k one of
+//         the load cases' increases), Ce·Cpt·CN·τc in a seismic one,
+// on the column's entered concrete allowables. By hand on direct_si_ed4, the first seismic table at
+// the column base (S 1097.5 kN, b 3000, d 1900; Ce 0.865, Cpt 1.211): τm = 1097.5·1000/(3000·1900) =
+// 0.1925 → 0.193, τa1 = 0.865·1.211·0.35 = 0.3666 → 0.366 N/mm². The older edition's table (before
+// H8 it prints Sh and α beside the 1.5·τa1' of the increased cases) is left to the column's own tests.
+TEST_P(PrintedValues, TheColumnsLevel1ShearTablesPrintRowsThatGiveTheirStressAndAllowable) {
+    if (!IsNewerEdition()) GTEST_SKIP() << "the older edition's column tables are not worked here";
+    PrintedChapter printed(bench.document, 4);
+    ASSERT_GT(printed.Pages(), 0);
+    const auto& concrete = Model().GetColumnInfo().m_member.m_material.m_concreteAllow;
+    const double tauA1Entered = concrete.GetAllowableStress(kConcreteShearTauA1);
+    const double tauCEntered = concrete.GetAllowableStress(kConcreteShearTauC);
+    std::vector<double> increases{1.0};
+    for (int direction = 0; direction < 2; ++direction)
+        for (int i = 0; const CTarvoCalcCaseBase* c = Model().GetCalcCase(direction, i); ++i)
+            if (c->m_dIncreaseFactor > 0.0) increases.push_back(c->m_dIncreaseFactor);
+    const auto number = [](const std::vector<std::string>& row, std::size_t k, double& value) {
+        if (k >= row.size() || row[k] == "-") return false;
+        value = std::atof(row[k].c_str());
+        return true;
+    };
+    int worked = 0, tables = 0;
+    bool handWorked = false;
+    for (int from = printed.Find("柱基部からの位置"); from >= 0; from = printed.Find("柱基部からの位置", 0, from + 1)) {
+        // The table runs to its verdict row; a table of another kind (no verdict) to the next one.
+        const int nextTable = printed.Find("柱基部からの位置", 0, from + 1);
+        int end = printed.Find("判定", 0, from);
+        if (end < 0 || (nextTable >= 0 && nextTable < end)) end = nextTable >= 0 ? nextTable : static_cast<int>(printed.Texts().size());
+        const auto row = [&](const char* label, int occurrence = 0) {
+            int at = from - 1;
+            for (int k = 0; k <= occurrence && at + 1 < end; ++k) at = printed.Find(label, 0, at + 1);
+            return at >= 0 && at < end ? printed.ValuesRightOf(at) : std::vector<std::string>{};
+        };
+        const std::vector<std::string> s = row("せん断力"), b = row("部材幅"), d = row("有効高"), tauM = row("平均せん断応力度"),
+                                       ce = row("補正係数", 0), cpt = row("補正係数", 1), cn = row("補正係数", 2),
+                                       tauA1 = row("許容せん断応力度");
+        if (tauM.empty()) continue;  // a table of another kind
+        ++tables;
+        // The case's heading "(Nｹｰｽ)常時, ..." stands just above the table on its page.
+        std::string heading;
+        const PrintedText& top = printed.Texts()[static_cast<std::size_t>(from)];
+        double headingY = -1.0;
+        for (const PrintedText& t : printed.Texts())
+            if (t.page == top.page && t.y < top.y && t.y > headingY && t.text.find("ｹｰｽ)") != std::string::npos) {
+                heading = t.text;
+                headingY = t.y;
+            }
+        ASSERT_FALSE(heading.empty()) << "table " << tables << ": no case heading";
+        const bool ordinary = heading.find("常時") != std::string::npos;
+        SCOPED_TRACE(heading);
+        for (std::size_t c = 0; c < tauM.size(); ++c) {
+            double shear = 0, width = 0, depth = 0, tm = 0, ta = 0;
+            if (!number(tauM, c, tm) || !number(tauA1, c, ta)) continue;
+            ASSERT_TRUE(number(s, c, shear) && number(b, c, width) && number(d, c, depth))
+                << "position " << c + 1 << ": S, b or d not printed beside τm";
+            const double expectedTauM = std::fabs(shear) * 1000.0 / (width * depth);
+            EXPECT_NEAR(tm, expectedTauM, 0.006 * expectedTauM + 0.0006)
+                << "position " << c + 1 << ": the printed τm is not the printed S over the printed b·d";
+            // A factor row prints "-" in its unit column before its values.
+            double factors = 1.0;
+            for (const auto* factorRow : {&ce, &cpt, &cn}) {
+                double f = 0.0;
+                if (!factorRow->empty() && number(*factorRow, c + 1, f)) factors *= f;
+            }
+            bool matches = false;
+            std::string tried;
+            if (ordinary) {
+                for (double k : increases) {
+                    const double expected = factors * k * tauA1Entered;
+                    matches = matches || std::fabs(ta - expected) <= 0.006 * expected + 0.0006;
+                    tried += " " + std::to_string(expected);
+                }
+            } else {
+                const double expected = factors * tauCEntered;
+                matches = std::fabs(ta - expected) <= 0.006 * expected + 0.0006;
+                tried = std::to_string(expected);
+            }
+            EXPECT_TRUE(matches) << "position " << c + 1 << ": the printed Ce, Cpt, CN on the concrete's allowable ("
+                                 << tried << ") do not give the printed τa1 " << ta;
+            if (GetParam() == Fixture::DirectSi4 && !ordinary && !handWorked && c == 0) {
+                EXPECT_DOUBLE_EQ(tm, 0.193) << "τm by hand";
+                EXPECT_DOUBLE_EQ(ta, 0.366) << "τa1 by hand";
+                handWorked = true;
+            }
+            ++worked;
+        }
+        from = end - 1;
+    }
+    EXPECT_GT(worked, 0) << "no level-1 shear position printed";
+    if (GetParam() == Fixture::DirectSi4) EXPECT_TRUE(handWorked) << "the hand-worked table not printed";
+}
+
 // Chapter 5, the column at level 2: the list of results of each direction and inertia side, every
 // motion type's capacities, demand, weights, ductility and verdicts as stored.
 TEST_P(PrintedValues, TheColumnsLevel2ListsPrintEachSidesCapacitiesAndVerdicts) {
@@ -401,6 +608,101 @@ TEST_P(PrintedValues, TheFootingsLevel2ShearTablesPrintFactorsThatGiveTheirConcr
         EXPECT_NEAR(r->m_dTauA, 0.884, 1e-9);
         EXPECT_NEAR(r->m_dSc, 7425.6, 0.05);
     }
+}
+
+// Chapter 6, the footing's level-1 shear tables (each section, side and position checked): in every
+// worked case the printed rows give the printed results, as an engineer checks them by hand:
+//   τm  = Sh·1000 / (b·d)                       (Sh kN, b and d mm; the gravitational fixtures' cm, kgf)
+//   τa1 = Ce·Cpt·Cdc (or α)·k·τa1'             in an ordinary case, and
+//   τa1 = Ce·Cpt·Cdc·τc                         in a seismic or increased one (from the third edition
+//                                               on; the older tables print no factor of τa1),
+// on the footing's entered concrete allowables (a factor the edition does not print counts 1; k the
+// increase of the load case the column belongs to). Each
+// printed figure is rounded to its last digit: within 0.6 % and the last digit.
+TEST_P(PrintedValues, TheFootingsLevel1ShearTablesPrintRowsThatGiveTheirStressAndAllowable) {
+    PrintedChapter printed(bench.document, 6);
+    ASSERT_GT(printed.Pages(), 0);
+    const auto& concrete = Model().GetFootingMember().m_material.m_concreteAllow;
+    const double tauA1Entered = concrete.GetAllowableStress(kConcreteShearTauA1);
+    const double tauCEntered = concrete.GetAllowableStress(kConcreteShearTauC);
+    const double lengthScale = 1000.0;  // kN/mm² → N/mm², and tf/cm² → kgf/cm² alike
+    const auto number = [](const std::vector<std::string>& row, std::size_t k, double& value) {
+        if (k >= row.size() || row[k] == "-") return false;
+        value = std::atof(row[k].c_str());
+        return true;
+    };
+    int from = 0, worked = 0;
+    for (int section = 0; section < 4; ++section)
+        for (int side = 0; side < 2; ++side) {
+            const CCheckPositionRoot* root = pier::calc::GetFootingCheckRoot(Model(), 1, section, side, 1);
+            if (root == nullptr || root->m_nCalculated == 0) continue;
+            for (std::ptrdiff_t i = 0; const CRcPosition* p = root->GetPosition(i); ++i) {
+                if (p->IsEnabled() == 0 || p->GetResultCount() == 0) continue;
+                const std::string block = std::string("ABCD").substr(static_cast<std::size_t>(section), 1) +
+                                          (side == 0 ? " upper" : " lower") + " position " + std::to_string(i + 1);
+                from = printed.Find("有効高変化考慮時せん断力", 0, from);
+                ASSERT_GE(from, 0) << block << "\n" << printed.Dump();
+                const int end = printed.Find("判定", 0, from);
+                const auto row = [&](const char* label) {
+                    const int at = printed.Find(label, 0, from);
+                    return at >= 0 && at < end ? printed.ValuesRightOf(at) : std::vector<std::string>{};
+                };
+                const std::vector<std::string> sh = row("有効高変化考慮時せん断力"), b = row("部材幅"), d = row("部材有効高"),
+                                               tauM = row("平均せん断応力度"), ce = row("有効高に関する補正係数"),
+                                               cpt = row("引張鉄筋比に関する補正係数"), cdc = row("せん断ｽﾊﾟﾝ比による割増係数"),
+                                               alpha = row("ﾃﾞｨｰﾌﾟﾋﾞｰﾑによる割増し係数"), tauA1 = row("許容せん断応力度");
+                ASSERT_FALSE(tauM.empty() || tauA1.empty()) << block << ": τm or τa1 not printed";
+                const int direction = (section == 0 || section == 1) ? 0 : 1;  // A-A, B-B along the bridge axis
+                for (std::size_t c = 0; c < tauA1.size() && c < p->GetResultCount(); ++c) {
+                    double shear = 0, width = 0, depth = 0, tm = 0, ta = 0;
+                    if (!number(tauA1, c, ta) || !number(tauM, c, tm)) continue;
+                    ASSERT_TRUE(number(sh, c, shear) && number(b, c, width) && number(d, c, depth))
+                        << block << " case " << c + 1 << ": Sh, b or d not printed beside τm";
+                    const double expectedTauM = std::fabs(shear) * lengthScale / (width * depth);
+                    EXPECT_NEAR(tm, expectedTauM, 0.006 * expectedTauM + 0.0006 + 0.006 * (g_UnitSystem == 0))
+                        << block << " case " << c + 1 << ": the printed τm is not the printed Sh over the printed b·d";
+                    // Before the third edition the table prints α but not the case's increase nor the
+                    // doubling the footing's τa1 takes on the upper side: only τm is worked there.
+                    if (!IsNewerEdition()) {
+                        ++worked;
+                        continue;
+                    }
+                    double factors = 1.0;
+                    // A factor row prints "-" in its unit column before its values.
+                    for (const auto* factorRow : {&ce, &cpt, &cdc, &alpha}) {
+                        double f = 0.0;
+                        if (!factorRow->empty() && number(*factorRow, c + 1, f)) factors *= f;
+                    }
+                    const auto* r = dynamic_cast<const CRcShearAnswerInfo*>(p->GetResult(static_cast<std::ptrdiff_t>(c), 1));
+                    ASSERT_NE(r, nullptr) << block;
+                    // k: the load case's increase of the allowables, as the footing's forces carry it.
+                    const CTarvoSafetyBase* stability = Model().GetSafetyResult(direction, static_cast<int>(c));
+                    ASSERT_NE(stability, nullptr) << block << " case " << c + 1;
+                    const CTarvoCalcCaseBase* loadCase = Model().GetCalcCase(direction, stability->GetCaseIndex());
+                    ASSERT_NE(loadCase, nullptr) << block << " case " << c + 1;
+                    const double k = loadCase->m_dIncreaseFactor > 0.0 ? loadCase->m_dIncreaseFactor : 1.0;
+                    double base = k * tauA1Entered;
+                    if (IsNewerEdition() && (r->m_nIncrease != 0 || r->GetInertiaDirection() != 0))
+                        base = tauCEntered;
+                    const double expected = factors * base;
+                    EXPECT_NEAR(ta, expected, 0.006 * expected + 0.0006 + 0.006 * (g_UnitSystem == 0))
+                        << block << " case " << c + 1
+                        << ": the printed Ce, Cpt, Cdc (α) on the concrete's allowable do not give the printed τa1";
+                    if (GetParam() == Fixture::DirectSi4 && section == 0 && side == 1 && i == 0 && c < 2) {
+                        // By hand, A-A lower bars at the column face (b 6000, d 1400; Ce 0.940, Cpt 0.987,
+                        // Cdc 1.000): case 1 ordinary, Sh 1780.6 kN: τm = 1780.6·1000/(6000·1400) = 0.212,
+                        // τa1 = 0.940·0.987·1.000·0.23 = 0.2134 → 0.213; case 2 seismic, Sh 3162.1 kN:
+                        // τm = 0.3764 → 0.376, τa1 = 0.940·0.987·1.000·0.35 = 0.3247 → 0.325 N/mm².
+                        const double byHand[2][2] = {{0.212, 0.213}, {0.376, 0.325}};
+                        EXPECT_NEAR(tm, byHand[c][0], 1e-9) << "τm by hand, case " << c + 1;
+                        EXPECT_NEAR(ta, byHand[c][1], 1e-9) << "τa1 by hand, case " << c + 1;
+                    }
+                    ++worked;
+                }
+                from = end + 1;
+            }
+        }
+    EXPECT_GT(worked, 0) << "no level-1 shear case printed";
 }
 
 // Chapter 7, the footing's level-2 bending: every yield-moment table (each section, side and
