@@ -5,6 +5,7 @@
 # display number itself (-displayfd), which two xvfb-run -a starting together may not; only the
 # holder of this run's random cookie may connect to it.
 #   tools/with_display.sh command [arguments...]
+# ZW_DISPLAY_SIZE (e.g. 1366x768) gives the display another size: the laptop's screen itself.
 set -euo pipefail
 [ $# -gt 0 ] || { echo "usage: $0 command [arguments...]" >&2; exit 2; }
 
@@ -26,7 +27,7 @@ cookie=$(mcookie)
 # The server reads every cookie of its file whatever display the entry names.
 xauth -q -f "$dir/server" add :0 . "$cookie"
 mkfifo "$dir/display"
-Xvfb -displayfd 3 -auth "$dir/server" -nolisten tcp -screen 0 1366x1024x24 3>"$dir/display" \
+Xvfb -displayfd 3 -auth "$dir/server" -nolisten tcp -screen 0 "${ZW_DISPLAY_SIZE:-1366x1024}x24" 3>"$dir/display" \
   >"$dir/xvfb.log" 2>&1 &
 xvfb=$!
 # The server writes its display number once it accepts connections; should it fail to start, the

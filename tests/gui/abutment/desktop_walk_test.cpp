@@ -66,6 +66,10 @@ protected:
     }
     bool Modified() const { return frame_->Document().IsModified(); }
 
+    // The placeholders left uncovered on the form of each input item of the document, each named by
+    // item, form and placeholder id.
+    std::vector<std::string> UncoveredPlaceholdersOfEveryForm(Abutment abutment);
+
     // Every input item of the document: the form's fields, and the fields of each dialog that a
     // button of the form opens (cancelled again), show their whole values.
     guitest::WalkFindings WalkEveryFormAndItsDialogs(Abutment abutment);
@@ -91,6 +95,7 @@ guitest::WalkFindings AbutmentDesktopWalk::WalkEveryFormAndItsDialogs(Abutment a
         messages_.Rename(opening, where + " opening");
         messages_.At(where);
         guitest::CollectCutFieldsWhenLaidOut(*form, where, found.cut);
+        guitest::CollectUncoveredPlaceholders(*form, where, found.uncovered);
         guitest::SaveShot(*frame_, "abutment_form_" + std::to_string(form->FormId()));
         guitest::WalkDialogsOfFormButtons(
             *form, where, "abutment_dialog_" + std::to_string(form->FormId()), [this] { return Modified(); },
@@ -100,6 +105,32 @@ guitest::WalkFindings AbutmentDesktopWalk::WalkEveryFormAndItsDialogs(Abutment a
                                    << (found.cut.empty() ? "" : found.cut.front());
     found.Report();
     return found;
+}
+
+std::vector<std::string> AbutmentDesktopWalk::UncoveredPlaceholdersOfEveryForm(Abutment abutment) {
+    std::vector<std::string> uncovered;
+    Start(abutment);
+    if (!frame_) return uncovered;
+    for (int item = 0; item < abutment::ui::kInputItemCount; ++item) {
+        messages_.At("item " + std::to_string(item));
+        SelectInput(item);
+        if (forms::FormView* form = frame_->CurrentForm())
+            guitest::CollectUncoveredPlaceholders(
+                *form, "item " + std::to_string(item) + " form " + std::to_string(form->FormId()), uncovered);
+    }
+    CloseTamsolo();
+    return uncovered;
+}
+
+// Every form that embeds a sheet or grid over a placeholder of its template shows it there, for each
+// kind of document: no form shows an empty frame (the wall shear form once showed its button alone;
+// without its pages placed the sweep fails with "item 54 form 624 placeholder 1529").
+TEST_F(AbutmentDesktopWalk, EveryFormsPlaceholderHasItsSheetOverIt) {
+    for (Abutment abutment : {Abutment::New, Abutment::Direct, Abutment::OnPiles}) {
+        SCOPED_TRACE(abutment == Abutment::New ? "a new document" : abutment == Abutment::Direct ? "a spread footing" : "piles");
+        const std::vector<std::string> uncovered = UncoveredPlaceholdersOfEveryForm(abutment);
+        for (const std::string& place : uncovered) ADD_FAILURE() << "a placeholder with nothing over it: " << place;
+    }
 }
 
 TEST_F(AbutmentDesktopWalk, EveryFieldOfANewDocumentsFormsAndTheirDialogsShowsItsWholeValue) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <typeinfo>
 #include <iostream>
 
 #include <gtest/gtest.h>
@@ -93,7 +94,31 @@ void WalkFindings::Report() const {
     for (const std::string& field : cut) ADD_FAILURE() << field;
     for (const std::string& dialog : offScreen) ADD_FAILURE() << "beyond a 1366 x 768 screen: " << dialog;
     for (const std::string& tab : hiddenTabs) ADD_FAILURE() << "tab behind the scroll arrows: " << tab;
+    for (const std::string& place : uncovered)
+        ADD_FAILURE() << "a placeholder with nothing over it (its sheet or grid was not placed): " << place;
     if (mostTabs > 0) std::cout << "the most tabs, " << mostTabs << ", at " << mostTabsAt << "\n";
+}
+
+void CollectUncoveredPlaceholders(const wxWindow& form, const std::string& where, std::vector<std::string>& uncovered) {
+    for (const wxWindow* child : form.GetChildren()) {
+        if (child->IsTopLevel()) continue;
+        // A placeholder is a bare window (not a control, panel or picture deriving from it) with the
+        // template's id and nothing in it.
+        const bool bare = typeid(*child) == typeid(wxWindow) && child->GetId() >= 0 && child->GetChildren().empty();
+        if (!bare) {
+            CollectUncoveredPlaceholders(*child, where, uncovered);
+            continue;
+        }
+        if (!child->IsShownOnScreen()) continue;
+        const wxRect place = child->GetRect();
+        bool covered = false;
+        for (const wxWindow* sibling : child->GetParent()->GetChildren())
+            if (sibling != child && !sibling->IsTopLevel() && sibling->IsShown() && sibling->GetRect().Contains(place))
+                covered = true;
+        if (!covered)
+            uncovered.push_back(where + " placeholder " + std::to_string(child->GetId()) + " (" +
+                                std::to_string(place.width) + " x " + std::to_string(place.height) + " px)");
+    }
 }
 
 namespace {

@@ -68,12 +68,14 @@ struct WalkFindings {
     std::vector<std::string> cut;        // a field or cell that cuts the number it holds
     std::vector<std::string> offScreen;  // a dialog, or a button of it, beyond a 1366 x 768 screen
     std::vector<std::string> hiddenTabs; // a tab behind its row's scroll arrows
+    std::vector<std::string> uncovered;  // a form's placeholder shown with no sheet or grid over it
     int mostTabs = 0;                    // the most tabs of one tab control seen, and where
     std::string mostTabsAt;
     int dialogs = 0;                     // dialogs opened from the walked windows
     int nested = 0;                      // dialogs opened from those dialogs' "..." buttons
     std::vector<std::string> opened;     // the menu and toolbar commands whose dialog was walked
-    // Each cut field, each window beyond the screen and each hidden tab as a test failure.
+    // Each cut field, each window beyond the screen, each hidden tab and each uncovered placeholder as
+    // a test failure.
     void Report() const;
 };
 
@@ -82,6 +84,12 @@ struct WalkFindings {
 // has handed its fields their sizes, so a cut field is measured again while the toolkit delivers its
 // events, for up to two seconds, before it counts.
 void CollectCutFieldsWhenLaidOut(const wxWindow& window, const std::string& where, std::vector<std::string>& cut);
+// The placeholders of `form` (the bare windows of its template, by id, over which the form places
+// an embedded sheet or grid) that show on screen with nothing over them: the sheet was never placed,
+// and the engineer sees an empty frame where the result should be. Each named "`where` placeholder
+// <id>". A placeholder the sheet covers is hidden by it; one still shown counts unless a shown
+// window beside it covers its whole rectangle.
+void CollectUncoveredPlaceholders(const wxWindow& form, const std::string& where, std::vector<std::string>& uncovered);
 // The enabled buttons of `window` shown on screen, its dialogs' own windows left out.
 void CollectButtons(wxWindow& window, std::vector<wxButton*>& buttons);
 // `dialog` within a laptop's screen of 1366 x 768 (less a title bar and a panel), each button it

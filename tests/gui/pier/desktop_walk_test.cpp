@@ -90,6 +90,10 @@ protected:
         guitest::PumpEvents();
     }
 
+    // The placeholders left uncovered on the form of each input item of `document`, each named by
+    // item, form and placeholder id; the program is closed again.
+    std::vector<std::string> UncoveredPlaceholdersOfEveryForm(const fs::path& document);
+
     // Every input item of `document`: the form's fields, and the fields of each dialog that a button
     // of the form opens (cancelled again), show their whole values.
     void WalkEveryFormAndItsDialogs(const fs::path& document);
@@ -115,6 +119,7 @@ void DesktopWalk::WalkEveryFormAndItsDialogs(const fs::path& document) {
         messages_.Rename(opening, where + " opening");
         messages_.At(where);
         guitest::CollectCutFieldsWhenLaidOut(*form, where, found.cut);
+        guitest::CollectUncoveredPlaceholders(*form, where, found.uncovered);
         guitest::SaveShot(*frame_, "form_" + std::to_string(form->FormId()));
         guitest::WalkDialogsOfFormButtons(
             *form, where, "dialog_" + std::to_string(form->FormId()),
@@ -126,6 +131,34 @@ void DesktopWalk::WalkEveryFormAndItsDialogs(const fs::path& document) {
     EXPECT_TRUE(found.cut.empty()) << found.cut.size() << " fields cut, the first: "
                                    << (found.cut.empty() ? "" : found.cut.front());
     found.Report();
+}
+
+std::vector<std::string> DesktopWalk::UncoveredPlaceholdersOfEveryForm(const fs::path& document) {
+    std::vector<std::string> uncovered;
+    Start(document);
+    if (!frame_) return uncovered;
+    for (int item = 0; item < pier::ui::kInputItemCount; ++item) {
+        messages_.At("item " + std::to_string(item));
+        SelectInput(item);
+        if (pier::ui::FormView* form = frame_->CurrentForm())
+            guitest::CollectUncoveredPlaceholders(
+                *form, "item " + std::to_string(item) + " form " + std::to_string(form->FormId()), uncovered);
+    }
+    frame_->PierDocument()->SetModifiedFlag(false);
+    frame_->Close(true);
+    guitest::PumpEvents();
+    return uncovered;
+}
+
+// Every form that embeds a sheet or grid over a placeholder of its template shows it there, on a
+// spread footing and on piles: no form shows an empty frame.
+TEST_F(DesktopWalk, EveryFormsPlaceholderHasItsSheetOverIt) {
+    const fs::path folder = test_support::FixtureFolder() / "report";
+    for (const char* document : {"direct_si_ed4.zwd", "pile_si_ed4.zwd"}) {
+        SCOPED_TRACE(document);
+        for (const std::string& place : UncoveredPlaceholdersOfEveryForm(folder / document))
+            ADD_FAILURE() << "a placeholder with nothing over it: " << place;
+    }
 }
 
 // A document of a spread footing with every input filled in and results.

@@ -10,24 +10,33 @@ int RecordsOf(const PileReactPage& page) {
     return static_cast<int>(page.level != 0 ? page.eqResults.size() : page.results.size());
 }
 
+void FillPage(PileReactPagePresenter& page, const PileReactPage& from, int editMode, int pileHeadForces, int rowReaction) {
+    page.SetUp(from.level, from.direction, editMode, pileHeadForces, rowReaction);
+    page.SetReactsOf(&PileReactPagePresenter::AnyLevelReacts);
+    page.ClearReactionLists(true);
+    for (const CTarvoCalcCaseBase* loadCase : from.cases) page.AddCase(loadCase);
+    if (from.level != 0) {
+        for (const auto& record : from.eqResults)
+            if (record) page.AddRecord(record->Clone());
+    } else {
+        for (const auto& record : from.results)
+            if (record) page.AddRecord(record->Clone());
+    }
+}
+
 }  // namespace
 
 void FillPileReactSheet(PileReactSheetPresenter& sheet, const PileReactBlock& block, int pageCount) {
     const int pages = std::min(pageCount, static_cast<int>(block.pages.size()));
-    for (int d = 0; d < pages; ++d) {
-        const PileReactPage& from = block.pages[static_cast<std::size_t>(d)];
-        PileReactPagePresenter& page = sheet.Page(d);
-        page.SetUp(from.level, from.direction, 1, block.pileHeadForces, block.rowReaction);
-        page.SetReactsOf(&PileReactPagePresenter::AnyLevelReacts);
-        page.ClearReactionLists(true);
-        for (const CTarvoCalcCaseBase* loadCase : from.cases) page.AddCase(loadCase);
-        if (from.level != 0) {
-            for (const auto& record : from.eqResults)
-                if (record) page.AddRecord(record->Clone());
-        } else {
-            for (const auto& record : from.results)
-                if (record) page.AddRecord(record->Clone());
-        }
+    for (int d = 0; d < pages; ++d)
+        FillPage(sheet.Page(d), block.pages[static_cast<std::size_t>(d)], 1, block.pileHeadForces, block.rowReaction);
+}
+
+void FillPileReactDisplay(PileReactSheetPresenter& sheet, const std::vector<PileReactPage>& pages, int pageCount) {
+    const int count = std::min(pageCount, static_cast<int>(pages.size()));
+    for (int d = 0; d < count; ++d) {
+        const PileReactPage& from = pages[static_cast<std::size_t>(d)];
+        FillPage(sheet.Page(d), from, 0, from.pileHeadForces, from.rowReaction);
     }
 }
 

@@ -21,6 +21,8 @@ inline constexpr forms::DialogKey kPileReact700Dialog{PileReactPagePresenter::k6
 // level, direction, edit mode 1, the block's options, the direction's load cases and copies of its
 // records.
 void FillPileReactSheet(PileReactSheetPresenter& sheet, const PileReactBlock& block, int pageCount);
+// The form's pages onto the read-only sheet the form shows (edit mode 0), each with its own options.
+void FillPileReactDisplay(PileReactSheetPresenter& sheet, const std::vector<PileReactPage>& pages, int pageCount);
 // The pages' records back into the block's copies of the same index, and the options; false, with
 // nothing taken, when a page no longer matches the block's page (count or kind of record).
 bool TakePileReactSheet(PileReactSheetPresenter& sheet, const piles::PileReactDialogPresenter& dialog,

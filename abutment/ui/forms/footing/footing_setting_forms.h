@@ -159,6 +159,8 @@ public:
     void OnSettings();
 
     const std::vector<PileReactPage>& Pages() const { return m_pages; }
+    // 0 level 1, 1 level 2.
+    int Level() const { return m_level; }
 
 private:
     void FillPages(std::vector<PileReactPage>& pages);

@@ -96,6 +96,37 @@ protected:
     }
 };
 
+// The form itself shows the reactions over its frame 1529, read-only: at level 1 a page per direction,
+// at level 2 the bridge axis alone; each page's button only shows a case ("表示"), and the page lists
+// the document's cases (two cases: at least four rows, as in the dialog).
+TEST_F(AbutPileReactProgram, TheFormShowsItsLevelsReactionsReadOnlyOverItsFrame) {
+    GivePiles();
+    struct Level {
+        int level;
+        std::vector<wxString> tabs;
+    };
+    for (const Level& expected : {Level{0, {U("橋軸方向"), U("橋軸直角方向")}}, Level{1, {U("橋軸方向")}}}) {
+        SCOPED_TRACE(expected.level);
+        ASSERT_TRUE(SelectPileReactForm(expected.level));
+        wxWindow& form = *frame_->CurrentForm();
+        CPSheetPileReact* sheet = nullptr;
+        for (wxWindow* child : form.GetChildren())
+            if (auto* found = dynamic_cast<CPSheetPileReact*>(child)) sheet = found;
+        ASSERT_NE(sheet, nullptr) << "the form shows no reactions sheet";
+        EXPECT_TRUE(sheet->IsShownOnScreen());
+        wxWindow* frame = form.FindWindow(CFDataFootingPileReact::kSheetPlaceholder);
+        EXPECT_TRUE(frame == nullptr || !frame->IsShown()) << "the frame 1529 still shows beside the sheet";
+        std::vector<wxString> tabs;
+        for (std::size_t p = 0; p < sheet->GetBookCtrl()->GetPageCount(); ++p) tabs.push_back(sheet->GetBookCtrl()->GetPageText(p));
+        EXPECT_EQ(tabs, expected.tabs);
+        CPPagePileReact& page = sheet->ReactPage(0);
+        EXPECT_NE(page.Button().GetLabel().Find(U("表示")), wxNOT_FOUND)
+            << "the form's page edits: " << page.Button().GetLabel().utf8_string();
+        if (expected.level == 0) EXPECT_EQ(page.Grid().GetNumberRows() - 1, 4) << "two cases: at least four rows";
+        guitest::SaveShot(*frame_, "abutment_pile_react_form_level_" + std::to_string(expected.level));
+    }
+}
+
 TEST_F(AbutPileReactProgram, TheLevel1FormOpens258AndACaseTypedIn699ReachesTheModel) {
     GivePiles();
     ASSERT_TRUE(SelectPileReactForm(0));

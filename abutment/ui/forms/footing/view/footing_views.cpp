@@ -1,8 +1,15 @@
 #include "abutment/ui/forms/footing/view/footing_views.h"
 
+#include <wx/notebook.h>
 #include <wx/sizer.h>
 
+#include "abutment/ui/dialogs/piles/pile_react_pages.h"
 #include "abutment/ui/forms/view/form_registry.h"
+#include "common/model/text/name_tables.h"
+#include "common/ui/dialogs/piles/pile_react_dialog_presenter.h"
+#include "common/ui/forms/view/dialog_opener.h"
+#include "common/ui/option_sheets/stability/view/pile_react_sheet.h"
+#include "common/ui/sheets/view/sheet_functions.h"
 #include "common/ui/forms/view/form_controls.h"
 
 namespace abutment::ui {
@@ -109,7 +116,7 @@ CFDataStructFooting2View::CFDataStructFooting2View(wxWindow* parent, FormContext
 }
 
 CFDataFootingPileReactView::CFDataFootingPileReactView(wxWindow* parent, FormContext& context)
-    : CRowsFormView(parent, context, context.PileReactionLevel()) {
+    : CRowsFormView(parent, context, context.PileReactionLevel()), m_opener(context.Opener()) {
     auto* rows = new wxBoxSizer(wxVERTICAL);
     rows->Add(MakeRowGroup(this, nullptr,
                            {{"杭頭作用力の取扱", CFDataFootingPileReact::kPileHeadForces, "", wxID_ANY, wxID_ANY, false, 120, true},
@@ -118,6 +125,32 @@ CFDataFootingPileReactView::CFDataFootingPileReactView(wxWindow* parent, FormCon
     // The pile-reaction pages are placed here by their sheet.
     rows->Add(forms::MakePlaceholder(this, CFDataFootingPileReact::kSheetPlaceholder, 240, 120), 1, wxEXPAND | wxTOP, 6);
     Place(rows, CFDataFootingPileReact::kSettingsButton);
+}
+
+void CFDataFootingPileReactView::OnFirstDisplay() {
+    const piles::PileReactDialogTable& table =
+        m_form.Level() == 0 ? piles::kAbutmentPileReactDialog : piles::kAbutmentPileReactSingleDialog;
+    if (table.pages > 1)
+        m_sheet = new CPSheetPileReact(this, *table.page);
+    else
+        m_sheet = new CPSheetPileReactSingle(this, *table.page);
+    // The placeholder's size from the start: a tab control measured in no width complains.
+    m_sheet->SetSize(DialogUnits(240, 120));
+    // The pages open the reactions of a case (699, 700) through the form's opener, to look at them.
+    m_sheet->SetRowDialog([opener = &m_opener](const char* className, int templateId, PileReactRowBlock& block) {
+        return forms::OpenDialog(*opener, forms::DialogKey{className, templateId}, block) == forms::kIdOk;
+    });
+    for (int d = 0; d < m_sheet->PageCount(); ++d) sheets::SetPageCaption(*m_sheet, d, GetDirectionName(d, 1));
+    sheets::AttachSheetAsChild(*this, *m_sheet);
+    sheets::PlaceSheetOverControl(*this, *m_sheet, CFDataFootingPileReact::kSheetPlaceholder);
+    for (std::size_t page = 0; page < m_sheet->GetBookCtrl()->GetPageCount(); ++page)
+        forms::DisplaySheet::LayOutPage(*m_sheet->GetBookCtrl()->GetPage(page));
+}
+
+void CFDataFootingPileReactView::OnDisplayApplied() {
+    if (m_sheet == nullptr) return;
+    FillPileReactDisplay(m_sheet->Presenter(), m_form.Pages(), m_sheet->PageCount());
+    m_sheet->RefreshGrids();
 }
 
 ZW_REGISTER_FORM(CFDataFootingCalcMoment::kFormId, CFDataFootingCalcMomentView);

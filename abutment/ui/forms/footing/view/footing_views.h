@@ -7,6 +7,8 @@
 #include "abutment/ui/forms/footing/footing_setting_forms.h"
 #include "abutment/ui/forms/view/row_form_views.h"
 
+class CPSheetPileReact;
+
 namespace abutment::ui {
 
 class CFDataFootingCalcMomentView : public CGridFormView<CFDataFootingCalcMoment> {
@@ -46,9 +48,20 @@ class CFDataStructFooting2View : public CRowsFormView<CFDataStructFooting2, &CFo
 public:
     CFDataStructFooting2View(wxWindow* parent, FormContext& context);
 };
+// The pile reactions of every load case shown read-only over the placeholder: one page per direction
+// at level 1 ("杭反力"), the bridge axis alone at level 2; a page's button opens the reactions of its
+// case to look at them.
 class CFDataFootingPileReactView : public CRowsFormView<CFDataFootingPileReact, &CFDataFootingPileReact::OnSettings> {
 public:
     CFDataFootingPileReactView(wxWindow* parent, FormContext& context);
+    CPSheetPileReact* Sheet() const { return m_sheet; }
+
+private:
+    void OnFirstDisplay() override;
+    void OnDisplayApplied() override;
+
+    forms::FormOpener& m_opener;
+    CPSheetPileReact* m_sheet = nullptr;
 };
 
 }  // namespace abutment::ui
