@@ -81,6 +81,9 @@ bool ReportPage::SetupPrintMetrics(graphics::DrawingSurface& surface, const CPri
     // The abutment's lines stand a body-font height above the body (CPrintFormInfo::ProgramLayout).
     const bool bodyHigh = CPrintFormInfo::Layout().headerFromBodyFont;
     metrics_.headerHeight = bodyHigh ? metrics_.bodyFontHeight : height(format_.m_headerFont.m_nSize);
+    // Measured by the routine the page-setup sheet measures with, so that both reserve one room.
+    metrics_.headerLineHeight =
+        bodyHigh ? HeaderFooterLines::MeasureLineUnits(surface, format_.m_bodyFont.NewFont(metrics_.bodyFontHeight)) : 0;
     metrics_.footerHeight = bodyHigh ? metrics_.bodyFontHeight : height(format_.m_footerFont.m_nSize);
 
     const bool adjusted = ComputePageBox(true);
@@ -129,7 +132,8 @@ bool ReportPage::ComputePageBox(graphics::Rect& box, graphics::Point& origin, bo
     };
     double innerLeft = widen(format_.m_dLeftMargin, mirrored ? rightGap : leftGap, mirrored ? rightGap : leftGap);
     double innerRight = widen(format_.m_dRightMargin, mirrored ? leftGap : rightGap, mirrored ? leftGap : rightGap);
-    const HeaderFooterLines lines = HeaderFooterLines::OfPitchUnits(metrics_.linePitch, unitsPerMm_);
+    const int lineUnits = metrics_.headerLineHeight > 0 ? metrics_.headerLineHeight : metrics_.linePitch;
+    const HeaderFooterLines lines = HeaderFooterLines::OfPitchUnits(lineUnits, unitsPerMm_);
     const double bottomNeed = lines.MinimumMargin(format_.HasHeaderOrFooterLine(1) != 0, bottomGap);
     const double topNeed = lines.MinimumMargin(format_.HasHeaderOrFooterLine(0) != 0, topGap);
     const double innerBottom = widen(format_.m_dBottomMargin, bottomNeed, bottomGap);

@@ -50,6 +50,10 @@ struct PrintMetrics {
     // The line height (text height + external leading) of the member figures' 8-point font on the
     // run's surface; 0 before a run (a writer then takes 8 points).
     int figureLineHeight = 0;
+    // The height of a header or footer line as the page box reserves it (HeaderFooterLines): the
+    // abutment's measured from its body font on the run's surface; 0 before a run and for the
+    // pier, whose lines stand a body line pitch high.
+    int headerLineHeight = 0;
 };
 
 class ReportPage {

@@ -357,8 +357,9 @@ TEST_P(TamsoloWindow, OptionsStoreTheEditionAndClearAllResultsButQuantitiesAndCo
 
 // "ﾍﾟｰｼﾞの設定(&U)..." (32792) reads the page set-up as the report prints on it: A3 landscape at 300
 // dpi gives the sheet 420 × 297 mm with no unprintable edge (the toolkit prints the whole sheet), and
-// the report's header line at 300 dpi: an 11 pt pitch is 3.8806 mm = 45.83 dots → 45 / 11.811 =
-// 3.810 mm + 0.1 → 3.9 (at 600 dpi it would be 91 dots, 3.852 + 0.1 → 4.0).
+// the report's header line measured at 300 dpi: an 11 pt body font is 110 x 300 / 720 = 45.83 dots →
+// 45 / 11.811 = 3.810 mm + 0.1 → 3.9 (at 600 dpi it would be 91 dots, 3.852 + 0.1 → 4.0; the 20 pt
+// line pitch, which plays no part, would give 7.1).
 TEST_P(TamsoloWindow, ThePageSetupCommandReadsThePaperAndResolutionOfThePageSetUp) {
     auto* frame = dynamic_cast<abutment::CMainFrame*>(frame_.get());
     ASSERT_NE(frame, nullptr);
@@ -370,7 +371,8 @@ TEST_P(TamsoloWindow, ThePageSetupCommandReadsThePaperAndResolutionOfThePageSetU
     forms::ScriptedOpener opener;
     frame->SetFormOpener(&opener);
     abutment::CTamsoloDoc& doc = Abutment()->Abutment();
-    doc.GetModel().GetPrintForm().m_dLinePitch = 11.0;
+    doc.GetModel().GetPrintForm().m_bodyFont.m_nSize = 110;
+    doc.GetModel().GetPrintForm().m_dLinePitch = 20.0;
     doc.SetModifiedFlag(false);
     std::optional<abutment::ui::PageFormatBlock> seen;
     opener.Answer<abutment::ui::PageFormatBlock>("CPSheetPrintPageFormat", [&](abutment::ui::PageFormatBlock& block) {

@@ -212,8 +212,8 @@ TEST_F(AbutmentOptionsSheet, OkAppliesUnchangedValuesAndTheRuleAloneClearsTheRes
 // The page setup on the document: six tabs, the page-number controls off with their box, a start
 // number of 10000 refused although the spin reaches it, the abutment's header/footer page with its
 // note, the frame width typed 101 refused; the top margin refused below the header's room (the
-// report's header line of the 12 pt line pitch at 600 dpi, 4.3 mm, + 1 mm + the printer's 5 mm =
-// 10.3 mm) and the values stored on OK; Cancel stores nothing.
+// report's header line, the 10 pt body font measured at 600 dpi, 3.6 mm, + 1 mm + the printer's
+// 5 mm = 9.6 mm) and the values stored on OK; Cancel stores nothing.
 TEST_F(AbutmentOptionsSheet, ThePageSetupSheetChecksItsFieldsAndStoresOnOk) {
     CPrintFormInfo& format = Model().GetPrintForm();
     format.m_bPageNumbering = 0;
@@ -281,11 +281,11 @@ TEST_F(AbutmentOptionsSheet, ThePageSetupSheetChecksItsFieldsAndStoresOnOk) {
         sheet.ActivatePage(1);
         guitest::Settle();
         wxWindow& margins = sheet.Page(1);
-        guitest::TypeAndClick(margins, 1628, "10.2", *sheet.FindWindow(wxID_OK));
+        guitest::TypeAndClick(margins, 1628, "9.5", *sheet.FindWindow(wxID_OK));
         guitest::PumpUntil([&] { return run.Messages().size() >= 3; });
         guitest::PumpEvents();
         pageAfterMarginRefusal = sheet.ActivePage();
-        guitest::TypeAndClick(margins, 1628, "10.3", *sheet.FindWindow(wxID_OK));
+        guitest::TypeAndClick(margins, 1628, "9.6", *sheet.FindWindow(wxID_OK));
     }));
     EXPECT_EQ(tabs, (std::vector<std::string>{"ﾍﾟｰｼﾞ番号", "ﾏｰｼﾞﾝ", "ﾍｯﾀﾞ/ﾌｯﾀ", "枠線", "ﾌｫﾝﾄ", "表紙/目次"}));
     EXPECT_TRUE(pageControlsOff);
@@ -295,16 +295,17 @@ TEST_F(AbutmentOptionsSheet, ThePageSetupSheetChecksItsFieldsAndStoresOnOk) {
     ASSERT_EQ(run.Messages().size(), 3u);
     EXPECT_EQ(run.Messages()[0], "-10 から 10000 の範囲で入力してください");
     EXPECT_EQ(run.Messages()[1], "0 から 100 の範囲で入力してください");
-    // The report's header line: the 12 pt line pitch at 600 dpi, 100 dots = 4.233 mm, + 0.1 mm = 4.3;
-    // + 1 mm + the 5 mm edge = 10.3 mm.
-    EXPECT_EQ(run.Messages()[2], "ﾍﾟｰｼﾞ番号/ﾍｯﾀﾞを考慮した上ﾏｰｼﾞﾝが小さすぎます\n現在値:10.2mm\n最小値:10.3mm(以上)");
+    // The report's header line: the 10 pt body font measured at 600 dpi, 100 x 600 / 720 = 83.3 → 83
+    // dots = 3.514 mm, + 0.1 mm = 3.6 (not the 4.3 of the 12 pt line pitch); + 1 mm + the 5 mm edge
+    // = 9.6 mm.
+    EXPECT_EQ(run.Messages()[2], "ﾍﾟｰｼﾞ番号/ﾍｯﾀﾞを考慮した上ﾏｰｼﾞﾝが小さすぎます\n現在値:9.5mm\n最小値:9.6mm(以上)");
     EXPECT_EQ(pageAfterMarginRefusal, 1);
     EXPECT_EQ(format.m_bPageNumbering, 1);
     EXPECT_EQ(format.m_nPageNumberPosition, 1);
     EXPECT_EQ(format.m_nFirstPageNumber, -10);
     EXPECT_EQ(format.GetEvenFooterText(), "偶数ﾌｯﾀ");
     EXPECT_EQ(format.m_nFrameWidth, 0);
-    EXPECT_DOUBLE_EQ(format.m_dTopMargin, 10.3);
+    EXPECT_DOUBLE_EQ(format.m_dTopMargin, 9.6);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(relayouts, 1);
 
@@ -317,7 +318,7 @@ TEST_F(AbutmentOptionsSheet, ThePageSetupSheetChecksItsFieldsAndStoresOnOk) {
         guitest::Settle();
         guitest::TypeAndClick(sheet.Page(1), 1628, "40", *sheet.FindWindow(wxID_CANCEL));
     }));
-    EXPECT_DOUBLE_EQ(format.m_dTopMargin, 10.3);
+    EXPECT_DOUBLE_EQ(format.m_dTopMargin, 9.6);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(relayouts, 1);
 }

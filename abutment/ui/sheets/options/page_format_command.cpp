@@ -3,12 +3,12 @@
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
-#include "common/report/layout/header_footer_lines.h"
+#include "common/report/pdf/header_line_measure.h"
 
 namespace abutment::ui {
 
 HeaderLineMetrics HeaderLineMetricsOf(const CPrintFormInfo& format, const PaperMetrics& paper, int dotsPerInch) {
-    return {report::HeaderFooterLines::OfPitch(format.m_dLinePitch, dotsPerInch).lineHeight, paper.top, paper.bottom};
+    return {report::MeasureBodyFontLinesForPrinter(format, dotsPerInch).lineHeight, paper.top, paper.bottom};
 }
 
 std::string CoverTitleOf(const CTamsoloDoc& doc) {

@@ -68,9 +68,10 @@ struct PageFormatBlock {
 inline constexpr int kDefaultPrintDotsPerInch = 600;
 
 // The line metrics the sheet holds the margins to, those of the report run on the printer
-// (report::HeaderFooterLines): a header or footer line is the format's line pitch measured at the
-// printer's resolution + 0.1 mm, rounded to 0.1 mm; the base room is the printer's unprintable
-// margin of that side.
+// (report::HeaderFooterLines): a header or footer line is the format's body font (the abutment's
+// lines are set in it) measured at the printer's resolution as the run measures it, text height +
+// external leading + 0.1 mm, rounded to 0.1 mm; the base room is the printer's unprintable margin
+// of that side.
 HeaderLineMetrics HeaderLineMetricsOf(const CPrintFormInfo& format, const PaperMetrics& paper,
                                       int dotsPerInch = kDefaultPrintDotsPerInch);
 // The cover's title line: the document's title, or the program's when it has none.

@@ -6,7 +6,7 @@
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/sheets/options/page_format_command.h"
-#include "common/graphics/surface/recording_surface.h"
+#include "common/graphics/pdf/pdf_surface.h"
 #include "common/report/layout/report_page.h"
 #include "common/ui/fields/fake_field_host.h"
 #include "platform/core/archive.h"
@@ -88,34 +88,39 @@ TEST_F(AbutmentPageFormat, TheHeaderRoomIsALineAndOneMillimetreOverTheBaseRoom) 
     }
 }
 
-// The line is the report's: the line pitch measured in the printer's dots (truncated), + 0.1 mm,
-// to 0.1 mm; the base room is the printer's edge. By hand (units per mm = dpi / 25.4, 1 pt = 25.4 / 72
-// mm):
-//   12 pt at 600 dpi: 4.2333 mm = 100.0 dots → 100 / 23.622 = 4.2333 + 0.1 = 4.33 → 4.3
-//   11 pt at 150 dpi: 3.8806 mm = 22.92 dots → 22 / 5.9055 = 3.7253 + 0.1 = 3.83 → 3.8 (not the 4.0
-//                     of the pitch in plain millimetres: the dots the report measures in are whole)
-//   20 pt at 600 dpi: 7.0556 mm = 166.67 dots → 166 / 23.622 = 7.0273 + 0.1 = 7.13 → 7.1
-//   30 pt at 300 dpi: 10.5833 mm = 125.0 dots → 10.5833 + 0.1 = 10.68 → 10.7
-TEST_F(AbutmentPageFormat, TheLineMetricsAreTheReportsLinePitchOverThePrintersEdges) {
+// The line is the report's: the abutment's lines are set in its body font, measured on the text
+// engine's measuring surface at the printer's resolution (its size in whole dots, truncated; text
+// height + external leading, which the engine gives as none), + 0.1 mm, to 0.1 mm; the line pitch
+// plays no part; the base room is the printer's edge. By hand (dots per mm = dpi / 25.4, a tenth of a
+// point = 25.4 / 720 mm):
+//   10 pt at 600 dpi: 100 x 600 / 720 = 83.33 dots → 83 / 23.622 = 3.5137 + 0.1 = 3.61 → 3.6 (the old
+//                     stand-in, the 12 pt pitch, gave 4.3)
+//   11 pt at 150 dpi: 110 x 150 / 720 = 22.92 dots → 22 / 5.9055 = 3.7253 + 0.1 = 3.83 → 3.8
+//   20 pt at 600 dpi: 200 x 600 / 720 = 166.67 dots → 166 / 23.622 = 7.0273 + 0.1 = 7.13 → 7.1
+//   30 pt at 300 dpi: 300 x 300 / 720 = 125.0 dots → 125 / 11.811 = 10.5833 + 0.1 = 10.68 → 10.7
+//    9 pt at 360 dpi:  90 x 360 / 720 = 45.0 dots → 45 / 14.173 = 3.175 + 0.1 = 3.275 → 3.3
+TEST_F(AbutmentPageFormat, TheLineMetricsAreTheBodyFontMeasuredAtThePrintersResolution) {
     const struct {
+        int size;  // tenths of a point
         double pitch;
         int dpi;
         double line;
-    } cases[] = {{12.0, 600, 4.3}, {11.0, 150, 3.8}, {20.0, 600, 7.1}, {30.0, 300, 10.7}};
+    } cases[] = {{100, 12.0, 600, 3.6}, {110, 30.0, 150, 3.8}, {200, 6.0, 600, 7.1}, {300, 12.0, 300, 10.7},
+                 {90, 12.0, 360, 3.3}};
     paper.top = 4.2;
     paper.bottom = 6.3;
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.pitch) + " pt at " + std::to_string(c.dpi));
+        SCOPED_TRACE(std::to_string(c.size) + " tenths of a point at " + std::to_string(c.dpi));
+        format.m_bodyFont.m_nSize = c.size;
         format.m_dLinePitch = c.pitch;
-        format.m_bodyFont.m_nSize = 200;  // the body font plays no part
         const HeaderLineMetrics metrics = abutment::ui::HeaderLineMetricsOf(format, paper, c.dpi);
-        EXPECT_NEAR(metrics.lineHeight, c.line, 1e-9);
+        EXPECT_NEAR(metrics.lineHeight, c.line, 1e-9) << "the header line is not the body font's measured height";
         EXPECT_DOUBLE_EQ(metrics.baseTop, 4.2);
         EXPECT_DOUBLE_EQ(metrics.baseBottom, 6.3);
     }
     // Told no resolution, the command measures at 600 dpi.
-    format.m_dLinePitch = 12.0;
-    EXPECT_NEAR(abutment::ui::HeaderLineMetricsOf(format, paper).lineHeight, 4.3, 1e-9);
+    format.m_bodyFont.m_nSize = 100;
+    EXPECT_NEAR(abutment::ui::HeaderLineMetricsOf(format, paper).lineHeight, 3.6, 1e-9);
 }
 
 // What the sheet accepts the report prints as entered, and what it refuses the report would widen:
@@ -123,23 +128,30 @@ TEST_F(AbutmentPageFormat, TheLineMetricsAreTheReportsLinePitchOverThePrintersEd
 // top and bottom margins run through the report's page box unchanged and without its question, and
 // 0.1 mm less is widened back to exactly them.
 TEST_F(AbutmentPageFormat, TheSmallestMarginsTheSheetAcceptsAreThoseTheReportLeavesAsTheyAre) {
+    // The abutment's run: its lines stand a body-font height above the body.
+    test_support::GlobalsScope globals;
+    g_AbutmentProgram = 1;
     const struct {
         const char* what;
-        double pitch;
+        int size;  // body font, tenths of a point
         int dpi;
         double edge;
         int numbering, position;
         const char* header;
         double top, bottom;  // by hand: line + edge + 1 mm where a line is printed, else the edge
     } cases[] = {
-        {"numbers at the bottom, 12 pt at 600 dpi", 12.0, 600, 5.0, 1, 4, "", 5.0, 10.3},
-        {"a header and numbers on top, 11 pt at 150 dpi", 11.0, 150, 0.0, 1, 0, "ﾍｯﾀﾞ", 4.8, 0.0},
-        {"a header and numbers at the bottom, 20 pt at 600 dpi", 20.0, 600, 5.0, 1, 5, "ﾍｯﾀﾞ", 13.1, 13.1},
+        // lines as worked out above: 10 pt at 600 dpi 3.6, at 150 dpi 100 x 150 / 720 = 20.83 → 20
+        // dots = 3.3867 + 0.1 → 3.5; 20 pt at 600 dpi 7.1; 11 pt at 600 dpi 110 x 600 / 720 = 91.67 →
+        // 91 dots = 3.8523 + 0.1 → 4.0
+        {"numbers at the bottom, 10 pt at 600 dpi", 100, 600, 5.0, 1, 4, "", 5.0, 9.6},
+        {"a header and numbers on top, 10 pt at 150 dpi", 100, 150, 0.0, 1, 0, "ﾍｯﾀﾞ", 4.5, 0.0},
+        {"a header and numbers at the bottom, 20 pt at 600 dpi", 200, 600, 5.0, 1, 5, "ﾍｯﾀﾞ", 13.1, 13.1},
+        {"a header on top, 11 pt at 600 dpi", 110, 600, 5.0, 0, 0, "ﾍｯﾀﾞ", 10.0, 5.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         paper.top = paper.bottom = paper.left = paper.right = c.edge;
-        format.m_dLinePitch = c.pitch;
+        format.m_bodyFont.m_nSize = c.size;
         format.m_bPageNumbering = c.numbering;
         format.m_nPageNumberPosition = c.position;
         format.SetHeaderFooterText1(c.header);
@@ -155,15 +167,18 @@ TEST_F(AbutmentPageFormat, TheSmallestMarginsTheSheetAcceptsAreThoseTheReportLea
             CPrintFormInfo entered(format);
             entered.m_dTopMargin = opened.Margins().minTop - less;
             entered.m_dBottomMargin = opened.Margins().minBottom - less;
-            graphics::RecordingSurface surface(graphics::MapMode::Text, c.dpi);
+            // The surface the print run and the export lay their pages out on.
+            graphics::PdfSurface surface(nullptr, graphics::PdfPaper{210, 297, c.dpi, c.edge});
             report::ReportPage page;
             page.SetDevicePage(report::DevicePage::ForPaper(210, 297, c.dpi, c.edge));
             const std::size_t shown = messages.Shown().size();
             messages.Script(platform::MessageAnswer::Yes);
             ASSERT_TRUE(page.SetupPrintMetrics(surface, entered, nullptr));
             EXPECT_EQ(messages.Shown().size() > shown, less > 0.0) << "the report's question on a widened margin";
-            EXPECT_DOUBLE_EQ(page.Format().m_dTopMargin, opened.Margins().minTop);
-            EXPECT_DOUBLE_EQ(page.Format().m_dBottomMargin, opened.Margins().minBottom);
+            EXPECT_DOUBLE_EQ(page.Format().m_dTopMargin, opened.Margins().minTop)
+                << "the run reserves another header line than the sheet holds the margins to";
+            EXPECT_DOUBLE_EQ(page.Format().m_dBottomMargin, opened.Margins().minBottom)
+                << "the run reserves another footer line than the sheet holds the margins to";
         }
     }
 }
