@@ -43,7 +43,7 @@ if [ "$smoke" -eq 1 ]; then
   # row runs already, and the trees' worst-item rows walk the same items as the median rows (a whole
   # report or a whole walk costs tens of seconds under the sanitizers). A filter given among the
   # arguments replaces this one.
-  # The whole report of the 100 × 100-pile pier (14,045 pages) takes minutes there; its footing
+  # The whole report of the 100 × 100-pile pier (22,282 pages) takes minutes there; its footing
   # chapter's row runs the same tables. The abutment's report of 500 load cases a direction takes
   # minutes there too; its 50-case row runs the same chapters.
   run_all build-sanitize --benchmark_min_time=0 \
