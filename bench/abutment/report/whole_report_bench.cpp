@@ -13,6 +13,7 @@
 #include "bench/support/bench_table.h"
 #include "bench/support/drawn_label.h"
 #include "bench/support/pdf_check.h"
+#include "bench/support/traced_report_run.h"
 #include "common/graphics/pdf/pdf_surface.h"
 #include "common/report/pdf/report_pdf.h"
 
@@ -49,24 +50,7 @@ int TraceReport(abutment::CTamsoloDoc& doc, const report::ReportDocumentNames& n
     abutment::AbutmentReportDriver abutmentDriver(doc);
     report::ReportRunDriver& driver = abutmentDriver.Run();
     driver.SetDocumentNames(names);
-    if (!driver.CheckPrintPrerequisites()) return 0;
-    driver.SetPrinterPaper(CPrintFormInfo::PaperSize{kPaper.widthMm, kPaper.heightMm});
-    graphics::PdfSurface pdf(path.string(), kPaper);
-    TracingSurface surface(pdf);
-    report::PrintJob job;
-    const report::DevicePage device =
-        report::DevicePage::ForPaper(kPaper.widthMm, kPaper.heightMm, kPaper.dotsPerInch, kPaper.edgeMm);
-    if (!driver.BeginPrinting(surface, device, job)) return 0;
-    for (job.currentPage = 1; job.currentPage <= driver.PageCount() && job.continuePrinting; ++job.currentPage) {
-        pdf.BeginPage();
-        driver.PrintPage(surface, job);
-        pdf.EndPage();
-        traced.pageEnds.push_back(surface.Drawing().size());
-    }
-    driver.EndPrinting();
-    traced.drawn = surface.Drawing();
-    traced.pictures = surface.Pictures();
-    return pdf.Close() ? driver.PageCount() : 0;
+    return TraceReportRun(driver, kPaper, path, traced);
 }
 
 // The export as the tests and the program write it: a driver of its own per run.

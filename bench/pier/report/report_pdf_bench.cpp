@@ -10,6 +10,7 @@
 #include "bench/support/bench_table.h"
 #include "bench/support/drawn_label.h"
 #include "bench/support/pdf_check.h"
+#include "bench/support/traced_report_run.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/driver/chapter_table.h"
@@ -49,24 +50,7 @@ bool OpenWholeReport(pier::CVelquinDoc& doc) {
 int TraceReport(pier::CVelquinDoc& doc, const fs::path& path, TracedPages& traced) {
     pier::PierReportDriver driver(doc);
     driver.SetDocumentNames(kNames);
-    if (!driver.CheckPrintPrerequisites()) return 0;
-    driver.SetPrinterPaper(CPrintFormInfo::PaperSize{kPaper.widthMm, kPaper.heightMm});
-    graphics::PdfSurface pdf(path.string(), kPaper);
-    TracingSurface surface(pdf);
-    report::PrintJob job;
-    const report::DevicePage device =
-        report::DevicePage::ForPaper(kPaper.widthMm, kPaper.heightMm, kPaper.dotsPerInch, kPaper.edgeMm);
-    if (!driver.BeginPrinting(surface, device, job)) return 0;
-    for (job.currentPage = 1; job.currentPage <= driver.PageCount() && job.continuePrinting; ++job.currentPage) {
-        pdf.BeginPage();
-        driver.PrintPage(surface, job);
-        pdf.EndPage();
-        traced.pageEnds.push_back(surface.Drawing().size());
-    }
-    driver.EndPrinting();
-    traced.drawn = surface.Drawing();
-    traced.pictures = surface.Pictures();
-    return pdf.Close() ? driver.PageCount() : 0;
+    return TraceReportRun(driver.Run(), kPaper, path, traced);
 }
 
 struct ReportRun {
