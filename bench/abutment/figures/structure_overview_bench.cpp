@@ -11,9 +11,8 @@
 #include "bench/support/bench_table.h"
 #include "bench/support/drawn_label.h"
 #include "bench/support/gui_session.h"
-#include "common/graphics/wx/wx_drawing_surface.h"
+#include "bench/support/overview_bitmap.h"
 
-#include <optional>
 #include <string>
 
 #include <wx/bitmap.h>
@@ -23,43 +22,23 @@ namespace zw_bench {
 
 namespace {
 
-constexpr int kWidth = 900;
-constexpr int kHeight = 700;
-constexpr int kPixelsPerInch = 96;
-
-struct Traced {
-    std::vector<Drawn> drawn;
-    std::vector<graphics::Image> pictures;
-};
-
-// What the structure view does in its paint handler, on the bitmap; traced when asked. 1 when the
-// structure was drawn, 0 when the failure text was shown.
-int DrawOverview(abutment::CTamsoloDoc& doc, wxBitmap& bitmap, Traced* trace = nullptr) {
-    wxMemoryDC memory(bitmap);
-    graphics::WxDrawingSurface device(memory, graphics::MapMode::LoMetric, kPixelsPerInch);
-    device.SetDeviceOrigin({0, kHeight});
-    std::optional<TracingSurface> tracing;
-    if (trace != nullptr) tracing.emplace(device);
-    graphics::DrawingSurface& surface = tracing ? static_cast<graphics::DrawingSurface&>(*tracing) : device;
-    const graphics::Point topRight = device.ToLogical({kWidth, 0});
-    const graphics::Rect area{0, topRight.y, topRight.x, 0};
-    surface.FillRectangle(area, {255, 255, 255});
-    graphics::Font font;
-    font.face = "ＭＳ ゴシック";
-    font.height = 28;
-    font.weight = 400;
-    surface.SetFont(font);
-    const int drawn =
-        abutment::figures::DrawStructureOverview(surface, area, doc.GetModel(), {area.right, area.top - area.bottom});
-    if (trace != nullptr) *trace = {tracing->Drawing(), tracing->Pictures()};
-    return drawn;
+// The program's structure overview at the view's first zoom: 1 when the structure was drawn, 0 when
+// the failure text was shown.
+int DrawOverview(abutment::CTamsoloDoc& doc, wxBitmap& bitmap, TracedOverview* trace = nullptr) {
+    return DrawOverviewOnBitmap(
+        bitmap,
+        [&doc](graphics::DrawingSurface& surface, const graphics::Rect& area) {
+            return abutment::figures::DrawStructureOverview(surface, area, doc.GetModel(),
+                                                            {area.right, area.top - area.bottom});
+        },
+        trace);
 }
 
 struct OverviewRun {
     BenchScope scope;
     abutment::CTamsoloDoc doc;
     wxBitmap bitmap;
-    Traced traced;
+    TracedOverview traced;
     std::string error;
 
     explicit OverviewRun(const SavedAbutment& abutment) {
@@ -71,7 +50,7 @@ struct OverviewRun {
             error = "the saved abutment could not be opened";
             return;
         }
-        bitmap.Create(kWidth, kHeight, 24);
+        bitmap.Create(kOverviewWidth, kOverviewHeight, 24);
         const int drawn = DrawOverview(doc, bitmap, &traced);
         const DrawnCounts counts = CountDrawn(traced.drawn);
         if (drawn == 0 || counts.lines == 0 || scope.MessageShown())

@@ -10,13 +10,12 @@
 #include "bench/support/bench_table.h"
 #include "bench/support/drawn_label.h"
 #include "bench/support/gui_session.h"
-#include "common/graphics/wx/wx_drawing_surface.h"
+#include "bench/support/overview_bitmap.h"
 #include "pier/figures/structure/structure_figure.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/report/fixtures/report_fixtures.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include <wx/bitmap.h>
@@ -26,40 +25,22 @@ namespace zw_bench {
 
 namespace {
 
-constexpr int kWidth = 900;
-constexpr int kHeight = 700;
-constexpr int kPixelsPerInch = 96;
-
-struct Traced {
-    std::vector<Drawn> drawn;
-    std::vector<graphics::Image> pictures;
-};
-
-// What the structure view does in its paint handler, on the bitmap; traced when asked.
-void DrawOverview(pier::CVelquinDoc& doc, wxBitmap& bitmap, Traced* trace = nullptr) {
-    wxMemoryDC memory(bitmap);
-    graphics::WxDrawingSurface device(memory, graphics::MapMode::LoMetric, kPixelsPerInch);
-    device.SetDeviceOrigin({0, kHeight});
-    std::optional<TracingSurface> tracing;
-    if (trace != nullptr) tracing.emplace(device);
-    graphics::DrawingSurface& surface = tracing ? static_cast<graphics::DrawingSurface&>(*tracing) : device;
-    const graphics::Point topRight = device.ToLogical({kWidth, 0});
-    const graphics::Rect area{0, topRight.y, topRight.x, 0};
-    surface.FillRectangle(area, {255, 255, 255});
-    graphics::Font font;
-    font.face = "ＭＳ ゴシック";
-    font.height = 28;
-    font.weight = 400;
-    surface.SetFont(font);
-    pier::figures::DrawStructureFigure(doc.GetModel(), surface, area, {area.right, area.top});
-    if (trace != nullptr) *trace = {tracing->Drawing(), tracing->Pictures()};
+// The program's structure figure fitted to the area (its failure text is looked for in the trace).
+void DrawOverview(pier::CVelquinDoc& doc, wxBitmap& bitmap, TracedOverview* trace = nullptr) {
+    DrawOverviewOnBitmap(
+        bitmap,
+        [&doc](graphics::DrawingSurface& surface, const graphics::Rect& area) {
+            pier::figures::DrawStructureFigure(doc.GetModel(), surface, area, {area.right, area.top});
+            return 1;
+        },
+        trace);
 }
 
 struct OverviewRun {
     PierBenchScope scope;
     pier::CVelquinDoc doc;
     wxBitmap bitmap;
-    Traced traced;
+    TracedOverview traced;
     std::string error;
 
     OverviewRun() {
@@ -71,7 +52,7 @@ struct OverviewRun {
             error = "the report fixture could not be opened";
             return;
         }
-        bitmap.Create(kWidth, kHeight, 24);
+        bitmap.Create(kOverviewWidth, kOverviewHeight, 24);
         DrawOverview(doc, bitmap, &traced);
         const DrawnCounts counts = CountDrawn(traced.drawn);
         const bool failed = std::any_of(traced.drawn.begin(), traced.drawn.end(), [](const Drawn& d) {
