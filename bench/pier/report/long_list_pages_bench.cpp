@@ -8,8 +8,8 @@
 // page measures about one page's rows, never the whole rest of the list.
 
 #include "bench/pier/pier_bench_scope.h"
+#include "bench/pier/report/pile_fixture_pagination.h"
 #include "bench/support/bench_table.h"
-#include "common/graphics/surface/recording_surface.h"
 #include "common/rc/section/rc_base.h"
 #include "common/rc/section/rc_steel_bar_dan.h"
 #include "common/rc/section/rc_steel_bar_info.h"
@@ -35,10 +35,7 @@ constexpr int kBarsPerFace = 1333;
 
 bool OpenChapter(pier::CVelquinDoc& doc, int chapter) {
     if (!report_fixtures::Open(report_fixtures::Fixture::PileSi4, doc)) return false;
-    PrintOrder& order = doc.GetModel().GetPrintOrder();
-    order = PrintOrder();
-    order.Select(chapter);
-    order.GetRecord(chapter)->m_bDetail = 1;
+    SelectChapterInDetail(doc, chapter);
     return true;
 }
 
@@ -78,17 +75,6 @@ bool OpenInputChapter(pier::CVelquinDoc& doc, bool grown) {
     return piles.GetRowCount(0) == kRows && piles.GetRowCount(1) == kRows;
 }
 
-// The chapter's pages, paginated as a print run does (no page drawn); 0 when the run fails.
-int Paginate(pier::CVelquinDoc& doc) {
-    auto driver = std::make_unique<pier::PierReportDriver>(doc);
-    driver->SetDocumentNames({"/home/sekkei/pile_si_ed4.zwd", "pile_si_ed4.zwd", "P1橋脚"});
-    graphics::RecordingSurface surface(graphics::MapMode::Text, 600);
-    const report::DevicePage device = report::DevicePage::ForPaper(210.0, 297.0, 600, 0.0);
-    report::PrintJob job;
-    if (!driver->BeginPrinting(surface, device, job)) return 0;
-    return driver->PageCount();
-}
-
 struct Documents {
     PierBenchScope scope;
     std::unique_ptr<pier::CVelquinDoc> grown = std::make_unique<pier::CVelquinDoc>();
@@ -103,8 +89,8 @@ struct Documents {
             error = "the pile fixture could not be opened or grown";
             return;
         }
-        grownPages = Paginate(*grown);
-        fixturePages = Paginate(*fixture);
+        grownPages = PaginatePileFixture(*grown);
+        fixturePages = PaginatePileFixture(*fixture);
         if (grownPages <= fixturePages || fixturePages <= 0) {
             error = "the grown pile layout gives no more pages than the fixture";
             return;
@@ -119,7 +105,7 @@ void LongList(benchmark::State& state, bool columnBars) {
         state.SkipWithError(d.error.c_str());
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(Paginate(*d.grown));
+    for (auto _ : state) benchmark::DoNotOptimize(PaginatePileFixture(*d.grown));
     state.counters["pages"] = d.grownPages;
 }
 
@@ -131,7 +117,7 @@ void FixtureChapter(benchmark::State& state, bool columnBars) {
         return;
     }
     for (auto _ : state)
-        for (int n = 0; n < d.repeats; ++n) benchmark::DoNotOptimize(Paginate(*d.fixture));
+        for (int n = 0; n < d.repeats; ++n) benchmark::DoNotOptimize(PaginatePileFixture(*d.fixture));
     state.counters["pages"] = d.fixturePages * d.repeats;
 }
 

@@ -9,8 +9,8 @@
 // once per row count tried (that walked every pile of the foundation hundreds of times a page).
 
 #include "bench/pier/pier_bench_scope.h"
+#include "bench/pier/report/pile_fixture_pagination.h"
 #include "bench/support/bench_table.h"
-#include "common/graphics/surface/recording_surface.h"
 #include "common/pile/reactions/pile_react_info.h"
 #include "common/pile/stability/eq_case_root.h"
 #include "common/pile/stability/safety_lv2_results.h"
@@ -71,17 +71,6 @@ bool GrowPiles(pier::CVelquinDoc& doc) {
     return grown > 0;
 }
 
-// Pages of the document's report as a print run counts them; 0 when the run fails.
-int Paginate(pier::CVelquinDoc& doc) {
-    auto driver = std::make_unique<pier::PierReportDriver>(doc);
-    driver->SetDocumentNames({"/home/sekkei/pile_si_ed4.zwd", "pile_si_ed4.zwd", "P1橋脚"});
-    graphics::RecordingSurface surface(graphics::MapMode::Text, 600);
-    const report::DevicePage device = report::DevicePage::ForPaper(210.0, 297.0, 600, 0.0);
-    report::PrintJob job;
-    if (!driver->BeginPrinting(surface, device, job)) return 0;
-    return driver->PageCount();
-}
-
 void PileGridReport(benchmark::State& state, bool wholeReport) {
     PierBenchScope scope;
     auto doc = std::make_unique<pier::CVelquinDoc>();
@@ -92,22 +81,19 @@ void PileGridReport(benchmark::State& state, bool wholeReport) {
     if (wholeReport) {
         report_fixtures::SelectWholeReport(*doc);
     } else {
-        PrintOrder& order = doc->GetModel().GetPrintOrder();
-        order = PrintOrder();
-        order.Select(kFootingLevel2Chapter);
-        order.GetRecord(kFootingLevel2Chapter)->m_bDetail = 1;
+        SelectChapterInDetail(*doc, kFootingLevel2Chapter);
     }
     if (!GrowPiles(*doc)) {
         state.SkipWithError("the pile reactions could not be grown to 100 x 100 piles");
         return;
     }
     // The footing chapter alone has 6,109 pages.
-    const int pages = Paginate(*doc);
+    const int pages = PaginatePileFixture(*doc);
     if (pages < 1000) {
         state.SkipWithError("the 100 x 100 piles do not give the pages of their reaction tables");
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(Paginate(*doc));
+    for (auto _ : state) benchmark::DoNotOptimize(PaginatePileFixture(*doc));
     state.counters["pages"] = pages;
 }
 
