@@ -26,6 +26,7 @@
 #include "fixtures/saved/saved_abutments.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "tests/abutment/report/support/grabbed_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -42,20 +43,7 @@ namespace {
 
 using saved_abutments::Fixture;
 
-struct Grab : report::TableObserver {
-    using Grid = std::vector<std::vector<std::string>>;
-    void OnLine(int, int, std::string_view text) override { lines.emplace_back(text); }
-    void OnTable(const CPrintTable& table, int, int) override {
-        Grid grid;
-        for (int r = 0; r < table.GetRowCount(); ++r) {
-            grid.emplace_back();
-            for (int c = 0; c < table.GetColumnCount(); ++c) grid.back().push_back(table.Cell(r, c).m_strText);
-        }
-        tables.push_back(grid);
-    }
-    std::vector<Grid> tables;
-    std::vector<std::string> lines;
-};
+using Grab = report_test::GrabbedTables;
 
 std::string Fixed(const char* format, double value) {
     char text[64];

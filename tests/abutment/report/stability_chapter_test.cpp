@@ -28,6 +28,7 @@
 #include "fixtures/stability_fixtures.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "tests/abutment/report/support/grabbed_tables.h"
 #include "tests/common/report/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
@@ -46,17 +47,7 @@ using abutment_stability_fixtures::AddCase;
 using abutment_stability_fixtures::Forces;
 
 // Every table and line the writers print, in order.
-struct WriteUpGrab : report::TableObserver {
-    using Grid = std::vector<std::vector<std::string>>;
-    void OnLine(int, int, std::string_view text) override { lines.emplace_back(text); }
-    void OnTable(const CPrintTable& table, int, int) override {
-        Grid grid;
-        for (int r = 0; r < table.GetRowCount(); ++r) {
-            grid.emplace_back();
-            for (int c = 0; c < table.GetColumnCount(); ++c) grid.back().push_back(table.Cell(r, c).m_strText);
-        }
-        tables.push_back(grid);
-    }
+struct WriteUpGrab : report_test::GrabbedTables {
     // The first table whose first row has `text` in `column`.
     const Grid* Find(int column, const std::string& text) const {
         for (const Grid& g : tables)
@@ -75,8 +66,6 @@ struct WriteUpGrab : report::TableObserver {
                     if (cell == text) return true;
         return false;
     }
-    std::vector<Grid> tables;
-    std::vector<std::string> lines;
 };
 
 struct CellCase {

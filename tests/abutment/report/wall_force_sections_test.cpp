@@ -30,6 +30,7 @@
 #include "fixtures/wall_fixtures.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "tests/abutment/report/support/grabbed_tables.h"
 #include "tests/common/report/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
@@ -46,17 +47,7 @@ using abutment::CTamsoloDoc;
 using abutment::WallChapter;
 using abutment_wall_fixtures::WallOptions;
 
-struct WfsGrab : report::TableObserver {
-    using Grid = std::vector<std::vector<std::string>>;
-    void OnLine(int, int, std::string_view text) override { lines.emplace_back(text); }
-    void OnTable(const CPrintTable& table, int, int) override {
-        Grid grid;
-        for (int r = 0; r < table.GetRowCount(); ++r) {
-            grid.emplace_back();
-            for (int c = 0; c < table.GetColumnCount(); ++c) grid.back().push_back(table.Cell(r, c).m_strText);
-        }
-        tables.push_back(grid);
-    }
+struct WfsGrab : report_test::GrabbedTables {
     void OnFigure(int, int, std::string_view name) override { figures.emplace_back(name); }
     int Count(const std::string& text) const {
         int n = 0;
@@ -70,8 +61,6 @@ struct WfsGrab : report::TableObserver {
                 out.push_back(&g);
         return out;
     }
-    std::vector<Grid> tables;
-    std::vector<std::string> lines;
     std::vector<std::string> figures;
 };
 
