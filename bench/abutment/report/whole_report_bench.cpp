@@ -13,11 +13,11 @@
 #include "bench/support/bench_table.h"
 #include "bench/support/drawn_label.h"
 #include "bench/support/pdf_check.h"
+#include "bench/support/printer_pdf_run.h"
 #include "bench/support/traced_report_run.h"
 #include "common/graphics/pdf/pdf_surface.h"
 #include "common/report/pdf/report_pdf.h"
 
-#include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <filesystem>
@@ -135,24 +135,9 @@ int PrintReport(abutment::CTamsoloDoc& doc, const report::ReportDocumentNames& n
     abutment::ui::AbutmentReportPrintout printout(doc, names, CPrintFormInfo::PaperSize{kPaper.widthMm, kPaper.heightMm},
                                                   {});
     if (!printout.RunDriver().CheckPrintPrerequisites() || !printout.Paginate(kPaper, false)) return 0;
-    constexpr int kPrinterDpi = 1200;
-    cairo_surface_t* file =
-        cairo_pdf_surface_create(path.c_str(), kPaper.widthMm / 25.4 * 72.0, kPaper.heightMm / 25.4 * 72.0);
-    cairo_t* cr = cairo_create(file);
-    int pages = 0;
-    for (int page = 1; page <= printout.RunDriver().PageCount(); ++page) {
-        cairo_save(cr);
-        cairo_scale(cr, 72.0 / kPrinterDpi, 72.0 / kPrinterDpi);
-        pages += printout.DrawPageOnPrinter(cr, kPrinterDpi, page) ? 1 : 0;
-        cairo_restore(cr);
-        cairo_show_page(cr);
-    }
-    printout.RunDriver().EndPrinting();
-    cairo_destroy(cr);
-    cairo_surface_finish(file);
-    const bool written = cairo_surface_status(file) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(file);
-    return written ? pages : 0;
+    return PrintOntoPdfPrinter(printout.RunDriver(), kPaper, path, [&printout](cairo_t* cr, int dotsPerInch, int page) {
+        return printout.DrawPageOnPrinter(cr, dotsPerInch, page);
+    });
 }
 
 void WholeReportPrinted(benchmark::State& state, const SavedAbutment& abutment) {

@@ -10,6 +10,7 @@
 #include "bench/support/bench_table.h"
 #include "bench/support/drawn_label.h"
 #include "bench/support/pdf_check.h"
+#include "bench/support/printer_pdf_run.h"
 #include "bench/support/traced_report_run.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -18,7 +19,6 @@
 #include "pier/report/fixtures/report_fixtures.h"
 #include "pier/ui/preview/view/report_printout.h"
 
-#include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <filesystem>
@@ -125,23 +125,9 @@ void WholeReportBaseline(benchmark::State& state) {
 int PrintReport(pier::CVelquinDoc& doc, const fs::path& path) {
     pier::ui::ReportPrintout printout(doc, kNames, CPrintFormInfo::PaperSize{kPaper.widthMm, kPaper.heightMm}, {});
     if (!printout.Driver().CheckPrintPrerequisites() || !printout.Paginate(kPaper, false)) return 0;
-    constexpr int kPrinterDpi = 1200;
-    cairo_surface_t* file = cairo_pdf_surface_create(path.c_str(), kPaper.widthMm / 25.4 * 72.0, kPaper.heightMm / 25.4 * 72.0);
-    cairo_t* cr = cairo_create(file);
-    int pages = 0;
-    for (int page = 1; page <= printout.Driver().PageCount(); ++page) {
-        cairo_save(cr);
-        cairo_scale(cr, 72.0 / kPrinterDpi, 72.0 / kPrinterDpi);
-        pages += printout.DrawPageOnPrinter(cr, kPrinterDpi, page) ? 1 : 0;
-        cairo_restore(cr);
-        cairo_show_page(cr);
-    }
-    printout.Driver().EndPrinting();
-    cairo_destroy(cr);
-    cairo_surface_finish(file);
-    const bool written = cairo_surface_status(file) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(file);
-    return written ? pages : 0;
+    return PrintOntoPdfPrinter(printout.Driver().Run(), kPaper, path, [&printout](cairo_t* cr, int dotsPerInch, int page) {
+        return printout.DrawPageOnPrinter(cr, dotsPerInch, page);
+    });
 }
 
 void WholeReportPrinted(benchmark::State& state) {
