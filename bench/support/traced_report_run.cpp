@@ -1,5 +1,6 @@
 #include "bench/support/traced_report_run.h"
 
+#include "bench/support/pdf_check.h"
 #include "bench/support/tracing_surface.h"
 #include "common/report/driver/report_run_driver.h"
 #include "common/report/layout/page_device.h"
@@ -26,6 +27,18 @@ int TraceReportRun(report::ReportRunDriver& driver, const graphics::PdfPaper& pa
     traced.drawn = surface.Drawing();
     traced.pictures = surface.Pictures();
     return pdf.Close() ? driver.PageCount() : 0;
+}
+
+void TimeBareReplay(benchmark::State& state, const graphics::PdfPaper& paper, const std::filesystem::path& path,
+                    const TracedPages& traced, int pages) {
+    const auto replay = [&] {
+        return ReplayOntoPdf(path.string(), paper.widthMm, paper.heightMm, paper.dotsPerInch, traced);
+    };
+    if (!replay() || PdfPageCount(path) != pages) {
+        state.SkipWithError("the bare loop's PDF does not read back");
+        return;
+    }
+    for (auto _ : state) replay();
 }
 
 }  // namespace zw_bench

@@ -6,6 +6,8 @@
 #include "bench/support/bare_replay.h"
 #include "common/graphics/pdf/pdf_surface.h"
 
+#include <benchmark/benchmark.h>
+
 #include <filesystem>
 
 namespace report {
@@ -18,5 +20,10 @@ namespace zw_bench {
 // paper, keeping each page's drawing in `traced`; the page count, 0 when the run or the file failed.
 int TraceReportRun(report::ReportRunDriver& driver, const graphics::PdfPaper& paper,
                    const std::filesystem::path& path, TracedPages& traced);
+
+// The yardstick's loop: replays the traced drawing onto a PDF of that paper at `path`, once to check
+// that it reads back with `pages` pages (else the row is skipped), then once per iteration.
+void TimeBareReplay(benchmark::State& state, const graphics::PdfPaper& paper, const std::filesystem::path& path,
+                    const TracedPages& traced, int pages);
 
 }  // namespace zw_bench

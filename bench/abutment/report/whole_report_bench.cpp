@@ -119,13 +119,7 @@ void WholeReportBaseline(benchmark::State& state, const SavedAbutment& abutment)
         state.SkipWithError(run.error.c_str());
         return;
     }
-    const fs::path path = run.folder / "abutment_bare.pdf";
-    if (!ReplayOntoPdf(path.string(), kPaper.widthMm, kPaper.heightMm, kPaper.dotsPerInch, run.traced) ||
-        PdfPageCount(path) != run.pages) {
-        state.SkipWithError("the bare loop's PDF does not read back");
-        return;
-    }
-    for (auto _ : state) ReplayOntoPdf(path.string(), kPaper.widthMm, kPaper.heightMm, kPaper.dotsPerInch, run.traced);
+    TimeBareReplay(state, kPaper, run.folder / "abutment_bare.pdf", run.traced, run.pages);
 }
 
 // The whole report as the print dialog prints it on GTK: the printout lays the report out for the

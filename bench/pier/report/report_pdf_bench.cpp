@@ -110,13 +110,7 @@ void WholeReportBaseline(benchmark::State& state) {
         state.SkipWithError(run.error.c_str());
         return;
     }
-    const fs::path path = run.folder / "bare.pdf";
-    if (!ReplayOntoPdf(path.string(), kPaper.widthMm, kPaper.heightMm, kPaper.dotsPerInch, run.traced) ||
-        PdfPageCount(path) != run.pages) {
-        state.SkipWithError("the bare loop's PDF does not read back");
-        return;
-    }
-    for (auto _ : state) ReplayOntoPdf(path.string(), kPaper.widthMm, kPaper.heightMm, kPaper.dotsPerInch, run.traced);
+    TimeBareReplay(state, kPaper, run.folder / "bare.pdf", run.traced, run.pages);
 }
 
 // The whole report as the print dialog prints it on GTK: the printout lays the report out for the
