@@ -396,9 +396,13 @@ int CRcVTrapezoid::UsesCompressionRebar(const CRcMember& member) const {
     return member.m_nIgnoreCompressionBars == 0 ? 1 : 0;
 }
 
+// The area τm is taken over: the web width times the effective depth of the check, the b and d that
+// the shear tables print and that Ce and the lever d/1.15 take. The stress check's shape value
+// measures its depth to the centroid of the section's own bars, which in a tapered cap beam lies off
+// the bar position the check's d is taken from (1.3 % off at the tip of the horizontal section).
 double CRcVTrapezoid::GetShearArea(int, CRcShearAnswerInfo* answer) {
     answer->m_dMinDimension = std::min(GetHeight(), GetWidth());
-    return answer->m_dShapeValue;
+    return answer->m_dBw * answer->m_dD;
 }
 
 double CRcVTrapezoid::GetMinBarDiameter(const std::string& grade) const {

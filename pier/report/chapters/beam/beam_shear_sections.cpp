@@ -196,7 +196,32 @@ int BeamShearSections::PrintBeamShearCorrection(graphics::DrawingSurface* surfac
     const int table =
         PrintBeamShearCorrectionTable(surface, {Mm(8.0), at}, beam, direction, firstPosition, lastPosition, level2);
     if (table < 0) return table;
-    return at - y + table;
+    at += table;
+    // The positions within H/2 of the column face whose τa1 and τa2 the check doubles ("1/2H以内の許容
+    // せん断応力度を２倍にする"): without the factor printed, Ce·Cpt on τa1' would not give the τa1 the
+    // results table prints. Cases with an increased allowable are not doubled.
+    if (!level2) {
+        const std::string doubled = DoubledPositions(beam, direction, firstPosition, lastPosition);
+        if (!doubled.empty()) {
+            MarkupLine(surface, Mm(8.0), at,
+                       report::FormatText("※No.%s は1/2H以内の照査位置のため、@RD[τ][a1]、@RD[τ][a2]を２倍(割増係数 2.000)とする。",
+                                          doubled.c_str()));
+            at += pitch;
+        }
+    }
+    return at - y;
+}
+
+std::string BeamShearSections::DoubledPositions(int beam, int direction, int firstPosition, int lastPosition) const {
+    const CPierBeamInfo& info = Model().GetBeamInfo();
+    std::string numbers;
+    if (info.m_bHalfHDouble == 0) return numbers;
+    for (int p = firstPosition; p <= lastPosition; ++p) {
+        const CPierBeamShearPosition* position = info.GetShearPosition(beam, direction, p);
+        if (position == nullptr || position->m_bWithinHalfH == 0) continue;
+        numbers += (numbers.empty() ? "" : ", ") + std::to_string(p + 1);
+    }
+    return numbers;
 }
 
 int BeamShearSections::PrintBeamShearCorrectionTable(graphics::DrawingSurface* surface,

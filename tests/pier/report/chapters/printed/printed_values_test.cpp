@@ -34,7 +34,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -471,6 +474,167 @@ TEST_P(PrintedValues, TheColumnsLevel1ShearTablesPrintRowsThatGiveTheirStressAnd
     }
     EXPECT_GT(worked, 0) << "no level-1 shear position printed";
     if (GetParam() == Fixture::DirectSi4) EXPECT_TRUE(handWorked) << "the hand-worked table not printed";
+}
+
+// The printed lines of a chapter from text `from` on, each its texts left to right (a text belongs to
+// a line when its base point lies within a quarter of its height of the line's).
+std::vector<std::vector<std::string>> LinesFrom(const PrintedChapter& printed, int from) {
+    struct Line {
+        int page;
+        double y;
+        std::vector<const PrintedText*> texts;
+    };
+    std::vector<Line> lines;
+    for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < printed.Texts().size(); ++i) {
+        const PrintedText& t = printed.Texts()[i];
+        Line* line = nullptr;
+        for (Line& l : lines)
+            if (l.page == t.page && std::fabs(l.y - t.y) <= 0.25 * t.height) line = &l;
+        if (line == nullptr) {
+            lines.push_back({t.page, t.y, {}});
+            line = &lines.back();
+        }
+        line->texts.push_back(&t);
+    }
+    std::vector<std::vector<std::string>> out;
+    for (Line& l : lines) {
+        std::sort(l.texts.begin(), l.texts.end(), [](const PrintedText* a, const PrintedText* b) { return a->x < b->x; });
+        std::vector<std::string> texts;
+        for (const PrintedText* t : l.texts) texts.push_back(t->text);
+        out.push_back(texts);
+    }
+    return out;
+}
+
+bool IsNumber(const std::string& text) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    return end != nullptr && *end == '\0';
+}
+
+// Chapter 3, the cap beam's level-1 shear tables: from the third edition on, every position's row of
+// every case's table gives its printed τm and τa1 from the printed rows of the position in the
+// correction table above it (b, d, Ce, Cpt):
+//   τm  = Sh·1000 / (b·d),
+//   τa1 = Ce·Cpt·k·τa1' in an ordinary case (k one of the load cases' increases), Ce·Cpt·τc in a
+//         seismic one, on the beam's entered concrete allowables,
+// each printed figure to its last digit (within 0.6 % and the last digit). Before the third edition
+// the chapter prints no correction table (no b, d beside τm).
+// A note under the correction table names the positions within H/2 of the column face whose τa1
+// and τa2 the check doubles. By hand on direct_si_ed4 (σck 24: τa1' 0.23, τc 0.35, τa2 1.7):
+// - the first table's outermost position (b 2433, d 1567, Sh 1429.8 kN; pt 0.2658): τm =
+//   1429.8·1000/(2433·1567) = 0.3750, Ce = 1 - 0.3·567/2000 = 0.915, Cpt = 0.9 + 0.1·0.658 = 0.966,
+//   τa1 = 0.915·0.966·0.23 = 0.203 N/mm²;
+// - the horizontal section's tip, 3.0 m (b 1622, d 2337, Sh 292.3 kN): τm = 292300/3790614 = 0.0771
+//   → 0.077 (the stress check's own bar centroid gave 0.076);
+// - the horizontal section at 1.5 m, within H/2, seismic (d 2337: Ce 0.799; pt 0.1826: Cpt =
+//   0.7 + 0.2·0.826 = 0.865): τa1 = 2·0.799·0.865·0.35 = 0.484, τa2 = 2·1.7 = 3.400 N/mm².
+TEST_P(PrintedValues, TheCapBeamsLevel1ShearTablesPrintRowsThatGiveTheirStressAndAllowable) {
+    if (!IsNewerEdition()) GTEST_SKIP() << "the older editions print no correction table beside the shear tables";
+    PrintedChapter printed(bench.document, 3);
+    ASSERT_GT(printed.Pages(), 0);
+    const auto& concrete = Model().GetBeamInfo().m_member.m_material.m_concreteAllow;
+    const double tauA1Entered = concrete.GetAllowableStress(kConcreteShearTauA1);
+    const double tauCEntered = concrete.GetAllowableStress(kConcreteShearTauC);
+    const double tauA2Entered = concrete.GetAllowableStress(kConcreteShearTauA2);
+    std::vector<double> increases{1.0};
+    for (int direction = 0; direction < 2; ++direction)
+        for (std::ptrdiff_t i = 0; const CTarvoCalcCaseBase* c = Model().GetBeamInfo().GetCalcCase(direction, i); ++i)
+            if (c->m_dIncreaseFactor > 0.0) increases.push_back(c->m_dIncreaseFactor);
+    const auto within = [](double printed, double expected) {
+        return std::fabs(printed - expected) <= 0.006 * std::fabs(expected) + 0.0006 + 0.006 * (g_UnitSystem == 0);
+    };
+    const int start = printed.Find("■補正係数");
+    ASSERT_GE(start, 0) << "no correction table printed\n" << printed.Dump();
+    struct Section {
+        double b, d, ce, cpt;
+    };
+    std::map<std::string, Section> sections;  // by the position's printed distance
+    std::set<std::string> doubled;            // the positions' numbers the note under the table names
+    int corrections = 0, worked = 0, notes = 0;
+    bool handWorked = false, tipWorked = false, doubledWorked = false;
+    for (const std::vector<std::string>& line : LinesFrom(printed, start)) {
+        if (line.size() == 1 && line[0] == "■補正係数") {
+            sections.clear();
+            doubled.clear();
+        }
+        // "※No.2, 3 は1/2H以内の照査位置のため、τa1、τa2を２倍(割増係数 2.000)とする。"
+        if (!line.empty() && line[0].rfind("※No.", 0) == 0) {
+            std::string list = line[0].substr(std::string("※No.").size());
+            list = list.substr(0, list.find(" は"));
+            for (std::size_t at = 0; at < list.size();) {
+                const std::size_t comma = list.find(", ", at);
+                doubled.insert(list.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+                at = comma == std::string::npos ? list.size() : comma + 2;
+            }
+            ++notes;
+            continue;
+        }
+        const bool numbers = std::all_of(line.begin(), line.end() - (line.size() == 9 ? 1 : 0), IsNumber);
+        if (line.empty() || !numbers) continue;
+        // No., distance, b, d, Ast, pt, Ce, Cpt.
+        if (line.size() == 8) {
+            sections[line[1]] = {std::atof(line[2].c_str()), std::atof(line[3].c_str()), std::atof(line[6].c_str()),
+                                 std::atof(line[7].c_str())};
+            ++corrections;
+            continue;
+        }
+        // No., distance, M, S, Sh, τm, τa1, τa2, verdict.
+        if (line.size() != 9 || (line[8] != "OK" && line[8] != "OUT")) continue;
+        const std::string where = "position " + line[0] + " at " + line[1] + " m";
+        SCOPED_TRACE(where);
+        const auto section = sections.find(line[1]);
+        ASSERT_NE(section, sections.end()) << "no correction row printed for the position";
+        const Section& s = section->second;
+        const double sh = std::atof(line[4].c_str()), tauM = std::atof(line[5].c_str()), tauA1 = std::atof(line[6].c_str()),
+                     tauA2 = std::atof(line[7].c_str());
+        const double expectedTauM = std::fabs(sh) * 1000.0 / (s.b * s.d);
+        EXPECT_TRUE(within(tauM, expectedTauM)) << "the printed τm " << tauM << " is not the printed Sh over the printed b·d ("
+                                                << expectedTauM << ")";
+        // A position the note names takes twice the allowables, but in a case whose allowables are
+        // increased instead.
+        const std::vector<double> doublings = doubled.count(line[0]) != 0 ? std::vector<double>{1.0, 2.0} : std::vector<double>{1.0};
+        bool allowable = false, upper = false;
+        std::string tried;
+        for (double m : doublings) {
+            allowable = allowable || within(tauA1, m * s.ce * s.cpt * tauCEntered);
+            upper = upper || within(tauA2, m * tauA2Entered);
+            tried += " " + std::to_string(m * s.ce * s.cpt * tauCEntered);
+            for (double k : increases) {
+                allowable = allowable || within(tauA1, m * s.ce * s.cpt * k * tauA1Entered);
+                upper = upper || within(tauA2, m * k * tauA2Entered);
+                tried += " " + std::to_string(m * s.ce * s.cpt * k * tauA1Entered);
+            }
+        }
+        EXPECT_TRUE(allowable) << "the printed Ce, Cpt (and the printed doubling) on the concrete's allowable (" << tried
+                               << ") do not give the printed τa1 " << tauA1;
+        EXPECT_TRUE(upper) << "the printed τa2 " << tauA2 << " is not the concrete's τa2 " << tauA2Entered
+                           << " (times a load case's increase and the printed doubling)";
+        if (GetParam() == Fixture::DirectSi4) {
+            if (worked == 0) {
+                EXPECT_DOUBLE_EQ(tauM, 0.375) << "τm by hand";
+                EXPECT_DOUBLE_EQ(tauA1, 0.203) << "τa1 by hand";
+                handWorked = true;
+            }
+            if (line[4] == "292.3") {
+                EXPECT_DOUBLE_EQ(tauM, 0.077) << "τm at the tip of the horizontal section by hand";
+                tipWorked = true;
+            }
+            if (line[1] == "1.500" && doubled.count(line[0]) != 0 && !doubledWorked) {
+                EXPECT_DOUBLE_EQ(tauA1, 0.484) << "the doubled τa1 by hand";
+                EXPECT_DOUBLE_EQ(tauA2, 3.4) << "the doubled τa2 by hand";
+                doubledWorked = true;
+            }
+        }
+        ++worked;
+    }
+    EXPECT_GT(corrections, 0) << "no correction row printed";
+    EXPECT_GT(worked, 0) << "no level-1 shear position printed";
+    if (GetParam() == Fixture::DirectSi4) {
+        EXPECT_TRUE(handWorked && tipWorked && doubledWorked) << "a hand-worked row not printed";
+        EXPECT_GT(notes, 0) << "the positions within H/2 are not named as doubled";
+    }
 }
 
 // Chapter 5, the column at level 2: the list of results of each direction and inertia side, every
