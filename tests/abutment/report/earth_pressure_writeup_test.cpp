@@ -575,6 +575,50 @@ TEST_F(AbutmentEarthPressure, OlderEditionsPrintTheMononobeOkabeCoefficientWorke
     EXPECT_EQ(grab.tables[0].After("@RD[Ｋ][A]", 1, 2), "0.473");
 }
 
+// The parameter lists under the formulas print what the cases take, as each case's conditions print
+// it: δ, kh and θo in the data list, q in the legend; where the states take different values, each
+// state's. By hand (φ 30°, δ = φ/3 ordinary and 0 seismic in the older editions, kh 0.2, q 10 kN/m²
+// ordinary): the newest edition's δ 10.00 (its δ row stands for the ordinary cases) and kh 0.20 (the
+// seismic cases, whose coefficient a0 + a1·kh lists no θo); the third edition lists both states in
+// every row, θo = tan⁻¹ 0.2 = 11.31 of the seismic cases.
+TEST_F(AbutmentEarthPressure, TheParameterListsPrintTheValuesTheCasesTake) {
+    Build({});
+    const struct {
+        int edition;
+        const char* delta;
+        const char* kh;
+        const char* theta0;
+    } editions[] = {{4, "10.00", "0.20", ""},
+                    {3, "常時 10.00, 地震時 0.00", "常時 0.00, 地震時 0.20", "常時 0.00, 地震時 11.31"}};
+    for (const auto& e : editions) {
+        SCOPED_TRACE(e.edition);
+        abutment::test::EditionGuard guard(e.edition);
+        Start();
+        EarthGrab data, legend;
+        Draw(Heading(4, 1), data);
+        Draw(Heading(3, 1), legend);
+        ASSERT_EQ(data.tables.size(), 1u);
+        ASSERT_EQ(legend.tables.size(), 1u);
+        EXPECT_EQ(data.tables[0].After("δ", 0, 5), e.delta) << "δ is not the wall friction the cases take";
+        EXPECT_EQ(data.tables[0].After("@RD[ｋ][h]", 0, 5), e.kh) << "kh is not the seismic coefficient the cases take";
+        EXPECT_EQ(data.tables[0].After("@RD[θ][o]", 0, 5), e.theta0) << "θo is not tan⁻¹ kh of the cases";
+        // q as each state's conditions print it.
+        std::string q[2];
+        for (int state = 0; state < 2; ++state)
+            for (int b = 0; b < 2 && q[state].empty(); ++b)
+                if (abutment::calc::HasEarthPressCases(Model(), 0, state, b, 3, 1, 1)) {
+                    EarthGrab conditions;
+                    Draw(Case(0, state, b, 0, -1, 1), conditions);
+                    ASSERT_EQ(conditions.tables.size(), 1u);
+                    q[state] = conditions.tables[0].After("ｑ", 1, 2);
+                }
+        ASSERT_EQ(q[0], "10.00") << "the ordinary surcharge by hand";
+        ASSERT_FALSE(q[1].empty());
+        const std::string expected = q[0] == q[1] ? q[0] : "常時 " + q[0] + ", 地震時 " + q[1];
+        EXPECT_EQ(legend.tables[0].After("ｑ", 0, 5), expected) << "q is not the surcharge the cases take";
+    }
+}
+
 TEST_F(AbutmentEarthPressure, TheWriteUpsLinesMultiplyOutToTheirResults) {
     Build({});
     abutment::test::EditionGuard guard(4);

@@ -80,6 +80,37 @@ bool EarthPressureSections::HasCases(int kind, int state, int use, int footingFl
     return calc::HasEarthPressCases(abutment_.Model(), kind, state, -1, use, footingFlag, abutmentBack);
 }
 
+std::string EarthPressureSections::UsedValues(int kind, int states, int use, int footingFlag, int abutmentBack,
+                                              const char* format,
+                                              const std::function<double(const calc::EpCaseDescription&)>& value) {
+    CTarvoACalc& model = abutment_.Model();
+    const int block = abutmentBack != 0 && calc::GetEpBlockCount(model, use, footingFlag) > 1 ? 0 : -1;
+    std::vector<std::pair<int, std::string>> used;  // (state, value as printed)
+    for (int state = 0; state < 2; ++state) {
+        if ((states & (1 << state)) == 0) continue;
+        for (int buoyancy = 0; buoyancy < 2; ++buoyancy) {
+            if (!calc::HasEarthPressCases(model, kind, state, buoyancy, use, footingFlag, abutmentBack)) continue;
+            calc::EpCaseDescription description;
+            bool described = false;
+            {
+                const EpRecordKeeper keep(model, use, abutmentBack);
+                described = calc::DescribeEarthPressureCase(model, kind, state, buoyancy, use, footingFlag,
+                                                            WaterLevel(state, buoyancy, use), abutmentBack, block, 1,
+                                                            description);
+            }
+            if (!described) continue;
+            std::string text = Number(format, value(description));
+            text.erase(0, text.find_first_not_of(' '));
+            used.emplace_back(state, text);
+            break;
+        }
+    }
+    if (used.empty()) return "-";
+    if (used.size() == 1 || used[0].second == used[1].second) return used[0].second;
+    return report::FormatText("%s %s, %s %s", GetLoadStateName(used[0].first, 1), used[0].second.c_str(),
+                              GetLoadStateName(used[1].first, 1), used[1].second.c_str());
+}
+
 bool EarthPressureSections::KvKhForm(int use, int footingFlag, int abutmentBack) const {
     return abutmentBack != 0 && calc::GetEarthPressMode(abutment_.Model(), use, abutmentBack, footingFlag) == 2;
 }
@@ -202,6 +233,7 @@ int EarthPressureSections::PrintEpLegend(graphics::DrawingSurface* surface, grap
         table->SetCell(r, 2, row.description, kRunOnCell);
         table->SetCell(r, 3, "", kRunOnCell);
         table->SetCell(r, 4, "", kLeftCell);
+        if (!row.value.empty()) table->SetCell(r, 5, row.value, kRightCell);
         table->SetCell(r, 6, row.unit != 0 ? UnitText(row.unit) : "", kLeftCell);
     }
     table->SetCell(gamma, 3, "一般", 0x112);
@@ -219,7 +251,7 @@ int EarthPressureSections::PrintEpLegend(graphics::DrawingSurface* surface, grap
 }
 
 int EarthPressureSections::PrintEpCoefficientLegend(graphics::DrawingSurface* surface, graphics::Point position,
-                                                    const CEarthPressInfo& record, int passive) {
+                                                    const CEarthPressInfo& record, int passive, const std::string& q) {
     const char* suffix = passive != 0 ? "P" : "A";
     const std::string word = EpKindWord(passive);
     return PrintEpLegend(surface, position, record,
@@ -228,11 +260,11 @@ int EarthPressureSections::PrintEpCoefficientLegend(graphics::DrawingSurface* su
                           {"γ", "土の単位重量", 0},
                           {"", "", 0},
                           {"Ｘ", "深さ", 12},
-                          {"ｑ", "地表面載荷荷重", 30}});
+                          {"ｑ", "地表面載荷荷重", 30, q}});
 }
 
 int EarthPressureSections::PrintEpKvKhLegend(graphics::DrawingSurface* surface, graphics::Point position,
-                                             const CEarthPressInfo& record) {
+                                             const CEarthPressInfo& record, const std::string& q) {
     return PrintEpLegend(surface, position, record,
                          {{"@RD[ｐ][v]", "深さXにおける鉛直土圧強度", 30},
                           {"@RD[Ｋ][v]", "鉛直土圧係数", 0},
@@ -241,7 +273,7 @@ int EarthPressureSections::PrintEpKvKhLegend(graphics::DrawingSurface* surface, 
                           {"γ", "土の単位重量", 0},
                           {"", "", 0},
                           {"Ｘ", "深さ", 12},
-                          {"ｑ", "地表面載荷荷重", 30}});
+                          {"ｑ", "地表面載荷荷重", 30, q}});
 }
 
 int EarthPressureSections::PrintEpCoefficientData(graphics::DrawingSurface* surface, graphics::Point position,
@@ -280,9 +312,23 @@ int EarthPressureSections::PrintEpCoefficientData(graphics::DrawingSurface* surf
     add(C, {"Ｃ", "裏込め土の粘着力", Number(IsSi() ? "%10.1f" : "%10.2f", record.m_dC), 30});
     add(Alpha, {"α", "地表面と水平面のなす角", Number(angle, record.m_dAlpha), 41});
     add(Theta, {"θ", "壁背面と鉛直面とのなす角", Number(angle, record.m_dTheta), 41});
-    add(Delta, {"δ", "壁背面と土との間の壁面摩擦角", "", 41});
-    add(Theta0, {"@RD[θ][o]", "@RD[θ][o]=@RU[tan][-1]@RD[ｋ][h]", "", 41});
-    add(Kh, {"@RD[ｋ][h]", "設計水平震度", "", 0});
+    // δ, kh and θo as the cases of the states the row stands for take them (the newest edition's δ
+    // row the ordinary cases', its kh and θo rows the seismic cases').
+    const auto used = [&](int states, const std::function<double(const calc::EpCaseDescription&)>& value) {
+        return UsedValues(passive, states, use, footingFlag, abutmentBack, angle, value);
+    };
+    const int bothStates = 3, ordinaryState = 1, seismicState = 2;
+    if (on[Delta])
+        add(Delta, {"δ", "壁背面と土との間の壁面摩擦角",
+                    used(newest ? ordinaryState : bothStates, [](const calc::EpCaseDescription& e) { return e.face.delta; }), 41});
+    if (on[Theta0])
+        add(Theta0, {"@RD[θ][o]", "@RD[θ][o]=@RU[tan][-1]@RD[ｋ][h]",
+                     used(newest ? seismicState : bothStates,
+                          [](const calc::EpCaseDescription& e) { return std::atan(e.kh) * kDegreesPerRadianEp; }),
+                     41});
+    if (on[Kh])
+        add(Kh, {"@RD[ｋ][h]", "設計水平震度",
+                 used(newest ? seismicState : bothStates, [](const calc::EpCaseDescription& e) { return e.kh; }), 0});
     add(A0, {"@RD[a][0]", "地震時主働土圧係数を求めるための係数", Number(angle, record.m_dA0), 0});
     add(A1, {"@RD[a][1]", "地震時主働土圧係数を求めるための係数", Number(angle, record.m_dA1), 0});
     add(PhiPeak, {"@RD[φ][peak]", "せん断抵抗角のピーク強度", Number(angle, record.m_dPhiPeak), 41});
@@ -334,6 +380,12 @@ int EarthPressureSections::PrintEpForceHeading(graphics::DrawingSurface* surface
     const bool newest = g_CodeEdition >= kNewestEdition;
     const auto cases = [&](int kind, int state) { return HasCases(kind, state, use, footingFlag, abutmentBack); };
     const bool passiveOrdinary = cases(1, 0);
+    // The surcharge the cases of the kind take, in both states.
+    const auto surchargeUsed = [&](int kind) {
+        return surface == nullptr ? std::string()
+                                  : UsedValues(kind, 3, use, footingFlag, abutmentBack, IsSi() ? "%10.2f" : "%10.3f",
+                                               [](const calc::EpCaseDescription& e) { return e.face.q; });
+    };
     switch (item) {
     case 1: if (!kvKh && !cases(0, 0)) return 0; break;
     case 2: if (kvKh || !cases(0, 1) || (!newest && cases(0, 0))) return 0; break;
@@ -379,12 +431,13 @@ int EarthPressureSections::PrintEpForceHeading(graphics::DrawingSurface* surface
         break;
     case 2: height = PrintEpFormulaFigure(surface, at, record, 0, 1, use, footingFlag, abutmentBack); break;
     case 3:
-        height = kvKh ? PrintEpKvKhLegend(surface, at, record) : PrintEpCoefficientLegend(surface, at, record, 0);
+        height = kvKh ? PrintEpKvKhLegend(surface, at, record, surchargeUsed(0))
+                      : PrintEpCoefficientLegend(surface, at, record, 0, surchargeUsed(0));
         break;
     case 4: height = PrintEpCoefficientData(surface, at, record, 0, use, footingFlag, abutmentBack); break;
     case 5: height = PrintEpFormulaFigure(surface, at, record, 1, 0, use, footingFlag, abutmentBack); break;
     case 6: height = PrintEpFormulaFigure(surface, at, record, 1, 1, use, footingFlag, abutmentBack); break;
-    case 7: height = PrintEpCoefficientLegend(surface, at, record, 1); break;
+    case 7: height = PrintEpCoefficientLegend(surface, at, record, 1, surchargeUsed(1)); break;
     default: height = PrintEpCoefficientData(surface, at, record, 1, use, footingFlag, abutmentBack); break;
     }
     if (height <= 0) return height;

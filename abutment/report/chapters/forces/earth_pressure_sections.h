@@ -37,7 +37,9 @@
 #include "abutment/calc/earth/back_earth_pressure.h"
 #include "abutment/report/chapters/forces/earth_pressure_formulas.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CEarthPressInfo;
@@ -81,9 +83,11 @@ public:
                                       int footingFlag, int abutmentBack) const;
     int PrintEpFormulaFigure(graphics::DrawingSurface* surface, graphics::Point position, const CEarthPressInfo& record,
                              int passive, int state, int use, int footingFlag, int abutmentBack);
+    // `q`: the surcharge the cases take, printed beside "ｑ".
     int PrintEpCoefficientLegend(graphics::DrawingSurface* surface, graphics::Point position,
-                                 const CEarthPressInfo& record, int passive);
-    int PrintEpKvKhLegend(graphics::DrawingSurface* surface, graphics::Point position, const CEarthPressInfo& record);
+                                 const CEarthPressInfo& record, int passive, const std::string& q);
+    int PrintEpKvKhLegend(graphics::DrawingSurface* surface, graphics::Point position, const CEarthPressInfo& record,
+                          const std::string& q);
     int PrintEpCoefficientData(graphics::DrawingSurface* surface, graphics::Point position,
                                const CEarthPressInfo& record, int passive, int use, int footingFlag, int abutmentBack);
 
@@ -140,14 +144,22 @@ private:
     // A legend row: symbol, ":", the description and its unit (a unit kind, 0 none). The row after
     // "土の単位重量" holds the ordinary and submerged weights.
     struct LegendRow {
+        LegendRow(std::string s, std::string d, int u, std::string v = {})
+            : symbol(std::move(s)), description(std::move(d)), unit(u), value(std::move(v)) {}
         std::string symbol;
         std::string description;
         int unit = 0;
+        std::string value;  // printed in the value column when not empty
     };
     // "ここで、" and the legend's seven-column table of `rows`.
     int PrintEpLegend(graphics::DrawingSurface* surface, graphics::Point position, const CEarthPressInfo& record,
                       const std::vector<LegendRow>& rows);
     bool HasCases(int kind, int state, int use, int footingFlag, int abutmentBack) const;
+    // What the calculation takes for a value of the parameter lists (δ, kh, θo, q) in each state of
+    // `states` (bit 0 the ordinary, bit 1 the seismic state) that has cases of the kind: one figure
+    // when the states agree, else "常時 x, 地震時 y"; "-" when no case of those states is calculated.
+    std::string UsedValues(int kind, int states, int use, int footingFlag, int abutmentBack, const char* format,
+                           const std::function<double(const calc::EpCaseDescription&)>& value);
     bool KvKhForm(int use, int footingFlag, int abutmentBack) const;
     double WaterLevel(int state, int buoyancy, int use) const;
     int PrintDiagram(graphics::DrawingSurface* surface, graphics::Point position, int use, int footingFlag,
