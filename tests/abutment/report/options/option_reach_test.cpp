@@ -8,6 +8,8 @@
 // Rows checked on the input chapter (kInput) or the design conditions (kConditions) are settings whose
 // effect the saved abutments do not show (no water on the footing, no arbitrary loads, the members'
 // sizes entered, the allowances not decisive, ...): for them only the printed setting is checked.
+// Where a small addition makes the setting act (arbitrary loads, water, surcharge soil on the
+// footing), the row's setup adds it to both documents and the row checks the calculated chapter.
 
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/footing/footing_option.h"
@@ -143,6 +145,23 @@ void WaterOnTheFooting(CTarvoACalc& m) {
         water.m_nBuoyancy = 1;
         m.SetWaterLevel(water, which);
     }
+}
+
+// 1.0 m of surcharge soil (上載土) of constant height over the whole footing, as the soil sheet
+// stores it (the saved abutments have none): the footing's surcharge settings then act.
+void SoilOnTheFooting(CTarvoACalc& m) {
+    abutment::SoilOnFootingBlock soil;
+    m.GetSoilOnFooting(soil);
+    soil.m_nShape = 2;  // 一定高さ
+    soil.m_nRange = 2;  // 全て考慮
+    soil.m_dHd = 1.0;
+    m.SetSoilOnFooting(soil);
+    m.SetSoilOutlineMode(0);
+}
+
+void WaterAndSoilOnTheFooting(CTarvoACalc& m) {
+    WaterOnTheFooting(m);
+    SoilOnTheFooting(m);
 }
 
 // ---- the stability options (CTarvoSafetyDirectInfo) ----
@@ -295,16 +314,18 @@ const std::vector<OptionRow>& FootingOptionRows() {
         Footing("地盤反力による作用力 (考慮しない)", kFootGroundReaction, 0, {kFootingLevel1}, Fixture::StartDirect),
         Footing("受働土圧による作用力", kFootPassiveEarthPressure, 1, {kInput}),
         Footing("同一列の杭反力 (異なる杭反力とする)", kFootSameRowReaction, 0, {kFootingLevel1}),
-        Footing("下側鉄筋計算時の上載土 (考慮しない)", kFootLowerBarsSurcharge, 0, {kInput}),
+        Footing("下側鉄筋計算時の上載土 (考慮しない)", kFootLowerBarsSurcharge, 0, {kFootingLevel2}, Fixture::StartPiles,
+                SoilOnTheFooting),
         Footing("せん断照査時の震度法の配筋 (参照しない)", kFootLevel2RefersLevel1Bars, 0, {kInput}),
         Footing("浮力考慮時の上載土", kFootBuoyancySurcharge, 1, {kInput}, Fixture::StartPiles,
-                WaterOnTheFooting),
+                WaterAndSoilOnTheFooting),
         Footing("部材計算での浮力による作用力", kFootMemberBuoyancy, 1, {kFootingLevel2}, Fixture::StartPiles,
                 WaterOnTheFooting),
         Footing("せん断ｽﾊﾟﾝの計算に用いる作用力 (鉛直反力のみ)", kFootShearSpanForces, 0, {kInput}),
         Footing("せん断ｽﾊﾟﾝの上限値のﾁｪｯｸ(ﾚﾍﾞﾙ2) (行わない)", kFootLevel2SpanLimit, 0, {kFootingLevel2}),
         Footing("せん断ｽﾊﾟﾝによる補正 (行わない)", kFootShearSpanCorrection, 0, {kFootingLevel1}),
-        Footing("下側引張時の上載土による作用力 (考慮する)", kFootLowerSurcharge, 1, {kInput}),
+        Footing("下側引張時の上載土による作用力 (考慮する)", kFootLowerSurcharge, 1, {kFootingLevel1}, Fixture::StartPiles,
+                SoilOnTheFooting),
         Footing("杭頭作用力の取扱 (全ての作用力を使用する)", kFootPileHeadForces, 1, {kFootingLevel1}),
         Footing("任意荷重(死荷重)の取扱 (考慮しない)", kFootDeadAnyloads, 0, {kFootingLevel2}, Fixture::StartPiles,
                 LoadsOnTheFooting),
