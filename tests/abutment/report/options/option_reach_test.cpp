@@ -11,6 +11,7 @@
 // Where a small addition makes the setting act (arbitrary loads, water, surcharge soil on the
 // footing), the row's setup adds it to both documents and the row checks the calculated chapter.
 
+#include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/footing/footing_option.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -22,6 +23,8 @@
 #include "common/model/loads/assign_anyload_info.h"
 #include "common/model/soil/water_level_info.h"
 #include "common/model/stability/safety_direct_info.h"
+#include "common/rc/positions/check_position_root.h"
+#include "common/rc/positions/rc_position.h"
 #include "common/report/driver/report_run_driver.h"
 #include "common/report/format/print_form_info.h"
 #include "common/report/order/print_order.h"
@@ -162,6 +165,19 @@ void SoilOnTheFooting(CTarvoACalc& m) {
 void WaterAndSoilOnTheFooting(CTarvoACalc& m) {
     WaterOnTheFooting(m);
     SoilOnTheFooting(m);
+}
+
+// A width of 1.0 m typed into every level-1 shear position of the footing, as the position sheet
+// stores it (the saved abutments keep the widths the run sets): with the sizes set by the program
+// the run puts the section's width back, with the sizes entered the typed one stands.
+void ShearWidthsTyped(CTarvoACalc& m) {
+    for (int section = 0; section < CTarvoACalc::kFootingSectionCount; ++section)
+        for (const int side : {0, 1}) {
+            CCheckPositionRoot* root = abutment::calc::GetFootingCheckRoot(m, 1, section, side, 1);
+            if (root == nullptr) continue;
+            for (std::size_t p = 0; p < root->GetPositionCount(0); ++p)
+                if (CRcPosition* position = root->GetPosition(static_cast<std::ptrdiff_t>(p))) position->m_dB = 1000.0;
+        }
 }
 
 // ---- the stability options (CTarvoSafetyDirectInfo) ----
@@ -305,7 +321,8 @@ const std::vector<OptionRow>& FootingOptionRows() {
     static const std::vector<OptionRow> rows = {
         Footing("部材の状態 (水中部材)", kFootMemberState, 1, {kFootingLevel1}),
         Footing("鉄筋の応力度照査位置 (鉄筋図心位置)", kFootRebarCheckPosition, 1, {kFootingLevel1, kFootingLevel2}),
-        Footing("部材寸法の設定方法", kFootMemberDimensions, 1, {kInput}),
+        Footing("部材寸法の設定方法 (入力寸法)", kFootMemberDimensions, 1, {kFootingLevel1}, Fixture::StartPiles,
+                ShearWidthsTyped),
         Footing("上側引張時の部材幅の取扱", kFootUpperTensionWidth, 1, {kInput}, Fixture::StartPiles, EditionH8),
         Footing("下側引張時の部材幅の取扱", kFootLowerTensionWidth, 1, {kInput}, Fixture::StartPiles, EditionH8),
         Footing("せん断照査方向判定用ﾓｰﾒﾝﾄ位置", kFootShearDirectionMoment, 1, {kFootingLevel1}),
