@@ -16,6 +16,7 @@
 #include "abutment/model/footing/footing_option.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/root/tarvo_option_info.h"
+#include "abutment/model/structure/struct_wall.h"
 #include "abutment/report/driver/abutment_report_driver.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "abutment/model/loads/calc_case_info.h"
@@ -279,6 +280,18 @@ void EditionH8(CTarvoACalc& m) {
     SetProgramOptions(m, [](auto& o) { o.m_nCodeEdition = 3; });
 }
 
+// The same with the wall 7.0 m long across the bridge axis on the 11.0 m footing, as the shape sheet
+// stores it (the saved abutments' wall runs the footing's full length, where every width rule gives
+// the footing's length): 2.0 m of footing stands beyond the wall on either side, more than the
+// spread the width rules allow.
+void EditionH8NarrowWall(CTarvoACalc& m) {
+    EditionH8(m);
+    abutment::CTarvoStructWall wall;
+    m.GetStructWall(wall);
+    wall.m_dLW = 7.0;
+    m.SetStructWall(wall);
+}
+
 // The piles' horizontal reactions and head moments enter the footing's sections.
 void AllPileHeadForces(CTarvoACalc& m) { m.GetFootingOptionRecord().Set(abutment::kFootPileHeadForces, 1); }
 
@@ -323,8 +336,10 @@ const std::vector<OptionRow>& FootingOptionRows() {
         Footing("鉄筋の応力度照査位置 (鉄筋図心位置)", kFootRebarCheckPosition, 1, {kFootingLevel1, kFootingLevel2}),
         Footing("部材寸法の設定方法 (入力寸法)", kFootMemberDimensions, 1, {kFootingLevel1}, Fixture::StartPiles,
                 ShearWidthsTyped),
-        Footing("上側引張時の部材幅の取扱", kFootUpperTensionWidth, 1, {kInput}, Fixture::StartPiles, EditionH8),
-        Footing("下側引張時の部材幅の取扱", kFootLowerTensionWidth, 1, {kInput}, Fixture::StartPiles, EditionH8),
+        Footing("上側引張時の部材幅の取扱 (壁幅＋有効高)", kFootUpperTensionWidth, 1, {kFootingLevel1}, Fixture::StartPiles,
+                EditionH8NarrowWall),
+        Footing("下側引張時の部材幅の取扱 (底版全幅有効)", kFootLowerTensionWidth, 1, {kFootingLevel1}, Fixture::StartPiles,
+                EditionH8NarrowWall),
         Footing("せん断照査方向判定用ﾓｰﾒﾝﾄ位置", kFootShearDirectionMoment, 1, {kFootingLevel1}),
         Footing("せん断照査時のﾚﾍﾞﾙ2地震時の配筋 (参照しない)", kFootLevel1RefersLevel2Bars, 0, {kInput}),
         Footing("せん断ｽﾊﾟﾝの上限値のﾁｪｯｸ (行わない)", kFootLevel1SpanLimit, 0, {kFootingLevel1}),
