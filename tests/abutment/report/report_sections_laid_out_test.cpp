@@ -222,13 +222,7 @@ TEST(AbutmentReportSections, TheFootingBlocksLevel2PressuresPrintWithTheirOwnDat
 // True when `value` is printed within five texts after a text of the chapter that is `label` (a table row: name, symbol, "=", value, unit).
 bool RowShows(const report_test::PrintedReport& report, int chapter, const std::string& label,
               const std::string& value) {
-    const std::vector<std::string>& texts = report.chapters.at(chapter).texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (texts[i] != label) continue;
-        for (std::size_t k = i + 1; k < texts.size() && k <= i + 5; ++k)
-            if (texts[k] == value) return true;
-    }
-    return false;
+    return RowIn(report.chapters.at(chapter).texts, label, value);
 }
 
 struct RowCase {
