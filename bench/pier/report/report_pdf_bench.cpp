@@ -159,16 +159,12 @@ void WholeReportPrinted(benchmark::State& state, const ReportPier& bridge) {
     state.counters["pages"] = run.pages;
 }
 
-// The export at most 1.2 times the bare loop; the print dialog's path at most 1.25 times the export.
 [[maybe_unused]] const bool registered = [] {
-    for (const ReportPier& bridge : kReportPiers) {
-        const std::string suffix = bridge.suffix;
-        const Routine pdf = [&bridge](benchmark::State& state) { WholeReport(state, bridge); };
-        RegisterWithBaseline("pier/report/whole_pdf_" + suffix, pdf,
-                             [&bridge](benchmark::State& state) { WholeReportBaseline(state, bridge); }, 1.2);
-        RegisterWithBaseline("pier/report/whole_print_" + suffix,
-                             [&bridge](benchmark::State& state) { WholeReportPrinted(state, bridge); }, pdf, 1.25);
-    }
+    for (const ReportPier& bridge : kReportPiers)
+        RegisterWholeReportRows(
+            "pier", bridge.suffix, [&bridge](benchmark::State& state) { WholeReport(state, bridge); },
+            [&bridge](benchmark::State& state) { WholeReportBaseline(state, bridge); },
+            [&bridge](benchmark::State& state) { WholeReportPrinted(state, bridge); });
     return true;
 }();
 
