@@ -1,5 +1,6 @@
 #include "pier/ui/dialogs/structure/pictures/picker_pictures.h"
 
+#include "common/ui/dialogs/structure/pictures/footing_section_picture.h"
 #include "pier/ui/dialogs/structure/footing_section.h"
 #include "pier/ui/dialogs/structure/pictures/picture_canvas.h"
 #include "pier/ui/dialogs/structure/shape_picker_presenter.h"
@@ -114,35 +115,16 @@ void StepDirections(PictureCanvas& c) {
 
 // 178, 181: the section along the step direction with the column on it.
 void StepSection(PictureCanvas& c, bool twoSteps) {
-    FootingSectionValues v;
-    v.twoSteps = twoSteps;
-    v.ha1 = 0.8;
-    v.ha2 = 0.4;
-    v.ba1 = 1.2;
-    v.sa1 = 0.4;
-    v.ba2 = twoSteps ? 0.8 : 2.4;
-    if (twoSteps) {
-        v.ha3 = 0.4;
-        v.sa2 = 0.4;
-        v.ba3 = 1.2;
-    }
-    v.hb1 = 0.4;
-    v.sb1 = 0.3;
-    v.bb1 = 0.8;
-    constexpr double scale = 27.0;
-    const int left = 10, base = 76;
-    std::vector<Point> outline;
-    for (const auto& [x, y] : v.Outline())
-        outline.push_back({left + platform::RoundToInteger<int>(x * scale), base - platform::RoundToInteger<int>(y * scale)});
-    c.Area(outline);
+    const structure_pictures::PickerStepSection section = structure_pictures::DrawPickerStepSection(c, twoSteps, 76);
+    const FootingSectionValues& v = section.values;
     // The column on the top at the section's middle.
     const double middle = v.TotalLength() / 2;
     double topAt = v.ha1;
     for (const NamedSegment& s : v.TopSegments()) {
         if (middle >= s.segment.x0 && middle <= s.segment.x1) topAt = LineHeightAt(s.segment, middle);
     }
-    const int columnX = left + platform::RoundToInteger<int>(middle * scale);
-    c.Box(columnX - 9, 6, columnX + 9, base - platform::RoundToInteger<int>(topAt * scale));
+    const int columnX = section.X(middle);
+    c.Box(columnX - 9, 6, columnX + 9, section.Y(topAt));
 }
 
 // 296, 295: the pier in the ground, on its footing or on piles.
