@@ -36,14 +36,8 @@ report_test::PageDigests PrintEveryFixture() {
 
 TEST(SavedAbutmentPages, EveryPagePrintsWhatItPrintedWhenStored) {
     const report_test::PageDigests printed = PrintEveryFixture();
-    if (report_test::WritePageDigestsRequested()) {
-        ASSERT_TRUE(report_test::WritePageDigests(StoredPages(), printed)) << StoredPages();
-        return;
-    }
-    const report_test::PageDigests stored = report_test::ReadPageDigests(StoredPages());
-    ASSERT_FALSE(stored.empty()) << "no stored pages in " << StoredPages()
-                                 << ": ZW_WRITE_PAGE_DIGESTS=1 writes them";
-    for (const std::string& difference : report_test::PageDifferences(printed, stored)) ADD_FAILURE() << difference;
+    for (const std::string& failure : report_test::WriteOrComparePageDigests(printed, StoredPages()))
+        ADD_FAILURE() << failure;
 }
 
 }  // namespace

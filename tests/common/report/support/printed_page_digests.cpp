@@ -99,4 +99,14 @@ std::vector<std::string> PageDifferences(const PageDigests& printed, const PageD
     return out;
 }
 
+std::vector<std::string> WriteOrComparePageDigests(const PageDigests& printed, const std::filesystem::path& path) {
+    if (WritePageDigestsRequested()) {
+        if (WritePageDigests(path, printed)) return {};
+        return {path.string() + " could not be written"};
+    }
+    const PageDigests stored = ReadPageDigests(path);
+    if (stored.empty()) return {"no stored pages in " + path.string() + ": ZW_WRITE_PAGE_DIGESTS=1 writes them"};
+    return PageDifferences(printed, stored);
+}
+
 }  // namespace report_test

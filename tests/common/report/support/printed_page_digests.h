@@ -38,5 +38,8 @@ bool WritePageDigests(const std::filesystem::path& path, const PageDigests& dige
 // What differs between the pages printed now and the stored ones, one line each ("A1: page 12 of 40
 // drew other texts than stored", "A1: printed 41 pages, 40 stored"); empty when nothing does.
 std::vector<std::string> PageDifferences(const PageDigests& printed, const PageDigests& stored);
+// What a page test fails with: with ZW_WRITE_PAGE_DIGESTS set, the file written (nothing, or that it
+// could not be written); else the differences from the stored file (or that it holds no pages).
+std::vector<std::string> WriteOrComparePageDigests(const PageDigests& printed, const std::filesystem::path& path);
 
 }  // namespace report_test
