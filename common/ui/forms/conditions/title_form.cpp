@@ -11,7 +11,7 @@ void TitleForm::OnInitialUpdate() {
 }
 
 void TitleForm::Display() {
-    // The edit's limit: a longer title (from a file) shows the part that fits.
+    // The edit's limit: of a longer title (from a file) the edit shows as much as fits.
     Out().SetText(m_titleEdit, TitlePresenter::Limit(m_title));
 }
 

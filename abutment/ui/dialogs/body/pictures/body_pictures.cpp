@@ -13,6 +13,7 @@ namespace abutment::ui::body_pictures {
 namespace {
 
 using structure_pictures::LabelAt;
+using structure_pictures::Oblique;
 using structure_pictures::PictureCanvas;
 using structure_pictures::Point;
 
@@ -44,19 +45,6 @@ void AbutPositions(PictureCanvas& c) {
     // The girder from seat to seat.
     c.Box(96, 50, 200, 58, {200, 200, 200});
 }
-
-// 153: oblique boxes, plan x to the right, depth y away from the viewer, height z up.
-struct Oblique {
-    int ox, oy;
-    Point At(double x, double y, double z) const {
-        return {ox + platform::RoundToInteger<int>(x + 0.5 * y), oy - platform::RoundToInteger<int>(z + 0.5 * y)};
-    }
-    void Box(PictureCanvas& c, double x0, double x1, double y0, double y1, double z0, double z1) const {
-        c.Area({At(x0, y0, z0), At(x1, y0, z0), At(x1, y0, z1), At(x0, y0, z1)}, {205, 205, 205});
-        c.Area({At(x1, y0, z0), At(x1, y1, z0), At(x1, y1, z1), At(x1, y0, z1)}, {170, 170, 170});
-        c.Area({At(x0, y0, z1), At(x1, y0, z1), At(x1, y1, z1), At(x0, y1, z1)}, {235, 235, 235});
-    }
-};
 
 // A stepped footing 56 long and 30 deep, its lower part on the side of the step, and the wall (long
 // across the bridge) on its higher part.

@@ -57,20 +57,6 @@ void ColumnShapes(PictureCanvas& c) {
     c.CentredText(190, 0, "円形");
 }
 
-// 185: oblique boxes, plan x to the right, depth y away from the viewer, height z up.
-struct Oblique {
-    int ox, oy;  // screen point of the plan's origin at height 0
-    Point At(double x, double y, double z) const {
-        return {ox + platform::RoundToInteger<int>(x + 0.5 * y), oy - platform::RoundToInteger<int>(z + 0.5 * y)};
-    }
-    // The faces seen from the front, right and top.
-    void Box(PictureCanvas& c, double x0, double x1, double y0, double y1, double z0, double z1) const {
-        c.Area({At(x0, y0, z0), At(x1, y0, z0), At(x1, y0, z1), At(x0, y0, z1)}, {205, 205, 205});
-        c.Area({At(x1, y0, z0), At(x1, y1, z0), At(x1, y1, z1), At(x1, y0, z1)}, {170, 170, 170});
-        c.Area({At(x0, y0, z1), At(x1, y0, z1), At(x1, y1, z1), At(x0, y1, z1)}, {235, 235, 235});
-    }
-};
-
 // A stepped footing 50 long (along the bridge) and 30 deep, 14 high with its lower part (8 high) on
 // the side of the step, and the column on its higher part.
 void SteppedFooting(PictureCanvas& c, int left, int bottom, int direction) {
