@@ -47,7 +47,7 @@ if [ "$smoke" -eq 1 ]; then
   # chapter's row runs the same tables. The abutment's report of 500 load cases a direction takes
   # minutes there too; its 50-case row runs the same chapters.
   run_all build-sanitize --benchmark_min_time=0 \
-    '--benchmark_filter=-^(pier/report/whole_print/baseline|abutment/report/whole_print_[a-z]+/baseline|(pier|abutment)/tree_click/worst_item|pier/report/piles_100x100/whole_report|abutment/report/many_cases/cases_500)/' "${args[@]}"
+    '--benchmark_filter=-^((pier|abutment)/report/whole_print_[a-z]+/baseline|(pier|abutment)/tree_click/worst_item|pier/report/piles_100x100/whole_report|abutment/report/many_cases/cases_500)/' "${args[@]}"
   exit
 fi
 # Without unity batches: a source file's code is compiled the same whatever files join its library,

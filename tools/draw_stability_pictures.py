@@ -174,29 +174,45 @@ def allow_step_face():
 
 # ---- 安定計算ｵﾌﾟｼｮﾝ: the slope across the step ----
 
+# The slope pictures fill the 256 x 256 block the option page copies into each picture: drawn on a
+# 140 x 110 grid, scaled by SLOPE_SCALE and moved by SLOPE_LEFT and SLOPE_TOP, the soil carried to
+# the picture's edges.
+SLOPE_SIZE = 256
+SLOPE_SCALE = 1.8
+SLOPE_LEFT = 2
+SLOPE_TOP = 20
+
+
+def _sx(x):
+    return round(x * SLOPE_SCALE) + SLOPE_LEFT
+
+
+def _sy(y):
+    return round(y * SLOPE_SCALE) + SLOPE_TOP
+
+
 def slope_picture(side, stepped):
     """side 0 level ground, -1 the slope falls to the left, 1 to the right; stepped: the footing's
     step seen in the picture (a footing stepped across the bridge axis)."""
-    c = canvas(140, 110)
-    ground = 58
+    c = canvas(SLOPE_SIZE, SLOPE_SIZE)
+    ground = _sy(58)
+    edge = SLOPE_SIZE - 1
     if side == 0:
-        c.rect(0, ground, 140, 110, "soil")
-        c.line(0, ground, 139, ground, "ink")
+        c.rect(0, ground, SLOPE_SIZE, SLOPE_SIZE, "soil")
+        c.line(0, ground, edge, ground, "ink")
     else:
-        toe = 36 if side < 0 else 104
-        far = 0 if side < 0 else 139
-        points = [(far, 104), (toe, ground), (139 - far if side < 0 else 0, ground)]
-        body = [(toe, ground), (139 if side < 0 else 0, ground), (139 if side < 0 else 0, 110),
-                (far, 110), (far, 104)]
-        c.polygon(body, "soil")
-        c.line(toe, ground, far, 104, "ink")
-        c.line(toe, ground, 139 if side < 0 else 0, ground, "ink")
-        del points
+        toe = _sx(36) if side < 0 else _sx(104)
+        far = 0 if side < 0 else edge
+        near = edge if side < 0 else 0
+        foot = _sy(104)
+        c.polygon([(toe, ground), (near, ground), (near, SLOPE_SIZE), (far, SLOPE_SIZE), (far, foot)], "soil")
+        c.line(toe, ground, far, foot, "ink")
+        c.line(toe, ground, near, ground, "ink")
     if stepped:
-        shape(c, [(44, 46), (96, 46), (96, 80), (70, 80), (70, 66), (44, 66)])
+        shape(c, [(_sx(x), _sy(y)) for x, y in [(44, 46), (96, 46), (96, 80), (70, 80), (70, 66), (44, 66)]])
     else:
-        box(c, 44, 46, 96, 70)
-    box(c, 62, 8, 78, 46)
+        box(c, _sx(44), _sy(46), _sx(96), _sy(70))
+    box(c, _sx(62), _sy(8), _sx(78), _sy(46))
     return c
 
 

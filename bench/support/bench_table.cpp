@@ -1,5 +1,7 @@
 #include "bench/support/bench_table.h"
 
+#include <utility>
+
 namespace zw_bench {
 
 namespace {
@@ -41,6 +43,12 @@ void RegisterWithBaseline(const std::string& name, Routine routine, Routine base
     Rows().push_back({name, true, maxRatio, 0.0, clock});
     Add(name, std::move(routine), clock);
     Add(BaselineName(name), std::move(baseline), clock);
+}
+
+void RegisterWholeReportRows(const std::string& program, const std::string& suffix, const Routine& pdf,
+                             Routine bareReplay, Routine printed) {
+    RegisterWithBaseline(program + "/report/whole_pdf_" + suffix, pdf, std::move(bareReplay), 1.2);
+    RegisterWithBaseline(program + "/report/whole_print_" + suffix, std::move(printed), pdf, 1.25);
 }
 
 const TableRow* FindRow(const std::string& name) {

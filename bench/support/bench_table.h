@@ -47,6 +47,11 @@ void RegisterWithLimit(const std::string& name, Routine routine, double limitSec
 // on the same clock).
 void RegisterWithBaseline(const std::string& name, Routine routine, Routine baseline, double maxRatio,
                           Clock clock = Clock::ProcessCpu);
+// A program's two whole-report rows of one fixture, `<program>/report/whole_pdf_<suffix>` and
+// `.../whole_print_<suffix>`: the export at most 1.2 times the bare cairo replay of its drawing, the
+// print dialog's path at most 1.25 times the export.
+void RegisterWholeReportRows(const std::string& program, const std::string& suffix, const Routine& pdf,
+                             Routine bareReplay, Routine printed);
 // The row of a name, null for none.
 const TableRow* FindRow(const std::string& name);
 

@@ -19,7 +19,7 @@
 #include "common/model/loads/kh_info.h"
 #include "common/model/loads/unit_weight.h"
 #include "common/rc/materials/rc_member.h"
-#include "common/rc/positions/level2_check_roots.h"
+#include "common/rc/positions/footing_check_root_set.h"
 #include "pier/model/beam/pier_beam_info.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/footing/footing_option.h"
@@ -67,7 +67,9 @@ namespace calc {
 struct ColumnChangeArrangement;
 }  // namespace calc
 
-class CTarvoPCalc {
+// The footing check lists (sections A-A to D-D at both levels) and their shared accessors come
+// from FootingCheckRootSet.
+class CTarvoPCalc : public FootingCheckRootSet<4, 4> {
 public:
     // --- The document's stream and a new document (tarvo_pcalc_document.cpp) ---
     // The values of a new document: file version 0, the globals from the options, the default page
@@ -352,15 +354,6 @@ public:
     const CRcMember& GetFootingMember() const { return m_footingMember; }
     // The footing member as the footing checks set it up before a run.
     CRcMember& GetFootingMemberRecord() { return m_footingMember; }
-    // Section 0-3 (A-A to D-D), side 0 upper and 1 lower bars; null for another section or side.
-    CMomentCheckRoot* GetMomentCheckRoot(int section, int side);
-    const CMomentCheckRoot* GetMomentCheckRoot(int section, int side) const;
-    CShearCheckRoot* GetShearCheckRoot(int section, int side);
-    const CShearCheckRoot* GetShearCheckRoot(int section, int side) const;
-    CEqMomentCheckRoot* GetEqMomentCheckRoot(int section, int side);
-    const CEqMomentCheckRoot* GetEqMomentCheckRoot(int section, int side) const;
-    CEqShearCheckRoot* GetEqShearCheckRoot(int section, int side);
-    const CEqShearCheckRoot* GetEqShearCheckRoot(int section, int side) const;
     // Slab 0-3, one per check section; null, or a switched-off flag 0, for another index.
     CFootingSlabRoot* GetFootingSlabRoot(int index);
     const CFootingSlabRoot* GetFootingSlabRoot(int index) const;
@@ -538,11 +531,7 @@ private:
     CPierColumnInfo m_column;
     CFootingOption m_footingOption;
     CRcMember m_footingMember = NewFootingMember();
-    // Index section × 2 + side.
-    std::array<CMomentCheckRoot, 8> m_momentRoots;
-    std::array<CShearCheckRoot, 8> m_shearRoots;
-    std::array<CEqMomentCheckRoot, 8> m_eqMomentRoots;
-    std::array<CEqShearCheckRoot, 8> m_eqShearRoots;
+    // The footing check lists: FootingCheckRootSet.
     std::array<CFootingSlabRoot, 4> m_slabRoots;
     CPierShoeSeatInfo m_shoeSeat;
     std::array<CPierShoeLoadPositionArr, 2> m_shoeLoadPositions;  // bearing line 1, 2

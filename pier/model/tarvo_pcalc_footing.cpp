@@ -6,14 +6,6 @@ namespace pier {
 
 namespace {
 
-// The root of section 0-3 and side 0-1 in an array indexed section × 2 + side; null for others.
-template <class Roots>
-auto* FootingRootAt(Roots& roots, int section, int side) {
-    using Root = std::remove_reference_t<decltype(roots[0])>;
-    if (section < 0 || section > 3 || side < 0 || side > 1) return static_cast<Root*>(nullptr);
-    return &roots[static_cast<std::size_t>(section * 2 + side)];
-}
-
 template <class Roots>
 auto* SlabRootAt(Roots& roots, int index) {
     using Root = std::remove_reference_t<decltype(roots[0])>;
@@ -30,32 +22,6 @@ void CTarvoPCalc::SetFootingOption(const CFootingOption& in) {
 
 std::int32_t CTarvoPCalc::ConsidersGroundReaction() const {
     return m_nFoundationType != 0 ? 1 : m_footingOption.Get(kFootGroundReaction);
-}
-
-CMomentCheckRoot* CTarvoPCalc::GetMomentCheckRoot(int section, int side) {
-    return FootingRootAt(m_momentRoots, section, side);
-}
-const CMomentCheckRoot* CTarvoPCalc::GetMomentCheckRoot(int section, int side) const {
-    return FootingRootAt(m_momentRoots, section, side);
-}
-CShearCheckRoot* CTarvoPCalc::GetShearCheckRoot(int section, int side) {
-    return FootingRootAt(m_shearRoots, section, side);
-}
-const CShearCheckRoot* CTarvoPCalc::GetShearCheckRoot(int section, int side) const {
-    return FootingRootAt(m_shearRoots, section, side);
-}
-
-CEqMomentCheckRoot* CTarvoPCalc::GetEqMomentCheckRoot(int section, int side) {
-    return FootingRootAt(m_eqMomentRoots, section, side);
-}
-const CEqMomentCheckRoot* CTarvoPCalc::GetEqMomentCheckRoot(int section, int side) const {
-    return FootingRootAt(m_eqMomentRoots, section, side);
-}
-CEqShearCheckRoot* CTarvoPCalc::GetEqShearCheckRoot(int section, int side) {
-    return FootingRootAt(m_eqShearRoots, section, side);
-}
-const CEqShearCheckRoot* CTarvoPCalc::GetEqShearCheckRoot(int section, int side) const {
-    return FootingRootAt(m_eqShearRoots, section, side);
 }
 
 CFootingSlabRoot* CTarvoPCalc::GetFootingSlabRoot(int index) { return SlabRootAt(m_slabRoots, index); }

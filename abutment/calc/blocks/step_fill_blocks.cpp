@@ -1,6 +1,7 @@
 // The space under the footing's underside steps from a position to the high end, up to a level:
 // the soil or water that fills it, as blocks.
 
+#include "abutment/model/tolerances.h"
 #include "abutment/calc/blocks/block_geometry.h"
 #include "abutment/calc/blocks/block_records.h"
 #include "abutment/calc/blocks/body_blocks.h"
@@ -48,7 +49,7 @@ void BuildStepFillBlocks(CTarvoACalc& model, int direction, int leverFromEnd, do
     int n = 0;
     // The second rise above d1, up to z.
     const auto secondRise = [&]() {
-        if (f.twoSteps && d2 > 0.0001) n = AddSlopedFillBlocks(model, n, xr, {z, d1, d1}, {C2, C2 + (z - d1) * g2 / d2, B});
+        if (f.twoSteps && d2 > tolerance::kLength) n = AddSlopedFillBlocks(model, n, xr, {z, d1, d1}, {C2, C2 + (z - d1) * g2 / d2, B});
     };
     // Each branch divides only by a rise or slope that the position or level shows to be positive:
     // p inside a slope has a slope of positive width, a level above d1 a second rise of positive

@@ -3,6 +3,7 @@
 // footprint of the wall and the backfill, for a surface of constant slope ("一定勾配") or a layer
 // of constant height ("一定高さ") on the footing top.
 
+#include "abutment/model/tolerances.h"
 #include "abutment/calc/blocks/soil_blocks.h"
 
 #include "abutment/calc/blocks/block_records.h"
@@ -237,7 +238,7 @@ int AddSurchargeOverWallBlocks(CTarvoACalc& model, int direction, int block, dou
     // The soil above the rising surface, deducted.
     const double rise = z - g;
     const double slope = surcharge_local::SurfaceSlope(model);
-    if (model.GetSoilBlock().m_dThetaD > 0.0001 && slope > 0.0) {
+    if (model.GetSoilBlock().m_dThetaD > tolerance::kAngle && slope > 0.0) {
         const double reach = x0 + rise / slope;
         if (reach <= x1) x1 = reach;
     }

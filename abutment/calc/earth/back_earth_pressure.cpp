@@ -600,6 +600,26 @@ struct DecisionContext {
 
 }  // namespace
 
+namespace {
+
+// How a back's rule decides one back alone: by the side its moment falls on (kDecideSide: active
+// on the side that pushes against it, else passive and limited by makePassive, which marks it
+// present itself; kActiveOnly: active there, else nothing), by the larger moment (kLargerMoment:
+// present when the moment with the pressure exceeds the one without it) or always.
+template <class MakePassive>
+void DecideOneBack(int rule, bool activeSide, bool largerWithPressure, int& present, MakePassive makePassive) {
+    if (rule == kDecideSide || rule == kActiveOnly) {
+        if (activeSide) present = 1;
+        else if (rule == kDecideSide) makePassive();
+    } else if (rule == kLargerMoment) {
+        present = largerWithPressure ? 1 : 0;
+    } else {
+        present = 1;
+    }
+}
+
+}  // namespace
+
 EarthPressDecision CalcEarthPressureTerms(CTarvoACalc& model, int direction, int seismic, int k, int member,
                                           int level1, double waterLevel, const CForceList& given, CForceList& back,
                                           CForceList* step, int deadLoadMode, int caseOverload) {
@@ -639,27 +659,15 @@ EarthPressDecision CalcEarthPressureTerms(CTarvoACalc& model, int direction, int
 
     if (member == EarthPressMember::Wall) {
         const double d = U.m_dMy - U.m_dMx + gm;
-        if (ru == kDecideSide || ru == kActiveOnly) {
-            if (d >= 0.0) result.abutmentPresent = 1;
-            else if (ru == kDecideSide) passiveBack(1.0, gm, [&] { return U.m_dMy - U.m_dMx; }, given);
-        } else if (ru == kLargerMoment) {
-            result.abutmentPresent = std::fabs(d) > std::fabs(gm) ? 1 : 0;
-        } else {
-            result.abutmentPresent = 1;
-        }
+        DecideOneBack(ru, d >= 0.0, std::fabs(d) > std::fabs(gm), result.abutmentPresent,
+                      [&] { passiveBack(1.0, gm, [&] { return U.m_dMy - U.m_dMx; }, given); });
         return result;
     }
     if (!stepDirection) {
         if (direction != 0) return result;
         const double d = U.m_dMy + U.m_dMx + gm;
-        if (ru == kDecideSide || ru == kActiveOnly) {
-            if (endSide ? d >= 0.0 : d <= 0.0) result.abutmentPresent = 1;
-            else if (ru == kDecideSide) passiveBack(1.0, gm, [&] { return U.m_dMy + U.m_dMx; }, given);
-        } else if (ru == kLargerMoment) {
-            result.abutmentPresent = std::fabs(d) > std::fabs(gm) ? 1 : 0;
-        } else {
-            result.abutmentPresent = 1;
-        }
+        DecideOneBack(ru, endSide ? d >= 0.0 : d <= 0.0, std::fabs(d) > std::fabs(gm), result.abutmentPresent,
+                      [&] { passiveBack(1.0, gm, [&] { return U.m_dMy + U.m_dMx; }, given); });
         return result;
     }
 
@@ -670,27 +678,15 @@ EarthPressDecision CalcEarthPressureTerms(CTarvoACalc& model, int direction, int
 
     if (!UsesStepEarthPressure(model, level1)) {
         const double d = U.m_dMy - s * calc_rounding::RoundForce(U.m_dV * length * 0.5) + mo;
-        if (ru == kDecideSide || ru == kActiveOnly) {
-            if (endSide ? d >= 0.0 : d <= 0.0) result.abutmentPresent = 1;
-            else if (ru == kDecideSide) passiveBack(1.0, mo, um, given);
-        } else if (ru == kLargerMoment) {
-            result.abutmentPresent = std::fabs(d) > std::fabs(mo) ? 1 : 0;
-        } else {
-            result.abutmentPresent = 1;
-        }
+        DecideOneBack(ru, endSide ? d >= 0.0 : d <= 0.0, std::fabs(d) > std::fabs(mo), result.abutmentPresent,
+                      [&] { passiveBack(1.0, mo, um, given); });
         return result;
     }
     if (direction != 0) {
         const double c = sm() + mo;
-        if (rs == kDecideSide || rs == kActiveOnly) {
-            const bool active = model.GetBodyOptionRecord().m_nStepPosition == 1 ? c >= 0.0 : c <= 0.0;
-            if (active) result.stepPresent = 1;
-            else if (rs == kDecideSide) passiveStep(s, mo, sm, given);
-        } else if (rs == kLargerMoment) {
-            result.stepPresent = std::fabs(mo + sm()) > std::fabs(mo) ? 1 : 0;
-        } else {
-            result.stepPresent = 1;
-        }
+        const bool active = model.GetBodyOptionRecord().m_nStepPosition == 1 ? c >= 0.0 : c <= 0.0;
+        DecideOneBack(rs, active, std::fabs(mo + sm()) > std::fabs(mo), result.stepPresent,
+                      [&] { passiveStep(s, mo, sm, given); });
         return result;
     }
     // Both backs face the bridge axis.

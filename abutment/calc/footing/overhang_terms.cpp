@@ -1,5 +1,6 @@
 #include "abutment/calc/footing/overhang_terms.h"
 
+#include "abutment/model/tolerances.h"
 #include "abutment/calc/blocks/block_geometry.h"
 #include "abutment/calc/blocks/block_records.h"
 #include "abutment/calc/blocks/body_blocks.h"
@@ -626,7 +627,7 @@ int CalcOverhangAnyloads(const CTarvoACalc& model, int section, double x, int ca
             const double q2 = end < ub ? at(end) : qb;
             const double width = heel && load.m_nOnColumnPart == 0 ? across - wallAcross : across;
             const double sum = q1 + q2;
-            if (std::fabs(sum) <= 0.0001 || !(width > 0.0)) continue;
+            if (std::fabs(sum) <= tolerance::kLoad || !(width > 0.0)) continue;
             const double v = RoundForce(width * sum * length / 2.0);
             const double lever = RoundLength(start - from + length * (q1 + 2.0 * q2) / (3.0 * sum));
             out.m_dV += v;

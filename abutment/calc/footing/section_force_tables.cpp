@@ -1,5 +1,6 @@
 #include "abutment/calc/footing/section_force_tables.h"
 
+#include "abutment/model/tolerances.h"
 #include "abutment/calc/positions/footing_check_geometry.h"
 #include "abutment/calc/stability/stability_forces.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -131,7 +132,7 @@ int BuildFootingForceTables(CTarvoACalc& model, const SectionTableSource& tables
         if (heel && loadCase->m_nOverload != 0 && IsOverloadApplied(model, direction, result->GetCaseIndex()) != 0) {
             CForceList overload;
             CalcOverhangOverload(model, section, x, seismic ? 1 : 0, overload);
-            if (overload.m_dV > 0.0001 && !sums.Add(ForceKind::AbutmentSurchargeLoad, overload)) return 0;
+            if (overload.m_dV > tolerance::kLoad && !sums.Add(ForceKind::AbutmentSurchargeLoad, overload)) return 0;
         }
         if (water) {
             CForceList buoyancy;

@@ -1,5 +1,6 @@
 #include "abutment/calc/loads/arbitrary_loads.h"
 
+#include "abutment/model/tolerances.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/forces/force_table.h"
 #include "common/model/loads/anyload_info.h"
@@ -70,7 +71,7 @@ int ArbitraryLoadForces::AddAnyloadForce(int direction, int mode, const CAnyload
 
     // A concentrated load acts at or above the level (strictly above with strictLevel).
     const double v = anyterm::ConcentratedY(load) + t - level;
-    const bool concentratedActs = v >= -0.0001 && !(strictLevel == 1 && std::fabs(v) < 0.0001);
+    const bool concentratedActs = v >= -tolerance::kLength && !(strictLevel == 1 && std::fabs(v) < tolerance::kLength);
 
     double addV = 0.0, addH = 0.0, addMv = 0.0, addMh = 0.0;
     switch (form) {
@@ -94,7 +95,7 @@ int ArbitraryLoadForces::AddAnyloadForce(int direction, int mode, const CAnyload
         addMv = -(calc_rounding::RoundForce(factor * anyterm::Value(load)) * sx);
         break;
     case AnyloadForm::VerticalOnFooting: {
-        if (!(anyterm::DistributedLength(load) > 0.0001)) return 0;
+        if (!(anyterm::DistributedLength(load) > tolerance::kLength)) return 0;
         distributed_.CalcFootingDistributedLoad(direction, load, factor, addV, addMv);
         break;
     }
@@ -103,8 +104,8 @@ int ArbitraryLoadForces::AddAnyloadForce(int direction, int mode, const CAnyload
         const double s = form == AnyloadForm::HorizontalOnColumn ? sh : 1.0;
         double start = anyterm::DistributedStart(load), length = anyterm::DistributedLength(load);
         double p1 = factor * anyterm::FirstIntensity(load) * s, p2 = factor * anyterm::SecondIntensity(load) * s;
-        if (!(length > 0.0001) || !(start + length > level - t)) return 0;
-        if (!(std::fabs(p1) >= 0.0001 || std::fabs(p2) >= 0.0001)) return 0;
+        if (!(length > tolerance::kLength) || !(start + length > level - t)) return 0;
+        if (!(std::fabs(p1) >= tolerance::kLoad || std::fabs(p2) >= tolerance::kLoad)) return 0;
         if (distributed_.ClipLoadAboveFooting(start, length, p1, p2, level) == 0 || !(length > 0.0)) return 0;
         const double r = calc_rounding::RoundForce((p1 + p2) * length * 0.5);
         if (form == AnyloadForm::VerticalOnColumn) {

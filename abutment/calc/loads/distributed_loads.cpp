@@ -1,5 +1,6 @@
 #include "abutment/calc/loads/distributed_loads.h"
 
+#include "abutment/model/tolerances.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/loads/anyload_info.h"
 
@@ -73,7 +74,7 @@ void CalcFootingDistributedLoad(const CTarvoACalc& model, int direction, const C
     // Form 5: W1, W2 at X1, X2.
     LinearLoad l{load.m_dValues[3], load.m_dValues[4] - load.m_dValues[3], load.m_dValues[1] * factor,
                  load.m_dValues[2] * factor};
-    if (!(l.l > 0.0001) || !(std::fabs(l.q1) >= 0.0001 || std::fabs(l.q2) >= 0.0001)) return;
+    if (!(l.l > tolerance::kLength) || !(std::fabs(l.q1) >= tolerance::kLoad || std::fabs(l.q2) >= tolerance::kLoad)) return;
     if (ClipLoadToFooting(model, direction, l.x1, l.l, l.q1, l.q2) == 0) return;
     ForcePair f = LinearLoadForce(l, model.GetFootingLength(direction == 0 ? 1 : 0));
     if (load.m_nOnColumnPart == 0) {

@@ -1,5 +1,6 @@
 #include "abutment/calc/stability/stability_forces.h"
 
+#include "abutment/model/tolerances.h"
 #include "abutment/calc/blocks/body_blocks.h"
 #include "abutment/calc/blocks/soil_blocks.h"
 #include "abutment/calc/earth/back_earth_pressure.h"
@@ -14,6 +15,7 @@
 #include "abutment/calc/stability/stability_result_fields.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
+#include "common/calc/stability/sliding_sums.h"
 #include "common/calc/stability/stability_elements.h"
 #include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_table.h"
@@ -36,8 +38,6 @@ namespace stability_forces_detail {
 constexpr double kDegreesPerRadian = 57.29577951308227;
 // "土圧力を入力する": the earth pressure entered as forces.
 constexpr int kEnteredPressures = 1;
-// "過載荷重の載荷方法" = "常に考慮": the second force set is the ordinary one.
-constexpr int kOverloadAlways = 1;
 // "上部工活荷重と連動" of the overload record.
 constexpr int kOverloadLinkedToLiveLoad = 1;
 
@@ -221,32 +221,183 @@ void ResetStabilityResult(CTarvoSafetyBase& result) {
     result.m_caseRecord.m_nPrintSetting = printSetting;
 }
 
-// The run itself; the caller removes the direction's results when it fails.
-int RunStabilityForces(CTarvoACalc& model, int d) {
-    const double s = model.GetStepSign(d);
+// What every result of a direction reads: the step sign, the slope angle of the ordinary and of the
+// seismic cases, the case-independent terms of both directions and the earth-pressure records.
+struct StabilityDirection {
+    int d = 0;
+    double s = 1.0;             // the step sign
+    double beta = 0.0;          // the slope angle of the ordinary cases
+    double theta = 0.0;         // the seismic correction of the slope angle
+    std::array<DirectionTerms, 2> terms;
+    bool soilOnFooting = false;
+    const CEarthPressInfo* backRecord = nullptr;
+    const CEarthPressInfo* stepRecord = nullptr;
+
+    const DirectionTerms& Own() const { return terms[static_cast<std::size_t>(d)]; }
+};
+
+// The slope angle β of the direction, the seismic correction θ = atan kh of the bearing ground when
+// the slope asks for it, and the earth-pressure coefficients the direction's results take.
+void PrepareStabilityDirection(CTarvoACalc& model, int d, StabilityDirection& out) {
+    out.d = d;
+    out.s = model.GetStepSign(d);
     const CTarvoSafetyDirectInfo& direct = model.GetSafetyDirectRecord();
-    const bool stepDirection = d == model.GetStepDirection();
-    double beta = 0.0;
-    if (stepDirection) {
-        beta = direct.m_slopes[static_cast<std::size_t>(d)].m_dBeta;
+    if (d == model.GetStepDirection()) {
+        out.beta = direct.m_slopes[static_cast<std::size_t>(d)].m_dBeta;
         UpdateEarthPressCoefficients(model, 0, 3, 1, nullptr);
     } else if (model.GetDirectFoundationOption() != 0) {
-        beta = direct.m_slopes[static_cast<std::size_t>(d)].m_dBeta;
+        out.beta = direct.m_slopes[static_cast<std::size_t>(d)].m_dBeta;
     }
     if (d == 0) UpdateEarthPressCoefficients(model, 1, 3, 1, nullptr);
     std::array<double, CTarvoACalc::kSeismicCoefficientCount> kh{};
     model.GetSeismicCoefficients(kh);
     const double groundKh = kh[static_cast<std::size_t>(CTarvoACalc::kPairBearingGround) * 2 + static_cast<std::size_t>(d)];
-    const double theta =
-        (beta >= 0.0001 && direct.m_bSlopeAngleCorrection != 0) ? std::atan(groundKh) * kDegreesPerRadian : 0.0;
+    out.theta = (out.beta >= tolerance::kAngle && direct.m_bSlopeAngleCorrection != 0)
+                    ? std::atan(groundKh) * kDegreesPerRadian
+                    : 0.0;
+    CalcDirectionTerms(model, d, out.terms[static_cast<std::size_t>(d)]);
+    CalcDirectionTerms(model, 1 - d, out.terms[static_cast<std::size_t>(1 - d)]);
+    out.soilOnFooting = model.GetSoilBlock().m_nShape != 0;
+    out.backRecord = &GetEarthPressInfo(model, EarthPressMember::Footing, 1, 1);
+    out.stepRecord = &GetEarthPressInfo(model, EarthPressMember::Footing, 0, 1);
+}
 
-    std::array<DirectionTerms, 2> terms;
-    CalcDirectionTerms(model, d, terms[static_cast<std::size_t>(d)]);
-    CalcDirectionTerms(model, 1 - d, terms[static_cast<std::size_t>(1 - d)]);
-    const DirectionTerms& own = terms[static_cast<std::size_t>(d)];
-    const bool soilOnFooting = model.GetSoilBlock().m_nShape != 0;
-    const CEarthPressInfo& backRecord = GetEarthPressInfo(model, EarthPressMember::Footing, 1, 1);
-    const CEarthPressInfo& stepRecord = GetEarthPressInfo(model, EarthPressMember::Footing, 0, 1);
+// One result: the case c of the direction with inertia index j and water index k.
+struct StabilitySubCase {
+    const CTarvoCalcCaseInfo& loadCase;
+    int c = 0;
+    int j = 0;
+    int k = 0;
+    int seismic = 0;
+    double t = 0.0;  // the inertia sign
+};
+
+// The case's own terms into the result, with the earth pressures as placeholders that keep their
+// places; 0 when an element cannot be made.
+int AddCaseTerms(const StabilityDirection& dir, const StabilitySubCase& sub, CTarvoSafetyBase& R,
+                 const CForceList& overload, int hasSuperstructure, const CForceList& superstructure,
+                 int anyloadCount, const CForceList& anyloadList) {
+    const DirectionTerms& own = dir.Own();
+    const double s = dir.s, t = sub.t;
+    if (AddForceElement(R, ForceKind::Body, &own.body, s, t, 0) == 0) return 0;
+    if (AddForceElement(R, ForceKind::Backfill, &own.backfill, s, t, 0) == 0) return 0;
+    if (dir.soilOnFooting && AddForceElement(R, ForceKind::SurchargeSoil, &own.surcharge, s, t, 0) == 0) return 0;
+    if (overload.m_dV > 0.0 && AddForceElement(R, ForceKind::AbutmentSurchargeLoad, &overload, s, t, 0) == 0)
+        return 0;
+    if (sub.k == 1 &&
+        AddForceElement(R, ForceKind::Buoyancy, &own.buoyancy[static_cast<std::size_t>(sub.seismic)], s, t, 0) == 0)
+        return 0;
+    if (AddForceElement(R, ForceKind::AbutmentEarthPressure, nullptr, s, t, 0) == 0) return 0;
+    if (AddForceElement(R, ForceKind::StepEarthPressure, nullptr, s, t, 0) == 0) return 0;
+    if (hasSuperstructure != 0 && AddForceElement(R, ForceKind::SuperstructureReaction, &superstructure, s, t, 0) == 0)
+        return 0;
+    if (anyloadCount >= 1 && AddForceElement(R, ForceKind::Anyload, &anyloadList, s, t, 0) == 0) return 0;
+    return 1;
+}
+
+// The earth pressures on the abutment's back (U) and behind the step (S, as its element's values)
+// as the other terms decide them, into the result and the earth-pressure tables. 0 when a
+// placeholder is missing.
+struct DecidedEarthPressures {
+    EarthPressDecision ep;
+    CForceList back;  // U
+    CForceList step;  // the step element's values
+};
+int DecideEarthPressures(CTarvoACalc& model, const StabilityDirection& dir, const StabilitySubCase& sub,
+                         CTarvoSafetyBase& R, DecidedEarthPressures& out) {
+    const int d = dir.d, seismic = sub.seismic, k = sub.k;
+    StoreAbutmentEarthPress(R, 0, 0, CForceList{});
+    StoreStepEarthPress(R, 0, 0, CForceList{});
+    double v1 = 0.0;
+    double h1 = 0.0;
+    SumResultForces(model, R, d, 1, &v1, &h1);
+
+    CForceList given, S;
+    given.m_dV = v1;
+    given.m_dH = h1;
+    given.m_dMy = R.m_dSumM;
+    out.ep = CalcEarthPressureTerms(model, d, seismic, k, EarthPressMember::Footing, 1, R.m_caseRecord.m_dWaterLevel,
+                                    given, out.back, &S, 0, sub.loadCase.m_nOverload);
+    EarthPressCaseTables& tables = model.GetEarthPressTables();
+    if (out.ep.abutmentPresent != 0) {
+        if (R.FindElement(ForceKind::AbutmentEarthPressure) == nullptr) return 0;
+        PutStabilityElement(R, ForceKind::AbutmentEarthPressure, out.back);
+        StoreAbutmentEarthPress(R, 1, out.ep.abutmentState, out.back);
+        tables.abutmentBack[static_cast<std::size_t>(SideIndex(out.ep.abutmentState))]
+                           [static_cast<std::size_t>(seismic)]
+                           [static_cast<std::size_t>(EarthPressBuoyancyIndex(*dir.backRecord, seismic, k))] = 1;
+    } else {
+        R.RemoveForcesOfKind(ForceKind::AbutmentEarthPressure);
+    }
+    out.step = StepElementValues(S, dir.s);
+    if (out.ep.stepPresent != 0) {
+        if (R.FindElement(ForceKind::StepEarthPressure) == nullptr) return 0;
+        PutStabilityElement(R, ForceKind::StepEarthPressure, out.step);
+        StoreStepEarthPress(R, 1, out.ep.stepState, out.step);
+        tables.stepBack[static_cast<std::size_t>(SideIndex(out.ep.stepState))][static_cast<std::size_t>(seismic)]
+                       [static_cast<std::size_t>(EarthPressBuoyancyIndex(*dir.stepRecord, seismic, k))] = 1;
+    } else {
+        R.RemoveForcesOfKind(ForceKind::StepEarthPressure);
+    }
+    return 1;
+}
+
+// The case's totals and the permanent loads' V and M of both directions (with the water when the
+// dead load takes buoyancy); 0 when a table fails.
+int FillCaseTotals(CTarvoACalc& model, const StabilityDirection& dir, const StabilitySubCase& sub,
+                   CTarvoSafetyBase& R) {
+    const CTarvoSafetyDirectInfo& direct = model.GetSafetyDirectRecord();
+    SafetyCaseRecord& record = R.m_caseRecord;
+    const int d = dir.d;
+    const int deadK = direct.m_bDeadLoadBuoyancy != 0 ? sub.k : 0;
+    const double deadWater = direct.m_bDeadLoadBuoyancy != 0 ? record.m_dWaterLevel : -1.0;
+    double deadV = 0.0;
+    double deadM = 0.0;
+    if (DeadLoadTable(model, dir.Own(), d, sub.c, sub.j, deadK, deadWater, deadV, deadM, R.m_permanentTable) == 0)
+        return 0;
+    record.m_dPermanentV = deadV;
+    record.m_dPermanentM = deadM;
+    record.m_dV = R.GetTotal(ForceComponent::V);
+    record.m_dH = R.GetTotal(ForceComponent::H);
+    record.m_dM = R.m_dSumMDash;
+    const int other = 1 - d;
+    if (DeadLoadTable(model, dir.terms[static_cast<std::size_t>(other)], other, 0, sub.j, deadK, deadWater, deadV,
+                      deadM, R.m_permanentTableAcross) == 0)
+        return 0;
+    record.m_dPermanentVAcross = deadV;
+    record.m_dPermanentMAcross = std::fabs(deadM);
+    // atan |H/V|, π/2 for a horizontal force without vertical force, never NaN.
+    R.SetLoadInclination(std::atan2(std::fabs(record.m_dH), std::fabs(record.m_dV)));
+    return 1;
+}
+
+// The sums of the sliding and overturning checks: the earth pressures worked again for them, or the
+// decided ones as the sliding group's elements.
+void FillCaseSlidingSums(CTarvoACalc& model, const StabilityDirection& dir, const StabilitySubCase& sub,
+                         CTarvoSafetyBase& R, const DecidedEarthPressures& pressures) {
+    const CTarvoSafetyDirectInfo& direct = model.GetSafetyDirectRecord();
+    stability_elements::FillSlidingSums(direct.m_nLiveLoadRule, R.m_caseRecord, [&] {
+        if (direct.m_bRecalcEarthPressure != 0) {
+            RecalcSlidingEarthPressure(model, dir.d, sub.seismic, R, sub.loadCase.m_nOverload);
+        } else {
+            if (pressures.ep.abutmentPresent != 0)
+                PutStabilityElement(R, ForceKind::AbutmentEarthPressureSliding, pressures.back);
+            else
+                R.RemoveForcesOfKind(ForceKind::AbutmentEarthPressureSliding);
+            if (pressures.ep.stepPresent != 0)
+                PutStabilityElement(R, ForceKind::StepEarthPressureSliding, pressures.step);
+            else
+                R.RemoveForcesOfKind(ForceKind::StepEarthPressureSliding);
+            SumResultForces(model, R, dir.d, 2);
+        }
+        return stability_elements::SlidingSums{R.m_dSlidingSumV, R.m_dSlidingSumMDash};
+    });
+}
+
+// The run itself; the caller removes the direction's results when it fails.
+int RunStabilityForces(CTarvoACalc& model, int d) {
+    StabilityDirection dir;
+    PrepareStabilityDirection(model, d, dir);
     EarthPressCaseTables& tables = model.GetEarthPressTables();
 
     CheckResultFoundationKind(model, d);
@@ -259,7 +410,7 @@ int RunStabilityForces(CTarvoACalc& model, int d) {
         const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(d, c);
         if (loadCase == nullptr) return 0;
         const int seismic = loadCase->m_inertiaDirection != CaseInertiaDirection::None ? 1 : 0;
-        const CWaterLevelInfo& w = own.water[static_cast<std::size_t>(seismic)];
+        const CWaterLevelInfo& w = dir.Own().water[static_cast<std::size_t>(seismic)];
         const int firstK = w.m_nBuoyancy != 0 && w.m_nCalcWithoutBuoyancy == 0 ? 1 : 0;
         const int lastK = w.m_nBuoyancy != 0 ? 1 : 0;
         for (int j : StabilityInertiaIndices(loadCase->m_inertiaDirection)) {
@@ -272,6 +423,7 @@ int RunStabilityForces(CTarvoACalc& model, int d) {
                 CTarvoSafetyBase* R = model.GetSafetyResult(d, r);
                 if (R == nullptr) return 0;
                 ResetStabilityResult(*R);
+                const StabilitySubCase sub{*loadCase, c, j, k, seismic, StabilityInertiaSign(j)};
                 SafetyCaseRecord& record = R->m_caseRecord;
                 R->SetCaseIndex(c);
                 R->SetInertiaDirection(j);
@@ -279,8 +431,7 @@ int RunStabilityForces(CTarvoACalc& model, int d) {
                 record.m_dWaterLevel = k == 1 ? w.m_dHw : -1.0;
                 tables.caseKind[static_cast<std::size_t>(d)][static_cast<std::size_t>(seismic)]
                                [static_cast<std::size_t>(k)] = 1;
-                record.m_dSlopeAngle = seismic != 0 ? beta + theta : beta;
-                const double t = StabilityInertiaSign(j);
+                record.m_dSlopeAngle = seismic != 0 ? dir.beta + dir.theta : dir.beta;
 
                 CForceList anyloadList;
                 const int anyloadCount =
@@ -289,100 +440,14 @@ int RunStabilityForces(CTarvoACalc& model, int d) {
                 if (anyloadCount < 0) return 0;
                 record.m_nAnyloadCount = anyloadCount;
 
-                if (AddForceElement(*R, ForceKind::Body, &own.body, s, t, 0) == 0) return 0;
-                if (AddForceElement(*R, ForceKind::Backfill, &own.backfill, s, t, 0) == 0) return 0;
-                if (soilOnFooting && AddForceElement(*R, ForceKind::SurchargeSoil, &own.surcharge, s, t, 0) == 0)
+                if (AddCaseTerms(dir, sub, *R, overload, hasSuperstructure, superstructure, anyloadCount,
+                                 anyloadList) == 0)
                     return 0;
-                if (overload.m_dV > 0.0 && AddForceElement(*R, ForceKind::AbutmentSurchargeLoad, &overload, s, t, 0) == 0)
-                    return 0;
-                if (k == 1 &&
-                    AddForceElement(*R, ForceKind::Buoyancy, &own.buoyancy[static_cast<std::size_t>(seismic)], s, t,
-                                    0) == 0)
-                    return 0;
-                if (AddForceElement(*R, ForceKind::AbutmentEarthPressure, nullptr, s, t, 0) == 0) return 0;
-                if (AddForceElement(*R, ForceKind::StepEarthPressure, nullptr, s, t, 0) == 0) return 0;
-                if (hasSuperstructure != 0 &&
-                    AddForceElement(*R, ForceKind::SuperstructureReaction, &superstructure, s, t, 0) == 0)
-                    return 0;
-                if (anyloadCount >= 1 && AddForceElement(*R, ForceKind::Anyload, &anyloadList, s, t, 0) == 0) return 0;
-
-                StoreAbutmentEarthPress(*R, 0, 0, CForceList{});
-                StoreStepEarthPress(*R, 0, 0, CForceList{});
-                double v1 = 0.0;
-                double h1 = 0.0;
-                SumResultForces(model, *R, d, 1, &v1, &h1);
-
-                CForceList given, U, S;
-                given.m_dV = v1;
-                given.m_dH = h1;
-                given.m_dMy = R->m_dSumM;
-                const EarthPressDecision ep =
-                    CalcEarthPressureTerms(model, d, seismic, k, EarthPressMember::Footing, 1, record.m_dWaterLevel,
-                                           given, U, &S, 0, loadCase->m_nOverload);
-                if (ep.abutmentPresent != 0) {
-                    if (R->FindElement(ForceKind::AbutmentEarthPressure) == nullptr) return 0;
-                    PutStabilityElement(*R, ForceKind::AbutmentEarthPressure, U);
-                    StoreAbutmentEarthPress(*R, 1, ep.abutmentState, U);
-                    tables.abutmentBack[static_cast<std::size_t>(SideIndex(ep.abutmentState))]
-                                       [static_cast<std::size_t>(seismic)]
-                                       [static_cast<std::size_t>(EarthPressBuoyancyIndex(backRecord, seismic, k))] = 1;
-                } else {
-                    R->RemoveForcesOfKind(ForceKind::AbutmentEarthPressure);
-                }
-                const CForceList stepValues = StepElementValues(S, s);
-                if (ep.stepPresent != 0) {
-                    if (R->FindElement(ForceKind::StepEarthPressure) == nullptr) return 0;
-                    PutStabilityElement(*R, ForceKind::StepEarthPressure, stepValues);
-                    StoreStepEarthPress(*R, 1, ep.stepState, stepValues);
-                    tables.stepBack[static_cast<std::size_t>(SideIndex(ep.stepState))]
-                                   [static_cast<std::size_t>(seismic)]
-                                   [static_cast<std::size_t>(EarthPressBuoyancyIndex(stepRecord, seismic, k))] = 1;
-                } else {
-                    R->RemoveForcesOfKind(ForceKind::StepEarthPressure);
-                }
+                DecidedEarthPressures pressures;
+                if (DecideEarthPressures(model, dir, sub, *R, pressures) == 0) return 0;
                 SumResultForces(model, *R, d, 0);
-
-                const int deadK = direct.m_bDeadLoadBuoyancy != 0 ? k : 0;
-                const double deadWater = direct.m_bDeadLoadBuoyancy != 0 ? record.m_dWaterLevel : -1.0;
-                double deadV = 0.0;
-                double deadM = 0.0;
-                if (DeadLoadTable(model, own, d, c, j, deadK, deadWater, deadV, deadM, R->m_permanentTable) == 0)
-                    return 0;
-                record.m_dPermanentV = deadV;
-                record.m_dPermanentM = deadM;
-                record.m_dV = R->GetTotal(ForceComponent::V);
-                record.m_dH = R->GetTotal(ForceComponent::H);
-                record.m_dM = R->m_dSumMDash;
-                const int other = 1 - d;
-                if (DeadLoadTable(model, terms[static_cast<std::size_t>(other)], other, 0, j, deadK, deadWater, deadV,
-                                  deadM, R->m_permanentTableAcross) == 0)
-                    return 0;
-                record.m_dPermanentVAcross = deadV;
-                record.m_dPermanentMAcross = std::fabs(deadM);
-
-                // atan |H/V|, π/2 for a horizontal force without vertical force, never NaN.
-                R->SetLoadInclination(std::atan2(std::fabs(record.m_dH), std::fabs(record.m_dV)));
-
-                if (direct.m_nLiveLoadRule == kOverloadAlways) {
-                    record.m_dSlidingV = record.m_dV;
-                    record.m_dSlidingM = record.m_dM;
-                } else {
-                    if (direct.m_bRecalcEarthPressure != 0) {
-                        RecalcSlidingEarthPressure(model, d, seismic, *R, loadCase->m_nOverload);
-                    } else {
-                        if (ep.abutmentPresent != 0)
-                            PutStabilityElement(*R, ForceKind::AbutmentEarthPressureSliding, U);
-                        else
-                            R->RemoveForcesOfKind(ForceKind::AbutmentEarthPressureSliding);
-                        if (ep.stepPresent != 0)
-                            PutStabilityElement(*R, ForceKind::StepEarthPressureSliding, stepValues);
-                        else
-                            R->RemoveForcesOfKind(ForceKind::StepEarthPressureSliding);
-                        SumResultForces(model, *R, d, 2);
-                    }
-                    record.m_dSlidingV = R->m_dSlidingSumV;
-                    record.m_dSlidingM = R->m_dSlidingSumMDash;
-                }
+                if (FillCaseTotals(model, dir, sub, *R) == 0) return 0;
+                FillCaseSlidingSums(model, dir, sub, *R, pressures);
                 ++r;
             }
         }
@@ -459,11 +524,11 @@ int IsOverloadApplied(const CTarvoACalc& model, int direction, int caseIndex) {
     if (overload.m_nLoadLink != kOverloadLinkedToLiveLoad) return 1;
     const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(direction, caseIndex);
     if (loadCase == nullptr) return 0;
-    if (std::fabs(loadCase->m_superload.GetValue(SuperloadQuantity::LiveLoadV)) > 0.0001) return 1;
+    if (std::fabs(loadCase->m_superload.GetValue(SuperloadQuantity::LiveLoadV)) > tolerance::kLoad) return 1;
     CSuperloadMethod method;
     model.GetSuperloadMethod(method, direction);
     if (method.m_nInputMethod == CSuperloadMethod::kInputVHM &&
-        std::fabs(loadCase->m_superload.GetValue(SuperloadQuantity::LiveLoadMoment)) > 0.0001)
+        std::fabs(loadCase->m_superload.GetValue(SuperloadQuantity::LiveLoadMoment)) > tolerance::kLoad)
         return 1;
     return 0;
 }

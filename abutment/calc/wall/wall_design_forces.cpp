@@ -1,5 +1,6 @@
 #include "abutment/calc/wall/wall_design_forces.h"
 
+#include "abutment/model/tolerances.h"
 #include "abutment/calc/blocks/body_blocks.h"
 #include "abutment/calc/earth/back_earth_pressure.h"
 #include "abutment/calc/earth/earth_press_selection.h"
@@ -26,6 +27,12 @@ namespace abutment::calc {
 namespace {
 
 constexpr double kWallForceTiny = 1e-5;
+
+// The wall's second sums V2 and M2 of a section, held in the force list's dead-share fields: the
+// dead-load shares of the superstructure reaction and of the arbitrary loads, and the earth
+// pressure. The moment methods rescale M2 beside M; both go to one metre of wall width.
+double& SecondSumV(CForceList& total) { return total.m_dVs; }
+double& SecondSumM(CForceList& total) { return total.m_dMs; }
 
 // Element of one term of a wall section; the flags say which components the table shows.
 std::unique_ptr<CForceTableElement> MakeWallElement(int kind, double v, bool useV, double h, bool useH, double third,
@@ -161,8 +168,224 @@ int AddWallForceElement(const CTarvoACalc& model, CForceTableRoot& table, int ki
     return 1;
 }
 
+namespace wall_force_steps {
+
+// One section's sums as the terms add up: the force list, the six moments the line methods
+// rescale, and T, the moment of every term about the section (eccentric moments included) that the
+// earth pressure at the base weighs against. The terms are worked one after another in one list,
+// cleared between them, which carries the case index and the values that ride along.
+struct WallSectionSums {
+    CForceList& total;
+    WallForceSummary& summary;
+    double T = 0.0;
+    CForceList term;
+};
+
+// What every term of one section reads: the case, the section's level and the inertia signs.
+struct WallTermContext {
+    CTarvoACalc& model;
+    const WallForceTerms& terms;
+    const WallSectionRequest& request;
+    const CTarvoCalcCaseInfo& loadCase;
+    bool eccentric;  // the eccentric moments of the vertical forces count
+    double z;        // the section above the wall base
+    double zw;       // the wall base (footing top) above the footing underside
+    double y;        // the section above the footing underside
+    int sign;        // the inertia sense: 0 none, 1 positive, 2 negative
+    int seismic;
+    double s1;  // the abutment's sign
+    double s2;  // the inertia sign
+
+    // Records the term in the request's table, when there is one; false when it cannot be recorded.
+    bool Record(int kind, const CForceList& term) const {
+        return request.table == nullptr ||
+               AddWallForceElement(model, *request.table, kind, term, s1, s2, seismic) != 0;
+    }
+};
+
+// A term's dead-load share into the section's second sums.
+void AddDeadShare(CForceList& total, const CForceList& term) {
+    SecondSumV(total) += term.DeadShareV();
+    SecondSumM(total) += term.DeadShareM();
+}
+
+bool AddSuperstructureReaction(const WallTermContext& c, WallSectionSums& sums) {
+    CForceList& L = sums.term;
+    if (!c.terms.superstructure || c.terms.superstructure(sums.total.m_nCaseIndex, c.sign, c.y, L) == 0) return true;
+    sums.T = L.m_dMy + L.m_dMx;
+    if (!c.eccentric) L.m_dMx = L.DeadShareM() = 0.0;
+    if (!c.Record(ForceKind::SuperstructureReaction, L)) return false;
+    CForceList& total = sums.total;
+    total.m_dV = L.m_dV;
+    total.m_dH = L.m_dH;
+    total.m_dM = L.m_dMy + L.m_dMx;
+    SecondSumV(total) = L.DeadShareV();
+    SecondSumM(total) = L.DeadShareM();
+    sums.summary[2] = total.m_dM;
+    sums.summary[3] = L.DeadShareM();
+    return true;
+}
+
+bool AddBody(const WallTermContext& c, WallSectionSums& sums) {
+    CForceList& L = sums.term;
+    L.Clear();
+    if (c.terms.body) c.terms.body(c.y, L);
+    sums.T += L.m_dMx;
+    if (!c.eccentric) L.m_dMx = L.DeadShareM() = 0.0;
+    if (!c.Record(ForceKind::Body, L)) return false;
+    CForceList& total = sums.total;
+    total.m_dV += L.m_dV;
+    total.m_dM += L.m_dMx;
+    sums.summary[0] = L.m_dMx;
+    sums.summary[1] = L.DeadShareM();
+    if (c.seismic != 0) {
+        total.m_dH += L.m_dH * c.s2 * c.s1;
+        const double X = L.m_dMy * c.s2 * c.s1;
+        total.m_dM += X;
+        sums.summary[0] += X;
+        sums.T += X;
+    }
+    AddDeadShare(total, L);
+    return true;
+}
+
+// The overload on the parapet top, in a case that takes the overload: V and its eccentric moment only.
+bool AddParapetTopOverload(const WallTermContext& c, WallSectionSums& sums) {
+    COverloadInfo overload;
+    c.model.GetOverload(overload);
+    if (c.loadCase.m_nOverload == 0 || overload.m_nParapetLoading == 0 || c.model.GetWallInfo().m_nParapetOverload == 0 ||
+        !c.terms.parapetTopOverload)
+        return true;
+    CForceList& L = sums.term;
+    L.Clear();
+    c.terms.parapetTopOverload(c.seismic, L);
+    L.m_dH = L.m_dMy = 0.0;
+    sums.T -= L.m_dMx;
+    if (!c.eccentric) L.m_dMx = 0.0;
+    if (!c.Record(ForceKind::AbutmentSurchargeLoad, L)) return false;
+    sums.total.m_dV += L.m_dV;
+    sums.total.m_dM -= L.m_dMx;
+    sums.summary[4] -= L.m_dMx;
+    return true;
+}
+
+bool AddArbitraryLoads(const WallTermContext& c, WallSectionSums& sums) {
+    sums.term.Clear();
+    if (!c.terms.anyloads) return true;
+    CForceList& L = sums.term;
+    CForceList& total = sums.total;
+    const int acted = c.terms.anyloads(c.request.table, total.m_nCaseIndex, c.sign, total.m_nBuoyancy, c.y,
+                                       c.request.sectionFlag, L);
+    if (acted < 0) return false;
+    if (acted == 0) return true;
+    if (!c.Record(ForceKind::Anyload, L)) return false;
+    sums.T += L.m_dMx + L.m_dMy;
+    total.m_dV += L.m_dV;
+    total.m_dH += L.m_dH;
+    total.m_dM += L.m_dMy + L.m_dMx;
+    AddDeadShare(total, L);
+    sums.summary[4] += L.m_dMy + L.m_dMx;
+    sums.summary[5] += L.DeadShareM();
+    return true;
+}
+
+// At the wall base the earth pressure is decided against the other terms' V, H and T; the decision
+// goes into the request's base record and into the result the table belongs to. True when it acts.
+bool DecideBaseEarthPressure(const WallTermContext& c, const WallSectionSums& sums, double hw, CForceList& E) {
+    const CForceList& total = sums.total;
+    CForceList given;
+    given.m_nCaseIndex = total.m_nCaseIndex;
+    given.m_dV = total.m_dV;
+    given.m_dH = total.m_dH;
+    given.m_dMy = sums.T;
+    const double he = c.model.GetStructWallRecord().m_dHw;
+    int decided =
+        c.terms.baseEarthPressure ? c.terms.baseEarthPressure(c.seismic, total.m_nBuoyancy, hw, he, given, E) : 0;
+    // A pressure that yields no force (entered pressures left empty, or acting below the wall
+    // base) is no earth-pressure case of the wall: the report would print it as one.
+    const auto none = [](double v) { return std::fabs(v) < 1e-9; };
+    if (decided != 0 && none(E.m_dV) && none(E.m_dH) && none(E.m_dMx) && none(E.m_dMy)) decided = 0;
+    const bool acts = decided != 0;
+    if (c.request.baseRecord != nullptr) {
+        *c.request.baseRecord = WallBaseEarthPressure{};
+        if (acts) *c.request.baseRecord = WallBaseEarthPressure{1, he, E.m_dV, E.m_dH, -E.m_dMx, E.m_dMy};
+    }
+    if (c.request.table != nullptr) {
+        // The result keeps whether the backfill's pressure acts and whether it acts passively: the
+        // wall's earth-pressure cases are read from them.
+        if (CRcResultBase* result = dynamic_cast<CRcResultBase*>(c.request.table)) {
+            result->SetAuxInt1(1, acts ? 1 : 0);
+            result->SetAuxInt2(1, decided == 2 ? 1 : 0);
+        }
+    }
+    return acts;
+}
+
+// Above the base the earth pressure acts when it acts at the base of the same sub-case. 0 for a
+// missing base result, else 1 with acts set.
+int EarthPressureAboveBase(const WallTermContext& c, const WallSectionSums& sums, double hw, CForceList& E,
+                           bool& acts) {
+    const CForceTableRoot* base = c.request.baseResult;
+    if (base == nullptr) return 0;
+    const CForceTableElement* baseElement = base->FindElement(ForceKind::AbutmentEarthPressure);
+    const CRcResultBase* baseRc = dynamic_cast<const CRcResultBase*>(base);
+    const bool baseActs = baseElement != nullptr && (baseRc == nullptr || baseRc->GetAuxInt1(1) != 0);
+    if (!baseActs) return 1;
+    // The pressure above the base is worked out for the section itself whether or not the
+    // base kept its own: a pressure growing with depth gives a force that falls with the square
+    // of the height left above the section and a moment with its cube, so the base values
+    // scaled in proportion to that height would overstate the ordinary moment and understate
+    // the seismic one. The bending and the shear checks thus see the same pressure.
+    const CTarvoStructWall& structure = c.model.GetStructWallRecord();
+    const int water = sums.total.m_nBuoyancy;
+    acts = true;
+    if (GetEarthPressMode(c.model, EarthPressMember::Wall, 1, 1) == 1) {
+        const double He = c.terms.enteredPressureHeight ? c.terms.enteredPressureHeight() : 0.0;
+        CForceList atBase;
+        atBase.m_nCaseIndex = sums.total.m_nCaseIndex;
+        if (c.terms.earthPressureAt) c.terms.earthPressureAt(c.seismic, water, hw, c.zw, He, atBase);
+        double Q = He > 0.0 ? (He - c.z) / He : 0.0;
+        if (Q < 0.0) Q = 0.0;
+        E.m_dV = calc_rounding::RoundForce(atBase.m_dV * Q * Q);
+        E.m_dH = calc_rounding::RoundForce(atBase.m_dH * Q * Q);
+        E.m_dMy = calc_rounding::RoundForce(atBase.m_dMy * Q);
+        E.m_dMx = calc_rounding::RoundForce(E.m_dV * calc_rounding::RoundLength(structure.m_dBW / 2.0));
+    } else if (c.terms.earthPressureAt) {
+        c.terms.earthPressureAt(c.seismic, water, hw, c.y, structure.m_dHw - c.z, E);
+    }
+    return 1;
+}
+
+// The earth pressure into the sums (its vertical part only when the wall takes it), or out of the
+// table when it does not act.
+bool AddEarthPressure(const WallTermContext& c, WallSectionSums& sums, bool acts, const CForceList& E) {
+    if (!acts) {
+        if (c.request.table != nullptr) c.request.table->RemoveForcesOfKind(ForceKind::AbutmentEarthPressure);
+        return true;
+    }
+    if (!c.Record(ForceKind::AbutmentEarthPressure, E)) return false;
+    CForceList& total = sums.total;
+    total.m_dH += E.m_dH;
+    total.m_dM += E.m_dMy;
+    SecondSumM(total) += E.m_dMy;
+    sums.summary[4] += E.m_dMy;
+    sums.summary[5] += E.m_dMy;
+    if (c.model.GetWallInfo().m_nEarthPressureVertical != 0) {
+        total.m_dV += E.m_dV;
+        total.m_dM -= E.m_dMx;
+        SecondSumV(total) += E.m_dV;
+        SecondSumM(total) -= E.m_dMx;
+        sums.summary[4] -= E.m_dMx;
+        sums.summary[5] -= E.m_dMx;
+    }
+    return true;
+}
+
+}  // namespace wall_force_steps
+
 int GetForceOfWallByCase0(CTarvoACalc& model, const WallForceTerms& terms, const WallSectionRequest& request,
                           CForceList& total, WallForceSummary& summary) {
+    using namespace wall_force_steps;
     total.Clear();
     summary = {};
     const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(total.m_nDirection, total.m_nCaseIndex);
@@ -173,181 +396,40 @@ int GetForceOfWallByCase0(CTarvoACalc& model, const WallForceTerms& terms, const
     }
     total.m_dCaseFactor = loadCase->m_dIncreaseFactor;
 
-    const CTarvoStructWall& structure = model.GetStructWallRecord();
-    const CAbutTWallInfo& wall = model.GetWallInfo();
-    const bool eccentric = wall.m_nVerticalEccentricity != 0;
-    const double z = request.z;
-    const double zw = structure.m_dFootingTopLevel;
-    const double y = zw + z;
+    const double zw = model.GetStructWallRecord().m_dFootingTopLevel;
     const int sign = total.m_nInertiaDirection;
-    const int seismic = sign != 0 ? 1 : 0;
-    const double s1 = GetWallInertiaSign(model);
-    const double s2 = sign == 1 ? 1.0 : (sign == 2 ? -1.0 : 0.0);
-    CForceTableRoot* table = request.table;
-    const auto record = [&](int kind, const CForceList& L) {
-        return table == nullptr || AddWallForceElement(model, *table, kind, L, s1, s2, seismic) != 0;
-    };
+    const WallTermContext c{model,
+                            terms,
+                            request,
+                            *loadCase,
+                            model.GetWallInfo().m_nVerticalEccentricity != 0,
+                            request.z,
+                            zw,
+                            zw + request.z,
+                            sign,
+                            sign != 0 ? 1 : 0,
+                            GetWallInertiaSign(model),
+                            sign == 1 ? 1.0 : (sign == 2 ? -1.0 : 0.0)};
+    WallSectionSums sums{total, summary};
+    sums.term.m_nCaseIndex = total.m_nCaseIndex;
 
-    // T: the moment of every term about the section, eccentric moments included, that the earth
-    // pressure at the base weighs against.
-    double T = 0.0;
+    if (!AddSuperstructureReaction(c, sums) || !AddBody(c, sums) || !AddParapetTopOverload(c, sums)) return 0;
+    // The earth pressure's element keeps its place in the table ahead of the arbitrary loads.
+    if (request.table != nullptr)
+        request.table->AddOrReplaceForce(
+            MakeWallElement(ForceKind::AbutmentEarthPressure, 0.0, true, 0.0, true, 0.0, true, 0.0, true));
+    if (!AddArbitraryLoads(c, sums)) return 0;
 
-    // Superstructure reaction.
-    CForceList L;
-    L.m_nCaseIndex = total.m_nCaseIndex;
-    if (terms.superstructure && terms.superstructure(total.m_nCaseIndex, sign, y, L) != 0) {
-        T = L.m_dMy + L.m_dMx;
-        if (!eccentric) L.m_dMx = L.m_dMs = 0.0;
-        if (!record(ForceKind::SuperstructureReaction, L)) return 0;
-        total.m_dV = L.m_dV;
-        total.m_dH = L.m_dH;
-        total.m_dM = L.m_dMy + L.m_dMx;
-        total.m_dVs = L.m_dVs;
-        total.m_dMs = L.m_dMs;
-        summary[2] = total.m_dM;
-        summary[3] = L.m_dMs;
-    }
-
-    // Body.
-    L.Clear();
-    if (terms.body) terms.body(y, L);
-    T += L.m_dMx;
-    if (!eccentric) L.m_dMx = L.m_dMs = 0.0;
-    if (!record(ForceKind::Body, L)) return 0;
-    total.m_dV += L.m_dV;
-    total.m_dM += L.m_dMx;
-    summary[0] = L.m_dMx;
-    summary[1] = L.m_dMs;
-    if (seismic != 0) {
-        total.m_dH += L.m_dH * s2 * s1;
-        const double X = L.m_dMy * s2 * s1;
-        total.m_dM += X;
-        summary[0] += X;
-        T += X;
-    }
-    total.m_dVs += L.m_dVs;
-    total.m_dMs += L.m_dMs;
-
-    // Overload on the parapet top, in a case that takes the overload: V and its eccentric moment only.
-    COverloadInfo overload;
-    model.GetOverload(overload);
-    if (loadCase->m_nOverload != 0 && overload.m_nParapetLoading != 0 && wall.m_nParapetOverload != 0 &&
-        terms.parapetTopOverload) {
-        L.Clear();
-        terms.parapetTopOverload(seismic, L);
-        L.m_dH = L.m_dMy = 0.0;
-        T -= L.m_dMx;
-        if (!eccentric) L.m_dMx = 0.0;
-        if (!record(ForceKind::AbutmentSurchargeLoad, L)) return 0;
-        total.m_dV += L.m_dV;
-        total.m_dM -= L.m_dMx;
-        summary[4] -= L.m_dMx;
-    }
-
-    // Earth-pressure placeholder, so that the element keeps its place in the table.
-    L.Clear();
-    if (table != nullptr) table->AddOrReplaceForce(MakeWallElement(ForceKind::AbutmentEarthPressure, 0.0, true, 0.0,
-                                                                   true, 0.0, true, 0.0, true));
-
-    // Arbitrary loads.
-    if (terms.anyloads) {
-        L.Clear();
-        const int acted = terms.anyloads(table, total.m_nCaseIndex, sign, total.m_nBuoyancy, y, request.sectionFlag, L);
-        if (acted < 0) return 0;
-        if (acted > 0) {
-            if (!record(ForceKind::Anyload, L)) return 0;
-            T += L.m_dMx + L.m_dMy;
-            total.m_dV += L.m_dV;
-            total.m_dH += L.m_dH;
-            total.m_dM += L.m_dMy + L.m_dMx;
-            total.m_dVs += L.m_dVs;
-            total.m_dMs += L.m_dMs;
-            summary[4] += L.m_dMy + L.m_dMx;
-            summary[5] += L.m_dMs;
-        }
-    }
-
-    // Water height above the section.
-    const double hw = total.m_nBuoyancy != 0 ? WallWaterLevelOfKind(model, seismic) - zw - z : -1.0;
-
-    // Earth pressure.
+    // The water height above the section; -1 without water.
+    const double hw = total.m_nBuoyancy != 0 ? WallWaterLevelOfKind(model, c.seismic) - zw - c.z : -1.0;
     CForceList E;
     E.m_nCaseIndex = total.m_nCaseIndex;
     bool acts = false;
-    if (z < 0.0001) {
-        CForceList given;
-        given.m_nCaseIndex = total.m_nCaseIndex;
-        given.m_dV = total.m_dV;
-        given.m_dH = total.m_dH;
-        given.m_dMy = T;
-        const double he = structure.m_dHw;
-        int decided = terms.baseEarthPressure ? terms.baseEarthPressure(seismic, total.m_nBuoyancy, hw, he, given, E) : 0;
-        // A pressure that yields no force (entered pressures left empty, or acting below the wall
-        // base) is no earth-pressure case of the wall: the report would print it as one.
-        const auto none = [](double v) { return std::fabs(v) < 1e-9; };
-        if (decided != 0 && none(E.m_dV) && none(E.m_dH) && none(E.m_dMx) && none(E.m_dMy)) decided = 0;
-        acts = decided != 0;
-        if (request.baseRecord != nullptr) {
-            *request.baseRecord = WallBaseEarthPressure{};
-            if (acts)
-                *request.baseRecord = WallBaseEarthPressure{1, he, E.m_dV, E.m_dH, -E.m_dMx, E.m_dMy};
-        }
-        if (table != nullptr) {
-            // The result keeps whether the backfill's pressure acts and whether it acts passively: the
-            // wall's earth-pressure cases are read from them.
-            if (CRcResultBase* result = dynamic_cast<CRcResultBase*>(table)) {
-                result->SetAuxInt1(1, acts ? 1 : 0);
-                result->SetAuxInt2(1, decided == 2 ? 1 : 0);
-            }
-        }
-    } else {
-        const CForceTableRoot* base = request.baseResult;
-        if (base == nullptr) return 0;
-        const CForceTableElement* baseElement = base->FindElement(ForceKind::AbutmentEarthPressure);
-        const CRcResultBase* baseRc = dynamic_cast<const CRcResultBase*>(base);
-        const bool baseActs = baseElement != nullptr && (baseRc == nullptr || baseRc->GetAuxInt1(1) != 0);
-        // The pressure above the base is worked out for the section itself whether or not the
-        // base kept its own: a pressure growing with depth gives a force that falls with the square
-        // of the height left above the section and a moment with its cube, so the base values
-        // scaled in proportion to that height would overstate the ordinary moment and understate
-        // the seismic one. The bending and the shear checks thus see the same pressure.
-        if (baseActs) {
-            if (GetEarthPressMode(model, EarthPressMember::Wall, 1, 1) == 1) {
-                const double He = terms.enteredPressureHeight ? terms.enteredPressureHeight() : 0.0;
-                CForceList atBase;
-                atBase.m_nCaseIndex = total.m_nCaseIndex;
-                if (terms.earthPressureAt) terms.earthPressureAt(seismic, total.m_nBuoyancy, hw, zw, He, atBase);
-                double Q = He > 0.0 ? (He - z) / He : 0.0;
-                if (Q < 0.0) Q = 0.0;
-                acts = true;
-                E.m_dV = calc_rounding::RoundForce(atBase.m_dV * Q * Q);
-                E.m_dH = calc_rounding::RoundForce(atBase.m_dH * Q * Q);
-                E.m_dMy = calc_rounding::RoundForce(atBase.m_dMy * Q);
-                E.m_dMx = calc_rounding::RoundForce(E.m_dV * calc_rounding::RoundLength(structure.m_dBW / 2.0));
-            } else {
-                acts = true;
-                if (terms.earthPressureAt) terms.earthPressureAt(seismic, total.m_nBuoyancy, hw, y, structure.m_dHw - z, E);
-            }
-        }
-    }
-    if (!acts) {
-        if (table != nullptr) table->RemoveForcesOfKind(ForceKind::AbutmentEarthPressure);
-    } else {
-        if (!record(ForceKind::AbutmentEarthPressure, E)) return 0;
-        total.m_dH += E.m_dH;
-        total.m_dM += E.m_dMy;
-        total.m_dMs += E.m_dMy;
-        summary[4] += E.m_dMy;
-        summary[5] += E.m_dMy;
-        if (wall.m_nEarthPressureVertical != 0) {
-            total.m_dV += E.m_dV;
-            total.m_dM -= E.m_dMx;
-            total.m_dVs += E.m_dV;
-            total.m_dMs -= E.m_dMx;
-            summary[4] -= E.m_dMx;
-            summary[5] -= E.m_dMx;
-        }
-    }
+    if (c.z < tolerance::kLength)
+        acts = DecideBaseEarthPressure(c, sums, hw, E);
+    else if (EarthPressureAboveBase(c, sums, hw, E, acts) == 0)
+        return 0;
+    if (!AddEarthPressure(c, sums, acts, E)) return 0;
     total.m_dMx = 0.0;
     total.m_dMy = 0.0;
     return 1;
@@ -361,8 +443,8 @@ int GetWallForceAtHeight(CTarvoACalc& model, const WallForceTerms& terms, const 
     const CAbutTWallInfo& wall = model.GetWallInfo();
     const double z = request.z;
     const int method = wall.m_nMomentMethod;
-    if (z > 0.0001 && method != 0) {
-        const double V = total.m_dV, H = total.m_dH, V2 = total.m_dVs;
+    if (z > tolerance::kLength && method != 0) {
+        const double V = total.m_dV, H = total.m_dH, V2 = SecondSumV(total);
         double A = summary[4], B = summary[5];
         // The base of the same sub-case, without a table: its elements stay the section's.
         WallSectionRequest atBase;
@@ -373,38 +455,38 @@ int GetWallForceAtHeight(CTarvoACalc& model, const WallForceTerms& terms, const 
         if (GetForceOfWallByCase0(model, terms, atBase, total, summary) == 0) return 0;
         if (method == 1) {
             const double Hs = structure.m_dHw;
-            if (Hs > 0.0001) {
+            if (Hs > tolerance::kLength) {
                 A += calc_rounding::RoundForce((Hs - z) * summary[0] / Hs);
                 B += calc_rounding::RoundForce((Hs - z) * summary[1] / Hs);
             }
             const double Hr = structure.m_dHw - structure.m_dHP + wall.m_dZeroMomentHeight;
-            if (Hr > 0.0001 && z < Hr) {
+            if (Hr > tolerance::kLength && z < Hr) {
                 A += calc_rounding::RoundForce((Hr - z) * summary[2] / Hr);
                 B += calc_rounding::RoundForce((Hr - z) * summary[3] / Hr);
             }
             total.m_dM = A;
-            total.m_dMs = B;
+            SecondSumM(total) = B;
         } else if (method == 2) {
             const double Hr = wall.m_dZeroMomentHeight + structure.m_dHw;
-            if (Hr > 0.0001) {
+            if (Hr > tolerance::kLength) {
                 total.m_dM = calc_rounding::RoundForce(total.m_dM * (Hr - z) / Hr);
-                total.m_dMs = calc_rounding::RoundForce(total.m_dMs * (Hr - z) / Hr);
+                SecondSumM(total) = calc_rounding::RoundForce(SecondSumM(total) * (Hr - z) / Hr);
             }
         }
         total.m_dV = V;
         total.m_dH = H;
-        total.m_dVs = V2;
+        SecondSumV(total) = V2;
     }
     const double LW = structure.m_dLW;
-    if (LW > 0.0001) {
+    if (LW > tolerance::kLength) {
         total.m_dV = calc_rounding::RoundForce(total.m_dV / LW);
         total.m_dH = calc_rounding::RoundForce(total.m_dH / LW);
         total.m_dM = calc_rounding::RoundForce(total.m_dM / LW);
-        total.m_dMs = calc_rounding::RoundForce(total.m_dMs / LW);
-        total.m_dVs = calc_rounding::RoundForce(total.m_dVs / LW);
+        SecondSumM(total) = calc_rounding::RoundForce(SecondSumM(total) / LW);
+        SecondSumV(total) = calc_rounding::RoundForce(SecondSumV(total) / LW);
     } else {
         // No wall width: no force per metre.
-        total.m_dV = total.m_dH = total.m_dM = total.m_dMs = total.m_dVs = 0.0;
+        total.m_dV = total.m_dH = total.m_dM = SecondSumM(total) = SecondSumV(total) = 0.0;
     }
     return 1;
 }
@@ -414,7 +496,7 @@ int CalcWallSectionForces(CTarvoACalc& model, const WallForceTerms& terms, CWall
                           std::vector<WallBaseEarthPressure>& baseRecords) {
     forceLists.RemoveAll();
     if (checkRoot != nullptr && newResults != 0) checkRoot->DeleteResults();
-    const bool atBase = z <= 0.0001;
+    const bool atBase = z <= tolerance::kLength;
     if (atBase) baseRecords.clear();
     CAbutTWallInfo& wall = model.GetWallInfo();
     // Results refilled in place are restored from this copy when a sub-case fails.
@@ -543,7 +625,7 @@ int UpdateWallWaterCases(CTarvoACalc& model) {
             const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(0, j);
             if (loadCase == nullptr) return 0;
             if ((loadCase->m_inertiaDirection != CaseInertiaDirection::None ? 1 : 0) != kind) continue;
-            if ((!entered && water.m_dHw - zw > 0.0001) || (wall.m_nBackWaterPressure != 0 && zw < water.m_dHw))
+            if ((!entered && water.m_dHw - zw > tolerance::kLength) || (wall.m_nBackWaterPressure != 0 && zw < water.m_dHw))
                 with = true;
             for (std::int32_t a = 0; a < loadCase->GetAssignCount(); ++a) {
                 CAssignAnyloadInfo slot;
@@ -556,7 +638,7 @@ int UpdateWallWaterCases(CTarvoACalc& model) {
                                          load.m_nLoadForm == AnyloadForm::VerticalOnColumn
                                      ? load.m_dValues[3]
                                      : load.m_dValues[4];
-                if (y < -0.0001) continue;
+                if (y < -tolerance::kLength) continue;
                 // Without water is asked for already; a load on buoyancy asks for with water.
                 if (load.m_nWaterCondition != AnyloadWaterRule::WithoutBuoyancy) with = true;
             }

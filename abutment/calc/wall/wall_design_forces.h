@@ -6,7 +6,8 @@
 //
 // Force lists as the wall uses them (CForceList): V m_dV, H m_dH, the total moment m_dM, the
 // eccentric moment of the vertical forces about the section centre Me m_dMx, the moment of a term's
-// own forces m_dMy, the second sums V2 m_dVs and M2 m_dMs that the line methods rescale; the
+// own forces m_dMy, the second sums V2 (m_dVs) and M2 (m_dMs) that the line methods rescale: the
+// dead-load shares of the superstructure reaction and of the arbitrary loads, and the earth pressure; the
 // inertia sense m_nInertiaDirection (0 none, 1 positive, 2 negative), the water flag m_nBuoyancy.
 // Force-table elements: V, H, the third component (the eccentric moment of V) in m_dMx, M in m_dMy.
 

@@ -1,5 +1,6 @@
 #include "abutment/calc/wall/wall_section_change.h"
 
+#include "abutment/model/tolerances.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
 #include "common/model/globals.h"
@@ -84,7 +85,7 @@ int IsWallAnyloadInRange(const CTarvoACalc& model, const CAnyloadInfo& load, int
     }
     const CTarvoStructWall& wall = model.GetStructWallRecord();
     const double y = load.m_dValues[4];
-    return y >= -0.0001 && y <= wall.m_dHw - wall.m_dHP + 0.0001 ? 1 : 0;
+    return y >= -tolerance::kLength && y <= wall.m_dHw - wall.m_dHP + tolerance::kLength ? 1 : 0;
 }
 
 int CollectWallLoadHeights(const CTarvoACalc& model, int caseIndex, int water, int forShear,
@@ -146,11 +147,11 @@ int FindWallSectionChangeHeight(const std::vector<WallCrossingPoint>& points, co
     } else {
         const double b = r->height;
         const double c = s->height;
-        if (c - b < 0.0001) found = b;
+        if (c - b < tolerance::kLength) found = b;
         else if (RefineWallCrossing(b, c, evaluate, found) == 0) return 0;
     }
     for (const WallCrossingPoint& point : points) {
-        if (std::fabs(point.height - found) < 0.0001) {
+        if (std::fabs(point.height - found) < tolerance::kLength) {
             height = point.height;
             return 1;
         }
@@ -211,7 +212,7 @@ double SearchWallShearHeight(double z0, double top, const WallShearLimitEvaluato
     while (hi - lo >= 0.001) {
         const double mid = (lo + hi) / 2.0;
         if (evaluate(mid, tau, limit) == 0) return -1.0;
-        if (std::fabs(tau - limit) < 0.0001) return mid;
+        if (std::fabs(tau - limit) < tolerance::kStress) return mid;
         if (tau > limit) lo = mid;
         else hi = mid;
     }
@@ -225,13 +226,13 @@ double CalcWallCutoffByShear(double h1, double la, double top, const WallShearLi
     double limit = 0.0;
     int exceeded = 0;
     if (evaluate(z, tau, limit) == 0) return -1.0;
-    if (tau - limit > 0.0001) {
+    if (tau - limit > tolerance::kStress) {
         z = SearchWallShearHeight(z, top, evaluate, exceeded);
         if (z < 0.0) return -1.0;
         if (exceeded != 0) return top;
     }
     if (evaluate(z + la, tau, limit) == 0) return -1.0;
-    if (tau - limit > 0.0001) {
+    if (tau - limit > tolerance::kStress) {
         z = SearchWallShearHeight(z + la, top, evaluate, exceeded);
         if (z < 0.0) return -1.0;
         if (exceeded != 0) return top;

@@ -1,5 +1,7 @@
 #include "abutment/figures/footing/footing_figures.h"
 
+#include "abutment/figures/figure_scale_limits.h"
+#include "abutment/model/tolerances.h"
 #include "abutment/calc/positions/footing_check_geometry.h"
 #include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/calc/sketch/footing_sketch.h"
@@ -37,10 +39,9 @@ using graphics::ToCoordinate;
 
 constexpr graphics::Colour kFootingBlack{0, 0, 0};
 constexpr graphics::Colour kFootingGrey{192, 192, 192};
-constexpr double kFootingUnbounded = 1e20;
 constexpr int kFootingHeads = graphics::kFigureDimensionHeadAtStart | graphics::kFigureDimensionHeadAtEnd;
 
-bool FootingScaleUsable(double s) { return s > 0.0 && s < kFootingUnbounded && std::isfinite(s); }
+bool FootingScaleUsable(double s) { return s > 0.0 && s < kUnboundedScale && std::isfinite(s); }
 std::string FootingMillimetres(double metres) { return FormatNumberTrimmed("%10.0f", metres * 1000.0); }
 int FootingAt(double metres) { return ToCoordinate(graphics::GetFigureContext().scale * metres); }
 
@@ -96,8 +97,8 @@ void FitFootingPlan(int stepDirection, int width, int height) {
     const FootingPlanLengths L = PlanLengths(stepDirection);
     const int m1 = FigureSum(c.Mm(4.0), 2 * std::int64_t{c.lineHeight});
     const int m2 = FigureSum(c.Mm(4.0), c.lineHeight);
-    const double sx = L.x > 0.0 ? (double(width) - m1 - m2) / L.x : kFootingUnbounded;
-    const double sy = L.y > 0.0 ? (double(height) - m1 - m2) / L.y : kFootingUnbounded;
+    const double sx = L.x > 0.0 ? (double(width) - m1 - m2) / L.x : kUnboundedScale;
+    const double sy = L.y > 0.0 ? (double(height) - m1 - m2) / L.y : kUnboundedScale;
     c.scale = std::min(sx, sy);
     const int wx = ToCoordinate(c.scale * L.x), wy = ToCoordinate(c.scale * L.y);
     c.anchors.firstViewCentre = FigureSum((std::int64_t{width} - wx - m1 - m2) / 2, wx / 2, m2);
@@ -191,8 +192,8 @@ int DrawPileArrangementFigure(const CTarvoACalc& model, graphics::DrawingSurface
     const graphics::Size size = PlaceFootingFigure(surface, box);
     graphics::FigureContext& c = graphics::GetFigureContext();
     const int g = c.Mm(0.8), r = ToCoordinate(4.5 * c.lineHeight);
-    const double sx = Lx > 0.0 ? (double(size.width) - 2.0 * g - r) / Lx : kFootingUnbounded;
-    const double sy = Ly > 0.0 ? (double(size.height) - 2.0 * g - r) / Ly : kFootingUnbounded;
+    const double sx = Lx > 0.0 ? (double(size.width) - 2.0 * g - r) / Lx : kUnboundedScale;
+    const double sy = Ly > 0.0 ? (double(size.height) - 2.0 * g - r) / Ly : kUnboundedScale;
     const double s = std::min(sx, sy);
     if (!FootingScaleUsable(s)) return 0;
     c.scale = s;
@@ -221,10 +222,10 @@ int DrawFootingOverloadFigure(const CTarvoACalc& model, graphics::DrawingSurface
     const int W = size.width, H = size.height, lh = c.lineHeight;
     const double t = (w.tapered ? w.H1 + w.H2 : w.HP) + 1.0;
     const double room = double(W) - c.Mm(6.0) - lh - c.Mm(1.0);
-    const double sx = Lh + w.BW > 0.0 ? room / (Lh + w.BW) : 1e10;
-    const double sy = t + 1.0 > 0.0 ? (double(H) - c.Mm(5.0) - 3.0 * lh) / (t + 1.0) : 1e10;
+    const double sx = Lh + w.BW > 0.0 ? room / (Lh + w.BW) : kFreeScale;
+    const double sy = t + 1.0 > 0.0 ? (double(H) - c.Mm(5.0) - 3.0 * lh) / (t + 1.0) : kFreeScale;
     const double s = std::min(sx, sy);
-    if (!FootingScaleUsable(s) || !(s < 1e10)) return 0;
+    if (!FootingScaleUsable(s) || !(s < kFreeScale)) return 0;
     c.scale = s;
     const int xF = ToCoordinate(c.Mm(1.0) + (room - s * (Lh + w.BW)) / 2.0);
     const int y0 = FigureSum(c.Mm(2.0), 2 * std::int64_t{lh});
@@ -281,7 +282,7 @@ int DrawFootingOverloadFigure(const CTarvoACalc& model, graphics::DrawingSurface
     DrawFigureLine(surface, xK, y0 - gap, xK, yD - gap);
     DrawFigureLine(surface, xE, y0 - gap, xE, yD - gap);
     const double beyond = position - w.BW / 2.0;
-    if (beyond >= 0.0001) {
+    if (beyond >= tolerance::kLength) {
         const int xp = FigureSum(xK, FootingAt(beyond));
         DrawFigureLine(surface, xp, y0 - gap, xp, FigureSum(yD, -std::int64_t{lh}, -std::int64_t{gap}));
         const int yArrow = yD - lh / 2, arrowTail = FigureSum(xp, c.Mm(5.0));

@@ -1,5 +1,6 @@
 #include "abutment/figures/loads/anyload_figure.h"
 
+#include "abutment/figures/figure_scale_limits.h"
 #include "abutment/calc/loads/distributed_loads.h"
 #include "abutment/figures/figure_model.h"
 #include "abutment/figures/structure/structure_geometry.h"
@@ -26,7 +27,6 @@ using graphics::DrawFigureLine;
 using graphics::FigureSum;
 using graphics::ToCoordinate;
 
-constexpr double kAnyloadFreeScale = 1e10;
 constexpr double kAnyloadOnCentreLine = 0.0001;
 constexpr int kAnyloadHeads = graphics::kFigureDimensionHeadAtStart | graphics::kFigureDimensionHeadAtEnd;
 constexpr graphics::Colour kAnyloadYellow = graphics::ColourFromRgbValue(0x00FFFF);
@@ -122,12 +122,12 @@ int SetupAnyloadFigureScale(graphics::DrawingSurface& surface, int width, int he
     double wallRight = direction != 0 ? g.LW / 2.0 : g.BW / 2.0, wallLeft = wallRight;
     if (direction == 0 && g.tapered) (g.abutmentSide != 0 ? wallRight : wallLeft) += g.taper;
     const double E = std::max({wallRight, right, f}), W = std::max({wallLeft, left, n});
-    const double sh = E + W > 0.0 ? (width - c.unitsPerMm * 10.0 - 3.0 * u) / (E + W) : kAnyloadFreeScale;
+    const double sh = E + W > 0.0 ? (width - c.unitsPerMm * 10.0 - 3.0 * u) / (E + W) : kFreeScale;
     double R = std::max({g.T, g.H, zh});
     if (zl < 0.0) R -= zl;
-    const double sv = R > 0.0 ? (height - c.unitsPerMm * 1.5 - 1.5 * u) / R : kAnyloadFreeScale;
+    const double sv = R > 0.0 ? (height - c.unitsPerMm * 1.5 - 1.5 * u) / R : kFreeScale;
     const double s = std::min(sh, sv);
-    if (!(s > 0.0) || s >= kAnyloadFreeScale) return 0;
+    if (!(s > 0.0) || s >= kFreeScale) return 0;
     c.scale = s;
     graphics::FigureAnchors& a = c.anchors;
     a.firstViewLeft = ToCoordinate(1.5 * u);

@@ -37,6 +37,38 @@ constexpr double kFigureFontPoints = 8.0;
 int PressureMm(double mm) { return graphics::GetFigureContext().Mm(mm); }
 int PressureLines(double n) { return ToCoordinate(n * graphics::GetFigureContext().lineHeight); }
 
+// A vertical chain of dimensions upward from (x, y), in millimetres, of the links given in metres
+// (a link not positive is left out); the caller draws the extension lines at the links' levels. A
+// text longer than its link would straddle those lines: the lowest link's text goes below the chain
+// and the highest link's above it, each half a millimetre clear of the chain's end; a link between
+// others keeps the chain's free-room rule, which turns its text to the other side of the line.
+void DrawUpwardChain(graphics::DrawingSurface& surface, int x, int y, const std::vector<double>& links) {
+    const graphics::FigureContext& c = graphics::GetFigureContext();
+    std::vector<double> drawn;
+    for (const double metres : links)
+        if (metres > 0.0) drawn.push_back(metres);
+    const int m = PressureMm(0.5), h = c.lineHeight;
+    int room = 30000, side = 0, at = y;
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+        const int d = ToCoordinate(drawn[k] * c.scale);
+        const std::string label = FormatNumberTrimmed("%10.0f", drawn[k] * 1000.0);
+        const int w = graphics::TextWidth(surface, label);
+        const bool lowest = k == 0, highest = k + 1 == drawn.size();
+        if (FigureSum(w, 2LL * m) <= d || (!lowest && !highest)) {
+            graphics::DrawFigureDimensionValue(surface, room, side, x, at, drawn[k], 0, std::nullopt, 1, 3);
+        } else {
+            graphics::DrawFigureDimension(surface, {x, at}, d, std::nullopt, 0, 3);
+            const int from = lowest ? FigureSum(at, -std::int64_t{w}, -2LL * m) : FigureSum(at, d);
+            graphics::DrawFigureTextRotated(surface, {FigureSum(x, -std::int64_t{h}, -5), from}, {h, FigureSum(w, 2LL * m)},
+                                            label, 3);
+            // The link's own length is left free for the next link's text.
+            room = d / 2;
+            side = 0;
+        }
+        at = FigureSum(at, d);
+    }
+}
+
 // A vertical chain from the underside: the second side's step heights and the rest of the height,
 // each with an extension line at its upper level from the inner x to the chain, 0.8 mm beyond both;
 // right of the chain x on an end-side abutment, left of it on a start-side one.
@@ -47,20 +79,16 @@ void DrawStepHeightChain(graphics::DrawingSurface& surface, const AbutmentFigure
     const int x = endSide ? FigureSum(chainX, PressureLines(1.5)) : FigureSum(chainX, -std::int64_t{PressureLines(0.5)});
     const int gap = PressureMm(0.8), o = endSide ? 1 : -1;
     const int y0 = c.anchors.upperRowBase;
-    int room = 30000, side = 0;
+    const double hb1 = g.HB[0], hb2 = g.twoSteps ? g.HB[1] : 0.0;
+    const std::vector<double> links{hb1, hb2, height - std::max(0.0, hb1) - std::max(0.0, hb2)};
+    DrawUpwardChain(surface, x, y0, links);
     double level = 0.0;
-    const auto link = [&](double metres) {
-        if (!(metres > 0.0)) return;
-        graphics::DrawFigureDimensionValue(surface, room, side, x, FigureSum(y0, ToCoordinate(level * c.scale)), metres, 0,
-                                           std::nullopt, 1, 3);
+    for (const double metres : links) {
+        if (!(metres > 0.0)) continue;
         level += metres;
         const int y = FigureSum(y0, ToCoordinate(level * c.scale));
         DrawFigureLine(surface, FigureSum(innerX, -std::int64_t{o} * gap), y, FigureSum(x, std::int64_t{o} * gap), y);
-    };
-    const double hb1 = g.HB[0], hb2 = g.twoSteps ? g.HB[1] : 0.0;
-    link(hb1);
-    link(hb2);
-    link(height - std::max(0.0, hb1) - std::max(0.0, hb2));
+    }
 }
 
 // The force section's additions of the abutment back: the arrow of the resultant's place, the face's
@@ -84,20 +112,13 @@ void DrawAbutmentBackForceExtras(const CTarvoACalc& model, graphics::DrawingSurf
     if (!wall && ((g.stepOption == 0 && g.abutmentSide != 0) || (g.stepOption == 2 && g.abutmentSide == 0)))
         stepHeight = g.HB[0] + (g.twoSteps ? g.HB[1] : 0.0);
     const int chainX = FigureSum(outer, std::int64_t{o} * PressureLines(1.5));
-    int room = 30000, side = 0;
     const auto level = [&](double z) { return FigureSum(y0, ToCoordinate(z * c.scale)); };
     const auto extension = [&](double z) {
         DrawFigureLine(surface, FigureSum(b, -std::int64_t{o} * gap), level(z), FigureSum(chainX, std::int64_t{o} * gap), level(z));
     };
-    if (stepHeight > 0.0) {
-        extension(stepHeight);
-        graphics::DrawFigureDimensionValue(surface, room, side, chainX, y0, stepHeight, 0, std::nullopt, 1, 3);
-    }
-    if (zt - stepHeight > 0.0) {
-        extension(zt);
-        graphics::DrawFigureDimensionValue(surface, room, side, chainX, level(stepHeight), zt - stepHeight, 0, std::nullopt,
-                                           1, 3);
-    }
+    if (stepHeight > 0.0) extension(stepHeight);
+    if (zt - stepHeight > 0.0) extension(zt);
+    DrawUpwardChain(surface, chainX, y0, {stepHeight, zt - stepHeight});
     if (!wall && g.stepAcross) DrawStepHeightChain(surface, g, zt, b, FigureSum(chainX, std::int64_t{o} * PressureLines(1.5)));
     if (wall) {
         // The wall's thickness below the underside.
@@ -240,16 +261,9 @@ void DrawComputedPressure(const CTarvoACalc& model, graphics::DrawingSurface& su
     const double flat = g.B - g.SB[0] - g.BB[0] - (g.twoSteps ? g.SB[1] + g.BB[1] : 0.0);
     const int chainX = FigureSum(b, v, PressureLines(1.5));
     DrawFigureLine(surface, FigureSum(a.firstViewLeft, ToCoordinate(flat * c.scale)), y0, chainX, y0);
-    room = 30000;
-    side = 0;
-    if (zb > 0.0) {
-        DrawFigureLine(surface, b, yb, chainX, yb);
-        graphics::DrawFigureDimensionValue(surface, room, side, chainX, y0, zb, 0, std::nullopt, 1, 3);
-    }
-    if (zt - zb > 0.0) {
-        DrawFigureLine(surface, b, yt, chainX, yt);
-        graphics::DrawFigureDimensionValue(surface, room, side, chainX, yb, zt - zb, 0, std::nullopt, 1, 3);
-    }
+    if (zb > 0.0) DrawFigureLine(surface, b, yb, chainX, yb);
+    if (zt - zb > 0.0) DrawFigureLine(surface, b, yt, chainX, yt);
+    DrawUpwardChain(surface, chainX, y0, {zb, zt - zb});
     if (force) {
         const int mm6 = PressureMm(6.0);
         graphics::DrawFigureDimension(surface, {FigureSum(chainX, PressureLines(1.5)), FigureSum(yt, -std::int64_t{mm6})},

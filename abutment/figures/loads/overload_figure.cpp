@@ -1,5 +1,6 @@
 #include "abutment/figures/loads/overload_figure.h"
 
+#include "abutment/figures/figure_scale_limits.h"
 #include "abutment/figures/figure_model.h"
 #include "abutment/figures/structure/structure_geometry.h"
 #include "common/graphics/figure/figure_context.h"
@@ -23,7 +24,6 @@ using graphics::ToCoordinate;
 
 constexpr graphics::Colour kOverloadBlack{0, 0, 0};
 // Without a wall height the figure fits the parapet and seat width alone.
-constexpr double kUnboundedOverloadScale = 1e20;
 constexpr int kOverloadHeads = graphics::kFigureDimensionHeadAtStart | graphics::kFigureDimensionHeadAtEnd;
 
 // A horizontal dimension in millimetres of a length in metres.
@@ -83,9 +83,9 @@ int DrawOverloadFigure(const CTarvoACalc& model, graphics::DrawingSurface& surfa
     const int g = c.Mm(0.5), a = c.Mm(2.5), p = c.Mm(3.0);
     const int l = ToCoordinate(1.5 * c.lineHeight);
 
-    double s = w.wallHeight > 0.0 ? (double(H) - 2.0 * l - p - a - g) / w.wallHeight : kUnboundedOverloadScale;
+    double s = w.wallHeight > 0.0 ? (double(H) - 2.0 * l - p - a - g) / w.wallHeight : kUnboundedScale;
     if (top > 0.0) s = std::min(s, (double(W) - 2.0 * g) / top);
-    if (!(s > 0.0) || !(s < kUnboundedOverloadScale)) return 0;
+    if (!(s > 0.0) || !(s < kUnboundedScale)) return 0;
     c.scale = s;
     const int A = ToCoordinate(g + (double(W) - 2.0 * g - s * top) / 2.0);
     const int yB = ToCoordinate(g + l + (double(H) - 2.0 * l - s * w.wallHeight - p - a - g) / 2.0);

@@ -1,5 +1,6 @@
 #include "abutment/figures/loads/reaction_figure.h"
 
+#include "abutment/figures/figure_scale_limits.h"
 #include "abutment/figures/figure_model.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/graphics/figure/figure_context.h"
@@ -17,7 +18,6 @@ using graphics::DrawFigureLine;
 using graphics::FigureSum;
 using graphics::ToCoordinate;
 
-constexpr double kReactionFreeScale = 1e10;
 constexpr int kReactionHeadAtStart = 1;
 constexpr int kReactionHeadAtEnd = 2;
 
@@ -160,15 +160,15 @@ int SetupReactionFigureScale(graphics::DrawingSurface& surface, int width, int h
     const double below = 0.5 * u;
     const double figureHeight = 1.5 * r.HP + 0.5;
     const double figureWidth = r.Width(direction);
-    const double sv = figureHeight > 0.0 ? (height - e - below) / figureHeight : kReactionFreeScale;
-    const double sh = figureWidth > 0.0 ? (width - 2.0 * e) / figureWidth : kReactionFreeScale;
+    const double sv = figureHeight > 0.0 ? (height - e - below) / figureHeight : kFreeScale;
+    const double sh = figureWidth > 0.0 ? (width - 2.0 * e) / figureWidth : kFreeScale;
     double s = std::min(sv, sh);
     if (ToCoordinate(r.HP * s) < c.Mm(10.8)) {
         // The parapet drawn at least 10.8 mm high where the box still allows it.
         const double lowered = (height - c.unitsPerMm * 10.8 - e - below) / figureHeight;
         if (lowered > 0.0 && lowered < s) s = lowered;
     }
-    if (!(s > 0.0) || s >= kReactionFreeScale) return 0;
+    if (!(s > 0.0) || s >= kFreeScale) return 0;
     c.scale = s;
     c.anchors.upperRowBase = ToCoordinate(below);
     c.anchors.firstViewCentre = ToCoordinate(e + s * figureWidth / 2.0);

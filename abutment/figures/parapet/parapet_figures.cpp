@@ -1,5 +1,6 @@
 #include "abutment/figures/parapet/parapet_figures.h"
 
+#include "abutment/figures/figure_scale_limits.h"
 #include "abutment/figures/figure_model.h"
 #include "abutment/figures/parapet/parapet_parts.h"
 #include "abutment/figures/structure/structure_geometry.h"
@@ -27,7 +28,6 @@ using graphics::ToCoordinate;
 
 constexpr graphics::Colour kParapetBlack{0, 0, 0};
 constexpr graphics::Colour kParapetRed{255, 0, 0};
-constexpr double kParapetUnbounded = 1e20;
 constexpr double kParapetDegree = 3.14159265358979323846 / 180.0;
 constexpr int kParapetHeads = graphics::kFigureDimensionHeadAtStart | graphics::kFigureDimensionHeadAtEnd;
 
@@ -61,7 +61,7 @@ void PlaceParapetFigure(graphics::DrawingSurface& surface, graphics::Rect& box, 
     graphics::SetFigureLineHeight(surface);
 }
 
-bool UsableScale(double s) { return s > 0.0 && s < kParapetUnbounded && std::isfinite(s); }
+bool UsableScale(double s) { return s > 0.0 && s < kUnboundedScale && std::isfinite(s); }
 
 int At(double metres) { return ToCoordinate(graphics::GetFigureContext().scale * metres); }
 int Up(int y, double metres) { return FigureSum(y, At(metres)); }
@@ -133,8 +133,8 @@ int DrawParapetEarthPressureFigure(const CTarvoACalc& model, graphics::DrawingSu
     const int right = slab ? c.Mm(10.5) : FigureSum(c.Mm(22.0), ToCoordinate(1.5 * c.lineHeight));
     const int top = slab ? 0 : c.Mm(4.0);
     const double height = h.drawn + h.rise;
-    const double sv = height > 0.0 ? (double(f.H) - top - c.Mm(2.0)) / height : kParapetUnbounded;
-    const double sh = extent > 0.0 ? (double(f.W) - right - c.Mm(0.5)) / extent : kParapetUnbounded;
+    const double sv = height > 0.0 ? (double(f.H) - top - c.Mm(2.0)) / height : kUnboundedScale;
+    const double sh = extent > 0.0 ? (double(f.W) - right - c.Mm(0.5)) / extent : kUnboundedScale;
     const double s = std::min(sv, sh);
     if (!UsableScale(s)) return 0;
     c.scale = s;
@@ -191,7 +191,7 @@ int DrawParapetDimensionFigure(const CTarvoACalc& model, graphics::DrawingSurfac
         topRoom = FigureSum(c.Mm(5.5), p, q);
     }
     const double height = h.drawn + h.rise;
-    const double sh = extent > 0.0 ? (double(f.W) - reserve) / extent : (slab ? kParapetUnbounded : 1e10);
+    const double sh = extent > 0.0 ? (double(f.W) - reserve) / extent : (slab ? kUnboundedScale : kFreeScale);
     const double sv = (double(f.H) - topRoom) / height;
     const double s = std::min(sv, sh);
     if (!UsableScale(s)) return 0;
@@ -312,8 +312,8 @@ int DrawFallingBridgeDeviceFigure(const CTarvoACalc& model, graphics::DrawingSur
     const double f1 = (double(f.H) - c.Mm(2.0) - 2.0 * p) / (u + t1);
     const double f2 = (double(f.H) - c.Mm(3.0) - p) / (u + stub + dh);
     const double extent = BS + BP + (d.slab != 0 ? d.bracketWidth : 0.0) + 2.0 * (plateWidth + BP);
-    const double fw = extent > 0.0 ? (double(f.W) - c.Mm(1.0) - 2.0 * p - c.Mm(23.5)) / extent : kParapetUnbounded;
-    const double s = std::min({u + t1 > 0.0 ? f1 : kParapetUnbounded, u + stub + dh > 0.0 ? f2 : kParapetUnbounded, fw});
+    const double fw = extent > 0.0 ? (double(f.W) - c.Mm(1.0) - 2.0 * p - c.Mm(23.5)) / extent : kUnboundedScale;
+    const double s = std::min({u + t1 > 0.0 ? f1 : kUnboundedScale, u + stub + dh > 0.0 ? f2 : kUnboundedScale, fw});
     if (!UsableScale(s)) return 0;
     c.scale = s;
 
@@ -411,7 +411,7 @@ int DrawParapetLoadFigure(const CTarvoACalc& model, graphics::DrawingSurface& su
     const int reserve = FigureSum(arrow, c.Mm(1.0), std::int64_t{lh} + gap);
     const double stub = std::max(0.6 * HP, 1.0);
     const double drawn = HP >= 1.0 ? HP + stub : stub + 1.0;
-    const double sh = extent > 0.0 ? (double(f.W) - reserve) / extent : kParapetUnbounded;
+    const double sh = extent > 0.0 ? (double(f.W) - reserve) / extent : kUnboundedScale;
     const double sv = (double(f.H) - c.Mm(2.0)) / drawn;
     const double s = std::min(sh, sv);
     if (!UsableScale(s)) return 0;

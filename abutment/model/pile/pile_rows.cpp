@@ -1,5 +1,6 @@
 #include "abutment/model/pile/pile_rows.h"
 
+#include "abutment/model/tolerances.h"
 #include "platform/core/archive.h"
 
 #include <cmath>
@@ -46,7 +47,7 @@ void CPilePositionArr::SetRowCount(int count) { m_rows.resize(count > 0 ? static
 void CPilePositionArr::UpdateReductionsDiffer() {
     m_nReductionsDiffer = 0;
     for (const CPilePosition& row : m_rows) {
-        if (std::fabs(row.m_dReduction - m_rows.front().m_dReduction) > 0.0001) m_nReductionsDiffer = 1;
+        if (std::fabs(row.m_dReduction - m_rows.front().m_dReduction) > tolerance::kFactor) m_nReductionsDiffer = 1;
     }
 }
 

@@ -157,39 +157,6 @@ const CTarvoSafetyBase* CTarvoACalc::FindSafetyResult(int direction, std::ptrdif
 
 // --- Footing check roots ---
 
-CMomentCheckRoot* CTarvoACalc::GetMomentCheckRoot(int section, int side) {
-    return IsRootIndex(section, side, kFootingSectionCount)
-               ? &m_momentRoots[static_cast<std::size_t>(section * 2 + side)]
-               : nullptr;
-}
-const CMomentCheckRoot* CTarvoACalc::GetMomentCheckRoot(int section, int side) const {
-    return const_cast<CTarvoACalc*>(this)->GetMomentCheckRoot(section, side);
-}
-CShearCheckRoot* CTarvoACalc::GetShearCheckRoot(int section, int side) {
-    return IsRootIndex(section, side, kFootingSectionCount)
-               ? &m_shearRoots[static_cast<std::size_t>(section * 2 + side)]
-               : nullptr;
-}
-const CShearCheckRoot* CTarvoACalc::GetShearCheckRoot(int section, int side) const {
-    return const_cast<CTarvoACalc*>(this)->GetShearCheckRoot(section, side);
-}
-CEqMomentCheckRoot* CTarvoACalc::GetEqMomentCheckRoot(int section, int side) {
-    return IsRootIndex(section, side, kFootingEqSectionCount)
-               ? &m_eqMomentRoots[static_cast<std::size_t>(section * 2 + side)]
-               : nullptr;
-}
-const CEqMomentCheckRoot* CTarvoACalc::GetEqMomentCheckRoot(int section, int side) const {
-    return const_cast<CTarvoACalc*>(this)->GetEqMomentCheckRoot(section, side);
-}
-CEqShearCheckRoot* CTarvoACalc::GetEqShearCheckRoot(int section, int side) {
-    return IsRootIndex(section, side, kFootingEqSectionCount)
-               ? &m_eqShearRoots[static_cast<std::size_t>(section * 2 + side)]
-               : nullptr;
-}
-const CEqShearCheckRoot* CTarvoACalc::GetEqShearCheckRoot(int section, int side) const {
-    return const_cast<CTarvoACalc*>(this)->GetEqShearCheckRoot(section, side);
-}
-
 void CTarvoACalc::ResetFootingMomentChecks(int section, int side, int level1) {
     if (level1 != 0) {
         EmptyCheckRoots(m_momentRoots, kFootingSectionCount, section, side);

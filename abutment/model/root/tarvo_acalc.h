@@ -33,9 +33,7 @@
 #include "common/pile/stability/eq_case_root.h"
 #include "common/pile/stability/safety_results.h"
 #include "common/rc/materials/rc_member.h"
-#include "common/rc/positions/level2_check_roots.h"
-#include "common/rc/positions/moment_check_position.h"
-#include "common/rc/positions/shear_check_position.h"
+#include "common/rc/positions/footing_check_root_set.h"
 #include "common/report/format/print_form_info.h"
 #include "common/report/order/print_order.h"
 
@@ -80,7 +78,9 @@ struct SoilSegment {
     friend bool operator==(const SoilSegment&, const SoilSegment&) = default;
 };
 
-class CTarvoACalc : public platform::PersistentObject {
+// The footing check lists (four level-1 and two level-2 sections) and their shared accessors come
+// from FootingCheckRootSet; they are stored as items 30 to 33 of the document.
+class CTarvoACalc : public platform::PersistentObject, public FootingCheckRootSet<4, 2> {
     ZW_DECLARE_PERSISTENT()
 
 public:
@@ -137,8 +137,6 @@ public:
     };
     static constexpr int kSoilSegmentCount = 4;
     static constexpr int kEarthPressCount = 4;
-    static constexpr int kFootingSectionCount = 4;    // level-1 check sections A-A to D-D
-    static constexpr int kFootingEqSectionCount = 2;  // level-2 check sections
     static constexpr int kChapterCount = 10;          // report chapters 0 入力データ .. 9 概算工費
     static constexpr int kQuantityChapter = 8;        // 数量計算
     static constexpr int kCostChapter = 9;            // 概算工費
@@ -188,15 +186,6 @@ public:
     // was); an index outside 0..8 is ignored.
     void RestoreCalcState(int index, std::int32_t value);
 
-    // Footing check roots, bounds-checked: null for a section or side outside the range.
-    CMomentCheckRoot* GetMomentCheckRoot(int section, int side);
-    const CMomentCheckRoot* GetMomentCheckRoot(int section, int side) const;
-    CShearCheckRoot* GetShearCheckRoot(int section, int side);
-    const CShearCheckRoot* GetShearCheckRoot(int section, int side) const;
-    CEqMomentCheckRoot* GetEqMomentCheckRoot(int section, int side);
-    const CEqMomentCheckRoot* GetEqMomentCheckRoot(int section, int side) const;
-    CEqShearCheckRoot* GetEqShearCheckRoot(int section, int side);
-    const CEqShearCheckRoot* GetEqShearCheckRoot(int section, int side) const;
     // Switch the chosen footing check roots off, deleting their positions (section or side −1: all)
     // and clear the matching state int.
     void ResetFootingMomentChecks(int section, int side, int level1);
@@ -517,9 +506,6 @@ private:
     }
 
     static std::size_t Side(int direction) { return direction != 0 ? 1 : 0; }
-    static bool IsRootIndex(int section, int side, int sections) {
-        return section >= 0 && section < sections && (side == 0 || side == 1);
-    }
 
     std::int32_t m_nFileVersion = 0;  // not stored
 
@@ -556,10 +542,7 @@ private:
     CEqCaseRoot m_eqCaseRoot;                                                   // 28
     std::array<std::vector<std::unique_ptr<CTarvoSafetyBase>>, 2> m_safetyResults;  // 29
     // Index section × 2 + side.
-    std::array<CMomentCheckRoot, kFootingSectionCount * 2> m_momentRoots;       // 30
-    std::array<CShearCheckRoot, kFootingSectionCount * 2> m_shearRoots;         // 31
-    std::array<CEqMomentCheckRoot, kFootingEqSectionCount * 2> m_eqMomentRoots; // 32
-    std::array<CEqShearCheckRoot, kFootingEqSectionCount * 2> m_eqShearRoots;   // 33
+    // 30 to 33: the footing check lists (FootingCheckRootSet).
     CPrintFormInfo m_printForm;                                                 // 34
     PrintOrder m_printOrder{kChapterCount, kQuantityChapter, kCostChapter};     // 35 head, 36 items
 

@@ -1,4 +1,5 @@
 #include "abutment/report/tables/data_tables.h"
+#include "common/report/tables/file_options_section.h"
 
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/footing/footing_option.h"
@@ -58,32 +59,17 @@ int InputHeadSections::LabelTable(graphics::DrawingSurface* surface, int x, int 
 
 int InputHeadSections::PrintFileAndOptionsSection(graphics::DrawingSurface* surface, int y, int chapterNo,
                                                   int sectionNo) {
-    const int pitch = Pitch();
-    const int chapterHeight = Page().PrintChapterTitle(surface, y, chapterNo, GetReportChapterName(0, 1));
-    const int y1 = y + chapterHeight + pitch;
-    if (surface) {
-        // The room of the value column: the page body less the 8 mm indent, the label and colon
-        // columns and 2 mm.
-        const int labels = std::max(TextWidth(*surface, "ﾌｧｲﾙ名"), TextWidth(*surface, "表題")) + Mm(2.0);
-        const int colon = TextWidth(*surface, ":") + Mm(2.0);
-        const int room = Page().GetPageWidth() - (Mm(8.0) + labels + colon + Mm(2.0));
-        std::string path = Page().Format().Run().documentPath;
-        std::string head;
-        Page().CutTextToWidth(head, *surface, path, room);
-        std::string title = Document().GetHeader().GetText();
-        std::string shownTitle;
-        Page().CutTextToWidth(shownTitle, *surface, title, room);
-        LabelTable(surface, Mm(8.0), y1, {{"ﾌｧｲﾙ名", head}, {"", path}, {"表題", shownTitle}}, false);
-    }
-    const int y2 = y1 + 3 * pitch + pitch;
-    const int sectionHeight = Page().PrintSectionTitle(surface, y2, chapterNo, sectionNo, "オプション");
     CTarvoOptionInfo options;
     Model().GetOptionInfo(options);
-    LabelTable(surface, Mm(8.0), y2 + sectionHeight + pitch,
-               {{"適用道路橋示方書", GetEditionName(options.m_nCodeEdition)},
-                {"使用単位系", GetUnitSystemName(options.m_nUnitSystem)},
-                {"最小鉄筋量の計算方法", GetDesignStandardName(options.m_nMinRebarRule)}});
-    return chapterHeight + sectionHeight + 9 * pitch;
+    report::FileAndOptionsSection section(Context());
+    section.SetObserver(Observer());
+    return section.Print(surface, y, chapterNo, sectionNo, GetReportChapterName(0, 1),
+                         Document().GetHeader().GetText(),
+                         {options.m_nCodeEdition, options.m_nUnitSystem, options.m_nMinRebarRule},
+                         [this](graphics::DrawingSurface* s, int x, int top,
+                                const report::FileAndOptionsSection::LabelRows& rows) {
+                             LabelTable(s, x, top, rows, false);
+                         });
 }
 
 int InputHeadSections::PrintFoundationTypeSection(graphics::DrawingSurface* surface, int y, int chapterNo,

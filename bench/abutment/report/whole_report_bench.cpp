@@ -154,17 +154,12 @@ void WholeReportPrinted(benchmark::State& state, const SavedAbutment& abutment) 
     state.counters["pages"] = run.pages;
 }
 
-// As the pier's report: the export at most 1.2 times the bare loop, the print dialog's path at most
-// 1.25 times the export.
 [[maybe_unused]] const bool registered = [] {
-    for (const SavedAbutment& abutment : kSavedAbutments) {
-        const std::string suffix = abutment.suffix;
-        const Routine pdf = [&abutment](benchmark::State& state) { WholeReport(state, abutment); };
-        RegisterWithBaseline("abutment/report/whole_pdf_" + suffix, pdf,
-                             [&abutment](benchmark::State& state) { WholeReportBaseline(state, abutment); }, 1.2);
-        RegisterWithBaseline("abutment/report/whole_print_" + suffix,
-                             [&abutment](benchmark::State& state) { WholeReportPrinted(state, abutment); }, pdf, 1.25);
-    }
+    for (const SavedAbutment& abutment : kSavedAbutments)
+        RegisterWholeReportRows(
+            "abutment", abutment.suffix, [&abutment](benchmark::State& state) { WholeReport(state, abutment); },
+            [&abutment](benchmark::State& state) { WholeReportBaseline(state, abutment); },
+            [&abutment](benchmark::State& state) { WholeReportPrinted(state, abutment); });
     return true;
 }();
 

@@ -1,5 +1,5 @@
-// The whole report of the direct-foundation report fixture (tests/fixtures/report/direct_si_ed4.zwd)
-// written as a PDF file as the program writes it: every chapter the report driver has, in detail,
+// The whole report of a report fixture pier written as a PDF file as the program writes it, on a
+// direct foundation (tests/fixtures/report/direct_si_ed4.zwd) and on piles (pile_si_ed4.zwd): every chapter the report driver has, in detail,
 // with the cover and contents pages the document asks for; pagination, the pages' drawing and the
 // file. The yardstick draws the same texts, lines, polygons and figures, traced from one run of the
 // program's, into a PDF by a bare cairo and pango loop (bench/support/bare_replay.h).
@@ -32,7 +32,18 @@ namespace {
 namespace fs = std::filesystem;
 
 const graphics::PdfPaper kPaper{210.0, 297.0, 600, 0.0};
-const pier::ReportDocumentNames kNames{"/home/sekkei/direct_si_ed4.zwd", "direct_si_ed4.zwd", "P1橋脚"};
+// A fixture pier and the suffix of its rows.
+struct ReportPier {
+    report_fixtures::Fixture fixture;
+    const char* suffix;
+};
+constexpr ReportPier kReportPiers[] = {{report_fixtures::Fixture::DirectSi4, "direct"},
+                                       {report_fixtures::Fixture::PileSi4, "piles"}};
+
+pier::ReportDocumentNames NamesOf(const ReportPier& bridge) {
+    const std::string file = std::string(report_fixtures::FixtureName(bridge.fixture)) + ".zwd";
+    return {"/home/sekkei/" + file, file, "P1橋脚"};
+}
 
 // A folder of this process's own for the files written.
 fs::path Folder() {
@@ -42,31 +53,34 @@ fs::path Folder() {
 }
 
 // The fixture with every chapter that the driver has in the print order, in detail.
-bool OpenWholeReport(pier::CVelquinDoc& doc) {
-    return report_fixtures::Open(report_fixtures::Fixture::DirectSi4, doc) && report_fixtures::SelectWholeReport(doc);
+bool OpenWholeReport(const ReportPier& bridge, pier::CVelquinDoc& doc) {
+    return report_fixtures::Open(bridge.fixture, doc) && report_fixtures::SelectWholeReport(doc);
 }
 
 // One print run of the program's on a surface that keeps what it drew; the page count.
-int TraceReport(pier::CVelquinDoc& doc, const fs::path& path, TracedPages& traced) {
+int TraceReport(pier::CVelquinDoc& doc, const pier::ReportDocumentNames& names, const fs::path& path,
+                TracedPages& traced) {
     pier::PierReportDriver driver(doc);
-    driver.SetDocumentNames(kNames);
+    driver.SetDocumentNames(names);
     return TraceReportRun(driver.Run(), kPaper, path, traced);
 }
 
 struct ReportRun {
     PierBenchScope scope;
     pier::CVelquinDoc doc;
+    pier::ReportDocumentNames names;
+    std::string suffix;
     fs::path folder = Folder();
     TracedPages traced;
     int pages = 0;
     std::string error;
 
-    ReportRun() {
-        if (!OpenWholeReport(doc)) {
+    explicit ReportRun(const ReportPier& bridge) : names(NamesOf(bridge)), suffix(bridge.suffix) {
+        if (!OpenWholeReport(bridge, doc)) {
             error = "the report fixture could not be opened";
             return;
         }
-        pages = TraceReport(doc, folder / "traced.pdf", traced);
+        pages = TraceReport(doc, names, folder / "traced.pdf", traced);
         if (pages <= 0 || static_cast<int>(traced.pageEnds.size()) != pages) {
             error = "the traced print run gave no pages";
             return;
@@ -76,26 +90,28 @@ struct ReportRun {
     ~ReportRun() {
         std::error_code ignored;
         if (const auto output = OutputFolder())
-            for (const char* name : {"report.pdf", "bare.pdf"})
-                if (fs::exists(folder / name)) fs::copy_file(folder / name, *output / name, fs::copy_options::overwrite_existing, ignored);
+            for (const char* name : {"report", "bare"})
+                if (fs::exists(folder / (std::string(name) + ".pdf")))
+                    fs::copy_file(folder / (std::string(name) + ".pdf"), *output / (std::string(name) + "_" + suffix + ".pdf"),
+                                  fs::copy_options::overwrite_existing, ignored);
         fs::remove_all(folder, ignored);
     }
 };
 
-void WholeReport(benchmark::State& state) {
-    ReportRun run;
+void WholeReport(benchmark::State& state, const ReportPier& bridge) {
+    ReportRun run(bridge);
     if (!run.error.empty()) {
         state.SkipWithError(run.error.c_str());
         return;
     }
     const fs::path path = run.folder / "report.pdf";
-    const pier::ReportPdfResult first = pier::WriteReportPdf(run.doc, path, kPaper, kNames);
+    const pier::ReportPdfResult first = pier::WriteReportPdf(run.doc, path, kPaper, run.names);
     if (!first.written || first.pages != run.pages || PdfPageCount(path) != run.pages || run.scope.MessageShown()) {
         state.SkipWithError(("the report PDF is not written whole: " + first.error).c_str());
         return;
     }
     for (auto _ : state) {
-        if (!pier::WriteReportPdf(run.doc, path, kPaper, kNames).written) {
+        if (!pier::WriteReportPdf(run.doc, path, kPaper, run.names).written) {
             state.SkipWithError("the report PDF could not be written");
             return;
         }
@@ -104,8 +120,8 @@ void WholeReport(benchmark::State& state) {
     state.SetLabel(DrawnLabel(CountDrawn(run.traced.drawn)));
 }
 
-void WholeReportBaseline(benchmark::State& state) {
-    ReportRun run;
+void WholeReportBaseline(benchmark::State& state, const ReportPier& bridge) {
+    ReportRun run(bridge);
     if (!run.error.empty()) {
         state.SkipWithError(run.error.c_str());
         return;
@@ -116,37 +132,41 @@ void WholeReportBaseline(benchmark::State& state) {
 // The whole report as the print dialog prints it on GTK: the printout lays the report out for the
 // printer's A4 sheet and draws every page onto the printer's cairo context, here a PDF file's set up
 // as GTK's print-to-file printer sets it up (points, scaled to the printer's 1200 dpi each page).
-int PrintReport(pier::CVelquinDoc& doc, const fs::path& path) {
-    pier::ui::ReportPrintout printout(doc, kNames, CPrintFormInfo::PaperSize{kPaper.widthMm, kPaper.heightMm}, {});
+int PrintReport(pier::CVelquinDoc& doc, const pier::ReportDocumentNames& names, const fs::path& path) {
+    pier::ui::ReportPrintout printout(doc, names, CPrintFormInfo::PaperSize{kPaper.widthMm, kPaper.heightMm}, {});
     if (!printout.Driver().CheckPrintPrerequisites() || !printout.Paginate(kPaper, false)) return 0;
     return PrintOntoPdfPrinter(printout.Driver().Run(), kPaper, path, [&printout](cairo_t* cr, int dotsPerInch, int page) {
         return printout.DrawPageOnPrinter(cr, dotsPerInch, page);
     });
 }
 
-void WholeReportPrinted(benchmark::State& state) {
-    ReportRun run;
+void WholeReportPrinted(benchmark::State& state, const ReportPier& bridge) {
+    ReportRun run(bridge);
     if (!run.error.empty()) {
         state.SkipWithError(run.error.c_str());
         return;
     }
     const fs::path path = run.folder / "printed.pdf";
-    if (PrintReport(run.doc, path) != run.pages || PdfPageCount(path) != run.pages || run.scope.MessageShown()) {
+    if (PrintReport(run.doc, run.names, path) != run.pages || PdfPageCount(path) != run.pages || run.scope.MessageShown()) {
         state.SkipWithError("the printed report does not have the export's pages");
         return;
     }
     for (auto _ : state)
-        if (PrintReport(run.doc, path) != run.pages) {
+        if (PrintReport(run.doc, run.names, path) != run.pages) {
             state.SkipWithError("the report could not be printed");
             return;
         }
     state.counters["pages"] = run.pages;
 }
 
-// The export at most 1.2 times the bare loop; the print dialog's path at most 1.25 times the export.
-[[maybe_unused]] const bool registered =
-    (RegisterWithBaseline("pier/report/whole_pdf", WholeReport, WholeReportBaseline, 1.2),
-     RegisterWithBaseline("pier/report/whole_print", WholeReportPrinted, WholeReport, 1.25), true);
+[[maybe_unused]] const bool registered = [] {
+    for (const ReportPier& bridge : kReportPiers)
+        RegisterWholeReportRows(
+            "pier", bridge.suffix, [&bridge](benchmark::State& state) { WholeReport(state, bridge); },
+            [&bridge](benchmark::State& state) { WholeReportBaseline(state, bridge); },
+            [&bridge](benchmark::State& state) { WholeReportPrinted(state, bridge); });
+    return true;
+}();
 
 }  // namespace
 

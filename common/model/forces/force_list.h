@@ -16,6 +16,11 @@ public:
     void Add(const CForceList& other);
     void Subtract(const CForceList& other);
 
+    double& DeadShareV() { return m_dVs; }
+    double DeadShareV() const { return m_dVs; }
+    double& DeadShareM() { return m_dMs; }
+    double DeadShareM() const { return m_dMs; }
+
     std::int32_t m_nDirection = 0;         // 0 bridge axis, 1 perpendicular to it
     std::int32_t m_nCaseIndex = 0;         // index in the case list of that direction
     std::int32_t m_nInertiaDirection = 0;  // a ResultInertiaDirection value
@@ -31,12 +36,17 @@ public:
     double m_dM = 0.0;    // single moment, for calculations that do not split it
     double m_dMx = 0.0;   // moment of the vertical forces
     double m_dMy = 0.0;   // moment of the horizontal forces
-    double m_dVs = 0.0;   // parts that enter the sliding and overturning checks
+    // m_dVs and m_dMs (DeadShareV, DeadShareM): the dead-load share of V and of the total moment of
+    // the terms that carry live load beside their dead load (the superstructure reaction, the
+    // arbitrary loads); the stability's sliding and overturning checks take them when the live load
+    // is left out. The abutment's wall sums them on as its second sums V2 and M2, which take the
+    // earth pressure as well (wall_design_forces.h).
+    double m_dVs = 0.0;
     double m_dHs = 0.0;
     double m_dMxs = 0.0;
     double m_dMys = 0.0;
     double m_dSum1 = 0.0;
-    double m_dMs = 0.0;   // total moment of the sliding/overturning group
+    double m_dMs = 0.0;
     double m_dSum2 = 0.0;
     double m_dSum3 = 0.0;
 

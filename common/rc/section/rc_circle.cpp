@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 ZW_IMPLEMENT_PERSISTENT(CRcSteelBarCircleInfo, CRcSteelBarInfo, 0)
 ZW_IMPLEMENT_PERSISTENT(CRcSteelBarCircle, CRcSteelBarDan, 0)
@@ -490,9 +491,25 @@ double CRcCircle::CalcLevel2RebarMoment(int, int lumped, double fy, double x, do
     return moment;
 }
 
+namespace {
+// cos(2πk/n) of the bars k = 0 … n−1 of a ring of n bars: the level-2 points ask for every bar's
+// depth at each of some thousand trial neutral axes, and the cosine was most of their time. The
+// values are those std::cos gives for each bar, so that the depths are the same to the last bit.
+const std::vector<double>& RingCosines(int n) {
+    thread_local std::vector<double> cosines;
+    thread_local int count = -1;
+    if (count != n) {
+        cosines.resize(static_cast<std::size_t>(std::max(n, 0)));
+        for (int k = 0; k < n; ++k) cosines[static_cast<std::size_t>(k)] = std::cos(kTwoPi * k / n);
+        count = n;
+    }
+    return cosines;
+}
+}  // namespace
+
 double CRcCircle::BarDepth(double cover, int k, int n) const {
     const double r = m_dR - cover;
-    return cover + r * (1.0 - std::cos(kTwoPi * k / n));
+    return cover + r * (1.0 - RingCosines(n)[static_cast<std::size_t>(k)]);
 }
 
 double CRcCircle::CalcLevel2RebarForceByBar(int, double fy, double x, double e, int) {

@@ -43,4 +43,27 @@ RunSearch LongestFittingRun(int first, int last, const std::function<std::option
     return {fitting, false};
 }
 
+int FitRowRange(int first, int count, int room, const std::function<int(int last)>& height, int& last, int& newPage,
+                int& error) {
+    newPage = 0;
+    error = 0;
+    if (first >= count) return 0;
+    const RunSearch found = LongestFittingRun(first, count - 1, [&](int d) -> std::optional<long long> {
+        const int h = height(d);
+        if (h < 0) return std::nullopt;
+        return static_cast<long long>(h) - room;
+    });
+    if (found.failed) {
+        error = 1;
+        return 0;
+    }
+    if (found.last >= first) {
+        last = found.last;
+        return 1;
+    }
+    last = first;
+    newPage = 1;
+    return 1;
+}
+
 }  // namespace report

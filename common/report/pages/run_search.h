@@ -21,4 +21,12 @@ struct RunSearch {
 // writer fails. Measures only runs that end within first..last.
 RunSearch LongestFittingRun(int first, int last, const std::function<std::optional<long long>(int d)>& excess);
 
+// The rows of a list of `count` rows from `first` on that fit in `room`, as the force chapters'
+// load sections place their rows: 0 when `first` is past the list; else 1, with `last` the longest
+// run that fits, or with `last` = first and `newPage` 1 when not even the first row fits (it goes
+// to the next page whole); `error` 1 when `height`(d), the height of the run first..d, fails
+// (negative). `newPage` and `error` are 0 otherwise.
+int FitRowRange(int first, int count, int room, const std::function<int(int last)>& height, int& last, int& newPage,
+                int& error);
+
 }  // namespace report

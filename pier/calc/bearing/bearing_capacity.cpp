@@ -3,6 +3,7 @@
 #include "pier/calc/calc_messages.h"
 
 #include "common/calc/bearing/bearing_formulas.h"
+#include "common/calc/bearing/ultimate_bearing.h"
 #include "common/model/globals.h"
 #include "common/model/text/design_rounding.h"
 #include "common/model/text/name_tables.h"
@@ -23,8 +24,6 @@
 namespace pier::calc {
 
 namespace {
-
-constexpr double kBearingTiny = 0.00001;
 
 // Methods of the ultimate bearing stress.
 constexpr int kBearingRoadBridgeCode = 0;  // 道路橋示方書
@@ -86,63 +85,19 @@ int CalcBearingFactors(const BearingCaseInput& c, const SafetyCaseRecord& caseRe
     return 1;
 }
 
-// Pass 0: qd on level ground; pass 1: qbo with the load edge at the slope shoulder.
-double CalcUltimateBearingStress(const BearingCaseInput& c, double q, int pass) {
-    const CTarvoSafetyDirectInfo& info = c.info;
-    DirectCheckRecord& check = c.check;
-    const BearingShapeFactors shape = CalcBearingShapeFactors(c.basic, check);
-    int method = 0;
-    if (pass == 0) {
-        check.m_dAlpha = shape.alpha;
-        check.m_dBeta = shape.beta;
-        method = c.slopeCase != 0 ? info.m_nLevelOnSlopeMethod : info.m_nLevelCapacityMethod;
-    } else {
-        check.m_dAlphaSlope = shape.alpha;
-        check.m_dBetaSlope = shape.beta;
-        method = info.m_nSlopeCapacityMethod;
-    }
-    const double nc = pass == 0 ? check.m_dNc : check.m_dNcSlope;
-    const double nq = pass == 0 ? check.m_dNq : 0.0;
-    const double ngamma = pass == 0 ? check.m_dNgamma : check.m_dNgammaSlope;
-    const double alpha = shape.alpha;
-    const double beta = shape.beta;
-    const double c0 = info.m_dC;
-    const double gamma1 = check.m_dGamma;
-    const double widthDash = check.m_dBearingWidth;
-    const double cohesionSize = std::pow(info.m_dCohesionRatio, info.m_dLambda);
-    const double widthSize = std::pow(check.m_dBStar, info.m_dMu);
+// The pier's method numbers: 0 the road-bridge formula, 1 NEXCO S55, any other a later NEXCO one.
+UltimateBearingFormula PierBearingFormula(int method) {
+    if (method == kBearingRoadBridgeCode) return UltimateBearingFormula::RoadBridge;
+    if (method == kBearingNexcoS55) return UltimateBearingFormula::NexcoS55;
+    return UltimateBearingFormula::Nexco;
+}
 
-    double stress = 0.0;
-    if (method == kBearingNexcoS55) {
-        stress = alpha * c0 * nc + 0.5 * gamma1 * beta * widthDash * ngamma;
-    } else if (method != kBearingRoadBridgeCode && pass == 0) {
-        stress = cohesionSize * c0 * alpha * nc + 0.5 * widthSize * gamma1 * beta * widthDash * ngamma +
-                 cohesionSize * q * nq;
-    } else if (method != kBearingRoadBridgeCode) {
-        const double a = c.basic.m_dLowestBaseWidth;
-        const double eta = c.basic.m_dStepHeight > kBearingTiny ? check.m_dEta : 1.0;
-        const double width = a >= widthDash ? eta * widthDash : std::max(a, eta * widthDash);
-        stress = eta * (cohesionSize * c0 * alpha * nc + 0.5 * widthSize * gamma1 * beta * width * ngamma);
-    } else {
-        if (info.m_bEmbedmentIncrease == 1 && widthDash > kBearingTiny)
-            check.m_dKappa = RoundDesignValue(1.0 + 0.3 * info.m_slopes[c.direction != 0 ? 1 : 0].m_dH2 / widthDash, 3);
-        const double kappa = check.m_dKappa;
-        if (UsesH14BearingFormula(0) == 1) {
-            const double third = -1.0 / 3.0;
-            const bool exponentsEntered = info.GetSizeExponentsEntered() != 0;
-            const double lambda = exponentsEntered ? info.m_dLambda : third;
-            const double nu = exponentsEntered ? info.m_dNu : third;
-            const double mu = exponentsEntered ? info.m_dMu : third;
-            check.m_dSc = std::pow(info.m_dCohesionRatio, lambda);
-            check.m_dSq = std::pow(check.m_dQStar, nu);
-            check.m_dSgamma = std::pow(check.m_dBStar, mu);
-            stress = kappa * alpha * c0 * nc * check.m_dSc + kappa * q * nq * check.m_dSq +
-                     0.5 * gamma1 * beta * widthDash * ngamma * check.m_dSgamma;
-        } else {
-            stress = alpha * kappa * c0 * nc + kappa * q * nq + 0.5 * gamma1 * beta * widthDash * ngamma;
-        }
-    }
-    return RoundBearingStress(stress);
+// Pass 0: qd on level ground; pass 1: qbo with the load edge at the slope shoulder.
+double CalcUltimateBearingStress(const BearingCaseInput& c, const SafetyCaseRecord& caseRecord, double q, int pass) {
+    constexpr int kH14Flag = 0;  // the pier's edition alone decides the road-bridge formula
+    const UltimateBearingRules rules{PierBearingFormula, kH14Flag, RoundBearingStress};
+    return CalcUltimateBearingIntensity(c.info, c.basic, caseRecord, c.check, c.direction, q, c.slopeCase != 0,
+                                        pass == 0 ? BearingPass::LevelGround : BearingPass::SlopeShoulder, rules);
 }
 
 void CalcStepFactor(const CTarvoSafetyBasicInfo& basic, DirectCheckRecord& check) { CalcStepReduction(basic, check); }
@@ -180,11 +135,11 @@ int CalcBearingCapacity(const CTarvoSafetyDirectInfo& info, int direction, const
     check.m_dQStar = std::clamp(RoundDesignValue(q / info.m_dQo, 3), 1.0, 10.0);
     check.m_dKappa = 1.0;
 
-    check.m_dQd = CalcUltimateBearingStress(c, q, 0);
+    CalcUltimateBearingStress(c, caseRecord, q, 0);
 
     if (slopeCase != 0 && info.m_nSlopeCapacityMethod != 0) {
         CalcStepFactor(basic, check);
-        check.m_dQbo = CalcUltimateBearingStress(c, q, 1);
+        CalcUltimateBearingStress(c, caseRecord, q, 1);
         CalcSlopeBearing(check, frontMargin, graphs.GetSlipRatio(info.m_dPhi));
     } else {
         check.m_dAlphaSlope = check.m_dBetaSlope = 0.0;

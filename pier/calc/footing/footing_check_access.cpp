@@ -10,37 +10,8 @@ namespace pier::calc {
 
 namespace {
 
-bool ValidFootingSectionSide(int section, int side) { return section >= 0 && section <= 3 && side >= 0 && side <= 1; }
-
-// Whether any of the eight lists of a family is on.
-bool AnyFootingRootOn(const CTarvoPCalc& model, int shear, int level1) {
-    for (int section = 0; section < 4; ++section)
-        for (int side = 0; side < 2; ++side)
-            if (GetFootingCheckRoot(model, shear, section, side, level1)->m_nCalculated != 0) return true;
-    return false;
-}
-
 CRcResultBase* FirstPositionResult(const CRcPosition* position) {
     return position != nullptr ? position->GetResult(0, 0) : nullptr;
-}
-
-std::int32_t FootingRootEnabledFlag(const CTarvoPCalc& model, int shear, int section, int side, int level1) {
-    if (side == -1) {
-        const std::int32_t lower = FootingRootEnabledFlag(model, shear, section, 1, level1);
-        return lower != 0 ? lower : FootingRootEnabledFlag(model, shear, section, 0, level1);
-    }
-    const CCheckPositionRoot* root = GetFootingCheckRoot(model, shear, section, side, level1);
-    return root != nullptr ? root->m_nCalculated : 0;
-}
-
-std::size_t FootingPositionCount(const CTarvoPCalc& model, int shear, int section, int side, int level1, int enabledOnly) {
-    const CCheckPositionRoot* root = GetFootingCheckRoot(model, shear, section, side, level1);
-    return root != nullptr ? root->GetPositionCount(enabledOnly != 0 ? 1 : 0) : 0;
-}
-
-std::int32_t FootingActiveCount(const CTarvoPCalc& model, int shear, int section, int side, int level1) {
-    const CCheckPositionRoot* root = GetFootingCheckRoot(model, shear, section, side, level1);
-    return root != nullptr ? root->m_nNgPositions : 0;
 }
 
 }  // namespace
@@ -50,23 +21,17 @@ int FootingCheckRootIndex(int shear, int section, int side, int level1) {
 }
 
 CCheckPositionRoot* GetFootingCheckRoot(CTarvoPCalc& model, int shear, int section, int side, int level1) {
-    if (!ValidFootingSectionSide(section, side)) return nullptr;
-    if (level1 != 0)
-        return shear != 0 ? static_cast<CCheckPositionRoot*>(model.GetShearCheckRoot(section, side))
-                          : model.GetMomentCheckRoot(section, side);
-    return shear != 0 ? static_cast<CCheckPositionRoot*>(model.GetEqShearCheckRoot(section, side))
-                      : model.GetEqMomentCheckRoot(section, side);
+    return model.GetFootingCheckRoot(shear, section, side, level1);
 }
 
 const CCheckPositionRoot* GetFootingCheckRoot(const CTarvoPCalc& model, int shear, int section, int side,
                                               int level1) {
-    return GetFootingCheckRoot(const_cast<CTarvoPCalc&>(model), shear, section, side, level1);
+    return model.GetFootingCheckRoot(shear, section, side, level1);
 }
 
 CRcPosition* GetFootingCheckPosition(const CTarvoPCalc& model, int shear, int section, int side,
                                      std::ptrdiff_t index, int level1) {
-    const CCheckPositionRoot* root = GetFootingCheckRoot(model, shear, section, side, level1);
-    return root != nullptr ? root->GetPosition(index) : nullptr;
+    return model.GetFootingCheckPosition(shear, section, side, index, level1);
 }
 
 CRcPosition* GetMomentCheckPosition(const CTarvoPCalc& model, int section, int side, std::ptrdiff_t& index,
@@ -84,7 +49,7 @@ CRcPosition* GetShearCheckPosition(const CTarvoPCalc& model, int section, int si
 }
 
 int GetFootingCheckRootCount(const CTarvoPCalc& model, int shear, int section, int side, int level1) {
-    return static_cast<int>(FootingPositionCount(model, shear, section, side, level1, 0));
+    return static_cast<int>(model.GetFootingCheckPositionCount(shear, section, side, level1, 0));
 }
 
 double GetFootingCheckPositionValue(const CTarvoPCalc& model, int shear, int section, int side, std::ptrdiff_t index,
@@ -97,43 +62,36 @@ double GetFootingCheckPositionValue(const CTarvoPCalc& model, int shear, int sec
 }
 
 std::size_t GetMomentPositionCount(const CTarvoPCalc& model, int section, int side, int level1, int enabledOnly) {
-    return FootingPositionCount(model, 0, section, side, level1, enabledOnly);
+    return model.GetFootingCheckPositionCount(0, section, side, level1, enabledOnly);
 }
 
 std::size_t GetShearPositionCount(const CTarvoPCalc& model, int section, int side, int level1, int enabledOnly) {
-    return FootingPositionCount(model, 1, section, side, level1, enabledOnly);
+    return model.GetFootingCheckPositionCount(1, section, side, level1, enabledOnly);
 }
 
 std::int32_t GetMomentActiveCount(const CTarvoPCalc& model, int section, int side, int level1) {
-    return FootingActiveCount(model, 0, section, side, level1);
+    return model.GetFootingCheckFailCount(0, section, side, level1);
 }
 
 std::int32_t GetShearActiveCount(const CTarvoPCalc& model, int section, int side, int level1) {
-    return FootingActiveCount(model, 1, section, side, level1);
+    return model.GetFootingCheckFailCount(1, section, side, level1);
 }
 
 std::int32_t IsMomentCheckEnabled(const CTarvoPCalc& model, int section, int side, int level1) {
-    return FootingRootEnabledFlag(model, 0, section, side, level1);
+    return model.GetFootingCheckRootState(0, section, side, level1);
 }
 
 std::int32_t IsShearCheckEnabled(const CTarvoPCalc& model, int section, int side, int level1) {
-    return FootingRootEnabledFlag(model, 1, section, side, level1);
+    return model.GetFootingCheckRootState(1, section, side, level1);
 }
 
 std::int32_t GetEqMomentFirstPositionExclusion(const CTarvoPCalc& model, int section, int side) {
-    const CRcPosition* first = GetFootingCheckPosition(model, 0, section, side, 0, 0);
-    return (first != nullptr && first->IsEnabled() != 0) ? first->m_nPositionOk : 0;
+    return model.GetFirstEqMomentPositionOk(section, side);
 }
 
 std::ptrdiff_t FindMomentPositionAt(const CTarvoPCalc& model, int section, int side, double x,
                                     CRcPosition** position) {
-    const CCheckPositionRoot* root = GetFootingCheckRoot(model, 0, section, side, 1);
-    if (root == nullptr) return -1;
-    const std::ptrdiff_t index = root->FindPositionAt(x);
-    CRcPosition* found = root->GetPosition(index);
-    if (found == nullptr) return -1;
-    if (position != nullptr) *position = found;
-    return index;
+    return model.FindMomentCheckPositionAt(section, side, x, position);
 }
 
 CRcResultBase* GetMomentCheckResult(const CTarvoPCalc& model, int section, int side, std::ptrdiff_t position,
@@ -184,11 +142,7 @@ std::size_t SumAnyloadEntries(const CTarvoPCalc& model, int shear, int section, 
 
 int LocateAnyloadRows(const CTarvoPCalc& model, int shear, int section, int side, std::ptrdiff_t position,
                       std::ptrdiff_t firstRow, std::ptrdiff_t lastRow, AnyloadRowSpan& span, int level1) {
-    const CCheckPositionRoot* root = GetFootingCheckRoot(model, shear, section, side, level1);
-    if (root == nullptr || root->m_nCalculated == 0) return 0;
-    const CRcPosition* p = root->GetPosition(position);
-    if (p == nullptr) return 0;
-    return LocateResultLines(*p, firstRow, lastRow, span);
+    return model.LocateFootingCheckResultLines(shear, section, side, position, firstRow, lastRow, span, level1);
 }
 
 int PositionHasLoadKind(const CTarvoPCalc& model, int shear, int section, int side, std::ptrdiff_t position,
@@ -201,16 +155,16 @@ int PositionHasLoadKind(const CTarvoPCalc& model, int shear, int section, int si
 }
 
 void UpdateMomentDoneFlag(CTarvoPCalc& model, int /*section*/, int /*side*/) {
-    model.SetCalcDone(CalcBit::FootingMoment1, AnyFootingRootOn(model, 0, 1) ? 1 : 0);
+    model.SetCalcDone(CalcBit::FootingMoment1, model.AnyFootingCheckRootOn(0, 1) ? 1 : 0);
 }
 
 void UpdateEqMomentDoneFlag(CTarvoPCalc& model, int /*section*/, int /*side*/) {
-    model.SetCalcDone(CalcBit::FootingMoment2, AnyFootingRootOn(model, 0, 0) ? 1 : 0);
+    model.SetCalcDone(CalcBit::FootingMoment2, model.AnyFootingCheckRootOn(0, 0) ? 1 : 0);
 }
 
 void UpdateShearDoneFlag(CTarvoPCalc& model, int /*section*/, int /*side*/, int apply) {
     if (apply == 0) return;
-    model.SetCalcDone(CalcBit::FootingShear1, AnyFootingRootOn(model, 1, 1) ? 1 : 0);
+    model.SetCalcDone(CalcBit::FootingShear1, model.AnyFootingCheckRootOn(1, 1) ? 1 : 0);
 }
 
 void UpdateEqShearDoneFlag(CTarvoPCalc& model, int section, int side, int apply) {
@@ -220,8 +174,7 @@ void UpdateEqShearDoneFlag(CTarvoPCalc& model, int section, int side, int apply)
 }
 
 void RecountActivePositions(CTarvoPCalc& model, int shear, int level1) {
-    for (int section = 0; section < 4; ++section)
-        for (int side = 0; side < 2; ++side) GetFootingCheckRoot(model, shear, section, side, level1)->CountActivePositions();
+    model.CountFailedFootingPositions(shear, level1);
 }
 
 }  // namespace pier::calc

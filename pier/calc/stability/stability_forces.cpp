@@ -1,5 +1,6 @@
 #include "pier/calc/stability/stability_forces.h"
 
+#include "common/calc/stability/sliding_sums.h"
 #include "common/calc/stability/stability_elements.h"
 #include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_table.h"
@@ -334,10 +335,7 @@ int CalcStabilityForces(CTarvoPCalc& model, int direction) {
 
                 result->SetLoadInclination(std::atan2(std::fabs(record.m_dH), std::fabs(record.m_dV)));
 
-                if (direct.m_nLiveLoadRule == 1) {
-                    record.m_dSlidingV = record.m_dV;
-                    record.m_dSlidingM = record.m_dM;
-                } else {
+                stability_elements::FillSlidingSums(direct.m_nLiveLoadRule, record, [&] {
                     if (direct.m_bRecalcEarthPressure != 0 && loadCase->m_nEarthPressure != 0) {
                         RecalcSlidingStepEarthPressure(model, d, seismic, *result, loadCase->m_nOverload);
                     } else {
@@ -353,9 +351,8 @@ int CalcStabilityForces(CTarvoPCalc& model, int direction) {
                         }
                         SumStabilityForces(model, *result, d, 2);
                     }
-                    record.m_dSlidingV = result->m_dSlidingSumV;
-                    record.m_dSlidingM = result->m_dSlidingSumMDash;
-                }
+                    return stability_elements::SlidingSums{result->m_dSlidingSumV, result->m_dSlidingSumMDash};
+                });
                 ++n;
             }
         }

@@ -3,10 +3,13 @@
 // chapter lays out for its foundation: each is looked up by its heading or by the figure it places,
 // so that a section a writer leaves out, or a chapter that stops before it, fails here by name.
 
+#include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/footing/footing_option.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/parapet/parapet_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/soil/earth_press_info.h"
 #include "fixtures/saved/saved_abutments.h"
 #include "support/globals_scope.h"
 #include "tests/abutment/report/support/chapter_pdf.h"
@@ -108,6 +111,11 @@ TEST(AbutmentReportSections, TheDirectAbutmentPrintsEverySectionItsChaptersLayOu
                         "8-4 .安定計算結果一覧表", "1)転倒に対する安定", "2)滑動に対する安定"},
                        {}},
                   });
+    // The parapet's bending table is laid out without axial rows, so without σs' (its one face of
+    // bars takes no compression there); the wall base's table carries N and with it σs'.
+    EXPECT_TRUE(report.HasText(3, "鉄筋引張応力度"));
+    EXPECT_FALSE(report.HasText(3, "鉄筋圧縮応力度")) << "the parapet's bending table prints a σs' row";
+    EXPECT_TRUE(report.HasText(4, "鉄筋圧縮応力度")) << "the wall base's table lost its σs' row";
     // A direct foundation has no piles anywhere.
     for (int chapter : {0, 1})
         EXPECT_FALSE(report.HasText(chapter, "杭反力データ")) << "chapter " << chapter;
@@ -138,18 +146,83 @@ TEST(AbutmentReportSections, ThePileAbutmentPrintsEverySectionItsChaptersLayOut)
                   });
     EXPECT_FALSE(report.HasText(1, "2-10 .安定計算")) << "a pile foundation has no stability block in chapter 1";
     EXPECT_FALSE(report.HasText(7, "橋軸方向の安定計算"));
+    // The footing's level-2 data follow its design data without a heading: the case whose
+    // arbitrary dead loads the level-2 check takes (case 1, "常時").
+    EXPECT_TRUE(report.HasText(1, "任意死荷重を計算する荷重ケース")) << "the level-2 check data left out";
+    // Without separate level-2 earth-pressure data there is no level-2 pressure of its own.
+    EXPECT_FALSE(report.HasText(1, "(レベル２地震動)"));
 }
 
-// True when `value` is printed within five texts after a text of the chapter that is `label` (a table row: name, symbol, "=", value, unit).
-bool RowShows(const report_test::PrintedReport& report, int chapter, const std::string& label,
-              const std::string& value) {
+// The texts of the chapter from the first text holding `heading` up to (not with) the next text
+// that holds `next` (to the chapter's end when none): one section's rows.
+std::vector<std::string> SectionTexts(const report_test::PrintedReport& report, int chapter, const std::string& heading,
+                                      const std::string& next) {
     const std::vector<std::string>& texts = report.chapters.at(chapter).texts;
+    auto from = std::find_if(texts.begin(), texts.end(),
+                             [&](const std::string& t) { return t.find(heading) != std::string::npos; });
+    if (from == texts.end()) return {};
+    auto to = std::find_if(from + 1, texts.end(), [&](const std::string& t) { return t.find(next) != std::string::npos; });
+    return {from, to};
+}
+
+// True when `value` follows a text that is `label` within five texts.
+bool RowIn(const std::vector<std::string>& texts, const std::string& label, const std::string& value) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (texts[i] != label) continue;
         for (std::size_t k = i + 1; k < texts.size() && k <= i + 5; ++k)
             if (texts[k] == value) return true;
     }
     return false;
+}
+
+// The saved start-side pile abutment with its footing stepped down toward its back (step "起点方向"
+// on the start side: the step's face takes earth pressure) and the level-2 earth pressure given its
+// own data ("土圧による作用力の取扱" 3), both records as the earth-pressure dialog stores computed
+// ones (φ 35°, no cohesion), every calculation run again as the menus run it. Chapter 1 then prints
+// the step back's level-1 pressure after the abutment back's, and in the footing block, after the
+// level-2 check data with the khcG of both motion types, the abutment back's and the step back's
+// level-2 pressures under their plain lines, each with the backfill it was given.
+TEST(AbutmentReportSections, TheFootingBlocksLevel2PressuresPrintWithTheirOwnData) {
+    test_support::GlobalsScope globals;
+    abutment::CTamsoloDoc doc;
+    ASSERT_TRUE(saved_abutments::Open(Fixture::StartPiles, doc));
+    abutment::CTarvoACalc& model = doc.GetModel();
+    abutment::CTarvoBodyOption body;
+    model.GetBodyOption(body);
+    body.m_nStepPosition = 0;  // "起点方向": toward the start side's back
+    model.SetBodyOption(body);
+    model.GetFootingOptionRecord().Set(abutment::kFootLevel2EarthPressure, abutment::calc::kSeparateLevel2EarthPress);
+    using abutment::calc::EarthPressMember::Footing;
+    for (const int back : {1, 0}) {
+        CEarthPressInfo& level2 = abutment::calc::GetEarthPressInfo(model, Footing, back, 0);
+        level2.CopyFrom(abutment::calc::GetEarthPressInfo(model, Footing, back, 1));
+        level2.m_dPhi = 35.0;
+    }
+    ASSERT_TRUE(abutment::calc::UsesStepEarthPressure(model, 0));
+    std::string why;
+    ASSERT_TRUE(saved_abutments::Recalculate(doc, &why)) << why;
+    const report_test::PrintedReport report = report_test::PrintWholeReport(doc);
+    ASSERT_TRUE(report.printed);
+    EXPECT_TRUE(report.HasText(1, "安定計算用段差背面土圧(レベル１地震動)")) << "section left out: the step back at level 1";
+    EXPECT_TRUE(report.HasText(1, "任意死荷重を計算する荷重ケース")) << "section left out: the level-2 check data";
+    const std::vector<std::string> khcG = SectionTexts(report, 1, "土圧の計算に用いる設計水平震度", "(レベル２地震動)");
+    EXPECT_TRUE(RowIn(khcG, "ﾀｲﾌﾟⅠ地震動", "0.80")) << "khcG of type I is not the 0.8 entered";
+    EXPECT_TRUE(RowIn(khcG, "ﾀｲﾌﾟⅡ地震動", "1.20")) << "khcG of type II is not the 1.2 entered";
+    for (const char* heading : {"安定計算用橋台背面土圧(レベル２地震動)", "安定計算用段差背面土圧(レベル２地震動)"}) {
+        SCOPED_TRACE(heading);
+        const std::vector<std::string> section = SectionTexts(report, 1, heading, "土圧(レベル");
+        ASSERT_FALSE(section.empty()) << "section left out";
+        EXPECT_TRUE(RowIn(section, "φ", "35.00")) << "the level-2 backfill's φ is not the 35° entered";
+    }
+    // The level-1 records keep their own 30°.
+    const std::vector<std::string> level1 = SectionTexts(report, 1, "安定計算用橋台背面土圧(レベル１地震動)", "土圧(レベル");
+    EXPECT_TRUE(RowIn(level1, "φ", "30.00")) << "the level-1 backfill's φ is not the 30° entered";
+}
+
+// True when `value` is printed within five texts after a text of the chapter that is `label` (a table row: name, symbol, "=", value, unit).
+bool RowShows(const report_test::PrintedReport& report, int chapter, const std::string& label,
+              const std::string& value) {
+    return RowIn(report.chapters.at(chapter).texts, label, value);
 }
 
 struct RowCase {

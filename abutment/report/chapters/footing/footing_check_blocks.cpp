@@ -17,11 +17,13 @@
 #include "common/rc/section/rc_base.h"
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "common/report/layout/report_page.h"
+#include "common/report/rc/section_data_tables.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace abutment {
@@ -209,57 +211,17 @@ int FootingCheckBlocks::PrintFootingCheckResult(graphics::DrawingSurface* surfac
     if (surface == nullptr) return height;
 
     const double ratio = bendingKind ? (bars != nullptr ? bars->GetFaceRebarRatio(0) : 0.0) : checkPosition->GetBarRatio();
-    struct DimensionRow {
-        const char* caption;
-        const char* symbol;
-        std::string value;
-        int unit;
-    };
-    std::vector<DimensionRow> rows = {
-        {"部材高", "Ｈ", Number("%10.1f", checkPosition->m_dH), 4},
-        {"部材幅", "Ｂ", Number("%10.1f", checkPosition->m_dB), 4},
-        {"有効高", "ｄ", Number("%10.1f", checkPosition->m_dD), 4},
-        {"鉄筋比", "ｐ", Number("%10.3f", ratio), 45},
-    };
-    if (bendingKind)
-        rows.push_back({"使用鉄筋量", "@RD[Ａ][s]",
-                        Number(IsSi() ? "%10.1f" : "%10.3f", bars != nullptr ? bars->GetFaceBarArea(0) : 0.0), 5});
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const DimensionRow& row = rows[static_cast<std::size_t>(r)];
-        dims->SetCell(r, 0, row.caption, cell::kLeftMiddle);
-        dims->SetCell(r, 1, row.symbol, cell::kLeftMiddle);
-        dims->SetCell(r, 2, "=", cell::kDefault);
-        dims->SetCell(r, 3, row.value, cell::kRightMiddle);
-        dims->SetCell(r, 4, UnitText(row.unit), cell::kLeftMiddle);
-    }
-    FitColumn(*surface, *dims, 0);
-    dims->SetColumnWidth(1, std::max(ColumnTextWidth(*surface, *dims, 1), TextWidth(*surface, "tanβ")) + Mm(2.0));
-    dims->SetColumnWidth(2, TextWidth(*surface, "=") + Mm(2.0));
-    dims->SetColumnWidth(3, std::max(ColumnTextWidth(*surface, *dims, 3), TextWidth(*surface, "888888.8")) + Mm(4.0));
-    FitColumn(*surface, *dims, 4);
+    report::SectionDataTables data(Context());
+    data.SetObserver(Observer());
+    data.FillMemberTable(*surface, *dims, *checkPosition, ratio,
+                         bendingKind ? std::optional<double>(bars != nullptr ? bars->GetFaceBarArea(0) : 0.0)
+                                     : std::nullopt);
 
     if (bendingKind) {
         const int tableX = x + Mm(37.0);
         at += DrawTable(*surface, *dims, tableX, at);
-        for (int k = 0; k < layerCount; ++k) {
-            const CRcSteelBarInfo* layer = bars->GetBarLayer(0, k);
-            if (layer == nullptr) continue;
-            const double real = layer->GetRealCount();
-            const bool realCount = real > 0.0 && std::fabs(real - std::round(real)) > 1e-6;
-            second->SetCell(k, 0, "@RD[d][o]", cell::kLeftMiddle);
-            second->SetCell(k, 1, "=", cell::kDefault);
-            second->SetCell(k, 2, Number("%10.1f", layer->GetCover()), cell::kRightMiddle);
-            second->SetCell(k, 3, UnitText(4), cell::kLeftMiddle);
-            second->SetCell(k, 4, layer->GetBarName(), cell::kLeftMiddle);
-            second->SetCell(k, 5, "-", cell::kDefault);
-            second->SetCell(k, 6, realCount ? Number("%10.1f", real) : report::FormatText("%d", layer->GetBarCount()),
-                            cell::kRightMiddle);
-            second->SetCell(k, 7, UnitText(46), cell::kLeftMiddle);
-            second->SetCell(k, 8, "＠", cell::kDefault);
-            second->SetCell(k, 9, Number("%10.1f", layer->GetSpacing()), cell::kRightMiddle);
-            second->SetCell(k, 10, UnitText(1), cell::kLeftMiddle);
-        }
         if (layerCount > 0) {
+            data.FillBarLayerRows(*second, *bars, layerCount);
             for (int c = 0; c < 11; ++c) FitColumn(*surface, *second, c);
             const auto least = [&](int column, const char* text) {
                 second->SetColumnWidth(
@@ -273,16 +235,7 @@ int FootingCheckBlocks::PrintFootingCheckResult(graphics::DrawingSurface* surfac
         }
         return height;
     }
-    second->SetCell(0, 0, "引張鋼材が部材軸方向となす角度", cell::kLeftMiddle);
-    second->SetCell(0, 1, "tanγ", cell::kLeftMiddle);
-    second->SetCell(1, 0, "部材の圧縮縁が部材軸方向となす角度", cell::kLeftMiddle);
-    second->SetCell(1, 1, "tanβ", cell::kLeftMiddle);
-    const double slopes[2] = {checkPosition->GetSlopeUpper(), checkPosition->GetSlopeLower()};
-    for (int r = 0; r < 2; ++r) {
-        second->SetCell(r, 2, "=", cell::kDefault);
-        second->SetCell(r, 3, Number("%10.3f", slopes[r]), cell::kRightMiddle);
-        second->SetCell(r, 4, "", cell::kLeftMiddle);
-    }
+    data.FillSlopeRows(*second, checkPosition->GetSlopeUpper(), checkPosition->GetSlopeLower());
     FitColumn(*surface, *second, 0);
     for (int c = 1; c < 5; ++c) second->SetColumnWidth(c, dims->GetColumnWidth(c));
     // Column 1 of the member table stands over column 1 of the angles.

@@ -25,6 +25,7 @@
 #include "common/rc/positions/rc_position.h"
 #include "common/rc/positions/rc_result_base.h"
 #include "common/report/layout/report_page.h"
+#include "common/report/forces/section_force_tables.h"
 #include "common/report/pages/page_flow.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
@@ -126,20 +127,9 @@ int FootingForceBlocks::GetFootingForceItemCount(int kind, int section, int side
 
 int FootingForceBlocks::PrintSymbolTable(graphics::DrawingSurface* surface, int x, int y,
                                          const std::vector<SymbolRow>& rows) {
-    auto symbols = NewTable(static_cast<int>(rows.size()), 5, Pitch(), false);
-    if (surface != nullptr) {
-        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-            const SymbolRow& row = rows[static_cast<std::size_t>(r)];
-            symbols->SetCell(r, 0, row.symbol, cell::kLeftMiddle);
-            symbols->SetCell(r, 1, ":", cell::kDefault);
-            symbols->SetCell(r, 2, row.description, cell::kLeftMiddle);
-            symbols->SetCell(r, 3, row.value, cell::kRightMiddle);
-            symbols->SetCell(r, 4, "(" + UnitText(row.unitKind) + ")", cell::kLeftMiddle);
-        }
-        for (int c = 0; c < 5; ++c) FitColumn(*surface, *symbols, c);
-        DrawTable(*surface, *symbols, x, y);
-    }
-    return TableHeight(*symbols);
+    report::SectionForceTables section(Context());
+    section.SetObserver(Observer());
+    return section.PrintSymbolTable(surface, x, y, rows);
 }
 
 report::RowRun FootingForceBlocks::FitCases(int y, int firstCase, int count, bool firstOnPage,
@@ -617,18 +607,14 @@ report::RowRun FootingForceBlocks::NextAnyloadRun(int y, int kind, int section, 
 int FootingForceBlocks::PrintFootingForceSummary(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
                                                  int section, int side, std::ptrdiff_t position, int caseIndex,
                                                  bool firstOnPage) {
-    const int pitch = Pitch();
-    int lines = firstOnPage ? 0 : 2;
-    graphics::Point at{Mm(8.0), y + lines * pitch};
-    if (caseIndex < 1) {
-        TextLine(surface, at.x, at.y, report::FormatText("(%d)作用力の集計", itemNumber));
-        TextLine(surface, at.x, at.y + 2 * pitch, "※せん断力は下向きを、モーメントは上側引張となる方向を＋とする。");
-        at.y += 4 * pitch;
-        lines += 4;
-    }
-    const int table = PrintFootingCaseForceTable(surface, at, kind, section, side, position, caseIndex);
-    if (table < 0) return table;
-    return table + lines * pitch;
+    report::SectionForceTables tables(Context());
+    tables.SetObserver(Observer());
+    return tables.PrintForceTotals(surface, y, itemNumber, caseIndex, firstOnPage,
+                                   "※せん断力は下向きを、モーメントは上側引張となる方向を＋とする。",
+                                   [&](graphics::DrawingSurface* s, graphics::Point& at) {
+                                       return PrintFootingCaseForceTable(s, at, kind, section, side, position,
+                                                                         caseIndex);
+                                   });
 }
 
 int FootingForceBlocks::PrintFootingCaseForceTable(graphics::DrawingSurface* surface, graphics::Point& point,
@@ -641,44 +627,19 @@ int FootingForceBlocks::PrintFootingCaseForceTable(graphics::DrawingSurface* sur
     const CTarvoSafetyBase* stability = model.FindSafetyResult(direction, caseIndex);
     if (result == nullptr || stability == nullptr) return -1;
 
-    // The elements without the earth pressures kept for sliding and overturning only.
-    const int elements = static_cast<int>(result->GetElementCount(false));
-    auto table = NewTable(elements + 2, 3, Row12());
-    table->SetRowHeight(0, 2 * Pitch());
-    const int height = Pitch() + TableHeight(*table);
-    if (surface == nullptr) return height;
-
-    std::string caption =
-        report::FormatText("[%dｹｰｽ]%s", caseIndex + 1, CaseName(model, direction, *stability).c_str());
-    if (stability->GetInertiaDirection() > 0)
-        caption += report::FormatText(" (慣性力:%s)", GetInertiaDirectionMark(stability->GetInertiaDirection(), true).c_str());
-    caption += report::FormatText(" (浮力%s)", GetConsiderName(stability->GetBuoyancy(), 0));
-    TextLine(surface, point.x, point.y, caption);
-
-    table->SetCell(0, 0, "項　目", cell::kDefault);
-    table->SetCell(0, 1, "S\n(" + UnitText(17) + ")", cell::kDefault);
-    table->SetCell(0, 2, "M\n(" + UnitText(37) + ")", cell::kDefault);
-    double sumS = 0.0, sumM = 0.0;
-    for (int i = 0; i < elements; ++i) {
-        const CForceTableElement* e = result->GetElement(i, false);
-        if (e == nullptr) return -1;
-        table->SetCell(i + 1, 0, GetForceKindName(e->m_nKind, false), cell::kLeftMiddle);
-        table->SetCell(i + 1, 1, ForceText(e->m_dV), cell::kRightMiddle);
-        table->SetCell(i + 1, 2, ForceText(e->m_dMx), cell::kRightMiddle);
-        sumS += e->m_dV;
-        sumM += e->m_dMx;
+    std::string caption;
+    if (surface != nullptr) {
+        caption = report::FormatText("[%dｹｰｽ]%s", caseIndex + 1, CaseName(model, direction, *stability).c_str());
+        if (stability->GetInertiaDirection() > 0)
+            caption += report::FormatText(" (慣性力:%s)",
+                                          GetInertiaDirectionMark(stability->GetInertiaDirection(), true).c_str());
+        caption += report::FormatText(" (浮力%s)", GetConsiderName(stability->GetBuoyancy(), 0));
     }
-    table->SetCell(elements + 1, 0, "合　計", cell::kDefault);
-    table->SetCell(elements + 1, 1, ForceText(sumS), cell::kRightMiddle);
-    table->SetCell(elements + 1, 2, ForceText(sumM), cell::kRightMiddle);
-
-    int names = Widest(*surface, *table, {"項　目", "段差背面土圧"});
-    for (int k = 0; k < kNamedKinds; ++k) names = std::max(names, TextWidth(*surface, GetForceKindName(k, false)));
-    table->SetColumnWidth(0, names + Mm(2.0));
-    FitColumnsAlike(*surface, *table, 1, 2, TextWidth(*surface, "88888888.8"));
-    point.y += Pitch();
-    point.y += DrawTable(*surface, *table, point.x, point.y);
-    return height;
+    // The elements without the earth pressures kept for sliding and overturning only.
+    report::SectionForceTables tables(Context());
+    tables.SetObserver(Observer());
+    return tables.PrintCaseTotalsTable(surface, point, *result, caption,
+                                       [this](double value) { return ForceText(value); }, kNamedKinds);
 }
 
 // ---- placing items 0 to 8 ----

@@ -18,6 +18,7 @@
 #include "abutment/report/abutment_report_context.h"
 #include "abutment/report/chapters/footing/pile_reaction_tables.h"
 #include "common/report/forces/force_tables.h"
+#include "common/report/forces/section_force_tables.h"
 #include "common/report/pages/row_run.h"
 
 #include <cstddef>
@@ -117,12 +118,7 @@ public:
 private:
     std::string ForceText(double value) const;
     // Symbol rows without rules: symbol, ":", description, value, "(unit)".
-    struct SymbolRow {
-        std::string symbol;
-        std::string description;
-        std::string value;
-        int unitKind = 12;
-    };
+    using SymbolRow = report::SectionForceTables::SymbolRow;
     int PrintSymbolTable(graphics::DrawingSurface* surface, int x, int y, const std::vector<SymbolRow>& rows);
     report::RowRun FitCases(int y, int firstCase, int count, bool firstOnPage,
                             const std::function<int(int first, int last)>& height);

@@ -255,27 +255,10 @@ int LoadForceSections::PrintCaseAnyloadForces(graphics::DrawingSurface* surface,
 
 int LoadForceSections::FitCaseAnyloadRows(int y, int direction, int caseIndex, int first, int& last, int& newPage,
                                           int& error, int firstOnPage) {
-    newPage = 0;
-    error = 0;
-    const int n = CaseLoadCount(direction, caseIndex);
-    if (first >= n) return 0;
-    const int room = Page().GetRoomBelow(y);
-    const report::RunSearch found = report::LongestFittingRun(first, n - 1, [&](int d) -> std::optional<long long> {
-        const int h = PrintCaseAnyloadForces(nullptr, y, 0, 0, direction, caseIndex, first, d, firstOnPage);
-        if (h < 0) return std::nullopt;
-        return static_cast<long long>(h) - room;
-    });
-    if (found.failed) {
-        error = 1;
-        return 0;
-    }
-    if (found.last >= first) {
-        last = found.last;
-        return 1;
-    }
-    last = first;
-    newPage = 1;
-    return 1;
+    return report::FitRowRange(
+        first, CaseLoadCount(direction, caseIndex), Page().GetRoomBelow(y),
+        [&](int d) { return PrintCaseAnyloadForces(nullptr, y, 0, 0, direction, caseIndex, first, d, firstOnPage); },
+        last, newPage, error);
 }
 
 }  // namespace abutment

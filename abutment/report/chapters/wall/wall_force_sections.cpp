@@ -122,27 +122,10 @@ int WallForceSections::PrintWallCaseAnyloadForces(graphics::DrawingSurface* surf
 
 int WallForceSections::FitWallCaseAnyloadRows(int y, int caseIndex, int first, int& last, int& newPage, int& error,
                                               int firstOnPage) {
-    newPage = 0;
-    error = 0;
-    const int n = CaseLoadCount(caseIndex);
-    if (first >= n) return 0;
-    const int room = Page().GetRoomBelow(y);
-    const report::RunSearch found = report::LongestFittingRun(first, n - 1, [&](int d) -> std::optional<long long> {
-        const int h = PrintWallCaseAnyloadForces(nullptr, y, caseIndex, first, d, firstOnPage);
-        if (h < 0) return std::nullopt;
-        return static_cast<long long>(h) - room;
-    });
-    if (found.failed) {
-        error = 1;
-        return 0;
-    }
-    if (found.last >= first) {
-        last = found.last;
-        return 1;
-    }
-    last = first;
-    newPage = 1;
-    return 1;
+    return report::FitRowRange(
+        first, CaseLoadCount(caseIndex), Page().GetRoomBelow(y),
+        [&](int d) { return PrintWallCaseAnyloadForces(nullptr, y, caseIndex, first, d, firstOnPage); }, last,
+        newPage, error);
 }
 
 report::RowRun WallForceSections::WallCaseAnyloadRun(int y, int caseIndex, int first, bool firstOnPage) {

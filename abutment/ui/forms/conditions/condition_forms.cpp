@@ -9,31 +9,15 @@
 #include "common/model/globals.h"
 #include "common/model/soil/water_level_info.h"
 #include "common/model/text/unit_label.h"
-#include "common/ui/dialogs/title_presenter.h"
 
 namespace abutment::ui {
 
 // --- CFDataTitle ---
 
-void CFDataTitle::OnInitialUpdate() {
-    m_title = Document().GetHeader().GetText();
-    CFormBase::OnInitialUpdate();
-}
+CFDataTitle::CFDataTitle(FormContext& context)
+    : forms::TitleForm(kFormId, context, kTitleEdit, kAbutmentTitleDialog), m_context(context) {}
 
-void CFDataTitle::Display() {
-    // The edit's limit: a longer title (from a file) shows the part that fits.
-    Out().SetText(kTitleEdit, TitlePresenter::Limit(m_title));
-}
-
-void CFDataTitle::OnSettings() {
-    std::string copy = m_title;
-    ExchangeSettings(kAbutmentTitleDialog, copy,
-                     [this](const std::string& edited) {
-                         m_title = edited;
-                         Document().GetHeader().SetText(edited);
-                     },
-                     0, false);
-}
+CZWIDInfo& CFDataTitle::Header() { return m_context.Document().GetHeader(); }
 
 // --- CFDataUnitWeight ---
 

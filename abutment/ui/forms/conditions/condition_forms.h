@@ -19,6 +19,7 @@
 
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/forms/form_base.h"
+#include "common/ui/forms/conditions/title_form.h"
 #include "common/ui/forms/form_opener.h"
 
 namespace abutment::ui {
@@ -27,21 +28,18 @@ namespace abutment::ui {
 // a window id the toolkit takes (below 32767).
 constexpr int PageControl(int page, int id) { return (page + 1) * 10000 + id; }
 
-// CFDataTitle: the design's title (at most 50 bytes of its Shift-JIS form) in read-only edit 1074.
-// OK puts the dialog's text into the document's header record and marks it modified; no result
-// depends on the title and no other view is updated.
-class CFDataTitle : public CFormBase {
+// CFDataTitle: the design's title in read-only edit 1074; the settings button opens CTitleDlg (141).
+// The form's logic is both programs' (common/ui/forms/conditions/title_form.h).
+class CFDataTitle : public forms::TitleForm {
 public:
     static constexpr int kFormId = 134;
     static constexpr int kTitleEdit = 1074, kTitleLabel = 1080, kSettingsButton = 1183;
-    explicit CFDataTitle(FormContext& context) : CFormBase(kFormId, context) {}
-    void OnInitialUpdate() override;
-    void Display() override;
-    void OnSettings();
-    const std::string& Title() const { return m_title; }
+    explicit CFDataTitle(FormContext& context);
 
 private:
-    std::string m_title;
+    CZWIDInfo& Header() override;
+
+    FormContext& m_context;
 };
 
 // CFDataUnitWeight: the eleven unit weights on the tabs "コンクリート" (weights 0, 1), "水" (2) and

@@ -53,6 +53,9 @@ void Sheet::OpenPages() {
 
 void Sheet::OnPageChanged(wxBookCtrlEvent& event) {
     event.Skip();
+    // A page's own sheet (a tab control on a page) sends its page changes up through this tab
+    // control too: they are no change of this sheet's pages.
+    if (event.GetEventObject() != book_) return;
     const int index = event.GetSelection();
     if (index >= 0 && index < PageCount()) Page(index).OnSetActive();
 }

@@ -9,6 +9,7 @@
 #include "common/rc/section/rc_base.h"
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "common/report/layout/report_page.h"
+#include "common/report/rc/section_data_tables.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
 #include "pier/calc/footing/footing_check_access.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace pier {
@@ -191,58 +193,17 @@ int FootingCheckSections::PrintFootingStressResults(graphics::DrawingSurface* su
     const int height = Mm(3.0) + lines * pitch + Mm(kSectionFigureMm) + tables + (at - y - lines * pitch - Mm(3.0) - Mm(kSectionFigureMm));
     if (surface == nullptr) return height;
 
-    const bool si = IsSi();
     const double ratio = bending ? (bars != nullptr ? bars->GetFaceRebarRatio(0) : 0.0) : checkPosition->GetBarRatio();
     const double used = bars != nullptr ? bars->GetFaceBarArea(0) : 0.0;
-    struct DimRow {
-        const char* caption;
-        const char* symbol;
-        std::string value;
-        int unit;
-    };
-    std::vector<DimRow> rows = {
-        {"部材高", "Ｈ", Number("%10.1f", checkPosition->m_dH), 4},
-        {"部材幅", "Ｂ", Number("%10.1f", checkPosition->m_dB), 4},
-        {"有効高", "ｄ", Number("%10.1f", checkPosition->m_dD), 4},
-        {"鉄筋比", "ｐ", Number("%10.3f", ratio), 45},
-    };
-    if (bending) rows.push_back({"使用鉄筋量", "@RD[Ａ][s]", Number(si ? "%10.1f" : "%10.3f", used), 5});
-    for (int r = 0; r < dimensionRows; ++r) {
-        dims->SetCell(r, 0, rows[r].caption, cell::kLeftMiddle);
-        dims->SetCell(r, 1, rows[r].symbol, cell::kLeftMiddle);
-        dims->SetCell(r, 2, "=", cell::kDefault);
-        dims->SetCell(r, 3, rows[r].value, cell::kRightMiddle);
-        dims->SetCell(r, 4, UnitText(rows[r].unit), cell::kLeftMiddle);
-    }
-    FitColumn(*surface, *dims, 0);
-    dims->SetColumnWidth(1, std::max(ColumnTextWidth(*surface, *dims, 1), TextWidth(*surface, "tanβ")) + Mm(2.0));
-    dims->SetColumnWidth(2, TextWidth(*surface, "=") + Mm(2.0));
-    dims->SetColumnWidth(3, std::max(ColumnTextWidth(*surface, *dims, 3), TextWidth(*surface, "888888.8")) + Mm(4.0));
-    FitColumn(*surface, *dims, 4);
+    report::SectionDataTables data(Context());
+    data.SetObserver(Observer());
+    data.FillMemberTable(*surface, *dims, *checkPosition, ratio, bending ? std::optional<double>(used) : std::nullopt);
 
     if (bending) {
         const int tableX = x + Mm(37.0);
         at += DrawTable(*surface, *dims, tableX, at);
-        for (int k = 0; k < layerCount; ++k) {
-            const CRcSteelBarInfo* layer = bars->GetBarLayer(0, k);
-            if (layer == nullptr) continue;
-            const double real = layer->GetRealCount();
-            const bool realCount = real > 0.0 && std::fabs(real - std::round(real)) > 1e-6;
-            second->SetCell(k, 0, "@RD[d][o]", cell::kLeftMiddle);
-            second->SetCell(k, 1, "=", cell::kDefault);
-            second->SetCell(k, 2, Number("%10.1f", layer->GetCover()), cell::kRightMiddle);
-            second->SetCell(k, 3, UnitText(4), cell::kLeftMiddle);
-            second->SetCell(k, 4, layer->GetBarName(), cell::kLeftMiddle);
-            second->SetCell(k, 5, "-", cell::kDefault);
-            second->SetCell(k, 6,
-                            realCount ? Number("%10.1f", real) : report::FormatText("%d", layer->GetBarCount()),
-                            cell::kRightMiddle);
-            second->SetCell(k, 7, UnitText(46), cell::kLeftMiddle);
-            second->SetCell(k, 8, "＠", cell::kDefault);
-            second->SetCell(k, 9, Number("%10.1f", layer->GetSpacing()), cell::kRightMiddle);
-            second->SetCell(k, 10, UnitText(1), cell::kLeftMiddle);
-        }
         if (layerCount > 0) {
+            data.FillBarLayerRows(*second, *bars, layerCount);
             for (int c = 0; c < 11; ++c) FitColumn(*surface, *second, c);
             second->SetColumnWidth(1, TextWidth(*surface, "=") + Mm(2.0));
             second->SetColumnWidth(2, std::max(ColumnTextWidth(*surface, *second, 2), TextWidth(*surface, "88888.8")) + Mm(2.0));
@@ -253,16 +214,7 @@ int FootingCheckSections::PrintFootingStressResults(graphics::DrawingSurface* su
         }
         return height;
     }
-    second->SetCell(0, 0, "引張鋼材が部材軸方向となす角度", cell::kLeftMiddle);
-    second->SetCell(0, 1, "tanγ", cell::kLeftMiddle);
-    second->SetCell(1, 0, "部材の圧縮縁が部材軸方向となす角度", cell::kLeftMiddle);
-    second->SetCell(1, 1, "tanβ", cell::kLeftMiddle);
-    const double slopes[2] = {checkPosition->GetSlopeUpper(), checkPosition->GetSlopeLower()};
-    for (int r = 0; r < 2; ++r) {
-        second->SetCell(r, 2, "=", cell::kDefault);
-        second->SetCell(r, 3, Number("%10.3f", slopes[r]), cell::kRightMiddle);
-        second->SetCell(r, 4, "", cell::kLeftMiddle);
-    }
+    data.FillSlopeRows(*second, checkPosition->GetSlopeUpper(), checkPosition->GetSlopeLower());
     FitColumn(*surface, *second, 0);
     for (int c = 1; c < 5; ++c) second->SetColumnWidth(c, dims->GetColumnWidth(c));
     // The symbol columns of both tables line up.

@@ -9,6 +9,7 @@
 // Sign rule printed with the totals: shear forces positive downward, moments positive when the
 // upper bars are in tension.
 
+#include "common/report/forces/section_force_tables.h"
 #include "pier/report/report_kit.h"
 #include "pier/report/tables/forces/force_table_writer.h"
 
@@ -45,12 +46,7 @@ public:
     // A table of symbols without rules, one line pitch a row: symbol, ":", description, value (right;
     // may be empty) and "(unit)" of the quantity kind, each column its widest text + 2 mm. Drawn at
     // (x, y) with a surface; returns its height.
-    struct SymbolRow {
-        std::string symbol;
-        std::string description;
-        std::string value;
-        int unitKind = 12;
-    };
+    using SymbolRow = report::SectionForceTables::SymbolRow;
     int PrintSymbolTable(graphics::DrawingSurface* surface, int x, int y, const std::vector<SymbolRow>& rows) const;
 
     // Step earth pressure over the cases of a check position, in runs firstCase..lastCase (x 8 mm):

@@ -153,25 +153,12 @@ int LoadForceSections::FitCaseAnyloadRange(int y, int direction, int caseIndex, 
     needsPage = 0;
     error = 0;
     if (calc::FindCaseForceTable(Model(), direction, caseIndex, footing) == nullptr) return 0;
-    const int n = CaseLoadCount(direction, caseIndex, footing);
-    if (first >= n) return 0;
-    const int room = Page().GetRoomBelow(y);
-    const report::RunSearch found = report::LongestFittingRun(first, n - 1, [&](int d) -> std::optional<long long> {
-        const int h = PrintCaseAnyloadForces(nullptr, y, 0, 0, direction, caseIndex, first, d, footing, firstOnPage);
-        if (h < 0) return std::nullopt;
-        return static_cast<long long>(h) - room;
-    });
-    if (found.failed) {
-        error = 1;
-        return 0;
-    }
-    if (found.last >= first) {
-        last = found.last;
-        return 1;
-    }
-    last = first;
-    needsPage = 1;
-    return 1;
+    return report::FitRowRange(
+        first, CaseLoadCount(direction, caseIndex, footing), Page().GetRoomBelow(y),
+        [&](int d) {
+            return PrintCaseAnyloadForces(nullptr, y, 0, 0, direction, caseIndex, first, d, footing, firstOnPage);
+        },
+        last, needsPage, error);
 }
 
 }  // namespace pier

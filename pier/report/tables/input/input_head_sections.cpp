@@ -1,5 +1,7 @@
 #include "pier/report/tables/input/input_head_sections.h"
 
+#include "common/report/tables/file_options_section.h"
+
 #include "common/model/text/name_tables.h"
 #include "common/pile/stability/safety_results.h"
 #include "common/rc/materials/rc_member_names.h"
@@ -80,33 +82,18 @@ int InputHeadSections::PrintLabelValueTable(graphics::DrawingSurface* surface, i
 
 int InputHeadSections::PrintFileAndOptionsSection(graphics::DrawingSurface* surface, int y, int chapterNo,
                                                   int sectionNo) const {
-    const int pitch = Pitch();
-    const int chapterHeight = Page().PrintChapterTitle(surface, y, chapterNo, GetChapterName(0, 1));
-    y += chapterHeight + pitch;
-    if (surface) {
-        // The room of the value column: the page body less the label and colon columns, the 8 mm
-        // indent and 2 mm.
-        const int labels = std::max(TextWidth(*surface, "ﾌｧｲﾙ名"), TextWidth(*surface, "表題")) + Mm(2.0);
-        const int colon = TextWidth(*surface, ":") + Mm(2.0);
-        const int room = Page().GetPageWidth() - (labels + colon) - Mm(8.0) - Mm(2.0);
-        std::string path = Page().Format().Run().documentPath;
-        std::string firstPart;
-        Page().CutTextToWidth(firstPart, *surface, path, room);
-        std::string title = Document().GetHeader().GetText();
-        std::string shownTitle;
-        Page().CutTextToWidth(shownTitle, *surface, title, room);
-        PrintLabelValueTable(surface, Mm(8.0), y,
-                             {{"ﾌｧｲﾙ名", firstPart, true}, {"", path, false}, {"表題", shownTitle, true}});
-    }
-    y += pitch + 3 * pitch;
-    const int sectionHeight = Page().PrintSectionTitle(surface, y, chapterNo, sectionNo, "オプション");
     CTarvoOptionInfo options;
     Model().GetOptionInfo(options);
-    PrintLabelValueTable(surface, Mm(8.0), y + sectionHeight + pitch,
-                         {{"適用道路橋示方書", GetEditionName(options.m_nCodeEdition)},
-                          {"使用単位系", GetUnitSystemName(options.m_nUnitSystem)},
-                          {"最小鉄筋量の計算方法", GetDesignStandardName(options.m_nMinRebarRule)}});
-    return chapterHeight + sectionHeight + 9 * pitch;
+    report::FileAndOptionsSection section(Context());
+    section.SetObserver(Observer());
+    return section.Print(surface, y, chapterNo, sectionNo, GetChapterName(0, 1), Document().GetHeader().GetText(),
+                         {options.m_nCodeEdition, options.m_nUnitSystem, options.m_nMinRebarRule},
+                         [this](graphics::DrawingSurface* s, int x, int top,
+                                const report::FileAndOptionsSection::LabelRows& rows) {
+                             std::vector<LabelValueRow> table;
+                             for (const auto& [label, value] : rows) table.push_back({label, value, !label.empty()});
+                             PrintLabelValueTable(s, x, top, table);
+                         });
 }
 
 int InputHeadSections::PrintFoundationTypeSection(graphics::DrawingSurface* surface, int y, int chapterNo,

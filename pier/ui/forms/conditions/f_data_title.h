@@ -1,29 +1,23 @@
 #pragma once
-// CFDataTitle (form 150, item "表題"): the design's title, the text field of the file header, in a
-// read-only edit that holds at most 50 bytes of its Shift-JIS form. "設定(&S)" opens "表題の設定";
-// OK sets the document's title and marks it modified. No calculation result depends on the title.
+// CFDataTitle (form 150, item "表題"): the design's title in edit 1146; "設定(&S)" opens "表題の設定"
+// (CTitleDlg 155). The form's logic is both programs' (common/ui/forms/conditions/title_form.h).
 
-#include <string>
-
+#include "common/ui/forms/conditions/title_form.h"
 #include "pier/ui/forms/form_base.h"
 
 namespace pier::ui {
 
-class CFDataTitle : public CFormBase {
+class CFDataTitle : public forms::TitleForm {
 public:
     static constexpr int kFormId = 150;
     static constexpr int kTitleEdit = 1146, kTitleLabel = 1175, kSettingsButton = 1377;
 
-    explicit CFDataTitle(FormContext& context) : CFormBase(kFormId, context) {}
-    // The form's copy of the title is taken from the document here.
-    void OnInitialUpdate() override;
-    void Display() override;
-    void OnSettings();
-
-    const std::string& Title() const { return m_title; }
+    explicit CFDataTitle(FormContext& context);
 
 private:
-    std::string m_title;
+    CZWIDInfo& Header() override;
+
+    FormContext& m_context;
 };
 
 }  // namespace pier::ui

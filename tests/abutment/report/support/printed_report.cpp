@@ -15,6 +15,7 @@
 #include "common/report/order/print_order.h"
 #include "common/report/pages/print_page_manage_root.h"
 #include "common/report/writer/table_observer.h"
+#include "tests/common/report/support/printed_page_digests.h"
 
 #include <algorithm>
 
@@ -100,6 +101,7 @@ PrintedReport PrintWholeReport(abutment::CTamsoloDoc& document) {
             everyPage = false;
             break;
         }
+        out.pageDigests.push_back(DrawnTextDigest(surface));
         const int right = driver.Context().Page().PageBox().right;
         const auto drawn = surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText);
         for (const auto& call : drawn) {

@@ -5,6 +5,7 @@
 // drawing order) and the figures the chapter's writers placed. Tests look a section up by its
 // heading and a figure by its file name or what the drawn figure shows.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ struct PrintedChapter {
 struct PrintedReport {
     bool printed = false;  // the run paginated and every page drew
     std::map<int, PrintedChapter> chapters;  // by chapter index 0..9
+    // Each page's drawn texts hashed, in page order (tests/common/report/support/printed_page_digests.h).
+    std::vector<std::uint64_t> pageDigests;
 
     // True when a text of chapter `chapter` holds `part`.
     bool HasText(int chapter, const std::string& part) const;

@@ -3,10 +3,14 @@
 // checked on OK, and what reaches the model afterwards.
 
 #include <wx/button.h>
+#include <wx/image.h>
 #include <wx/radiobut.h>
+#include <wx/statbmp.h>
 #include <wx/textctrl.h>
 
 #include "common/model/globals.h"
+#include "common/ui/dialogs/ground/ground_data_presenter.h"
+#include "common/ui/fields/view/program_picture.h"
 #include "common/ui/option_sheets/stability/view/safe_ground_sheet.h"
 #include "form_window.h"
 #include "gui/common/opener_run.h"
@@ -17,11 +21,24 @@
 #include "platform/ui/wx_text.h"
 #include "support/result_bits.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace formtest {
 namespace {
 
 using namespace pier::ui;
 using Ground = GroundDataPresenter;
+
+// True when the dialog's picture static shows the file of the pier's data folder, pixel for pixel.
+bool ShowsPicture(wxWindow& dialog, const char* file) {
+    auto* picture = dynamic_cast<wxStaticBitmap*>(dialog.FindWindow(ground_dialogs::kPierGroundDataIds.picture));
+    const wxBitmap expected = fields::LoadProgramPicture(file);
+    if (picture == nullptr || !picture->GetBitmap().IsOk() || !expected.IsOk()) return false;
+    const wxImage shown = picture->GetBitmap().ConvertToImage(), wanted = expected.ConvertToImage();
+    const std::size_t bytes = 3u * static_cast<std::size_t>(shown.GetWidth()) * static_cast<std::size_t>(shown.GetHeight());
+    return shown.GetSize() == wanted.GetSize() && std::equal(shown.GetData(), shown.GetData() + bytes, wanted.GetData());
+}
 
 class GroundDataDialogs : public FormWindow {
 protected:
@@ -55,6 +72,8 @@ TEST_F(GroundDataDialogs, The377DialogChecksItsFieldsAndPagesAndResetsAFixedCo) 
     ASSERT_TRUE(run.Run([&] { Click(CFDataSafeGraund3::kSettingsButton); }, [&](wxDialog& dialog) {
         auto& ground = dynamic_cast<CGroundDataDlg&>(dialog);
         EXPECT_EQ(dialog.GetTitle(), U("地盤ﾃﾞｰﾀ"));
+        // Template 377 shows bitmap 382: the slope picture with the footing width B.
+        EXPECT_TRUE(ShowsPicture(dialog, "bitmaps/ground_data_382.png")) << "dialog 377 does not show bitmap 382";
         coEnabled = dialog.FindWindow(Ground::kCoId)->IsEnabled();
         coText = Shown(dialog, Ground::kCoId);
         Type(dialog, Ground::kLambdaId, "-0.8", Ground::kMuId);
@@ -101,6 +120,8 @@ TEST_F(GroundDataDialogs, The638DialogShowsMinusOneThirdUntilTheExponentsAreEnte
     ASSERT_TRUE(run.Run([&] { Click(CFDataSafeGraund4::kSettingsButton); }, [&](wxDialog& dialog) {
         lambda = Shown(dialog, Ground::kLambdaId);
         c = Shown(dialog, Ground::kCId);
+        // Template 638 shows bitmap 383, as 367 does: the footing embedded in level ground.
+        EXPECT_TRUE(ShowsPicture(dialog, "bitmaps/ground_data_383.png")) << "dialog 638 does not show bitmap 383";
         editable = Edit(dialog, Ground::kNuId).IsEditable();
         // 638's OK checks the pages too: a refused depth never reaches the model.
         wxWindow& page = dynamic_cast<CGroundDataDlg&>(dialog).Sheet().GroundPage(1);

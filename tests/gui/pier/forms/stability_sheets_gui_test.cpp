@@ -34,6 +34,8 @@
 #include "support/result_bits.h"
 #include "support/test_paths.h"
 
+#include <vector>
+
 namespace formtest {
 namespace {
 
@@ -185,6 +187,7 @@ TEST_F(StabilitySheets, TheOptionsFollowTheStepAndTheMethodsAndClearTheStability
     std::vector<wxString> tabs;
     wxString startSide, endSide;
     bool levelOffAtFirst = false, pictureSize = false;
+    std::vector<wxSize> pictureSizes;
     int width = 0, levelAfterH2 = -1;
     ASSERT_TRUE(run.Run([&] { Click(CFDataSafeOption::kSettingsButton); }, [&](wxDialog& dialog) {
         auto& sheet = dynamic_cast<CPSheetSafeOption&>(dialog);
@@ -194,6 +197,8 @@ TEST_F(StabilitySheets, TheOptionsFollowTheStepAndTheMethodsAndClearTheStability
         startSide = In<wxRadioButton>(sides, 1200).GetLabel();
         endSide = In<wxRadioButton>(sides, 1234).GetLabel();
         pictureSize = In<wxStaticBitmap>(sides, 1270).GetBitmap().IsOk();
+        // The level picture and the two slope pictures fill the 256 x 256 block the page copies.
+        for (const int id : {1269, 1270, 1271}) pictureSizes.push_back(In<wxStaticBitmap>(sides, id).GetBitmap().GetSize());
         StabilityShot(sheet, "stability_options_slope");
         // A click on the picture of the end side checks its radio.
         guitest::ClickAt(In<wxStaticBitmap>(sides, 1271), 20, 20);
@@ -231,6 +236,9 @@ TEST_F(StabilitySheets, TheOptionsFollowTheStepAndTheMethodsAndClearTheStability
     EXPECT_EQ(startSide, U("起点側(&L)"));
     EXPECT_EQ(endSide, U("終点側(&R)"));
     EXPECT_TRUE(pictureSize);
+    ASSERT_EQ(pictureSizes.size(), 3u);
+    for (const wxSize& size : pictureSizes)
+        EXPECT_EQ(size, wxSize(256, 256)) << "a slope picture is not the 256 x 256 block the page copies";
     EXPECT_TRUE(levelOffAtFirst);
     EXPECT_EQ(levelAfterH2, 2);
     EXPECT_EQ(direct.m_nSlopePosition, 2);

@@ -58,9 +58,11 @@ protected:
         options.Set(pier::kFootShearSpanCorrection, on ? 1 : 0);
         Model().SetFootingOption(options);
     }
-    // The first level-2 footing position of the kind with results, as (section, side, index).
+    // The first level-2 footing position of the kind with results, as (section, side, index). The
+    // model root's footing check lists are those of its shared base, FootingCheckRootSet.
     template <class Root>
-    bool FindLevel2(Root* (pier::CTarvoPCalc::*rootOf)(int, int), int& section, int& side, int& index) {
+    bool FindLevel2(Root* (pier::CTarvoPCalc::FootingCheckRootSet::*rootOf)(int, int), int& section, int& side,
+                    int& index) {
         for (section = 0; section < 4; ++section)
             for (side = 0; side < 2; ++side) {
                 Root* root = (Model().*rootOf)(section, side);

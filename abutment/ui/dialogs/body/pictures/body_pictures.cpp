@@ -1,6 +1,7 @@
 #include "abutment/ui/dialogs/body/pictures/body_pictures.h"
 
 #include "common/ui/dialogs/structure/footing_section.h"
+#include "common/ui/dialogs/structure/pictures/footing_section_picture.h"
 #include "common/ui/dialogs/structure/pictures/soil_pictures.h"
 #include "platform/core/checked_integer.h"
 
@@ -12,6 +13,7 @@ namespace abutment::ui::body_pictures {
 namespace {
 
 using structure_pictures::LabelAt;
+using structure_pictures::Oblique;
 using structure_pictures::PictureCanvas;
 using structure_pictures::Point;
 
@@ -43,19 +45,6 @@ void AbutPositions(PictureCanvas& c) {
     // The girder from seat to seat.
     c.Box(96, 50, 200, 58, {200, 200, 200});
 }
-
-// 153: oblique boxes, plan x to the right, depth y away from the viewer, height z up.
-struct Oblique {
-    int ox, oy;
-    Point At(double x, double y, double z) const {
-        return {ox + platform::RoundToInteger<int>(x + 0.5 * y), oy - platform::RoundToInteger<int>(z + 0.5 * y)};
-    }
-    void Box(PictureCanvas& c, double x0, double x1, double y0, double y1, double z0, double z1) const {
-        c.Area({At(x0, y0, z0), At(x1, y0, z0), At(x1, y0, z1), At(x0, y0, z1)}, {205, 205, 205});
-        c.Area({At(x1, y0, z0), At(x1, y1, z0), At(x1, y1, z1), At(x1, y0, z1)}, {170, 170, 170});
-        c.Area({At(x0, y0, z1), At(x1, y0, z1), At(x1, y1, z1), At(x0, y1, z1)}, {235, 235, 235});
-    }
-};
 
 // A stepped footing 56 long and 30 deep, its lower part on the side of the step, and the wall (long
 // across the bridge) on its higher part.
@@ -127,30 +116,9 @@ void WallShape(PictureCanvas& c, bool varying) {
 
 // 149, 150: the section along the step with the wall on the higher part.
 void StepSection(PictureCanvas& c, bool twoSteps) {
-    structure_dialogs::FootingSectionValues v;
-    v.twoSteps = twoSteps;
-    v.ha1 = 0.8;
-    v.ha2 = 0.4;
-    v.ba1 = 1.2;
-    v.sa1 = 0.4;
-    v.ba2 = twoSteps ? 0.8 : 2.4;
-    if (twoSteps) {
-        v.ha3 = 0.4;
-        v.sa2 = 0.4;
-        v.ba3 = 1.2;
-    }
-    v.hb1 = 0.4;
-    v.sb1 = 0.3;
-    v.bb1 = 0.8;
-    constexpr double scale = 27.0;
-    const int left = 10, base = 106;
-    std::vector<Point> outline;
-    for (const auto& [x, y] : v.Outline())
-        outline.push_back({left + platform::RoundToInteger<int>(x * scale), base - platform::RoundToInteger<int>(y * scale)});
-    c.Area(outline);
-    const double xWall = v.TotalLength() - 0.9;
-    const int wallX = left + platform::RoundToInteger<int>(xWall * scale);
-    c.Box(wallX - 10, 8, wallX + 10, base - platform::RoundToInteger<int>(v.TotalHeight() * scale));
+    const structure_pictures::PickerStepSection section = structure_pictures::DrawPickerStepSection(c, twoSteps, 106);
+    const int wallX = section.X(section.values.TotalLength() - 0.9);
+    c.Box(wallX - 10, 8, wallX + 10, section.Y(section.values.TotalHeight()));
 }
 
 // 314, 318: the wall in elevation (front face on the left), parapet at the back, the bridge seat in

@@ -98,4 +98,31 @@ void DrawFootingSection(graphics::DrawingSurface& surface, bool twoSteps) {
     c.DashedLine(X(length - v.UndersideWidth()), kBase, X(length) + 2, kBase);
 }
 
+int PickerStepSection::X(double x) const { return kLeft + platform::RoundToInteger<int>(x * kScale); }
+int PickerStepSection::Y(double y) const { return base - platform::RoundToInteger<int>(y * kScale); }
+
+PickerStepSection DrawPickerStepSection(PictureCanvas& canvas, bool twoSteps, int base) {
+    PickerStepSection section;
+    section.base = base;
+    FootingSectionValues& v = section.values;
+    v.twoSteps = twoSteps;
+    v.ha1 = 0.8;
+    v.ha2 = 0.4;
+    v.ba1 = 1.2;
+    v.sa1 = 0.4;
+    v.ba2 = twoSteps ? 0.8 : 2.4;
+    if (twoSteps) {
+        v.ha3 = 0.4;
+        v.sa2 = 0.4;
+        v.ba3 = 1.2;
+    }
+    v.hb1 = 0.4;
+    v.sb1 = 0.3;
+    v.bb1 = 0.8;
+    std::vector<Point> outline;
+    for (const auto& [x, y] : v.Outline()) outline.push_back({section.X(x), section.Y(y)});
+    canvas.Area(outline);
+    return section;
+}
+
 }  // namespace structure_pictures

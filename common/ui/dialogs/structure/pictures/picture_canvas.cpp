@@ -1,6 +1,7 @@
 #include "common/ui/dialogs/structure/pictures/picture_canvas.h"
 
 #include "common/graphics/lines/device_lines.h"
+#include "platform/core/checked_integer.h"
 
 #include <algorithm>
 
@@ -92,6 +93,16 @@ void PictureCanvas::DimensionV(int x, int y1, int y2, std::string_view label, La
     const int middle = (y1 + y2) / 2 - kTextHeight / 2;
     if (at == LabelAt::Right) Text(x + kGap + 1, middle, label);
     else RightText(x - kGap, middle, label);
+}
+
+Point Oblique::At(double x, double y, double z) const {
+    return {ox + platform::RoundToInteger<int>(x + 0.5 * y), oy - platform::RoundToInteger<int>(z + 0.5 * y)};
+}
+
+void Oblique::Box(PictureCanvas& c, double x0, double x1, double y0, double y1, double z0, double z1) const {
+    c.Area({At(x0, y0, z0), At(x1, y0, z0), At(x1, y0, z1), At(x0, y0, z1)}, {205, 205, 205});
+    c.Area({At(x1, y0, z0), At(x1, y1, z0), At(x1, y1, z1), At(x1, y0, z1)}, {170, 170, 170});
+    c.Area({At(x0, y0, z1), At(x1, y0, z1), At(x1, y1, z1), At(x0, y1, z1)}, {235, 235, 235});
 }
 
 }  // namespace structure_pictures

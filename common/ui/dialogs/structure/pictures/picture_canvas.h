@@ -71,4 +71,13 @@ private:
     graphics::SurfaceStateKeeper keeper_;
 };
 
+// Oblique boxes of the pickers' plan pictures (the pier's 185, the abutment's 153): plan x to the
+// right, depth y away from the viewer (drawn half a unit up and right per unit), height z up.
+struct Oblique {
+    int ox, oy;  // screen point of the plan's origin at height 0
+    Point At(double x, double y, double z) const;
+    // The faces seen from the front, right and top, in three greys.
+    void Box(PictureCanvas& c, double x0, double x1, double y0, double y1, double z0, double z1) const;
+};
+
 }  // namespace structure_pictures

@@ -1,5 +1,6 @@
 #include "pier/ui/dialogs/structure/pictures/picker_pictures.h"
 
+#include "common/ui/dialogs/structure/pictures/footing_section_picture.h"
 #include "pier/ui/dialogs/structure/footing_section.h"
 #include "pier/ui/dialogs/structure/pictures/picture_canvas.h"
 #include "pier/ui/dialogs/structure/shape_picker_presenter.h"
@@ -56,20 +57,6 @@ void ColumnShapes(PictureCanvas& c) {
     c.CentredText(190, 0, "円形");
 }
 
-// 185: oblique boxes, plan x to the right, depth y away from the viewer, height z up.
-struct Oblique {
-    int ox, oy;  // screen point of the plan's origin at height 0
-    Point At(double x, double y, double z) const {
-        return {ox + platform::RoundToInteger<int>(x + 0.5 * y), oy - platform::RoundToInteger<int>(z + 0.5 * y)};
-    }
-    // The faces seen from the front, right and top.
-    void Box(PictureCanvas& c, double x0, double x1, double y0, double y1, double z0, double z1) const {
-        c.Area({At(x0, y0, z0), At(x1, y0, z0), At(x1, y0, z1), At(x0, y0, z1)}, {205, 205, 205});
-        c.Area({At(x1, y0, z0), At(x1, y1, z0), At(x1, y1, z1), At(x1, y0, z1)}, {170, 170, 170});
-        c.Area({At(x0, y0, z1), At(x1, y0, z1), At(x1, y1, z1), At(x0, y1, z1)}, {235, 235, 235});
-    }
-};
-
 // A stepped footing 50 long (along the bridge) and 30 deep, 14 high with its lower part (8 high) on
 // the side of the step, and the column on its higher part.
 void SteppedFooting(PictureCanvas& c, int left, int bottom, int direction) {
@@ -114,35 +101,16 @@ void StepDirections(PictureCanvas& c) {
 
 // 178, 181: the section along the step direction with the column on it.
 void StepSection(PictureCanvas& c, bool twoSteps) {
-    FootingSectionValues v;
-    v.twoSteps = twoSteps;
-    v.ha1 = 0.8;
-    v.ha2 = 0.4;
-    v.ba1 = 1.2;
-    v.sa1 = 0.4;
-    v.ba2 = twoSteps ? 0.8 : 2.4;
-    if (twoSteps) {
-        v.ha3 = 0.4;
-        v.sa2 = 0.4;
-        v.ba3 = 1.2;
-    }
-    v.hb1 = 0.4;
-    v.sb1 = 0.3;
-    v.bb1 = 0.8;
-    constexpr double scale = 27.0;
-    const int left = 10, base = 76;
-    std::vector<Point> outline;
-    for (const auto& [x, y] : v.Outline())
-        outline.push_back({left + platform::RoundToInteger<int>(x * scale), base - platform::RoundToInteger<int>(y * scale)});
-    c.Area(outline);
+    const structure_pictures::PickerStepSection section = structure_pictures::DrawPickerStepSection(c, twoSteps, 76);
+    const FootingSectionValues& v = section.values;
     // The column on the top at the section's middle.
     const double middle = v.TotalLength() / 2;
     double topAt = v.ha1;
     for (const NamedSegment& s : v.TopSegments()) {
         if (middle >= s.segment.x0 && middle <= s.segment.x1) topAt = LineHeightAt(s.segment, middle);
     }
-    const int columnX = left + platform::RoundToInteger<int>(middle * scale);
-    c.Box(columnX - 9, 6, columnX + 9, base - platform::RoundToInteger<int>(topAt * scale));
+    const int columnX = section.X(middle);
+    c.Box(columnX - 9, 6, columnX + 9, section.Y(topAt));
 }
 
 // 296, 295: the pier in the ground, on its footing or on piles.

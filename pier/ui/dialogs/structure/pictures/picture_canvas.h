@@ -6,6 +6,7 @@
 
 namespace pier::ui::pictures {
 using structure_pictures::LabelAt;
+using structure_pictures::Oblique;
 using structure_pictures::PictureCanvas;
 using structure_pictures::Point;
 }  // namespace pier::ui::pictures

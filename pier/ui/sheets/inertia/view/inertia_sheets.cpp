@@ -136,26 +136,47 @@ CInertiaHostPage::CInertiaHostPage(sheets::Sheet& sheet, InertiaHostPagePresente
     page->Add(placeholder, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizer(page);
 
-    if (presenter.Kind() == InertiaHostKind::Footing) m_types = new CPSheetEqKH2(this, presenter);
-    else m_types = new CPSheetEqInfoKH(this, presenter);
-    // Hidden until it stands over its placeholder: shown at its first size beside the layout, its
-    // tab control would be placed in nothing as the sheet around opens.
-    m_types->Hide();
+    if (!display || presenter.Direction() == 0) MakeTypeSheet();
     presenter.SetOnCaseShown([this] { ShowCase(); });
 }
 
-void CInertiaHostPage::AfterOpen() {
-    if (!m_attached) {
-        for (int tab = 0; tab < m_presenter.ChildCount(); ++tab) {
-            sheets::SetPageCaption(*m_types, tab, m_presenter.ChildCaption(tab));
-        }
-        sheets::AttachSheetAsChild(*this, *m_types, false);
-        sheets::PlaceSheetOverControl(*this, *m_types, InertiaHostPagePresenter::kChildPlaceholder);
-        m_types->Show();
-        m_attached = true;
+void CInertiaHostPage::MakeTypeSheet() {
+    if (m_presenter.Kind() == InertiaHostKind::Footing) m_types = new CPSheetEqKH2(this, m_presenter);
+    else m_types = new CPSheetEqInfoKH(this, m_presenter);
+    // Hidden until it stands over its placeholder: shown at its first size beside the layout, its
+    // tab control would be placed in nothing as the sheet around opens.
+    m_types->Hide();
+}
+
+void CInertiaHostPage::AttachTypeSheet() {
+    for (int tab = 0; tab < m_presenter.ChildCount(); ++tab) {
+        sheets::SetPageCaption(*m_types, tab, m_presenter.ChildCaption(tab));
     }
+    sheets::AttachSheetAsChild(*this, *m_types, false);
+    sheets::PlaceSheetOverControl(*this, *m_types, InertiaHostPagePresenter::kChildPlaceholder);
+    m_types->Show();
+    m_attached = true;
+}
+
+CInertiaTypeSheet& CInertiaHostPage::TypeSheet() {
+    if (m_types == nullptr) {
+        MakeTypeSheet();
+        AttachTypeSheet();
+        Layout();
+    }
+    return *m_types;
+}
+
+void CInertiaHostPage::AfterOpen() {
+    if (!m_attached && m_types != nullptr) AttachTypeSheet();
     m_presenter.ShowCase();
     Layout();
+}
+
+void CInertiaHostPage::OnSetActive() {
+    // The display sheet shows every page once, hidden, while it is placed in its form: the child
+    // sheet waits for the tab to come to the front in the shown form.
+    if (m_types == nullptr && GetSheet().SheetWindow().IsShown()) TypeSheet();
 }
 
 void CInertiaHostPage::ShowCase() {
@@ -176,6 +197,8 @@ void CInertiaHostPage::ShowCase() {
 
 void CInertiaHostPage::Redisplay(const InertiaPageInputs& inputs) {
     m_presenter.Redisplay(inputs);
+    // A child sheet not made yet shows the presenter's values when it is.
+    if (m_types == nullptr) return;
     for (int tab = 0; tab < m_types->PageCount(); ++tab) m_types->TypePage(tab).Redisplay();
 }
 

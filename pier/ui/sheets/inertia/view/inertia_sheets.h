@@ -58,17 +58,27 @@ public:
 };
 
 // A direction page: the load case and, over its placeholder, the child sheet.
+// In a form's display sheet the second direction's child sheet (four tab pages of fifteen controls on
+// the footing) is made only when that direction's tab first comes to the front, or when asked for:
+// a click on the form's tree item pays for the pages it shows. The first direction's is made with the
+// page, so that the display sheet takes the size its child sheets need (both directions' are alike).
 class CInertiaHostPage : public sheets::PropertyPage {
 public:
     CInertiaHostPage(sheets::Sheet& sheet, InertiaHostPagePresenter& presenter);
     InertiaHostPagePresenter& Presenter() { return m_presenter; }
-    CInertiaTypeSheet& TypeSheet() const { return *m_types; }
+    // The child sheet, made and shown now if it was not yet.
+    CInertiaTypeSheet& TypeSheet();
+    bool HasTypeSheet() const { return m_types != nullptr; }
     // A display page: new records and flags.
     void Redisplay(const InertiaPageInputs& inputs);
 
 private:
     void AfterOpen() override;
+    void OnSetActive() override;
     void ShowCase();
+    void MakeTypeSheet();
+    // The child sheet over its placeholder, its captions set and its pages showing their values.
+    void AttachTypeSheet();
 
     InertiaHostPagePresenter& m_presenter;
     CInertiaTypeSheet* m_types = nullptr;
