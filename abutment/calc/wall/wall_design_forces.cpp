@@ -410,7 +410,7 @@ int GetForceOfWallByCase0(CTarvoACalc& model, const WallForceTerms& terms, const
                             sign != 0 ? 1 : 0,
                             GetWallInertiaSign(model),
                             sign == 1 ? 1.0 : (sign == 2 ? -1.0 : 0.0)};
-    WallSectionSums sums{total, summary};
+    WallSectionSums sums{total, summary, 0.0, {}};
     sums.term.m_nCaseIndex = total.m_nCaseIndex;
 
     if (!AddSuperstructureReaction(c, sums) || !AddBody(c, sums) || !AddParapetTopOverload(c, sums)) return 0;

@@ -24,6 +24,7 @@
 #include "pier/model/stability/safety_lv2_results.h"
 #include "pier/model/stability/safety_results.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "pier/report/pier_report_context.h"
 
 #include <algorithm>
 

@@ -10,6 +10,7 @@
 #include "common/report/text/report_text.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "pier/report/pier_report_context.h"
 
 #include <algorithm>
 
