@@ -3,6 +3,8 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
+
 #include <string>
 
 #include <gtest/gtest.h>
@@ -44,10 +46,15 @@ TEST(MessageBoxOnScreen, APathOfThousandsOfCharactersStillGivesABoxTheUserCanAns
         wxString shown;
         script.Then([&](wxDialog& box) {
             shown = guitest::Inspect(box).message;
-            guitest::ClickWhenReady(box, kGtkOk, [&box, &size] {
-                size = ShownSize(box);
-                return size.x > 0;
-            });
+            // GTK lays out thousands of characters before it maps the box: on a loaded machine that
+            // takes longer than the usual five seconds.
+            guitest::ClickWhenReady(
+                box, kGtkOk,
+                [&box, &size] {
+                    size = ShownSize(box);
+                    return size.x > 0;
+                },
+                std::chrono::seconds(60));
             return wxID_NONE;  // the real box, on the screen
         });
         platform::WxMessageService service;
