@@ -1,8 +1,10 @@
 #include "gui/gui_test_support.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,13 @@
 #include <wx/weakref.h>
 
 namespace guitest {
+
+std::filesystem::path OwnTempFolder() {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zw-gui-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
 
 void PumpEvents() {
     for (int i = 0; i < 3; ++i) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include <wx/modalhook.h>
 
 namespace guitest {
+
+// A folder of this test program's own under the temporary folder: the shards of a GUI suite run
+// side by side, and two that wrote one file name there would overwrite or delete each other's file.
+std::filesystem::path OwnTempFolder();
 
 // Lets the toolkit deliver what is queued: posted calls, paint and size events, pending deletions.
 void PumpEvents();

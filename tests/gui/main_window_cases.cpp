@@ -93,7 +93,7 @@ TEST_P(MainWindow, NewReplacesTheDocumentWithAFreshOne) {
 }
 
 TEST_P(MainWindow, OpenOffersDocumentFilesAndSaysAFileItCannotRead) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "橋脚 open-test.zwd";
+    const std::filesystem::path file = guitest::OwnTempFolder() / "橋脚 open-test.zwd";
     std::ofstream(file) << "FT_ZWTARVOPIER";
 
     platform::RecordingMessageService messages;

@@ -82,7 +82,7 @@ protected:
 // An edited document saved under a new name, a new document, then the saved one opened: it comes
 // back with its title, its options and the globals they set, unmodified, under its file's name.
 TEST_P(TamsoloWindow, SaveAsWritesTheDocumentAndOpenReadsItBack) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "橋台 save-test.zwd";
+    const std::filesystem::path file = guitest::OwnTempFolder() / "橋台 save-test.zwd";
     std::filesystem::remove(file);
     test_support::GlobalsScope keepGlobals;
     platform::RecordingMessageService messages;
@@ -145,7 +145,7 @@ TEST_P(TamsoloWindow, AnOlderDocumentOpensConvertedButUnmodified) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::filesystem::path file = std::filesystem::temp_directory_path() / "橋台 older-version.zwd";
+        const std::filesystem::path file = guitest::OwnTempFolder() / "橋台 older-version.zwd";
         abutment_document_test::Version2Document older;
         older.version = c.version;
         older.states = c.states;

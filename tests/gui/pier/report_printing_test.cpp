@@ -13,6 +13,7 @@
 #include <wx/weakref.h>
 
 #include "gui/common/user_actions.h"
+#include "gui/gui_test_support.h"
 #include "pier/app/velquin_program.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/report/driver/report_pdf.h"
@@ -139,7 +140,7 @@ TEST_F(ReportPrinting, ThePreviewHasThePagesOfAPdfOfTheSamePaperAndResolution) {
 
     // The preview's paper: A4 at 600 dpi (the toolkit's preview resolution), printed to its edges.
     pier::PierReportDriver pdf(*Doc());
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "zw_preview_pages.pdf";
+    const std::filesystem::path path = guitest::OwnTempFolder() / "zw_preview_pages.pdf";
     const pier::ReportPdfResult written = pier::WriteReportPdf(pdf, path, {210.0, 297.0, 600, 0.0});
     ASSERT_TRUE(written.written) << written.error;
     EXPECT_EQ(PageKinds(pdf), PageKinds(shown));
