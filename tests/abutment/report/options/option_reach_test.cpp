@@ -18,6 +18,7 @@
 #include "abutment/model/root/tarvo_option_info.h"
 #include "abutment/model/structure/struct_wall.h"
 #include "abutment/report/driver/abutment_report_driver.h"
+#include "abutment/ui/forms/footing/footing_check_forms.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "common/model/loads/anyload_info.h"
@@ -34,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,6 +88,9 @@ struct OptionRow {
     std::vector<int> chapters;                  // the printed results it governs
     // What both documents are given first, where the setting acts only under another one.
     std::function<void(CTarvoACalc&)> setup = nullptr;
+    // Cells (joined by "|") worked out by hand that the changed document prints and the saved one
+    // does not; empty when the row checks only that the print differs.
+    std::string handWorked = {};
 };
 
 // Opens the saved abutment, prints its chapters, changes the setting, recalculates and prints again:
@@ -114,6 +119,12 @@ void ExpectReaches(const OptionRow& row) {
     for (const int c : row.chapters) chapters += " " + std::to_string(c);
     EXPECT_NE(before, after) << row.sheet << " / " << row.setting << " does not reach the printed results of chapter"
                              << chapters << (why.empty() ? "" : " (recalculation: " + why + ")");
+    if (!row.handWorked.empty()) {
+        EXPECT_NE(after.find(row.handWorked), std::string::npos)
+            << row.sheet << " / " << row.setting << ": chapter" << chapters << " does not print " << row.handWorked;
+        EXPECT_EQ(before.find(row.handWorked), std::string::npos)
+            << row.sheet << " / " << row.setting << ": the saved document prints " << row.handWorked << " already";
+    }
 }
 
 // ---- the program options ----
@@ -163,9 +174,13 @@ void SoilOnTheFooting(CTarvoACalc& m) {
     m.SetSoilOutlineMode(0);
 }
 
-void WaterAndSoilOnTheFooting(CTarvoACalc& m) {
+// Water and surcharge soil on the footing, and the buoyancy taken into the members' forces: the
+// level-2 cases then include those with buoyancy (BuildLevel2Cases), where the surcharge soil's
+// setting with buoyancy acts.
+void BuoyantSoilOnTheFooting(CTarvoACalc& m) {
     WaterOnTheFooting(m);
     SoilOnTheFooting(m);
+    m.GetFootingOptionRecord().Set(abutment::kFootMemberBuoyancy, 1);
 }
 
 // A width of 1.0 m typed into every level-1 shear position of the footing, as the position sheet
@@ -349,8 +364,18 @@ const std::vector<OptionRow>& FootingOptionRows() {
         Footing("下側鉄筋計算時の上載土 (考慮しない)", kFootLowerBarsSurcharge, 0, {kFootingLevel2}, Fixture::StartPiles,
                 SoilOnTheFooting),
         Footing("せん断照査時の震度法の配筋 (参照しない)", kFootLevel2RefersLevel1Bars, 0, {kInput}),
-        Footing("浮力考慮時の上載土", kFootBuoyancySurcharge, 1, {kInput}, Fixture::StartPiles,
-                WaterAndSoilOnTheFooting),
+        // In the cases with buoyancy the surcharge soil enters the A-A sections: at the wall face,
+        // 2.0 m of heel, S = 18.0 kN/m³ · 1.0 m · 2.0 m · 11.0 m = 396.0 kN on a lever of 1.0 m; with
+        // the body 572.7 kN (544.6 kN·m), the buoyancy 10 · 1.0 · 2.0 · 11.0 = 220.0 kN (the water
+        // stands below the footing's top, so none lifts the soil) and the piles' −8800.0 kN
+        // (−10000.0 kN·m): ΣS = 572.7 + 396.0 − 220.0 − 8800.0 = −8051.3 kN,
+        // ΣM = 544.6 + 396.0 − 220.0 − 10000.0 = −9279.4 kN·m.
+        [] {
+            OptionRow row = Footing("浮力考慮時の上載土", kFootBuoyancySurcharge, 1, {kFootingLevel2},
+                                    Fixture::StartPiles, BuoyantSoilOnTheFooting);
+            row.handWorked = "上載土|396.0|396.0|浮力|-220.0|-220.0|杭反力|-8800.0|-10000.0|合　計|-8051.3|-9279.4";
+            return row;
+        }(),
         Footing("部材計算での浮力による作用力", kFootMemberBuoyancy, 1, {kFootingLevel2}, Fixture::StartPiles,
                 WaterOnTheFooting),
         Footing("せん断ｽﾊﾟﾝの計算に用いる作用力 (鉛直反力のみ)", kFootShearSpanForces, 0, {kInput}),
@@ -440,6 +465,77 @@ const std::vector<OptionRow>& ParapetOptionRows() {
     return rows;
 }
 
+// ---- the shear checks' bars of the other level ----
+
+// "せん断照査時のﾚﾍﾞﾙ2地震時の配筋" and "せん断照査時の震度法の配筋" let a footing shear check take the
+// bars of the other level's bending check where its own level has no bending check of the section.
+// On the saved pile abutment the bending of A-A (both sides) is left uncalculated at one level, as
+// its results sheet stores a section not calculated (the lists switched off), and the shear checks
+// of that level run again as the program re-runs them after a sheet's OK: with "参照する" the
+// upper side of A-A is checked on the other level's bars, with "参照しない" its check is dropped.
+struct OtherLevelBarsRow {
+    const char* setting;
+    abutment::FootingOptionField field;
+    int shearLevel1;  // the level of the shear check (1 level 1, 0 level 2); the bending of that level is off
+    int chapter;
+    std::function<int(CTarvoACalc&)> rerun;
+};
+
+const CCheckPositionRoot& UpperShearOfAA(CTarvoACalc& m, int level1) {
+    return *abutment::calc::GetFootingCheckRoot(m, 1, 0, 0, level1);
+}
+
+// Opens the saved pile abutment with the setting, switches the A-A bending of the row's level off
+// and re-runs that level's shear checks.
+void RunWithoutOwnBending(const OtherLevelBarsRow& row, int setting, CTamsoloDoc& document, int& rerunAnswer) {
+    ASSERT_TRUE(saved_abutments::Open(Fixture::StartPiles, document));
+    CTarvoACalc& m = document.GetModel();
+    m.GetFootingOptionRecord().Set(row.field, setting);
+    for (const int side : {0, 1}) abutment::calc::GetFootingCheckRoot(m, 0, 0, side, row.shearLevel1)->SetEnabled(0);
+    rerunAnswer = row.rerun(m);
+}
+
+TEST(AbutmentOptionReach, FootingShearChecksTakeTheOtherLevelsBarsWhereTheirOwnLevelHasNone) {
+    const abutment::ui::FootingCheckRuns& runs = abutment::ui::DefaultFootingCheckRuns();
+    const std::vector<OtherLevelBarsRow> rows = {
+        {"せん断照査時のﾚﾍﾞﾙ2地震時の配筋", abutment::kFootLevel1RefersLevel2Bars, 1, kFootingLevel1,
+         runs.recheckLevel1Shear},
+        {"せん断照査時の震度法の配筋", abutment::kFootLevel2RefersLevel1Bars, 0, kFootingLevel2, runs.recheckLevel2Shear},
+    };
+    for (const OtherLevelBarsRow& row : rows) {
+        SCOPED_TRACE(row.setting);
+        test_support::GlobalsScope globals;
+        CTamsoloDoc referring, notReferring;
+        int referringRan = 0, notReferringRan = 0;
+        RunWithoutOwnBending(row, 1, referring, referringRan);
+        RunWithoutOwnBending(row, 0, notReferring, notReferringRan);
+        EXPECT_EQ(referringRan, 1);
+        EXPECT_EQ(notReferringRan, 1);
+
+        // 参照する: both positions of the upper side (x 1.600 and 3.150) checked on the other level's
+        // bars (D25, do 100 mm): d = H − 100 = 1500 − 100 = 1400 mm at 1.600 where the footing is
+        // 1.5 m thick, 1000 − 100 = 900 mm at 3.150 on the thinner heel.
+        const CCheckPositionRoot& taken = UpperShearOfAA(referring.GetModel(), row.shearLevel1);
+        ASSERT_EQ(taken.GetPositionCount(1), 2u)
+            << row.setting << " (参照する): the shear check of A-A is not run on the other level's bars";
+        const std::array<double, 2> depths{1400.0, 900.0};
+        for (std::size_t p = 0; p < 2; ++p) {
+            const CRcPosition& position = *taken.GetPosition(static_cast<std::ptrdiff_t>(p));
+            EXPECT_EQ(position.GetBarPositionSide(), row.shearLevel1 != 0 ? 0 : 1)
+                << row.setting << " (参照する): position " << p << " does not take its bars from the other level";
+            EXPECT_DOUBLE_EQ(position.m_dD, depths[p]) << "position " << p;
+        }
+        // 参照しない: no bending of its own level, no shear check.
+        const CCheckPositionRoot& dropped = UpperShearOfAA(notReferring.GetModel(), row.shearLevel1);
+        EXPECT_EQ(dropped.GetPositionCount(1), 0u)
+            << row.setting << " (参照しない): the shear check of A-A still runs on the other level's bars";
+        EXPECT_EQ(dropped.m_nCalculated, 0);
+
+        EXPECT_TRUE(PrintedText(referring, {row.chapter}) != PrintedText(notReferring, {row.chapter}))
+            << row.setting << " does not reach the printed results of chapter " << row.chapter;
+    }
+}
+
 TEST(AbutmentOptionReach, ProgramOptions) {
     for (const OptionRow& row : ProgramOptionRows()) ExpectReaches(row);
 }
@@ -462,3 +558,4 @@ TEST(AbutmentOptionReach, ParapetOptions) {
 
 }  // namespace
 }  // namespace abutment_option_reach_test
+
