@@ -21,6 +21,7 @@
 #include "abutment/ui/forms/footing/footing_check_forms.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "abutment/model/loads/calc_case_info.h"
+#include "abutment/model/loads/overload_info.h"
 #include "common/model/loads/anyload_info.h"
 #include "common/model/loads/assign_anyload_info.h"
 #include "common/model/soil/water_level_info.h"
@@ -89,8 +90,10 @@ struct OptionRow {
     // What both documents are given first, where the setting acts only under another one.
     std::function<void(CTarvoACalc&)> setup = nullptr;
     // Cells (joined by "|") worked out by hand that the changed document prints and the saved one
-    // does not; empty when the row checks only that the print differs.
+    // does not (the other way round with handWorkedInSaved, for a setting that takes a term out);
+    // empty when the row checks only that the print differs.
     std::string handWorked = {};
+    bool handWorkedInSaved = false;
 };
 
 // Opens the saved abutment, prints its chapters, changes the setting, recalculates and prints again:
@@ -120,10 +123,14 @@ void ExpectReaches(const OptionRow& row) {
     EXPECT_NE(before, after) << row.sheet << " / " << row.setting << " does not reach the printed results of chapter"
                              << chapters << (why.empty() ? "" : " (recalculation: " + why + ")");
     if (!row.handWorked.empty()) {
-        EXPECT_NE(after.find(row.handWorked), std::string::npos)
-            << row.sheet << " / " << row.setting << ": chapter" << chapters << " does not print " << row.handWorked;
-        EXPECT_EQ(before.find(row.handWorked), std::string::npos)
-            << row.sheet << " / " << row.setting << ": the saved document prints " << row.handWorked << " already";
+        const std::string& with = row.handWorkedInSaved ? before : after;
+        const std::string& without = row.handWorkedInSaved ? after : before;
+        const char* which = row.handWorkedInSaved ? "saved" : "changed";
+        EXPECT_NE(with.find(row.handWorked), std::string::npos)
+            << row.sheet << " / " << row.setting << ": chapter" << chapters << " of the " << which
+            << " document does not print " << row.handWorked;
+        EXPECT_EQ(without.find(row.handWorked), std::string::npos)
+            << row.sheet << " / " << row.setting << ": both documents print " << row.handWorked;
     }
 }
 
@@ -402,6 +409,15 @@ OptionRow Wall(const char* setting, const std::function<void(abutment::CAbutTWal
             std::move(chapters), std::move(setup)};
 }
 
+// The overload also on the parapet's top ("ﾊﾟﾗﾍﾟｯﾄ部への載荷": 載荷する), as the overload sheet stores it
+// (the saved abutments load only the ground behind the abutment).
+void OverloadOnTheParapetTop(CTarvoACalc& m) {
+    abutment::COverloadInfo overload;
+    m.GetOverload(overload);
+    overload.m_nParapetLoading = 1;
+    m.SetOverload(overload);
+}
+
 void EditionH6(CTarvoACalc& m) {
     SetProgramOptions(m, [](auto& o) { o.m_nCodeEdition = 2; });
 }
@@ -415,7 +431,15 @@ const std::vector<OptionRow>& WallOptionRows() {
         Wall("部材の状態 (水中部材)", [](auto& w) { w.m_member.m_material.m_nEnvironment = 1; }),
         Wall("鉛直力による偏心ﾓｰﾒﾝﾄの取扱", [](auto& w) { w.m_nVerticalEccentricity = 1; }),
         Wall("土圧の鉛直成分の取扱", [](auto& w) { w.m_nEarthPressureVertical = 1; }),
-        Wall("ﾊﾟﾗﾍﾟｯﾄ天端の過載荷重の取扱", [](auto& w) { w.m_nParapetOverload = 0; }, {kInput, kConditions, kWall}),
+        // With the overload on the parapet's top 考慮する (saved) the wall's ordinary case takes
+        // V = q·BP·L = 10.00 · 0.500 · 11.000 = 55.0 kN more: ΣV = 3800.0 + 3247.5 + 55.0 = 7102.5 kN.
+        [] {
+            OptionRow row = Wall("ﾊﾟﾗﾍﾟｯﾄ天端の過載荷重の取扱 (考慮しない)", [](auto& w) { w.m_nParapetOverload = 0; },
+                                 {kWall}, OverloadOnTheParapetTop);
+            row.handWorked = "55.0|-|-|-|橋台背面土圧|-|2573.7|-|7692.7|合　計|7102.5";
+            row.handWorkedInSaved = true;
+            return row;
+        }(),
         Wall("d/1.15と橋脚高の比較 (行わない)", [](auto& w) { w.m_nCompareHeight = 0; }, {kInput, kConditions}),
         Wall("曲げﾓｰﾒﾝﾄの算出方法 (Ho 3.0 m)",
              [](auto& w) {
