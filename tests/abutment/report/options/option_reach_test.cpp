@@ -475,9 +475,35 @@ void ParapetLoadsEntered(CTarvoACalc& m) {
     p.m_anyloads[1].m_dY = 1.0;
 }
 
+// An approach slab resting on a seat on the parapet's back (the saved abutments have none), as the
+// parapet sheet stores it: the seat 0.4 m wide, 0.4 m below the parapet's top; the slab's reaction
+// computed from its dimensions, pavement 5.0 and slab 10.0 kN/m² over a span of 3.5 m.
+void ApproachSlabOnASeat(CTarvoACalc& m) {
+    abutment::CParapetInfo& p = m.GetParapetInfo();
+    p.m_nApproachSlab = 1;
+    p.m_nApproachSlabForces = 0;
+    p.m_dHR1 = 0.4;
+    p.m_dHR2 = 0.2;
+    p.m_dHR3 = 0.2;
+    p.m_dBR = 0.4;
+    p.m_dLo = 5.0;
+    p.m_dL = 3.5;
+    p.m_dW1 = 5.0;
+    p.m_dW2 = 10.0;
+}
+
 const std::vector<OptionRow>& ParapetOptionRows() {
     static const std::vector<OptionRow> rows = {
-        Parapet("曲げ照査位置", [](auto& p) { p.m_nMomentPosition = 1; }, {kInput, kConditions, kParapet}),
+        // The approach slab's moment at the parapet's root, R = Rf + T/(W/2) = ½·(5.00 + 10.00)·3.500
+        // + 100.0/1.375 = 26.3 + 72.7 = 99.0 kN/m, taken about the front bars (do 100 mm): lx =
+        // BR + BP − 0.1 = 0.4 + 0.5 − 0.1 = 0.800 m, Mf = 99.0·0.800 = 79.2 kN·m/m (about the
+        // centroid, saved: 0.4 + 0.25 = 0.650 m, 64.4 kN·m/m).
+        [] {
+            OptionRow row = Parapet("曲げ照査位置 (前面鉄筋位置)", [](auto& p) { p.m_nMomentPosition = 1; }, {kParapet},
+                                    ApproachSlabOnASeat);
+            row.handWorked = "0.800|=|79.2|kN･m/m";
+            return row;
+        }(),
         Parapet("せん断照査位置", [](auto& p) { p.m_nShearPosition = 0; }),
         Parapet("1/2H以内の許容せん断応力度 (割増しない)", [](auto& p) { p.m_nDoubleShearAllowable = 0; }, {kInput, kConditions, kParapet}),
         Parapet("鉄筋応力度の照査位置 (鉄筋図心位置)", [](auto& p) { p.m_member.m_material.m_nRebarCheckPosition = 1; }),
