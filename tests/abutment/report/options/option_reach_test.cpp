@@ -26,6 +26,8 @@
 #include "common/model/loads/assign_anyload_info.h"
 #include "common/model/soil/water_level_info.h"
 #include "common/model/stability/safety_direct_info.h"
+#include "common/rc/check/rc_need_as.h"
+#include "common/rc/check/rc_stress_answer.h"
 #include "common/rc/positions/check_position_root.h"
 #include "common/rc/positions/rc_position.h"
 #include "common/report/driver/report_run_driver.h"
@@ -418,6 +420,13 @@ void OverloadOnTheParapetTop(CTarvoACalc& m) {
     m.SetOverload(overload);
 }
 
+// The minimum rebar by the expressway manual of S55 (program options), whose column rule weighs
+// 0.8 % of the needed concrete area against 0.0015·Ac by the member's Acmin rule; the newer rules
+// of the road-bridge code have no such choice.
+void MinimumRebarOfS55(CTarvoACalc& m) {
+    SetProgramOptions(m, [](auto& o) { o.m_nMinRebarRule = 2; });
+}
+
 void EditionH6(CTarvoACalc& m) {
     SetProgramOptions(m, [](auto& o) { o.m_nCodeEdition = 2; });
 }
@@ -426,7 +435,7 @@ const std::vector<OptionRow>& WallOptionRows() {
     static const std::vector<OptionRow> rows = {
         Wall("軸圧縮力による補正 (行う)", [](auto& w) { w.m_nAxialCorrection = 1; }),
         Wall("最小鉄筋量の照査範囲 (柱/梁部材)", [](auto& w) { w.m_member.m_nMinRebarRange = 2; }),
-        Wall("最小鉄筋量Acminの判定方法", [](auto& w) { w.m_member.m_nMinRebarRule = 2; }, {kInput, kConditions, kWall}),
+        Wall("最小鉄筋量Acminの判定方法", [](auto& w) { w.m_member.m_nMinRebarRule = 2; }, {kInput, kConditions}),
         Wall("鉄筋応力度の照査位置 (鉄筋図心位置)", [](auto& w) { w.m_member.m_material.m_nRebarCheckPosition = 1; }),
         Wall("部材の状態 (水中部材)", [](auto& w) { w.m_member.m_material.m_nEnvironment = 1; }),
         Wall("鉛直力による偏心ﾓｰﾒﾝﾄの取扱", [](auto& w) { w.m_nVerticalEccentricity = 1; }),
@@ -583,6 +592,41 @@ TEST(AbutmentOptionReach, FootingShearChecksTakeTheOtherLevelsBarsWhereTheirOwnL
 
         EXPECT_TRUE(PrintedText(referring, {row.chapter}) != PrintedText(notReferring, {row.chapter}))
             << row.setting << " does not reach the printed results of chapter " << row.chapter;
+    }
+}
+
+// The wall's Acmin rule under the minimum rebar of S55: the required minimum of the wall base's
+// column check (its need record's governing area) by each rule. The wall 1700 × 1000 mm: 0.0015·Ac
+// = 0.0015 · 1 700 000 = 2550.0 mm²; the design axial force for A' is 0 (Nd 0.0 printed), so
+// 0.008·A' = 0. Rule 0 (かつ) takes the larger, 2550.0; rule 1 (または) the smaller and rule 2
+// (0.008･A'を満足) 0.008·A' alone, 0.0. The saved wall's 10278.4 mm² satisfies every rule, and the
+// printed table shows both limits but not the governing one, so the rule shows in the calculation
+// only.
+TEST(AbutmentOptionReach, TheWallsAcminRuleGovernsTheRequiredMinimumOfTheColumnCheck) {
+    struct Case {
+        int rule;
+        double required;
+    };
+    for (const Case c : {Case{0, 2550.0}, Case{1, 0.0}, Case{2, 0.0}}) {
+        SCOPED_TRACE(testing::Message() << "最小鉄筋量Acminの判定方法 " << c.rule);
+        test_support::GlobalsScope globals;
+        CTamsoloDoc document;
+        ASSERT_TRUE(saved_abutments::Open(Fixture::StartDirect, document));
+        MinimumRebarOfS55(document.GetModel());
+        document.GetModel().GetWallInfo().m_member.m_nMinRebarRule = c.rule;
+        std::string why;
+        ASSERT_TRUE(saved_abutments::Recalculate(document, &why)) << why;
+        const auto* base = document.GetModel().GetWallInfo().GetMomentRoot(0);
+        ASSERT_NE(base, nullptr);
+        for (int k = 0; k < 3; ++k) {
+            auto* result = dynamic_cast<const CRcStressAnswerInfo*>(base->GetResult(k, 1));
+            ASSERT_NE(result, nullptr) << "case " << k;
+            const CRcNeedAs* need = const_cast<CRcStressAnswerInfo*>(result)->GetNeedAs(0);
+            ASSERT_NE(need, nullptr);
+            EXPECT_DOUBLE_EQ(need->m_dAsMin2, 2550.0) << "case " << k << ": 0.0015·Ac";
+            EXPECT_DOUBLE_EQ(need->m_dAsMin, c.required)
+                << "case " << k << ": the required minimum of the wall base does not follow the Acmin rule " << c.rule;
+        }
     }
 }
 
