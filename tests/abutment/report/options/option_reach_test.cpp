@@ -11,6 +11,7 @@
 // Where a small addition makes the setting act (arbitrary loads, water, surcharge soil on the
 // footing), the row's setup adds it to both documents and the row checks the calculated chapter.
 
+#include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/footing/footing_option.h"
@@ -213,6 +214,25 @@ void SetDirect(CTarvoACalc& m, const std::function<void(CTarvoSafetyDirectInfo&)
     m.SetSafetyDirectInfo(direct);
 }
 
+// The footing stepping down toward the start on the start-side abutment, as the body sheet stores
+// it: the step then lies on the back side, and both the abutment back and the step's back face the
+// bridge axis. Both earth-pressure records decide between active and passive pressure (the saved
+// abutments treat every back as active), and the step-back record keeps the height its dialog
+// offers (the total footing height, 1.5 m; left at 0 the step's back takes no pressure at all). In
+// the ordinary case the step's back then turns passive, its vertical component negative (the
+// passive wall friction of the record's concrete-to-soil rule).
+void PassiveStepOnTheBack(CTarvoACalc& m) {
+    abutment::CTarvoBodyOption body;
+    m.GetBodyOption(body);
+    body.m_nStepPosition = 0;  // 起点方向
+    m.SetBodyOption(body);
+    namespace member = abutment::calc::EarthPressMember;
+    abutment::calc::GetEarthPressInfo(m, member::Footing, 1, 1).m_nActivePassiveRule = 0;  // 主働/受働土圧を判定する
+    CEarthPressInfo& step = abutment::calc::GetEarthPressInfo(m, member::Footing, 0, 1);
+    step.m_nActivePassiveRule = 0;
+    step.m_dH = abutment::calc::GetEarthPressHeight(m, member::Footing);
+}
+
 OptionRow Stability(const char* setting, const std::function<void(CTarvoSafetyDirectInfo&)>& edit,
                     std::vector<int> chapters = {kStability},
                     const std::function<void(CTarvoSafetyDirectInfo&)>& setup = nullptr) {
@@ -369,6 +389,17 @@ const std::vector<OptionRow>& FootingOptionRows() {
         Footing("せん断ｽﾊﾟﾝの上限値のﾁｪｯｸ (行わない)", kFootLevel1SpanLimit, 0, {kFootingLevel1}),
         Footing("地盤反力による作用力 (考慮しない)", kFootGroundReaction, 0, {kFootingLevel1}, Fixture::StartDirect),
         Footing("受働土圧による作用力", kFootPassiveEarthPressure, 1, {kInput}),
+        // The ordinary case's passive step back: Pv = -150.7 kN (the stability result's step-back
+        // element) spread as a triangle over the toe, a = 2.000 m, at the wall face (X 0, e = a):
+        // qs = 0, qe = 2·Pv/a = -150.7 kN/m, S = (qs + qe)·e/2 = -150.7 kN, lever = 2e/3 = 1.333 m,
+        // M = -150.7 · 1.333 = -200.9 kN·m. Left out of the forces, the term is not printed.
+        [] {
+            OptionRow row = Footing("受働土圧による作用力 (含めない; 受働側の段差背面)", kFootPassiveEarthPressure, 1,
+                                    {kFootingLevel1}, Fixture::StartDirect, PassiveStepOnTheBack);
+            row.handWorked = "1|常時|-150.7|0.0|-150.7|1.333|-150.7|-200.9";
+            row.handWorkedInSaved = true;
+            return row;
+        }(),
         Footing("同一列の杭反力 (異なる杭反力とする)", kFootSameRowReaction, 0, {kFootingLevel1}),
         Footing("下側鉄筋計算時の上載土 (考慮しない)", kFootLowerBarsSurcharge, 0, {kFootingLevel2}, Fixture::StartPiles,
                 SoilOnTheFooting),
