@@ -233,6 +233,14 @@ void PassiveStepOnTheBack(CTarvoACalc& m) {
     step.m_dH = abutment::calc::GetEarthPressHeight(m, member::Footing);
 }
 
+// As PassiveStepOnTheBack, the step-back record's height entered as 3.0 m: the ordinary case's
+// passive pressure on the step's back is then larger than the case needs, and is limited to the
+// share that brings the moment about the underside's centre to zero.
+void PassiveStepOnTheBackLimited(CTarvoACalc& m) {
+    PassiveStepOnTheBack(m);
+    abutment::calc::GetEarthPressInfo(m, abutment::calc::EarthPressMember::Footing, 0, 1).m_dH = 3.0;
+}
+
 OptionRow Stability(const char* setting, const std::function<void(CTarvoSafetyDirectInfo&)>& edit,
                     std::vector<int> chapters = {kStability},
                     const std::function<void(CTarvoSafetyDirectInfo&)>& setup = nullptr) {
@@ -280,6 +288,18 @@ const std::vector<OptionRow>& StabilityOptionRows() {
         Stability("過載荷重の載荷方法 (常に考慮)", [](auto& d) { d.m_nLiveLoadRule = 1; }),
         Stability("上部工活荷重を考慮する", [](auto& d) { d.m_nOption21 = 1; }),
         Stability("土圧力の再計算を行う", [](auto& d) { d.m_bRecalcEarthPressure = 1; }, {kInput}),
+        // The sliding and overturning checks take the sums without the live load (16123.5 − 1163.0 =
+        // 14960.5 kN, M −151.7 kN·m, the step's passive pressure as limited for the case's own
+        // sums). Worked again against those sums, the passive pressure is limited anew so that it
+        // just turns their moment to zero: M 0.1 (rounding), and the step's V grows from −240.9 to
+        // −256.1 kN, V = 14960.5 − 15.2 = 14945.3 kN.
+        [] {
+            OptionRow row = Stability("土圧力の再計算を行う (段差背面の受働土圧が制限される)",
+                                      [](auto& d) { d.m_bRecalcEarthPressure = 1; });
+            row.setup = PassiveStepOnTheBackLimited;
+            row.handWorked = "滑動･転倒照査用の作用力(V=14945.3,M=0.1)";
+            return row;
+        }(),
         Stability("根入れ効果に対する割増を行わない", [](auto& d) { d.m_bEmbedmentIncrease = 0; }),
         [] {
             OptionRow row = Stability("死荷重時の浮力を考慮する", [](auto& d) { d.m_bDeadLoadBuoyancy = 1; });
