@@ -779,10 +779,13 @@ TEST_P(PrintedValues, TheFootingsLevel2ShearTablesPrintFactorsThatGiveTheirConcr
 //   τm  = Sh·1000 / (b·d)                       (Sh kN, b and d mm; the gravitational fixtures' cm, kgf)
 //   τa1 = Ce·Cpt·Cdc (or α)·k·τa1'             in an ordinary case, and
 //   τa1 = Ce·Cpt·Cdc·τc                         in a seismic or increased one (from the third edition
-//                                               on; the older tables print no factor of τa1),
+//                                               on),
 // on the footing's entered concrete allowables (a factor the edition does not print counts 1; k the
-// increase of the load case the column belongs to). Each
-// printed figure is rounded to its last digit: within 0.6 % and the last digit.
+// increase of the load case the column belongs to). Before the third edition every case takes
+// α·k·τa1' with k the check position's own factor (1.5·τa1' when the case is marked increased), and
+// on the upper bars, where the check always takes the deep-beam factor, the printed a and do give the
+// printed α = 3 − a/do (1 ≦ α ≦ 2). Each printed figure is rounded to its last digit: within 0.6 %
+// and the last digit.
 TEST_P(PrintedValues, TheFootingsLevel1ShearTablesPrintRowsThatGiveTheirStressAndAllowable) {
     PrintedChapter printed(bench.document, 6);
     ASSERT_GT(printed.Pages(), 0);
@@ -814,7 +817,8 @@ TEST_P(PrintedValues, TheFootingsLevel1ShearTablesPrintRowsThatGiveTheirStressAn
                 const std::vector<std::string> sh = row("有効高変化考慮時せん断力"), b = row("部材幅"), d = row("部材有効高"),
                                                tauM = row("平均せん断応力度"), ce = row("有効高に関する補正係数"),
                                                cpt = row("引張鉄筋比に関する補正係数"), cdc = row("せん断ｽﾊﾟﾝ比による割増係数"),
-                                               alpha = row("ﾃﾞｨｰﾌﾟﾋﾞｰﾑによる割増し係数"), tauA1 = row("許容せん断応力度");
+                                               alpha = row("ﾃﾞｨｰﾌﾟﾋﾞｰﾑによる割増し係数"), tauA1 = row("許容せん断応力度"),
+                                               span = row("せん断スパン"), depthAtFace = row("柱端位置の有効高");
                 ASSERT_FALSE(tauM.empty() || tauA1.empty()) << block << ": τm or τa1 not printed";
                 const int direction = (section == 0 || section == 1) ? 0 : 1;  // A-A, B-B along the bridge axis
                 for (std::size_t c = 0; c < tauA1.size() && c < p->GetResultCount(); ++c) {
@@ -825,12 +829,6 @@ TEST_P(PrintedValues, TheFootingsLevel1ShearTablesPrintRowsThatGiveTheirStressAn
                     const double expectedTauM = std::fabs(shear) * lengthScale / (width * depth);
                     EXPECT_NEAR(tm, expectedTauM, 0.006 * expectedTauM + 0.0006 + 0.006 * (g_UnitSystem == 0))
                         << block << " case " << c + 1 << ": the printed τm is not the printed Sh over the printed b·d";
-                    // Before the third edition the table prints α but not the case's increase nor the
-                    // doubling the footing's τa1 takes on the upper side: only τm is worked there.
-                    if (!IsNewerEdition()) {
-                        ++worked;
-                        continue;
-                    }
                     double factors = 1.0;
                     // A factor row prints "-" in its unit column before its values.
                     for (const auto* factorRow : {&ce, &cpt, &cdc, &alpha}) {
@@ -848,6 +846,20 @@ TEST_P(PrintedValues, TheFootingsLevel1ShearTablesPrintRowsThatGiveTheirStressAn
                     double base = k * tauA1Entered;
                     if (IsNewerEdition() && (r->m_nIncrease != 0 || r->GetInertiaDirection() != 0))
                         base = tauCEntered;
+                    if (!IsNewerEdition()) {
+                        const double own = p->GetIncreaseFactor() > 0.0 ? p->GetIncreaseFactor() : 1.0;
+                        base = (r->m_nIncrease != 0 ? 1.5 : own) * tauA1Entered;
+                        if (side == 0) {
+                            double a = 0.0, dO = 0.0, printedAlpha = 0.0;
+                            ASSERT_TRUE(number(span, c, a) && number(depthAtFace, c, dO) &&
+                                        number(alpha, c + 1, printedAlpha))
+                                << block << " case " << c + 1
+                                << ": the deep-beam factor α the upper bars take is not printed with its a and do";
+                            const double byFormula = 2.0 * dO >= a ? std::clamp(3.0 - a / dO, 1.0, 2.0) : 1.0;
+                            EXPECT_NEAR(printedAlpha, byFormula, 0.0006)
+                                << block << " case " << c + 1 << ": the printed α is not 3 − a/do of the printed a and do";
+                        }
+                    }
                     const double expected = factors * base;
                     EXPECT_NEAR(ta, expected, 0.006 * expected + 0.0006 + 0.006 * (g_UnitSystem == 0))
                         << block << " case " << c + 1
@@ -861,12 +873,63 @@ TEST_P(PrintedValues, TheFootingsLevel1ShearTablesPrintRowsThatGiveTheirStressAn
                         EXPECT_NEAR(tm, byHand[c][0], 1e-9) << "τm by hand, case " << c + 1;
                         EXPECT_NEAR(ta, byHand[c][1], 1e-9) << "τa1 by hand, case " << c + 1;
                     }
+                    if (GetParam() == Fixture::DirectGravity2 && section == 1 && side == 0 && i == 0 && c == 1) {
+                        // By hand, B-B upper bars at the column face (b 600, d 140 cm), case 2 seismic,
+                        // Sh 16.62 tf: τm = 16.62·1000/(600·140) = 0.198 → 0.20 kgf/cm²; the run hands
+                        // the older span candidates a1, a2 as 0, so a = 0 and α = 3 − 0/140 = 3 → 2.000;
+                        // τa1 = 2.000·3.90 = 7.80 kgf/cm².
+                        EXPECT_NEAR(tm, 0.20, 1e-9) << "τm by hand";
+                        EXPECT_NEAR(ta, 7.80, 1e-9) << "τa1 by hand";
+                        double printedAlpha = 0.0;
+                        EXPECT_TRUE(number(alpha, c + 1, printedAlpha) && printedAlpha == 2.0) << "α by hand";
+                    }
                     ++worked;
                 }
                 from = end + 1;
             }
         }
     EXPECT_GT(worked, 0) << "no level-1 shear case printed";
+}
+
+// Chapter 6, the footing's level-1 shear write-ups: the span legend's do (from H8) and the deep-beam
+// block's α, a1 and do (before H8) are the values the position's table beside them shows for the
+// cases checked on the position's side; with no case checked there, "-". A footing case is checked
+// only on the side its face moment puts in tension, so case 1 of a position may hold no span values:
+// printed from it, the legend showed do = 0.00 beside a table of d = 1400.0.
+TEST_P(PrintedValues, TheFootingsShearWriteUpsPrintTheSpanValuesTheirTableShows) {
+    PrintedChapter printed(bench.document, 6);
+    ASSERT_GT(printed.Pages(), 0);
+    // The first value of a table row that is not "-" (a factor row's unit column prints "-"), or "-".
+    const auto firstChecked = [](const std::vector<std::string>& row) {
+        for (const std::string& v : row)
+            if (v != "-") return v;
+        return std::string("-");
+    };
+    struct Pair {
+        const char* writeUp;  // the write-up's label
+        const char* table;    // the label of the table row it must agree with
+    };
+    const std::vector<Pair> pairs = {{"位置で求める。", "柱端位置の有効高"},
+                                     {"壁前面におけるフーチングの有効高", "柱端位置の有効高"},
+                                     {"ディープビームによる割増し係数", "ﾃﾞｨｰﾌﾟﾋﾞｰﾑによる割増し係数"}};
+    int compared = 0;
+    for (const Pair& pair : pairs) {
+        for (int at = printed.Find(pair.writeUp); at >= 0; at = printed.Find(pair.writeUp, 0, at + 1)) {
+            const std::vector<std::string> legend = printed.ValuesRightOf(at);
+            ASSERT_EQ(legend.size(), 1u) << pair.writeUp << ": " << legend.size() << " values printed";
+            const int row = printed.Find(pair.table, 0, at);
+            ASSERT_GE(row, 0) << pair.writeUp << ": no table after the write-up";
+            const std::string shown = firstChecked(printed.ValuesRightOf(row));
+            // The legend prints do with one more (or one fewer) decimal than the table.
+            const bool same = legend[0] == "-" || shown == "-"
+                                  ? legend[0] == shown
+                                  : std::fabs(std::atof(legend[0].c_str()) - std::atof(shown.c_str())) <= 0.051;
+            EXPECT_TRUE(same) << pair.writeUp << " prints " << legend[0] << " where the table's "
+                                        << pair.table << " of the first case checked is " << shown;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0) << "no span legend printed";
 }
 
 // Chapter 7, the footing's level-2 bending: every yield-moment table (each section, side and
