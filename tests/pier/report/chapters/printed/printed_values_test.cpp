@@ -387,10 +387,11 @@ TEST_P(PrintedValues, TheBearingBlocksPrintedInputsGiveTheirPrintedCapacity) {
 //         the load cases' increases), Ce·Cpt·CN·τc in a seismic one,
 // on the column's entered concrete allowables. By hand on direct_si_ed4, the first seismic table at
 // the column base (S 1097.5 kN, b 3000, d 1900; Ce 0.865, Cpt 1.211): τm = 1097.5·1000/(3000·1900) =
-// 0.1925 → 0.193, τa1 = 0.865·1.211·0.35 = 0.3666 → 0.366 N/mm². The older edition's table (before
-// H8 it prints Sh and α beside the 1.5·τa1' of the increased cases) is left to the column's own tests.
+// 0.1925 → 0.193, τa1 = 0.865·1.211·0.35 = 0.3666 → 0.366 N/mm². Before H8 every case takes k·τa1'
+// (its own increase, 1.5 in a seismic case) with no size factor; by hand on direct_gravity_ed2, the
+// seismic case along the bridge axis at the base (Sh 157.81 tf, b 300, d 190 cm): τm =
+// 157.81·1000/(300·190) = 2.769 → 2.77, τa1 = 1.5·3.90 = 5.85 kgf/cm².
 TEST_P(PrintedValues, TheColumnsLevel1ShearTablesPrintRowsThatGiveTheirStressAndAllowable) {
-    if (!IsNewerEdition()) GTEST_SKIP() << "the older edition's column tables are not worked here";
     PrintedChapter printed(bench.document, 4);
     ASSERT_GT(printed.Pages(), 0);
     const auto& concrete = Model().GetColumnInfo().m_member.m_material.m_concreteAllow;
@@ -405,6 +406,7 @@ TEST_P(PrintedValues, TheColumnsLevel1ShearTablesPrintRowsThatGiveTheirStressAnd
         value = std::atof(row[k].c_str());
         return true;
     };
+    const double digit = g_UnitSystem != 0 ? 0.0006 : 0.006;  // the last printed digit (3 or 2 decimals)
     int worked = 0, tables = 0;
     bool handWorked = false;
     for (int from = printed.Find("柱基部からの位置"); from >= 0; from = printed.Find("柱基部からの位置", 0, from + 1)) {
@@ -440,7 +442,7 @@ TEST_P(PrintedValues, TheColumnsLevel1ShearTablesPrintRowsThatGiveTheirStressAnd
             ASSERT_TRUE(number(s, c, shear) && number(b, c, width) && number(d, c, depth))
                 << "position " << c + 1 << ": S, b or d not printed beside τm";
             const double expectedTauM = std::fabs(shear) * 1000.0 / (width * depth);
-            EXPECT_NEAR(tm, expectedTauM, 0.006 * expectedTauM + 0.0006)
+            EXPECT_NEAR(tm, expectedTauM, 0.006 * expectedTauM + digit)
                 << "position " << c + 1 << ": the printed τm is not the printed S over the printed b·d";
             // A factor row prints "-" in its unit column before its values.
             double factors = 1.0;
@@ -450,15 +452,15 @@ TEST_P(PrintedValues, TheColumnsLevel1ShearTablesPrintRowsThatGiveTheirStressAnd
             }
             bool matches = false;
             std::string tried;
-            if (ordinary) {
+            if (ordinary || !IsNewerEdition()) {
                 for (double k : increases) {
                     const double expected = factors * k * tauA1Entered;
-                    matches = matches || std::fabs(ta - expected) <= 0.006 * expected + 0.0006;
+                    matches = matches || std::fabs(ta - expected) <= 0.006 * expected + digit;
                     tried += " " + std::to_string(expected);
                 }
             } else {
                 const double expected = factors * tauCEntered;
-                matches = std::fabs(ta - expected) <= 0.006 * expected + 0.0006;
+                matches = std::fabs(ta - expected) <= 0.006 * expected + digit;
                 tried = std::to_string(expected);
             }
             EXPECT_TRUE(matches) << "position " << c + 1 << ": the printed Ce, Cpt, CN on the concrete's allowable ("
@@ -468,12 +470,18 @@ TEST_P(PrintedValues, TheColumnsLevel1ShearTablesPrintRowsThatGiveTheirStressAnd
                 EXPECT_DOUBLE_EQ(ta, 0.366) << "τa1 by hand";
                 handWorked = true;
             }
+            if (GetParam() == Fixture::DirectGravity2 && !ordinary && !handWorked && c == 0) {
+                EXPECT_DOUBLE_EQ(tm, 2.77) << "τm by hand";
+                EXPECT_DOUBLE_EQ(ta, 5.85) << "τa1 by hand";
+                handWorked = true;
+            }
             ++worked;
         }
         from = end - 1;
     }
     EXPECT_GT(worked, 0) << "no level-1 shear position printed";
-    if (GetParam() == Fixture::DirectSi4) EXPECT_TRUE(handWorked) << "the hand-worked table not printed";
+    if (GetParam() == Fixture::DirectSi4 || GetParam() == Fixture::DirectGravity2)
+        EXPECT_TRUE(handWorked) << "the hand-worked table not printed";
 }
 
 // The printed lines of a chapter from text `from` on, each its texts left to right (a text belongs to
@@ -635,6 +643,118 @@ TEST_P(PrintedValues, TheCapBeamsLevel1ShearTablesPrintRowsThatGiveTheirStressAn
         EXPECT_TRUE(handWorked && tipWorked && doubledWorked) << "a hand-worked row not printed";
         EXPECT_GT(notes, 0) << "the positions within H/2 are not named as doubled";
     }
+}
+
+// The size factor Ce of the effective depth d (m) and the bar-ratio factor Cpt of pt (%), as the
+// design standard tabulates them (linear between its points).
+double CeOfDepth(double d) {
+    if (d <= 0.3) return 1.4;
+    if (d <= 1.0) return 1.4 - (d - 0.3) * 0.4 / 0.7;
+    if (d <= 3.0) return 1.0 - (d - 1.0) * 0.15;
+    if (d <= 5.0) return 0.7 - (d - 3.0) * 0.05;
+    return d < 10.0 ? 0.6 - (d - 5.0) * 0.02 : 0.5;
+}
+double CptOfRatio(double pt) {
+    if (pt <= 0.2) return 0.7 + 2.0 * (pt - 0.1);
+    if (pt <= 0.3) return 0.9 + (pt - 0.2);
+    if (pt <= 0.5) return 1.0 + (pt - 0.3);
+    return pt < 1.0 ? 1.2 + 0.6 * (pt - 0.5) : 1.5;
+}
+
+// Chapter 3, the cap beam's level-2 shear checks (each overhang): the correction table's printed b, d
+// and Ast give its pt = Ast/(b·d)·100, its d gives Ce and its pt Cpt (from the third edition on;
+// before it Ce = Cpt = 1 and no pt is worked out, "-"), and every case's row gives
+//   Sc = Cc·Ce·Cpt·τc·b·d / 1000   (Cc and τc as the legend prints them),  Ps = Sc + Ss,
+// and "OK" exactly when Sh ≦ Ps. By hand on direct_si_ed4, the left beam at 3.000 m (b 1622.2, d
+// 2336.6, Ast 8107.2): pt = 0.2139 → 0.214, Ce = 1 − 0.15·1.3366 = 0.7995 → 0.800, Cpt = 0.9139 →
+// 0.914, Sc = 0.7995·0.9139·0.35·1622.2·2336.6/1000 = 969.3 kN; at 1.500 m Sh 1078.5 > Ps 1074.9: OUT.
+TEST_P(PrintedValues, TheCapBeamsLevel2ShearTablesPrintFactorsThatGiveTheirCapacity) {
+    PrintedChapter printed(bench.document, 3);
+    ASSERT_GT(printed.Pages(), 0);
+    const int shear = printed.FindContaining(".せん断力に対する照査");
+    ASSERT_GE(shear, 0) << printed.Dump();
+    const double u = LengthPerMetre();
+    const auto value = [](const std::string& text) { return std::atof(text.c_str()); };
+    const auto near = [](double printed, double expected, double digit) {
+        return std::fabs(printed - expected) <= 0.003 * std::fabs(expected) + digit;
+    };
+    struct Correction {
+        double b, d, as, ce, cpt;
+        std::string pt;
+    };
+    int blocks = 0, rows = 0;
+    bool handWorked = false, outWorked = false;
+    for (int from = printed.FindContaining("レベル２地震時に対する照査", shear); from >= 0;
+         from = printed.FindContaining("レベル２地震時に対する照査", from + 1)) {
+        const std::string block = printed.Texts()[static_cast<std::size_t>(from)].text;
+        SCOPED_TRACE(block);
+        double tauC = -1.0, cc = -1.0;
+        std::map<int, Correction> corrections;
+        enum { Legend, Factors, Results } part = Legend;
+        int caseRows = 0;
+        bool first = true;
+        for (const std::vector<std::string>& line : LinesFrom(printed, from)) {
+            if (line.empty()) continue;
+            if (!first && line[0].rfind("1-", 0) == 0) break;  // the next heading
+            first = false;
+            const auto after = [&](const char* label) {
+                for (std::size_t k = 0; k + 1 < line.size(); ++k)
+                    if (line[k] == label)
+                        for (std::size_t v = k + 1; v < line.size(); ++v)
+                            if (IsNumber(line[v])) return value(line[v]);
+                return -1.0;
+            };
+            if (tauC < 0.0) tauC = after("ｺﾝｸﾘｰﾄが負担できる平均せん断応力度");
+            if (cc < 0.0) cc = after("荷重の正負交番作用の影響に関する補正係数");
+            if (line[0] == "■補正係数") part = Factors;
+            if (line[0] == "■照査結果") part = Results;
+            if (!IsNumber(line[0]) || line[0].find('.') != std::string::npos) continue;
+            const int no = std::atoi(line[0].c_str());
+            if (part == Factors && line.size() == 8) {
+                corrections[no] = {value(line[2]), value(line[3]), value(line[4]), value(line[6]), value(line[7]), line[5]};
+                const Correction& c = corrections[no];
+                if (IsNewerEdition()) {
+                    ASSERT_TRUE(IsNumber(c.pt)) << "No." << no << ": pt not printed";
+                    EXPECT_TRUE(near(value(c.pt), c.as / (c.b * c.d) * 100.0, 0.0006))
+                        << "No." << no << ": pt " << c.pt << " is not the printed Ast/(b·d)·100";
+                    EXPECT_NEAR(c.ce, CeOfDepth(c.d / u), 0.0006) << "No." << no << ": Ce is not that of the printed d";
+                    EXPECT_NEAR(c.cpt, CptOfRatio(value(c.pt)), 0.0016) << "No." << no << ": Cpt is not that of the printed pt";
+                } else {
+                    EXPECT_EQ(c.pt, "-") << "No." << no << ": a bar ratio the older edition never works out";
+                    EXPECT_EQ(c.ce, 1.0);
+                    EXPECT_EQ(c.cpt, 1.0);
+                }
+            } else if (part == Results && line.size() == 10) {
+                ASSERT_TRUE(corrections.count(no) != 0) << "No." << no << ": no correction row printed for the position";
+                ASSERT_TRUE(tauC > 0.0 && cc > 0.0) << "τc or Cc not printed in the legend";
+                const Correction& c = corrections[no];
+                const double sh = value(line[4]), sc = value(line[5]), ss = value(line[6]), ps = value(line[7]);
+                const double digit = g_UnitSystem != 0 ? 0.06 : 0.006;
+                const double expectedSc = cc * c.ce * c.cpt * tauC * c.b * c.d / 1000.0;
+                EXPECT_TRUE(near(sc, expectedSc, digit))
+                    << "No." << no << ": Sc " << sc << " is not Cc·Ce·Cpt·τc·b·d of the printed values (" << expectedSc << ")";
+                EXPECT_NEAR(ps, sc + ss, digit) << "No." << no << ": Ps is not the printed Sc + Ss";
+                EXPECT_EQ(line[9], Verdict(sh <= ps)) << "No." << no << ": the verdict is not Sh ≦ Ps of the printed values";
+                if (GetParam() == Fixture::DirectSi4 && blocks == 0) {
+                    if (no == 1 && caseRows == 0) {
+                        EXPECT_EQ(sc, 969.3) << "Sc by hand";
+                        EXPECT_EQ(value(c.pt), 0.214) << "pt by hand";
+                        handWorked = true;
+                    }
+                    if (no == 2 && caseRows == 1) {
+                        EXPECT_EQ(line[9], "OUT") << "Sh 1078.5 > Ps 1074.9 by hand";
+                        outWorked = true;
+                    }
+                }
+                ++caseRows;
+                ++rows;
+            }
+        }
+        EXPECT_GT(caseRows, 0) << "no case row printed";
+        ++blocks;
+    }
+    EXPECT_GT(blocks, 0) << "no level-2 shear check printed";
+    if (GetParam() == Fixture::DirectSi4) EXPECT_TRUE(handWorked && outWorked) << "a hand-worked row not printed";
 }
 
 // Chapter 5, the column at level 2: the list of results of each direction and inertia side, every
