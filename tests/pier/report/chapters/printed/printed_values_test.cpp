@@ -645,6 +645,46 @@ TEST_P(PrintedValues, TheCapBeamsLevel1ShearTablesPrintRowsThatGiveTheirStressAn
     }
 }
 
+// Chapter 4, the column's resisting shear tables (one per direction and side): the last row Sc + Ss
+// is the sum of the printed Sc and Ss at every position. By hand at the base: direct_si_ed4 Sc =
+// τa1·b·d = 0.366·3000·1900/1000 = 2086.2 kN (τa1 of the seismic case's check table); before H8
+// direct_gravity_ed2 Sc = ½·τa1'·b·d = 0.5·3.90·300·190/1000 = 111.15 tf.
+TEST_P(PrintedValues, TheColumnsResistingShearTablesAddUpTheirShares) {
+    PrintedChapter printed(bench.document, 4);
+    ASSERT_GT(printed.Pages(), 0);
+    const auto numbers = [](const std::vector<std::string>& line) {
+        std::vector<double> values;
+        for (const std::string& t : line)
+            if (IsNumber(t)) values.push_back(std::atof(t.c_str()));
+        return values;
+    };
+    const double digit = g_UnitSystem != 0 ? 0.06 : 0.006;
+    int tables = 0;
+    for (int from = printed.Find("抵抗せん断力計算結果"); from >= 0; from = printed.Find("抵抗せん断力計算結果", 0, from + 1)) {
+        SCOPED_TRACE("table " + std::to_string(tables + 1));
+        std::vector<std::vector<double>> shares;  // the rows of symbol Ｓ (Sh where printed, Sc, Ss)
+        std::vector<double> sum;
+        for (const std::vector<std::string>& line : LinesFrom(printed, from)) {
+            if (line.size() >= 2 && line[0] == "Ｓ" && line[1] == "+Ｓ") {
+                sum = numbers(line);
+                break;
+            }
+            if (!line.empty() && line[0] == "Ｓ") shares.push_back(numbers(line));
+        }
+        ASSERT_GE(shares.size(), 2u) << "Sc and Ss not printed";
+        const std::vector<double>& sc = shares[shares.size() - 2];
+        const std::vector<double>& ss = shares.back();
+        ASSERT_FALSE(sum.empty()) << "Sc + Ss not printed";
+        ASSERT_TRUE(sc.size() == sum.size() && ss.size() == sum.size()) << "the rows print different numbers of positions";
+        for (std::size_t k = 0; k < sum.size(); ++k)
+            EXPECT_NEAR(sum[k], sc[k] + ss[k], digit) << "position " << k + 1 << ": Sc + Ss is not the printed Sc and Ss added";
+        if (tables == 0 && GetParam() == Fixture::DirectSi4) EXPECT_DOUBLE_EQ(sc[0], 2086.2) << "Sc by hand";
+        if (tables == 0 && GetParam() == Fixture::DirectGravity2) EXPECT_DOUBLE_EQ(sc[0], 111.15) << "Sc by hand";
+        ++tables;
+    }
+    EXPECT_GT(tables, 0) << "no resisting shear table printed";
+}
+
 // The size factor Ce of the effective depth d (m) and the bar-ratio factor Cpt of pt (%), as the
 // design standard tabulates them (linear between its points).
 double CeOfDepth(double d) {
