@@ -685,6 +685,63 @@ TEST_P(PrintedValues, TheColumnsResistingShearTablesAddUpTheirShares) {
     EXPECT_GT(tables, 0) << "no resisting shear table printed";
 }
 
+// The minimum-rebar blocks (cap beam, column and footing chapters at level 1): in every case column
+// the printed Zc and σbt give the printed cracking moment Mc = σbt·Zc (N/mm²·m³ → kN·m, kgf/cm²·m³ →
+// tf·m) and 1.7Md is 1.7 times the printed Md (where the rule prints it). By hand on direct_si_ed4, the cap beam's first block (σck 24, Zc 1.4838 m³, Md 2462.2 kN·m): σbt =
+// 0.23·24^(2/3) = 1.9137 → 1.914, Mc = 1.9137·1.4838·1000 = 2839.5 (2839.4 printed from the unrounded
+// Zc), 1.7Md = 4185.7 kN·m.
+TEST_P(PrintedValues, TheMinimumRebarBlocksPrintTheCrackingMomentOfTheirPrintedStrengthAndModulus) {
+    const double perUnit = g_UnitSystem != 0 ? 1000.0 : 10.0;
+    int blocks = 0;
+    bool handWorked = false;
+    for (int chapter : {3, 4, 6}) {
+        PrintedChapter printed(bench.document, chapter);
+        for (int at = printed.Find("ひびわれﾓｰﾒﾝﾄ"); at >= 0; at = printed.Find("ひびわれﾓｰﾒﾝﾄ", 0, at + 1)) {
+            const std::string block = "chapter " + std::to_string(chapter) + " block " + std::to_string(blocks + 1);
+            SCOPED_TRACE(block);
+            // The block's rows stand between its design moment (above Mc) and its ultimate moment.
+            int md = at;
+            while (md >= 0 && printed.Texts()[static_cast<std::size_t>(md)].text != "設計曲げﾓｰﾒﾝﾄ") --md;
+            ASSERT_GE(md, 0) << "Md not printed above Mc";
+            const auto row = [&](const char* label) {
+                const int r = printed.Find(label, 0, md);
+                std::vector<double> values;
+                if (r < 0) return values;
+                for (const std::string& v : printed.ValuesRightOf(r))
+                    if (IsNumber(v)) values.push_back(std::atof(v.c_str()));
+                return values;
+            };
+            const std::vector<double> mdRow = row("設計曲げﾓｰﾒﾝﾄ"), sck = row("設計基準強度"), sbt = row("ｺﾝｸﾘｰﾄの曲げ引張強度"),
+                                      zc = row("ｺﾝｸﾘｰﾄ部材の断面係数"), mc = row("ひびわれﾓｰﾒﾝﾄ"), md17 = row("1.7設計曲げﾓｰﾒﾝﾄ");
+            if (mc.empty()) continue;  // no case worked out ("-")
+            // The 1.7Md row stands only under the rules that compare it.
+            const bool withMd17 = !md17.empty();
+            ASSERT_TRUE(mdRow.size() == mc.size() && sck.size() == mc.size() && sbt.size() == mc.size() &&
+                        zc.size() == mc.size() && (!withMd17 || md17.size() == mc.size()))
+                << "the block's rows print different numbers of cases: Md " << mdRow.size() << ", σck " << sck.size()
+                << ", σbt " << sbt.size() << ", Zc " << zc.size() << ", Mc " << mc.size() << ", 1.7Md " << md17.size();
+            for (std::size_t k = 0; k < mc.size(); ++k) {
+                const double expectedMc = sbt[k] * zc[k] * perUnit;
+                EXPECT_NEAR(mc[k], expectedMc, 0.0006 * expectedMc + 0.06)
+                    << "case " << k + 1 << ": Mc is not σbt·Zc of the printed values (" << expectedMc << ")";
+                if (withMd17)
+                    EXPECT_NEAR(md17[k], 1.7 * mdRow[k], 0.0002 * md17[k] + 0.06) << "case " << k + 1 << ": 1.7Md is not 1.7 times Md";
+            }
+            if (GetParam() == Fixture::DirectSi4 && chapter == 3 && blocks == 0) {
+                EXPECT_DOUBLE_EQ(sbt[0], 1.914) << "σbt by hand";
+                EXPECT_NEAR(mc[0], 2839.5, 0.11) << "Mc by hand";
+                EXPECT_TRUE(withMd17 && md17[0] == 4185.7) << "1.7Md by hand";
+                handWorked = true;
+            }
+            ++blocks;
+        }
+    }
+    if (GetParam() == Fixture::DirectSi4) {
+        EXPECT_GT(blocks, 0) << "no minimum-rebar block printed";
+        EXPECT_TRUE(handWorked) << "the hand-worked block not printed";
+    }
+}
+
 // The size factor Ce of the effective depth d (m) and the bar-ratio factor Cpt of pt (%), as the
 // design standard tabulates them (linear between its points).
 double CeOfDepth(double d) {
