@@ -742,6 +742,40 @@ TEST_P(PrintedValues, TheMinimumRebarBlocksPrintTheCrackingMomentOfTheirPrintedS
     }
 }
 
+// Chapter 3, the cap beam's level-2 bending tables: each case prints "OK" exactly when its printed
+// design moment Md does not exceed its printed ultimate moment Mu. By hand on direct_si_ed4, the left
+// beam: Md = 435.3 + 1200.0 = 1635.3 kN·m (the body's and the horizontal reaction's moments of its
+// forces table) ≦ Mu 6364.1 kN·m, OK.
+TEST_P(PrintedValues, TheCapBeamsLevel2BendingVerdictsFollowTheirPrintedMoments) {
+    PrintedChapter printed(bench.document, 3);
+    ASSERT_GT(printed.Pages(), 0);
+    int tables = 0;
+    for (int mu = printed.Find("最大抵抗曲げﾓｰﾒﾝﾄ"); mu >= 0; mu = printed.Find("最大抵抗曲げﾓｰﾒﾝﾄ", 0, mu + 1)) {
+        SCOPED_TRACE("table " + std::to_string(tables + 1));
+        int md = mu;
+        while (md >= 0 && printed.Texts()[static_cast<std::size_t>(md)].text != "設計曲げﾓｰﾒﾝﾄ") --md;
+        ASSERT_GE(md, 0) << "Md not printed above Mu";
+        const int verdict = printed.Find("判定", 0, mu);
+        ASSERT_GE(verdict, 0) << "no verdict row";
+        const std::vector<std::string> mdRow = printed.ValuesRightOf(md), muRow = printed.ValuesRightOf(mu),
+                                       verdicts = printed.ValuesRightOf(verdict);
+        ASSERT_FALSE(muRow.empty());
+        ASSERT_TRUE(mdRow.size() == muRow.size() && verdicts.size() == muRow.size())
+            << "Md, Mu and the verdicts print different numbers of cases";
+        for (std::size_t k = 0; k < muRow.size(); ++k) {
+            if (!IsNumber(mdRow[k]) || !IsNumber(muRow[k])) continue;
+            const double d = std::atof(mdRow[k].c_str()), u = std::atof(muRow[k].c_str());
+            EXPECT_EQ(verdicts[k], Verdict(d <= u)) << "case " << k + 1 << ": the verdict is not Md ≦ Mu of " << d << ", " << u;
+            if (GetParam() == Fixture::DirectSi4 && tables == 0 && k == 0) {
+                EXPECT_EQ(d, 1635.3) << "Md by hand";
+                EXPECT_EQ(u, 6364.1) << "Mu as printed";
+            }
+        }
+        ++tables;
+    }
+    EXPECT_GT(tables, 0) << "no level-2 bending table printed";
+}
+
 // The size factor Ce of the effective depth d (m) and the bar-ratio factor Cpt of pt (%), as the
 // design standard tabulates them (linear between its points).
 double CeOfDepth(double d) {
