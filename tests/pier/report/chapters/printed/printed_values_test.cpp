@@ -821,7 +821,7 @@ TEST_P(PrintedValues, TheCapBeamsLevel2ShearTablesPrintFactorsThatGiveTheirCapac
         SCOPED_TRACE(block);
         double tauC = -1.0, cc = -1.0;
         std::map<int, Correction> corrections;
-        enum { Legend, Factors, Results } part = Legend;
+        enum { Legend, Factors, Results } stage = Legend;
         int caseRows = 0;
         bool first = true;
         for (const std::vector<std::string>& line : LinesFrom(printed, from)) {
@@ -837,11 +837,11 @@ TEST_P(PrintedValues, TheCapBeamsLevel2ShearTablesPrintFactorsThatGiveTheirCapac
             };
             if (tauC < 0.0) tauC = after("ｺﾝｸﾘｰﾄが負担できる平均せん断応力度");
             if (cc < 0.0) cc = after("荷重の正負交番作用の影響に関する補正係数");
-            if (line[0] == "■補正係数") part = Factors;
-            if (line[0] == "■照査結果") part = Results;
+            if (line[0] == "■補正係数") stage = Factors;
+            if (line[0] == "■照査結果") stage = Results;
             if (!IsNumber(line[0]) || line[0].find('.') != std::string::npos) continue;
             const int no = std::atoi(line[0].c_str());
-            if (part == Factors && line.size() == 8) {
+            if (stage == Factors && line.size() == 8) {
                 corrections[no] = {value(line[2]), value(line[3]), value(line[4]), value(line[6]), value(line[7]), line[5]};
                 const Correction& c = corrections[no];
                 if (IsNewerEdition()) {
@@ -855,7 +855,7 @@ TEST_P(PrintedValues, TheCapBeamsLevel2ShearTablesPrintFactorsThatGiveTheirCapac
                     EXPECT_EQ(c.ce, 1.0);
                     EXPECT_EQ(c.cpt, 1.0);
                 }
-            } else if (part == Results && line.size() == 10) {
+            } else if (stage == Results && line.size() == 10) {
                 ASSERT_TRUE(corrections.count(no) != 0) << "No." << no << ": no correction row printed for the position";
                 ASSERT_TRUE(tauC > 0.0 && cc > 0.0) << "τc or Cc not printed in the legend";
                 const Correction& c = corrections[no];
