@@ -4,6 +4,7 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/root/tarvo_body_option.h"
 #include "abutment/model/stability/stability_names.h"
+#include "common/ui/dialogs/ground/ground_data_record.h"
 #include "common/model/stability/stability_option_names.h"
 #include "common/model/globals.h"
 
@@ -12,37 +13,6 @@ namespace abutment::ui {
 namespace {
 
 using ground_dialogs::GroundDataBlock;
-
-// The soil constants and each direction's embedment and slope that every ground-data dialog shows
-// (β and b stay as the dialog was given them where its page has no slope).
-void TakeGroundValues(const GroundDataBlock& from, CTarvoSafetyDirectInfo& to) {
-    to.m_dPhi = from.phi;
-    to.m_dC = from.c;
-    to.m_dTanPhiB = from.tanPhiB;
-    to.m_dCB = from.cB;
-    for (std::size_t direction = 0; direction < to.m_slopes.size(); ++direction) {
-        CTarvoSafetySlopeBase& slope = to.m_slopes[direction];
-        const GroundDataBlock::Direction& page = from.directions[direction];
-        slope.m_dH1 = page.h1;
-        slope.m_dH2 = page.h2;
-        slope.m_dBeta = page.beta;
-        slope.m_dB = page.b;
-    }
-}
-
-void TakeReferenceValues(const GroundDataBlock& from, CTarvoSafetyDirectInfo& to) {
-    to.m_dLambda = from.lambda;
-    to.m_dMu = from.mu;
-    to.m_dCo = from.co;
-    to.m_dBo = from.bo;
-}
-
-void TakeSizeEffectValues(const GroundDataBlock& from, CTarvoSafetyDirectInfo& to) {
-    TakeReferenceValues(from, to);
-    to.m_dNu = from.nu;
-    to.m_dQo = from.qo;
-    to.SetSizeExponentsEntered(from.sizeEffectEntered);
-}
 
 void TakeAllowValues(const CTarvoSafetyDirectAllow& from, CTarvoSafetyDirectAllow& to) {
     to.m_dQa = from.m_dQa;
@@ -79,47 +49,27 @@ const forms::DialogKey* GroundDataDialogOf(int templateId) {
 
 GroundDataBlock GroundBlockOf(const CTamsoloDoc& document) {
     const CTarvoACalc& model = document.GetModel();
-    const CTarvoSafetyDirectInfo& d = model.GetSafetyDirectRecord();
-    GroundDataBlock block;
-    block.unitSystem = g_UnitSystem;
-    block.phi = d.m_dPhi;
-    block.c = d.m_dC;
-    block.tanPhiB = d.m_dTanPhiB;
-    block.cB = d.m_dCB;
-    block.lambda = d.m_dLambda;
-    block.nu = d.m_dNu;
-    block.mu = d.m_dMu;
-    block.co = d.m_dCo;
-    block.qo = d.m_dQo;
-    block.bo = d.m_dBo;
-    block.coEditable = d.m_nSizeEffectFixed == 0 ? 1 : 0;
-    block.sizeEffectEntered = d.GetSizeExponentsEntered();
     const int stepDirection = model.GetStepDirection();
-    for (std::size_t direction = 0; direction < block.directions.size(); ++direction) {
-        const CTarvoSafetySlopeBase& slope = d.m_slopes[direction];
-        GroundDataBlock::Direction& page = block.directions[direction];
-        page.h1 = slope.m_dH1;
-        page.h2 = slope.m_dH2;
-        page.beta = slope.m_dBeta;
-        page.b = slope.m_dB;
-        page.slope = static_cast<int>(direction) == stepDirection || model.GetDirectFoundationOption() != 0 ? 1 : 0;
-    }
-    return block;
+    const bool everyPage = model.GetDirectFoundationOption() != 0;
+    return ground_dialogs::GroundBlockOfRecord(model.GetSafetyDirectRecord(), g_UnitSystem,
+                                               {stepDirection == 0 || everyPage, stepDirection == 1 || everyPage});
 }
 
 bool EditGroundData(forms::FormOpener& opener, CTamsoloDoc& document, int templateId) {
     const forms::DialogKey* dialog = GroundDataDialogOf(templateId);
     if (dialog == nullptr) return false;
-    const bool reference = dialog == &kGroundData377Dialog;
     const bool sizeEffect = dialog == &kGroundData638Dialog;
+    const ground_dialogs::GroundDataExtras extras = dialog == &kGroundData377Dialog
+                                                        ? ground_dialogs::GroundDataExtras::Reference
+                                                    : sizeEffect ? ground_dialogs::GroundDataExtras::SizeEffect
+                                                                 : ground_dialogs::GroundDataExtras::None;
     GroundDataBlock block = GroundBlockOf(document);
     if (forms::OpenDialog(opener, *dialog, block) != forms::kIdOk) return false;
     CTarvoACalc& model = document.GetModel();
     CTarvoSafetyDirectInfo updated;
     updated.CopyFrom(model.GetSafetyDirectRecord());
-    TakeGroundValues(block, updated);
-    if (reference) TakeReferenceValues(block, updated);
-    if (sizeEffect) TakeSizeEffectValues(block, updated);
+    // β and b stay as the dialog was given them where its page has no slope.
+    ground_dialogs::TakeGroundBlock(block, extras, true, updated);
     model.SetSafetyDirectInfo(updated);
     document.SetModifiedFlag(true);
     model.ClearCalcDone(sizeEffect ? kStabilityAndFootingClearMask : kStabilityClearMask);
