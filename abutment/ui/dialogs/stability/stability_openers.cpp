@@ -5,6 +5,7 @@
 #include "abutment/model/root/tarvo_body_option.h"
 #include "abutment/model/stability/stability_names.h"
 #include "common/ui/dialogs/ground/ground_data_record.h"
+#include "common/ui/option_sheets/stability/safe_option_copy.h"
 #include "common/model/stability/stability_option_names.h"
 #include "common/model/globals.h"
 
@@ -85,28 +86,8 @@ bool EditSafeAllow(forms::FormOpener& opener, CTamsoloDoc& document) {
 }
 
 void CopySafeOptions(const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo& to) {
-    to.m_nSlopePosition = from.m_nSlopePosition;
-    to.m_nBaseShape = from.m_nBaseShape;
-    to.m_nLevelCapacityMethod = from.m_nLevelCapacityMethod;
-    to.m_nSlopeCapacityMethod = from.m_nSlopeCapacityMethod;
-    to.m_nLevelOnSlopeMethod = from.m_nLevelOnSlopeMethod;
-    to.m_nBearingFactorInput = from.m_nBearingFactorInput;
-    to.m_nSlopeFactorGraph = from.m_nSlopeFactorGraph;
-    to.m_nStepBackSlope = from.m_nStepBackSlope;
-    to.m_nSizeEffectFixed = from.m_nSizeEffectFixed;
-    to.m_nSlidingBaseWidth = from.m_nSlidingBaseWidth;
-    to.m_nLiveLoadRule = from.m_nLiveLoadRule;
-    to.m_bSlopeAngleCorrection = from.m_bSlopeAngleCorrection;
-    to.m_bEmbedmentIncrease = from.m_bEmbedmentIncrease;
-    to.m_bDeadLoadBuoyancy = from.m_bDeadLoadBuoyancy;
-    to.m_bCrossEccentricity = from.m_bCrossEccentricity;
-    to.m_bStepReactionCorrection = from.m_bStepReactionCorrection;
-    to.m_bStepSurfaceCheck = from.m_bStepSurfaceCheck;
-    to.m_bDeadLoadOverload = from.m_bDeadLoadOverload;
+    stability_sheets::CopySharedSafeOptions(from, to);
     to.m_nOption21 = from.m_nOption21;  // the abutment's "上部工活荷重を考慮する" (1739)
-    to.m_bRecalcEarthPressure = from.m_bRecalcEarthPressure;
-    to.m_bBearingCapacityCheck = from.m_bBearingCapacityCheck;
-    to.m_nFactorGraph = from.m_nFactorGraph;
 }
 
 const SafeOptionWords& AbutmentSafeOptionWords() {
