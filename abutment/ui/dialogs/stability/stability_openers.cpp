@@ -15,14 +15,6 @@ namespace {
 
 using ground_dialogs::GroundDataBlock;
 
-void TakeAllowValues(const CTarvoSafetyDirectAllow& from, CTarvoSafetyDirectAllow& to) {
-    to.m_dQa = from.m_dQa;
-    to.m_dFs = from.m_dFs;
-    to.m_dEccentricityDivisor = from.m_dEccentricityDivisor;
-    to.m_dFq = from.m_dFq;
-    to.m_dFc = from.m_dFc;
-}
-
 template <class Take>
 bool EditDirectRecord(forms::FormOpener& opener, CTamsoloDoc& document, const forms::DialogKey& dialog,
                       std::int32_t clearMask, Take take) {
@@ -80,8 +72,8 @@ bool EditGroundData(forms::FormOpener& opener, CTamsoloDoc& document, int templa
 bool EditSafeAllow(forms::FormOpener& opener, CTamsoloDoc& document) {
     return EditDirectRecord(opener, document, kSafeAllowSheet, kStabilityClearMask,
                             [](const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo& to) {
-                                TakeAllowValues(from.m_ordinaryAllow, to.m_ordinaryAllow);
-                                TakeAllowValues(from.m_seismicAllow, to.m_seismicAllow);
+                                stability_sheets::CopyAllowValues(from.m_ordinaryAllow, to.m_ordinaryAllow);
+                                stability_sheets::CopyAllowValues(from.m_seismicAllow, to.m_seismicAllow);
                             });
 }
 

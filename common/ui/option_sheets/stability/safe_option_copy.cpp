@@ -1,5 +1,6 @@
 #include "common/ui/option_sheets/stability/safe_option_copy.h"
 
+#include "common/model/stability/safety_allow_records.h"
 #include "common/model/stability/safety_direct_info.h"
 
 namespace stability_sheets {
@@ -26,6 +27,14 @@ void CopySharedSafeOptions(const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirec
     to.m_bStepSurfaceCheck = from.m_bStepSurfaceCheck;
     to.m_bDeadLoadOverload = from.m_bDeadLoadOverload;
     to.m_bBearingCapacityCheck = from.m_bBearingCapacityCheck;
+}
+
+void CopyAllowValues(const CTarvoSafetyDirectAllow& from, CTarvoSafetyDirectAllow& to) {
+    to.m_dQa = from.m_dQa;
+    to.m_dFs = from.m_dFs;
+    to.m_dEccentricityDivisor = from.m_dEccentricityDivisor;
+    to.m_dFq = from.m_dFq;
+    to.m_dFc = from.m_dFc;
 }
 
 }  // namespace stability_sheets

@@ -1,9 +1,14 @@
 #pragma once
-// The options of a direct foundation's stability check that the sheet "安定計算ｵﾌﾟｼｮﾝ" edits in both
-// programs (safe_option_presenter.h), taken from the sheet's copy of the record after OK. The pier's
-// sheet also edits γ, the abutment's the live-load check (its option 21): each program's form takes
-// that one itself.
+// What both programs take back alike from the stability sheets of a direct foundation after OK.
+//
+// The options that the sheet "安定計算ｵﾌﾟｼｮﾝ" edits in both programs (safe_option_presenter.h), from
+// the sheet's copy of the record. The pier's sheet also edits γ, the abutment's the live-load check
+// (its option 21): each program's form takes that one itself.
+//
+// The allowable values of one situation (ordinary or seismic) that the sheet "許容値" edits
+// (safe_allow_presenter.h).
 
+class CTarvoSafetyDirectAllow;
 class CTarvoSafetyDirectInfo;
 
 namespace stability_sheets {
@@ -14,5 +19,8 @@ namespace stability_sheets {
 // step's reaction correction and face check, the dead-load overload, the earth-pressure recalculation,
 // the bearing check). Nothing else of `to` changes.
 void CopySharedSafeOptions(const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo& to);
+
+// qa, Fs, the eccentricity divisor, Fq and Fc of one situation. Nothing else of `to` changes.
+void CopyAllowValues(const CTarvoSafetyDirectAllow& from, CTarvoSafetyDirectAllow& to);
 
 }  // namespace stability_sheets

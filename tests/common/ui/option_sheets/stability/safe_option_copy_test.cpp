@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/model/stability/safety_allow_records.h"
 #include "common/model/stability/safety_direct_info.h"
 #include "common/ui/option_sheets/stability/safe_option_copy.h"
 
@@ -60,6 +61,22 @@ TEST(SharedSafeOptions, EachEditedOptionComesBackIntoItsOwnFieldAndNothingElse) 
     EXPECT_EQ(record.m_nOption21, before.m_nOption21) << "option 21 is the abutment's to take";
     EXPECT_EQ(record.m_dPhi, before.m_dPhi) << "the soil constants are the ground dialog's";
     EXPECT_EQ(record.m_slopes[0].m_dH1, before.m_slopes[0].m_dH1);
+}
+
+TEST(SharedSafeOptions, TheAllowableValuesOfASituationComeBackEachIntoItsOwnField) {
+    CTarvoSafetyDirectAllow edited;
+    edited.m_dQa = 300.0;
+    edited.m_dFs = 1.5;
+    edited.m_dEccentricityDivisor = 6.0;
+    edited.m_dFq = 3.0;
+    edited.m_dFc = 2.0;
+    CTarvoSafetyDirectAllow allow;
+    CopyAllowValues(edited, allow);
+    EXPECT_EQ(allow.m_dQa, 300.0) << "qa";
+    EXPECT_EQ(allow.m_dFs, 1.5) << "Fs";
+    EXPECT_EQ(allow.m_dEccentricityDivisor, 6.0) << "eccentricity divisor";
+    EXPECT_EQ(allow.m_dFq, 3.0) << "Fq";
+    EXPECT_EQ(allow.m_dFc, 2.0) << "Fc";
 }
 
 }  // namespace
