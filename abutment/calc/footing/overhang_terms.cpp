@@ -441,9 +441,9 @@ double GetReactionWidthAcross(const CTarvoACalc& model, int direction, int first
     const blocks_detail::FootingProfile f = blocks_detail::ReadFootingProfile(model);
     if (!f.usable) return first != 0 ? -1.0 : 0.0;
     // The lowest face plus half the slope of every step that has height.
-    double lowest = f.length - f.g1 - f.f1 - (f.twoSteps ? f.g2 + f.f2 : 0.0);
-    if (f.d1 > 0.0) lowest += f.g1 / 2.0;
-    if (f.twoSteps && f.d2 > 0.0) lowest += f.g2 / 2.0;
+    double lowest = f.length - f.underSlope1 - f.underFlat1 - (f.twoSteps ? f.underSlope2 + f.underFlat2 : 0.0);
+    if (f.underRise1 > 0.0) lowest += f.underSlope1 / 2.0;
+    if (f.twoSteps && f.underRise2 > 0.0) lowest += f.underSlope2 / 2.0;
     lowest = std::min(std::max(lowest, 0.0), f.length);
     return first != 0 ? lowest : f.length - lowest;
 }
