@@ -9,7 +9,7 @@
 
 namespace stability_elements {
 
-// Result: a force table root with the fixed superstructure part m_dSlidingV0, m_dSlidingM0 (the
+// Result: a force table root with the superstructure's fixed share m_dSlidingV0, m_dSlidingM0 (the
 // stability results of both programs). A term without forces adds nothing and records nothing.
 // The superstructure reaction's term outside the dead-load mode also records its dead-load share
 // (V, M) there. s the step sign, t the inertia sign; always 1.
