@@ -23,9 +23,7 @@
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/forms/view/form_view.h"
 #include "common/ui/frame/help_router.h"
-#include "common/ui/frame/view/html_help_viewer.h"
 #include "common/ui/frame/view/program_picture.h"
-#include "common/ui/frame/view/window_help.h"
 #include "common/ui/report_print/view/report_print_run.h"
 #include "platform/core/program_folder.h"
 #include "platform/ui/recent_files.h"
@@ -93,14 +91,12 @@ int TamsoloToolkitId(int command) {
 }
 
 CMainFrame::CMainFrame(std::unique_ptr<platform::SdiDocManager> manager)
-    : platform::SdiFrame(std::move(manager), wxSize(kWidth, kHeight)) {
-    m_opener = std::make_unique<forms::WxFormOpener>(this);
-    m_helpFilePath = platform::HelpBookPath(platform::ProgramPath());
+    : DocumentFrame(std::move(manager), wxSize(kWidth, kHeight), "tamsolo.hhp") {
     CreateMenus();
     CreateToolbar();
     // No kana indicator: the toolkit has no kana-lock state.
     CreateStatusBar(1);
-    CreatePanes();
+    CreateProgramPanes();
     OpenAtKeptSize(wxSize(kWidth, kHeight));
     CSplashWindow::ShowSplashScreen(this);
 }
@@ -209,71 +205,40 @@ void CMainFrame::CreateToolbar() {
     toolbar->Realize();
 }
 
-void CMainFrame::CreatePanes() {
-    m_panes.Create(
-        [this](wxWindow* parent) {
-            m_tabFrame = new ui::CMainTabFrame(parent, [this](int formId) { ShowForm(formId); });
-            m_tabFrame->ReportPane().SetFirstChapterNumberSource([this] { return m_firstChapterNumber; });
-            return m_tabFrame;
-        },
-        [this](wxWindow* parent) { return m_structureView = new ui::CBodyStructView(parent); });
+void CMainFrame::CreateProgramPanes() {
+    CreatePanes([this](wxWindow* parent) {
+        auto* tabs = new ui::CMainTabFrame(parent, [this](int formId) { ShowForm(formId); });
+        tabs->ReportPane().SetFirstChapterNumberSource([this] { return m_firstChapterNumber; });
+        return tabs;
+    });
 }
 
-forms::FormView* CMainFrame::PanesHost::CreateForm(wxWindow* parent, int formId) {
-    return ui::FormRegistry::Instance().Find(formId)(parent, m_frame);
+forms::FormView* CMainFrame::CreateForm(wxWindow* parent, int formId) {
+    return ui::FormRegistry::Instance().Find(formId)(parent, *this);
 }
 
-std::int32_t& CMainFrame::PanesHost::SwapFlag() { return m_frame.m_doc->m_nStructView[1]; }
-
-void CMainFrame::AttachDocument(CTamsoloDoc& document) {
-    m_doc = &document;
-    m_panes.OnAttach();
-    m_tabFrame->SetDocument(&document);
-    m_structureView->SetDocument(&document);
-}
-
-void CMainFrame::DetachDocument() {
-    m_tabFrame->SetDocument(nullptr);
-    m_structureView->SetDocument(nullptr);
-    m_panes.OnDetach();
-    m_doc = nullptr;
-}
-
-void CMainFrame::OnDocumentUpdate() {
-    m_panes.OnDocumentUpdate([this] { m_tabFrame->DispatchSelection(); });
-}
-
-void CMainFrame::UpdatePanes(mainframe::PaneView* sender) { m_panes.UpdatePanes(sender); }
-
-void CMainFrame::ShowForm(int formId) { m_panes.ShowForm(formId); }
-
-forms::FormOpener& CMainFrame::Opener() { return m_testOpener != nullptr ? *m_testOpener : *m_opener; }
+std::int32_t& CMainFrame::SwapFlag() { return Document().m_nStructView[1]; }
 
 int CMainFrame::PileReactionLevel() {
-    return m_tabFrame != nullptr ? m_tabFrame->Navigation().PileReactionLevel() : 0;
+    return TabFrame() != nullptr ? TabFrame()->Navigation().PileReactionLevel() : 0;
 }
 
 report_print::DisplayPageDriver* CMainFrame::ReportPane() {
-    return m_tabFrame != nullptr ? &m_tabFrame->ReportPane() : nullptr;
+    return TabFrame() != nullptr ? &TabFrame()->ReportPane() : nullptr;
 }
 
-void CMainFrame::UpdateAllViews() { m_panes.UpdateAllViews(); }
-
-void CMainFrame::BeginWaitCursor() { wxBeginBusyCursor(); }
-
-void CMainFrame::EndWaitCursor() { wxEndBusyCursor(); }
-
 bool CMainFrame::IsCommandEnabled(int command) const {
-    if (command == kCmdParapetResults) return m_doc != nullptr && ui::IsParapetResultCommandEnabled(m_doc->GetModel());
+    const CTamsoloDoc* doc = AbutmentDocument();
+    if (command == kCmdParapetResults) return doc != nullptr && ui::IsParapetResultCommandEnabled(doc->GetModel());
     if (const ResultCommand* result = FindResultCommand(command))
-        return m_doc != nullptr && m_doc->GetModel().IsCalcDone(result->mask, result->anyFoundation) != 0;
+        return doc != nullptr && doc->GetModel().IsCalcDone(result->mask, result->anyFoundation) != 0;
     switch (command) {
     case kCmdZoomFit:
     case kCmdZoomIn:
     case kCmdZoomOut:
     case kCmdOptions:
     case kCmdPrintOrder:
-    case kCmdPageFormat: return m_doc != nullptr;
+    case kCmdPageFormat: return doc != nullptr;
     default: return false;
     }
 }
@@ -285,15 +250,15 @@ bool CMainFrame::RunCommand(int command) {
     case kCmdZoomIn:
     case kCmdZoomOut:
         // The overview applies and clears the request when it draws.
-        m_doc->m_nStructView[0] = command == kCmdZoomFit ? 1 : command == kCmdZoomIn ? 2 : 3;
+        Document().m_nStructView[0] = command == kCmdZoomFit ? 1 : command == kCmdZoomIn ? 2 : 3;
         UpdatePanes(nullptr);
-        m_structureView->Update();
+        StructureView()->Update();
         return true;
     case kCmdOptions: OnOptions(); return true;
     case kCmdPageFormat: {
         // The page set-up's paper and resolution, those the report prints on.
         const wxPrintData& printData = report_print::ReportPrintData();
-        ui::RunPageFormatCommand(Opener(), *m_doc, ToPageFormatPaper(report_print::PaperOfPrintData(printData)),
+        ui::RunPageFormatCommand(Opener(), Document(), ToPageFormatPaper(report_print::PaperOfPrintData(printData)),
                                  [this] { UpdatePanes(nullptr); }, report_print::PrintDotsPerInch(printData));
         return true;
     }
@@ -306,9 +271,9 @@ bool CMainFrame::RunCommand(int command) {
     // The print order dialog works on the model root (its runner copies the order in and back).
     const forms::DialogKey key{command == kCmdPrintOrder ? "CPrintOrderDlg" : "CPSheetPrintPageFormat",
                                command == kCmdPrintOrder ? 378 : 0};
-    CTarvoACalc& model = m_doc->GetModel();
+    CTarvoACalc& model = Document().GetModel();
     if (forms::OpenDialog(Opener(), key, model) == forms::kIdOk) {
-        m_doc->SetModifiedFlag(true);
+        Document().SetModifiedFlag(true);
         UpdatePanes(nullptr);
     }
     return true;
@@ -316,57 +281,45 @@ bool CMainFrame::RunCommand(int command) {
 
 void CMainFrame::RunResultSheet(int command) {
     // The parapet's sheet shows a copy of the parapet with the wall's dimensions.
-    if (command == kCmdParapetResults) return ui::ShowParapetResults(Opener(), *m_doc);
+    if (command == kCmdParapetResults) return ui::ShowParapetResults(Opener(), Document());
     // The footing sheets work on copies of the lists; OK takes them back and marks the document modified.
     if (command == kCmdFootingLevel1Results || command == kCmdFootingLevel2Results) {
-        if (ui::ShowFootingResults(Opener(), *m_doc, command == kCmdFootingLevel1Results ? 1 : 0)) UpdatePanes(nullptr);
+        if (ui::ShowFootingResults(Opener(), Document(), command == kCmdFootingLevel1Results ? 1 : 0)) UpdatePanes(nullptr);
         return;
     }
     const ResultCommand* result = FindResultCommand(command);
-    CTarvoACalc& model = m_doc->GetModel();
+    CTarvoACalc& model = Document().GetModel();
     const int answer = forms::OpenDialog(Opener(), {result->sheetClass, 0}, model);
     // The stability sheet changes the results' print selection in place: OK marks the document
     // modified even when nothing changed.
-    if (answer == forms::kIdOk && command == kCmdStabilityResults) m_doc->SetModifiedFlag(true);
+    if (answer == forms::kIdOk && command == kCmdStabilityResults) Document().SetModifiedFlag(true);
 }
 
 void CMainFrame::OnOptions() {
     // The sheet applies its values while it is open, at each Apply and at OK.
-    ui::RunOptionsCommand(Opener(), *m_doc, [this] { UpdatePanes(nullptr); });
+    ui::RunOptionsCommand(Opener(), Document(), [this] { UpdatePanes(nullptr); });
 }
 
 void CMainFrame::PrintReport() {
-    if (m_doc == nullptr) return;
+    if (AbutmentDocument() == nullptr) return;
     const wxPrintData& setup = report_print::ReportPrintData();
-    ui::AbutmentReportPrintout printout(*m_doc, ui::ReportNamesOf(*m_doc), report_print::PaperSizeOfPrintData(setup),
+    ui::AbutmentReportPrintout printout(Document(), ui::ReportNamesOf(Document()), report_print::PaperSizeOfPrintData(setup),
                                         [this](int first) { m_firstChapterNumber = first; });
     if (!printout.Driver().CheckPrintPrerequisites()) return;
     report_print::RunPrintJob(this, printout);
 }
 
 void CMainFrame::PreviewReport() {
-    if (m_doc == nullptr) return;
-    const report::ReportDocumentNames names = ui::ReportNamesOf(*m_doc);
+    if (AbutmentDocument() == nullptr) return;
+    const report::ReportDocumentNames names = ui::ReportNamesOf(Document());
     const CPrintFormInfo::PaperSize paper = report_print::PaperSizeOfPrintData(report_print::ReportPrintData());
     const auto remember = [this](int first) { m_firstChapterNumber = first; };
-    auto shown = std::make_unique<ui::AbutmentReportPrintout>(*m_doc, names, paper, remember);
+    auto shown = std::make_unique<ui::AbutmentReportPrintout>(Document(), names, paper, remember);
     if (!shown->Driver().CheckPrintPrerequisites()) return;
-    auto printed = std::make_unique<ui::AbutmentReportPrintout>(*m_doc, names, paper, remember);
+    auto printed = std::make_unique<ui::AbutmentReportPrintout>(Document(), names, paper, remember);
     m_previewFrame = report_print::OpenPrintPreview(this, std::move(shown), std::move(printed));
 }
 
-mainframe::HelpViewer& CMainFrame::HelpViewer() {
-    if (m_testHelpViewer != nullptr) return *m_testHelpViewer;
-    if (!m_helpViewer) m_helpViewer = std::make_unique<mainframe::WxHtmlHelpViewer>(this, "tamsolo.hhp");
-    return *m_helpViewer;
-}
-
-void CMainFrame::ShowHelp(std::uint32_t data, int command) {
-    mainframe::RunWindowHelp(data, command, m_helpFilePath, HelpViewer());
-}
-
-void CMainFrame::OnHelp() {
-    ShowHelp(mainframe::FormHelpContext(CurrentFormId(), kMainFrameResourceId), mainframe::kHelpContext);
-}
+void CMainFrame::OnHelp() { ShowHelp(FormHelpData(kMainFrameResourceId), mainframe::kHelpContext); }
 
 }  // namespace abutment

@@ -14,8 +14,9 @@
 #include <wx/weakref.h>
 
 #include "abutment/ui/forms/form_base.h"
-#include "common/ui/frame/view/main_panes.h"
-#include "platform/ui/sdi_frame.h"
+#include "abutment/ui/frame/view/abut_struct_view.h"
+#include "abutment/ui/frame/view/tab_frame_view.h"
+#include "common/ui/frame/view/document_frame.h"
 
 class wxFrame;
 class wxMenu;
@@ -47,7 +48,8 @@ inline constexpr int kCmdViewToolbar = 59392, kCmdViewStatusBar = 59393;
 // The toolkit's id of a command: from 32768 on moved below the toolkit's limit of 32767.
 int TamsoloToolkitId(int command);
 
-class CMainFrame : public platform::SdiFrame, public ui::FormContext {
+class CMainFrame
+    : public mainframe::DocumentFrame<CTamsoloDoc, ui::FormContext, ui::CMainTabFrame, ui::CBodyStructView> {
 public:
     // The size a first start opens at, the pier program's: the forms' fields in full beside the trees
     // and the whole toolbar (600 x 420 cut both on GTK's larger controls).
@@ -58,24 +60,8 @@ public:
     explicit CMainFrame(std::unique_ptr<platform::SdiDocManager> manager);
     ~CMainFrame() override;
 
-    // --- The document ---
-    void AttachDocument(CTamsoloDoc& document);
-    void DetachDocument();
-    CTamsoloDoc* AbutmentDocument() const { return m_doc; }
-    // The first update after a document was attached: every pane's initial update, and the
-    // selected item dispatched; afterwards every pane is updated.
-    void OnDocumentUpdate();
-    void UpdatePanes(mainframe::PaneView* sender);
-
-    // --- The panes ---
-    ui::CMainTabFrame* TabFrame() const { return m_tabFrame; }
-    ui::CBodyStructView* StructureView() const { return m_structureView; }
-    mainframe::CLockSplitterWnd* InnerSplitter() const { return m_panes.Inner(); }
-    forms::FormView* CurrentForm() const { return m_panes.CurrentForm(); }
-    int CurrentFormId() const { return m_panes.CurrentFormId(); }
-    // How many forms the form pane has made since the window opened.
-    long FormsMade() const { return m_panes.FormsMade(); }
-    void ShowForm(int formId);
+    // --- The document (attached, detached and updated as every program's main window does it) ---
+    CTamsoloDoc* AbutmentDocument() const { return AttachedDocument(); }
 
     // --- Commands ---
     bool IsCommandEnabled(int command) const;
@@ -91,56 +77,27 @@ public:
     // The page format's first chapter number as the last print run took it (1 before any).
     int FirstChapterNumber() const { return m_firstChapterNumber; }
     wxMenu* OptionsMenu() const { return m_optionsMenu; }
-    const std::filesystem::path& HelpFilePath() const { return m_helpFilePath; }
-    void SetHelpFilePath(std::filesystem::path path) { m_helpFilePath = std::move(path); }
-    void SetHelpViewer(mainframe::HelpViewer* viewer) { m_testHelpViewer = viewer; }
     // F1: the topic of the form in the form pane (its id + 0x20000), or of the frame (121).
     void OnHelp();
-    void SetFormOpener(forms::FormOpener* opener) { m_testOpener = opener; }
 
-    // --- ui::FormContext ---
-    CTamsoloDoc& Document() override { return *m_doc; }
+    // --- ui::FormContext (the document, the opener and the views answered by the shared frame) ---
     // The level the tab frame chose with the pile-reaction item it shows.
     int PileReactionLevel() override;
     // The tab frame's page driver of the report preview.
     report_print::DisplayPageDriver* ReportPane() override;
-    forms::FormOpener& Opener() override;
-    void UpdateAllViews() override;
-    void BeginWaitCursor() override;
-    void EndWaitCursor() override;
 
 private:
-    // The panes' view of the frame.
-    class PanesHost : public mainframe::MainPanesHost {
-    public:
-        explicit PanesHost(CMainFrame& frame) : m_frame(frame) {}
-        bool HasDocument() const override { return m_frame.m_doc != nullptr; }
-        forms::FormView* CreateForm(wxWindow* parent, int formId) override;
-        std::int32_t& SwapFlag() override;
-
-    private:
-        CMainFrame& m_frame;
-    };
+    // The panes' questions to the program.
+    forms::FormView* CreateForm(wxWindow* parent, int formId) override;
+    std::int32_t& SwapFlag() override;
 
     void CreateMenus();
     void CreateToolbar();
-    void CreatePanes();
+    void CreateProgramPanes();
     void OnOptions();
     void RunResultSheet(int command);
-    void ShowHelp(std::uint32_t data, int command);
-    mainframe::HelpViewer& HelpViewer();
 
     wxMenu* m_optionsMenu = nullptr;
-    ui::CMainTabFrame* m_tabFrame = nullptr;
-    ui::CBodyStructView* m_structureView = nullptr;
-    CTamsoloDoc* m_doc = nullptr;
-    PanesHost m_panesHost{*this};
-    mainframe::MainPanes m_panes{*this, m_panesHost};
-    std::unique_ptr<forms::FormOpener> m_opener;
-    forms::FormOpener* m_testOpener = nullptr;
-    std::filesystem::path m_helpFilePath;
-    std::unique_ptr<mainframe::HelpViewer> m_helpViewer;
-    mainframe::HelpViewer* m_testHelpViewer = nullptr;
     wxWeakRef<wxFrame> m_previewFrame;
     int m_firstChapterNumber = 1;
 };

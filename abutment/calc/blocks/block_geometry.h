@@ -3,6 +3,7 @@
 // rounding of lengths and levels they share.
 
 #include "common/model/forces/force_total.h"
+#include "common/model/geometry/step_footing_profile.h"
 
 namespace abutment {
 class CTarvoACalc;
@@ -12,21 +13,11 @@ namespace abutment::calc::blocks_detail {
 
 // Lengths, levels and lever arms to 3 decimals.
 
-// The footing along the step direction. Top: t0 at the low end, rises h1 over w1 after the flat x1
-// and h2 over w2 after x2, then x3. Underside: rises d1 over g1, flat f1, rises d2 over g2, flat
-// f2, ending at B. A one-step footing has no second rise on either face, whatever is stored.
-struct FootingProfile {
-    bool twoSteps = false;
-    double length = 0.0;     // B
-    double width = 0.0;      // across the step
-    double thickness = 0.0;  // t0 + h1 + h2
-    double t0 = 0.0, h1 = 0.0, h2 = 0.0, x1 = 0.0, w1 = 0.0, x2 = 0.0, w2 = 0.0, x3 = 0.0;
-    double d1 = 0.0, d2 = 0.0, f1 = 0.0, f2 = 0.0, g1 = 0.0, g2 = 0.0;
+// The footing along the step direction (the shared stepped-footing profile), with the direction in
+// which it steps and that direction's sign.
+struct FootingProfile : StepFootingProfile {
     int stepDirection = 0;
     double stepSign = 1.0;
-    // Every dimension finite and none negative. A profile that fails builds no blocks: its levels
-    // and positions, which the builders divide by its rises and slope widths, are not defined.
-    bool usable = false;
 };
 FootingProfile ReadFootingProfile(const CTarvoACalc& model);
 

@@ -95,8 +95,8 @@ int BuildFootingTopBlocks(CTarvoACalc& model, int direction, int firstBlock, dou
     if (r < 0.0) r = 0.0;
 
     // The profile in the builder's letters: toe T high h1, rises h2 over S1 then F1, h3 over S2.
-    const double T = f.x1, S1 = f.w1, F1 = f.x2, S2 = f.w2;
-    const double h1 = f.t0, h2 = f.h1, h3 = f.h2;
+    const double T = f.topFlat1, S1 = f.topSlope1, F1 = f.topFlat2, S2 = f.topSlope2;
+    const double h1 = f.t0, h2 = f.topRise1, h3 = f.topRise2;
     const double Z = T + S1 + F1;
     BlockPlacer placer{model, r, a < r, n};
 
@@ -142,12 +142,12 @@ void BuildStepUndersideBlocks(CTarvoACalc& model, int direction, int farEnd, dou
     ClearBlocks(model);
     const FootingProfile f = ReadFootingProfile(model);
     if (!f.usable) return;
-    const double s1 = f.d1, w1 = f.g1, s2 = f.d2, w2 = f.g2;
+    const double s1 = f.underRise1, w1 = f.underSlope1, s2 = f.underRise2, w2 = f.underSlope2;
     double cap = heightCap < 0.0 ? s1 + s2 : heightCap;
     if (cap <= 0.0) return;
     double e = end < 0.0 ? f.length : std::min(end, f.length);
     if (e <= 0.0) return;
-    const double L0 = f.length - w1 - f.f1 - w2 - f.f2;
+    const double L0 = f.length - w1 - f.underFlat1 - w2 - f.underFlat2;
     if (e <= L0) return;
 
     int n = 0;
@@ -173,7 +173,7 @@ void BuildStepUndersideBlocks(CTarvoACalc& model, int direction, int farEnd, dou
         if (more)
             add(BlockType::Rectangle, h, delta - t, 0.0, farEnd == 0 ? (delta - t) / 2.0 : e - (delta - t) / 2.0);
     }
-    const double L1 = L0 + w1 + f.f1;
+    const double L1 = L0 + w1 + f.underFlat1;
     if (more && L1 < e && s1 < cap && f.twoSteps && s2 > kTolerance) {
         double h = std::min(cap - s1, s2);
         double t = w2 / s2 * h;

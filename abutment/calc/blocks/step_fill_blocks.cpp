@@ -35,7 +35,7 @@ void BuildStepFillBlocks(CTarvoACalc& model, int direction, int leverFromEnd, do
     ClearBlocks(model);
     const FootingProfile f = ReadFootingProfile(model);
     if (!f.usable) return;
-    const double d1 = f.d1, d2 = f.d2, g1 = f.g1, g2 = f.g2, B = f.length;
+    const double d1 = f.underRise1, d2 = f.underRise2, g1 = f.underSlope1, g2 = f.underSlope2, B = f.length;
     double z = level, p = position;
     if (z < 0.0 || z > d1 + d2) z = d1 + d2;
     if (z <= 0.0) return;
@@ -43,8 +43,8 @@ void BuildStepFillBlocks(CTarvoACalc& model, int direction, int leverFromEnd, do
     if (p >= B) return;
     const double xr = leverFromEnd != 0 ? 0.0 : p;
 
-    const double C2 = B - f.f2 - g2;  // start of the second rise (B for one step)
-    const double E1 = C2 - f.f1;      // end of the first rise
+    const double C2 = B - f.underFlat2 - g2;  // start of the second rise (B for one step)
+    const double E1 = C2 - f.underFlat1;      // end of the first rise
     const double J = E1 - g1;         // start of the first rise
     int n = 0;
     // The second rise above d1, up to z.
@@ -54,7 +54,7 @@ void BuildStepFillBlocks(CTarvoACalc& model, int direction, int leverFromEnd, do
     // Each branch divides only by a rise or slope that the position or level shows to be positive:
     // p inside a slope has a slope of positive width, a level above d1 a second rise of positive
     // height, a level in (0, d1] a first rise of positive height.
-    if (p >= B - f.f2) {
+    if (p >= B - f.underFlat2) {
         n = AddSlopedFillBlocks(model, n, xr, {z, z, 0.0}, {p, B, B});
     } else if (p >= C2) {
         const double G = d1 + (p - C2) * d2 / g2;

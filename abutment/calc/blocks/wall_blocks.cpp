@@ -28,10 +28,12 @@ double GetFootingXAtLevel(const CTarvoACalc& model, double level) {
     const FootingProfile f = ReadFootingProfile(model);
     const double z = level;
     if (z <= f.t0) return 0.0;
-    // Between t0 and t0 + h1 the rise is positive; a vertical rise answers its foot.
-    if (z <= f.t0 + f.h1) return f.h1 > 0.0 ? f.x1 + f.w1 * (z - f.t0) / f.h1 : f.x1;
-    if (z > f.t0 + f.h1 + f.h2) return f.length;
-    return f.h2 > 0.0 ? f.x1 + f.w1 + f.x2 + (z - f.t0 - f.h1) * f.w2 / f.h2 : f.x1 + f.w1 + f.x2;
+    // Between t0 and t0 + topRise1 the rise is positive; a vertical rise answers its foot.
+    if (z <= f.t0 + f.topRise1)
+        return f.topRise1 > 0.0 ? f.topFlat1 + f.topSlope1 * (z - f.t0) / f.topRise1 : f.topFlat1;
+    if (z > f.t0 + f.topRise1 + f.topRise2) return f.length;
+    return f.topRise2 > 0.0 ? f.topFlat1 + f.topSlope1 + f.topFlat2 + (z - f.t0 - f.topRise1) * f.topSlope2 / f.topRise2
+                            : f.topFlat1 + f.topSlope1 + f.topFlat2;
 }
 
 int AddWallSlopeBlocks(CTarvoACalc& model, int block, int direction, double wallWidth, double xStart, double xEnd,
@@ -114,16 +116,16 @@ int BuildWallOnFootingBlocks(CTarvoACalc& model, int direction, int firstBlock, 
     if (T <= z0 || xs >= xeCut) return -1;
 
     if (CForceTotal* b = BlockAt(model, first)) b->m_dDimensions[BlockDim::C] = depth;
-    int n = AddWallSlopeBlocks(model, first, direction, e, xs, xeCut, f.t0, f.h1, T, f.x1, f.w1);
-    double u = f.x1 + f.w1;
+    int n = AddWallSlopeBlocks(model, first, direction, e, xs, xeCut, f.t0, f.topRise1, T, f.topFlat1, f.topSlope1);
+    double u = f.topFlat1 + f.topSlope1;
     if (xe <= u) return n;
-    double lv = f.t0 + f.h1;
+    double lv = f.t0 + f.topRise1;
     if (f.twoSteps) {
         if (CForceTotal* b = BlockAt(model, n)) b->m_dDimensions[BlockDim::C] = depth;
-        n = AddWallSlopeBlocks(model, n, direction, e, xs, xeCut, lv, f.h2, T, u + f.x2, f.w2);
-        u += f.x2 + f.w2;
+        n = AddWallSlopeBlocks(model, n, direction, e, xs, xeCut, lv, f.topRise2, T, u + f.topFlat2, f.topSlope2);
+        u += f.topFlat2 + f.topSlope2;
         if (xe <= u) return n;
-        lv += f.h2;
+        lv += f.topRise2;
     }
     if (lv < T && xe >= u) {
         const double a = T - lv, b = calc_rounding::RoundLength(e);

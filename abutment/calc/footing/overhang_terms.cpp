@@ -441,12 +441,126 @@ double GetReactionWidthAcross(const CTarvoACalc& model, int direction, int first
     const blocks_detail::FootingProfile f = blocks_detail::ReadFootingProfile(model);
     if (!f.usable) return first != 0 ? -1.0 : 0.0;
     // The lowest face plus half the slope of every step that has height.
-    double lowest = f.length - f.g1 - f.f1 - (f.twoSteps ? f.g2 + f.f2 : 0.0);
-    if (f.d1 > 0.0) lowest += f.g1 / 2.0;
-    if (f.twoSteps && f.d2 > 0.0) lowest += f.g2 / 2.0;
+    double lowest = f.length - f.underSlope1 - f.underFlat1 - (f.twoSteps ? f.underSlope2 + f.underFlat2 : 0.0);
+    if (f.underRise1 > 0.0) lowest += f.underSlope1 / 2.0;
+    if (f.twoSteps && f.underRise2 > 0.0) lowest += f.underSlope2 / 2.0;
     lowest = std::min(std::max(lowest, 0.0), f.length);
     return first != 0 ? lowest : f.length - lowest;
 }
+
+namespace {
+
+// What the walk over the pile rows decides once for a section, and where it puts what it finds.
+struct PileRowWalk {
+    const CTarvoACalc& model;
+    const CPileReactRoot& reactions;
+    const OverhangPileOptions& options;
+    CForceList& out;
+    std::vector<CPileRowSectionForce>* rows;
+    std::vector<OverhangPileHeadEntry>* heads;
+    int axis = 0;
+    double sign = 1.0;        // +1 where the overhang runs towards the far edge (sections 1 and 3)
+    double from = 0.0;        // the section's distance from the wall
+    int sameRow = 0;          // "同じ杭反力とする": every pile of a row takes the row's reaction
+    bool horizontal = false;  // the pile heads' horizontal forces and moments enter too
+    bool oneByOne = false;    // each present pile once rather than the row as a whole
+    int counted = 0;
+};
+
+// One row beyond the section: its index, its lever arm from the section and the level of its pile
+// heads above the lowest underside.
+struct PileRowPlace {
+    int row = 0;
+    double distance = 0.0;
+    double headLevel = 0.0;
+};
+
+void DecidePileRowWalk(PileRowWalk& walk, int section, double x) {
+    const CTarvoACalc& model = walk.model;
+    walk.axis = GetFootingSectionDirection(section);
+    walk.sign = (section == 1 || section == 3) ? 1.0 : -1.0;
+    walk.from = GetSectionDistance(model, section, x);
+    const int level1 = walk.options.level1 != 0 ? 1 : 0;
+    walk.sameRow = level1 != 0 ? FootingField(model, kFootSameRowReaction) : model.GetEqCaseRoot().m_nRowReaction;
+    walk.horizontal = UsesPileReactionMoments(model, walk.options.pileOption, level1) != 0;
+    // As the footing design runs take them.
+    walk.oneByOne = UsesLevel2PileRowsAcross(model, walk.axis, level1) != 0;
+}
+
+// The row's pile heads stand on the stepped underside when the rows run along the step.
+double PileHeadLevel(const CTarvoACalc& model, int axis, double position) {
+    const int stepDirection = model.GetStepDirection();
+    if (axis != stepDirection) return 0.0;
+    const double b = model.GetFootingLength(stepDirection);
+    const double stepSign = model.GetStepSign(stepDirection);
+    return model.GetStepHeightAt(RoundLength(b / 2.0 + stepSign * position));
+}
+
+// The vertical reaction of n piles and its moment about the section.
+void AddVerticalReaction(PileRowWalk& walk, const PileRowPlace& place, const CPileReactInfo& reaction, int n) {
+    const double v = RoundForce(n * reaction.m_dR);
+    walk.out.m_dV += v;
+    walk.out.m_dMx += RoundForce(v * place.distance);
+    if (walk.rows == nullptr) return;
+    CPileRowSectionForce entry;
+    entry.rowIndex = place.row;
+    entry.pileCount = n;
+    entry.reactionPerPile = reaction.m_dR;
+    entry.rowReaction = v;
+    entry.leverArm = place.distance;
+    entry.moment = RoundForce(v * place.distance);
+    walk.rows->push_back(entry);
+}
+
+// The horizontal reaction of n pile heads with its moment over the head level, and the heads'
+// moments.
+void AddHeadReaction(PileRowWalk& walk, const PileRowPlace& place, const CPileReactInfo& reaction, int n) {
+    const double s = walk.sign;
+    const double hp = s * RoundForce(n * reaction.m_dH);
+    walk.out.m_dH -= hp;
+    const double my = RoundForce((walk.options.referenceLevel - place.headLevel) * hp);
+    const double mt = s * RoundForce(n * reaction.m_dM);
+    walk.out.m_dMx += my + mt;
+    if (walk.heads == nullptr) return;
+    // The reactions enter the section negated: upper tension positive.
+    OverhangPileHeadEntry head;
+    head.rowIndex = place.row;
+    head.pileCount = n;
+    head.horizontalPerPile = reaction.m_dH;
+    head.horizontal = RoundForce(n * reaction.m_dH);
+    head.lever = walk.options.referenceLevel - place.headLevel;
+    head.momentY = -my;
+    head.headMomentPerPile = reaction.m_dM;
+    head.momentT = -mt;
+    walk.heads->push_back(head);
+}
+
+// The reaction at index of the row, taken by n piles; false when the reactions have none there.
+bool AddRowReaction(PileRowWalk& walk, const PileRowPlace& place, int index, int n) {
+    CPileReactInfo reaction;
+    if (walk.reactions.GetReact(place.row, index, reaction) == 0) return false;
+    AddVerticalReaction(walk, place, reaction, n);
+    if (walk.horizontal) AddHeadReaction(walk, place, reaction, n);
+    ++walk.counted;
+    return true;
+}
+
+// Every reaction of one row: pile by pile across the row, or the row as one.
+bool AddRowReactions(PileRowWalk& walk, const PileRowPlace& place) {
+    const CPileArrangement& piles = walk.model.GetPileArrangement();
+    const int axis = walk.axis;
+    if (!walk.oneByOne) return AddRowReaction(walk, place, 0, piles.GetPileCountInRow(axis, place.row));
+    int index = 0;
+    for (int crossing = 0; crossing < piles.GetRowCount(1 - axis); ++crossing) {
+        const int present = axis == 0 ? piles.IsPilePresent(place.row, crossing) : piles.IsPilePresent(crossing, place.row);
+        if (present == 0) continue;
+        if (!AddRowReaction(walk, place, walk.sameRow != 0 ? 0 : index, 1)) return false;
+        ++index;
+    }
+    return true;
+}
+
+}  // namespace
 
 namespace overhang_detail {
 
@@ -458,83 +572,22 @@ int WalkOverhangPileRows(const CTarvoACalc& model, int section, double x, const 
     if (rows != nullptr) rows->clear();
     if (heads != nullptr) heads->clear();
     if (!(GetSectionOverhang(model, section, x).length > kOverhangTolerance)) return 0;
-    const int axis = GetFootingSectionDirection(section);
-    const double s = (section == 1 || section == 3) ? 1.0 : -1.0;
-    const double from = GetSectionDistance(model, section, x);
-    const int level1 = options.level1 != 0 ? 1 : 0;
-    const int sameRow = level1 != 0 ? FootingField(model, kFootSameRowReaction) : model.GetEqCaseRoot().m_nRowReaction;
-    const bool horizontal = UsesPileReactionMoments(model, options.pileOption, level1) != 0;
-    // Each present pile once rather than the row as a whole, as the footing design runs take them.
-    const bool oneByOne = UsesLevel2PileRowsAcross(model, axis, level1) != 0;
+    PileRowWalk walk{model, reactions, options, out, rows, heads};
+    DecidePileRowWalk(walk, section, x);
     const CPileArrangement& piles = model.GetPileArrangement();
-    const double offset = model.GetWallOffset(axis);
-    const int stepDirection = model.GetStepDirection();
-    const double b = model.GetFootingLength(stepDirection);
-    const double stepSign = model.GetStepSign(stepDirection);
-    int counted = 0;
-    for (int row = 0; row < piles.GetRowCount(axis); ++row) {
-        const double position = piles.GetRowPosition(axis, row);
-        const double distance = (position - offset) * s - from;
+    const double offset = model.GetWallOffset(walk.axis);
+    for (int row = 0; row < piles.GetRowCount(walk.axis); ++row) {
+        const double position = piles.GetRowPosition(walk.axis, row);
+        const double distance = (position - offset) * walk.sign - walk.from;
         if (distance <= -kOverhangTolerance) continue;
-        if (piles.GetPileCountInRow(axis, row) <= 0) continue;
+        if (piles.GetPileCountInRow(walk.axis, row) <= 0) continue;
         if (firstRow < 0) firstRow = row;
-        // The row's pile heads stand on the stepped underside when the rows run along the step.
-        const double zr = axis == stepDirection ? model.GetStepHeightAt(RoundLength(b / 2.0 + stepSign * position)) : 0.0;
-        const auto add = [&](int index, int n) {
-            CPileReactInfo reaction;
-            if (reactions.GetReact(row, index, reaction) == 0) return false;
-            const double v = RoundForce(n * reaction.m_dR);
-            out.m_dV += v;
-            out.m_dMx += RoundForce(v * distance);
-            if (rows != nullptr) {
-                CPileRowSectionForce entry;
-                entry.rowIndex = row;
-                entry.pileCount = n;
-                entry.reactionPerPile = reaction.m_dR;
-                entry.rowReaction = v;
-                entry.leverArm = distance;
-                entry.moment = RoundForce(v * distance);
-                rows->push_back(entry);
-            }
-            if (horizontal) {
-                const double hp = s * RoundForce(n * reaction.m_dH);
-                out.m_dH -= hp;
-                const double my = RoundForce((options.referenceLevel - zr) * hp);
-                const double mt = s * RoundForce(n * reaction.m_dM);
-                out.m_dMx += my + mt;
-                if (heads != nullptr) {
-                    // The reactions enter the section negated: upper tension positive.
-                    OverhangPileHeadEntry head;
-                    head.rowIndex = row;
-                    head.pileCount = n;
-                    head.horizontalPerPile = reaction.m_dH;
-                    head.horizontal = RoundForce(n * reaction.m_dH);
-                    head.lever = options.referenceLevel - zr;
-                    head.momentY = -my;
-                    head.headMomentPerPile = reaction.m_dM;
-                    head.momentT = -mt;
-                    heads->push_back(head);
-                }
-            }
-            ++counted;
-            return true;
-        };
-        if (oneByOne) {
-            int index = 0;
-            for (int crossing = 0; crossing < piles.GetRowCount(1 - axis); ++crossing) {
-                const int present = axis == 0 ? piles.IsPilePresent(row, crossing) : piles.IsPilePresent(crossing, row);
-                if (present == 0) continue;
-                // "同じ杭反力とする": every pile of the row takes the row's reaction.
-                if (!add(sameRow != 0 ? 0 : index, 1)) return -1;
-                ++index;
-            }
-        } else if (!add(0, piles.GetPileCountInRow(axis, row))) {
-            return -1;
-        }
+        const PileRowPlace place{row, distance, PileHeadLevel(model, walk.axis, position)};
+        if (!AddRowReactions(walk, place)) return -1;
     }
     out.m_dVs = out.m_dV;
     out.m_dMs = out.m_dMx;
-    return counted;
+    return walk.counted;
 }
 
 }  // namespace overhang_detail

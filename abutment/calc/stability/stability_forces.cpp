@@ -15,6 +15,7 @@
 #include "abutment/calc/stability/stability_result_fields.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
+#include "common/calc/stability/result_elements.h"
 #include "common/calc/stability/sliding_sums.h"
 #include "common/calc/stability/stability_elements.h"
 #include "common/model/forces/force_kind.h"
@@ -468,12 +469,7 @@ using namespace stability_forces_detail;
 
 int AddForceElement(CTarvoSafetyBase& result, int kind, const CForceList* list, double stepSign, double inertiaSign,
                     int deadLoadMode) {
-    if (list != nullptr && !stability_elements::HasForces(*list)) return 1;
-    if (kind == ForceKind::SuperstructureReaction && list != nullptr && deadLoadMode == 0) {
-        result.m_dSlidingV0 = list->m_dVs;
-        result.m_dSlidingM0 = list->m_dMs;
-    }
-    return AddStabilityElement(result, kind, list, stepSign, inertiaSign, deadLoadMode, result.GetInertiaDirection());
+    return stability_elements::AddResultElement(result, kind, list, stepSign, inertiaSign, deadLoadMode);
 }
 
 void SumResultForces(CTarvoACalc& model, CTarvoSafetyBase& result, int direction, int mode, double* outV,

@@ -14,11 +14,10 @@ namespace {
 
 using FootingFields = std::initializer_list<FootingOptionField>;
 
-// Defaults and value counts by field number (index 0 unused, field 1 the version).
+// Defaults by field number (index 0 unused, field 1 the version); the value counts are the shared
+// list's.
 constexpr std::array<std::int32_t, kFootFieldCount> kFootingDefaults{
     0, 2, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 1, 0, 0, 1, 1, 1, 1, 2, 0, 0, 1, 0, 0, 1};
-constexpr std::array<std::int32_t, kFootFieldCount> kFootingValueCounts{
-    0, 0, 2, 2, 5, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 4, 2, 2, 2, 2, 2, 2};
 
 // The stored run that every version begins with: fields 2 to 10, 12, 13, 14 to 23.
 constexpr FootingFields kFootingFirstRun{kFootMemberState,         kFootRebarCheckPosition,  kFootMinRebarRule,
@@ -48,15 +47,12 @@ void SetFootingFields(CFootingOption& record, FootingFields fields, std::int32_t
 
 CFootingOption::CFootingOption() : m_nFields(kFootingDefaults) {}
 
-std::int32_t CFootingOption::ValueCount(FootingOptionField field) { return kFootingValueCounts[field]; }
+std::int32_t CFootingOption::ValueCount(FootingOptionField field) {
+    return footing_options::ValueCount(kFootingNumbering[field]);
+}
 
 void CFootingOption::CheckValues() const {
-    for (std::size_t field = kFootMemberState; field < kFootFieldCount; ++field) {
-        if (m_nFields[field] < 0 || m_nFields[field] >= kFootingValueCounts[field])
-            platform::ThrowArchive(platform::ArchiveException::Cause::Generic,
-                                   "footing option field " + std::to_string(field) + " holds " +
-                                       std::to_string(m_nFields[field]));
-    }
+    footing_options::CheckValues(m_nFields, kFootingNumbering, "footing option field");
 }
 
 void CFootingOption::Serialize(platform::Archive& ar) {

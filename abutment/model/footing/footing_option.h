@@ -3,6 +3,7 @@
 // rebar check position, how member dimensions and effective widths are set, which actions enter
 // the section forces, the shear-span rules and the treatment of pile-head forces.
 
+#include "common/model/footing/footing_option_list.h"
 #include "platform/core/persistent_object.h"
 
 #include <array>
@@ -46,6 +47,35 @@ enum FootingOptionField : std::size_t {
     kFootLevel2SpanLimit = 26,       // 0 "行わない", 1 "行う" (edition 4)
     kFootFieldCount = 27             // fields 1..26; index 0 unused
 };
+
+// The abutment's order of the shared footing options: the option at each field number (index 0 and
+// the version field hold none), the document's order.
+inline constexpr footing_options::Numbering<kFootFieldCount> kFootingNumbering = footing_options::NumberingOf<kFootFieldCount>({
+    {kFootMemberState,            footing_options::Option::MemberEnvironment},
+    {kFootRebarCheckPosition,     footing_options::Option::CoverReference},
+    {kFootMinRebarRule,           footing_options::Option::MinRebarRule},
+    {kFootMemberDimensions,       footing_options::Option::MemberDimensions},
+    {kFootUpperTensionWidth,      footing_options::Option::UpperTensionWidth},
+    {kFootLowerTensionWidth,      footing_options::Option::LowerTensionWidth},
+    {kFootShearDirectionMoment,   footing_options::Option::ShearDirectionMoment},
+    {kFootShearSpanCorrection,    footing_options::Option::ShearSpanCorrection},
+    {kFootLevel1RefersLevel2Bars, footing_options::Option::Level1RefersLevel2Bars},
+    {kFootLevel1SpanLimit,        footing_options::Option::Level1SpanLimit},
+    {kFootLowerSurcharge,         footing_options::Option::LowerSurcharge},
+    {kFootGroundReaction,         footing_options::Option::GroundReaction},
+    {kFootPassiveEarthPressure,   footing_options::Option::PassiveLeftOut},
+    {kFootPileHeadForces,         footing_options::Option::PileHeadForces},
+    {kFootSameRowReaction,        footing_options::Option::SameRowReaction},
+    {kFootDeadAnyloads,           footing_options::Option::DeadAnyloads},
+    {kFootLowerBarsSurcharge,     footing_options::Option::LowerBarsSurcharge},
+    {kFootLevel2RefersLevel1Bars, footing_options::Option::Level2RefersLevel1Bars},
+    {kFootLevel2EarthPressure,    footing_options::Option::Level2EarthPressure},
+    {kFootBuoyancySurcharge,      footing_options::Option::BuoyancySurcharge},
+    {kFootMemberBuoyancy,         footing_options::Option::MemberBuoyancy},
+    {kFootShearSpanForces,        footing_options::Option::ShearSpanForces},
+    {kFootLevel1ShearForces,      footing_options::Option::Level1ShearForces},
+    {kFootLevel2ShearForces,      footing_options::Option::Level2ShearForces},
+    {kFootLevel2SpanLimit,        footing_options::Option::Level2SpanLimit}});
 
 class CFootingOption : public platform::PersistentObject {
     ZW_DECLARE_PERSISTENT()

@@ -14,14 +14,9 @@ namespace abutment::ui {
 namespace {
 
 constexpr int kTamsoloLevel2EditionStart = 3;  // the first edition with level-2 footing checks
-constexpr int kTamsoloNewestEdition = 4;
 constexpr int kTamsoloSeparateLevel2EarthPressure = 3;
 
-InputDispatch ShowTamsoloForm(int formId) {
-    InputDispatch out;
-    out.formId = formId;
-    return out;
-}
+InputDispatch ShowTamsoloForm(int formId) { return mainframe::ChooseForm<InputDispatch>(formId); }
 
 InputDispatch TamsoloEither(bool condition, int formId) {
     return ShowTamsoloForm(condition ? formId : kTamsoloNothingFormId);
@@ -29,16 +24,7 @@ InputDispatch TamsoloEither(bool condition, int formId) {
 
 // Items 28 to 30: the form is created anew only when the variant that decides it has changed.
 InputDispatch TamsoloCached(int slot, std::int32_t variant, int formId, const FormVariantCache& cache) {
-    InputDispatch out;
-    if (cache[slot] == variant) {
-        out.swap = false;
-        out.formId = -1;
-        return out;
-    }
-    out.formId = formId;
-    out.cachedSlot = slot;
-    out.cachedValue = variant;
-    return out;
+    return mainframe::ChooseCachedForm<InputDispatch>(slot, variant, formId, cache);
 }
 
 InputDispatch TamsoloEarthPressure(bool applies, int member, int level, int side) {
@@ -56,11 +42,8 @@ InputDispatch TamsoloPileReaction(bool applies, int level) {
 }
 
 InputDispatch TamsoloGroundData(const DispatchState& s) {
-    if (s.foundationType != 0) return ShowTamsoloForm(kTamsoloDummyFormId);
-    if (s.bearingMethods[0] == 0 && s.bearingMethods[1] == 0)
-        return ShowTamsoloForm(s.edition < kTamsoloNewestEdition ? 305 : 637);
-    if (s.bearingMethods[0] >= 2 || s.bearingMethods[1] >= 2) return ShowTamsoloForm(343);
-    return ShowTamsoloForm(337);
+    static constexpr mainframe::GroundDataForms kForms{kTamsoloDummyFormId, 305, 637, 343, 337};
+    return ShowTamsoloForm(mainframe::GroundDataFormId(s.foundationType, s.edition, s.bearingMethods, kForms));
 }
 
 }  // namespace
@@ -133,13 +116,6 @@ InputDispatch DispatchInputItem(int item, const DispatchState& s, const FormVari
     case 76: return TamsoloEither(direct, 345);
     default: return ShowTamsoloForm(InputTreeItems()[item].formId);
     }
-}
-
-FormVariantCache CacheAfter(const InputDispatch& dispatch, const FormVariantCache& cache) {
-    if (!dispatch.swap) return cache;
-    FormVariantCache out{-1, -1, -1};
-    if (dispatch.cachedSlot >= 0 && dispatch.cachedSlot < 3) out[dispatch.cachedSlot] = dispatch.cachedValue;
-    return out;
 }
 
 int RedispatchItem(int selected) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/ui/frame/form_choice.h"
+
 namespace abutment {
 class CTarvoACalc;
 }
@@ -42,7 +44,7 @@ struct DispatchState {
 DispatchState ReadDispatchState(const CTarvoACalc& model);
 
 // The document's form-variant cache of forms 300, 301 and the footing form; -1 when reset.
-using FormVariantCache = std::array<std::int32_t, 3>;
+using mainframe::FormVariantCache;
 
 // The earth-pressure form's selectors in the document; a selector left empty keeps its value.
 struct EarthPressureSelectors {
@@ -52,14 +54,9 @@ struct EarthPressureSelectors {
     bool operator==(const EarthPressureSelectors&) const = default;
 };
 
-struct InputDispatch {
-    int formId = kTamsoloDummyFormId;
-    // False when the item's cached variant still holds: the form in the pane stays, nothing is set.
-    bool swap = true;
-    // Items 28 to 30: the cache is reset and this slot (0..2) takes cachedValue. -1 for every
-    // other item: the whole cache is reset.
-    int cachedSlot = -1;
-    std::int32_t cachedValue = -1;
+// The form (mainframe::FormChoice: items 28 to 30 keep theirs while their cached variant holds) and
+// what goes into the document before it is made.
+struct InputDispatch : mainframe::FormChoice {
     EarthPressureSelectors earthPressure;   // stored before the form is created
     std::optional<int> pileReactionLevel;   // stored before form 695 is created
     bool operator==(const InputDispatch&) const = default;
@@ -72,7 +69,7 @@ bool Level2Applies(const DispatchState& state);
 InputDispatch DispatchInputItem(int item, const DispatchState& state, const FormVariantCache& cache);
 
 // The cache after the dispatch (unchanged when the form stays).
-FormVariantCache CacheAfter(const InputDispatch& dispatch, const FormVariantCache& cache);
+using mainframe::CacheAfter;
 
 // The items whose form depends on other input, in the order the re-dispatch looks for the selected
 // one after every view update.

@@ -19,7 +19,6 @@
 #include "bench/support/tree_click.h"
 #include "common/ui/forms/view/form_view.h"
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -63,16 +62,7 @@ public:
     const std::string& Error() const { return error_; }
 
     // Every item clicked once, in order, each timed.
-    std::vector<ItemTime> Walk() {
-        std::vector<ItemTime> times;
-        for (int item = 0; item < abutment::ui::kInputItemCount; ++item) {
-            const auto start = std::chrono::steady_clock::now();
-            Click(item);
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            times.push_back({item, took.count()});
-        }
-        return times;
-    }
+    std::vector<ItemTime> Walk() { return TimedWalk(abutment::ui::kInputItemCount, [this](int item) { Click(item); }); }
 
     std::string ItemName(int item) const {
         abutment::ui::CMainTabFrame& tabs = *frame_->TabFrame();

@@ -216,9 +216,13 @@ int CRcLevel2Calc::BuildConcreteModel(const CRcSegmentBase& segment, CRcSegmentS
 // ---- concrete strips ----
 
 double CRcLevel2Calc::ConcreteWidthAt(double y) const {
+    return m_pSection != nullptr ? WidthWithin(y, m_pSection->GetHeight()) : 0.0;
+}
+
+double CRcLevel2Calc::WidthWithin(double y, double H) const {
     // Strips below the section (a tension zone deeper than H) hold no concrete; the shapes' width
     // formulas are not meant for depths outside the section.
-    if (m_pSection == nullptr || y < 0.0 || y > m_pSection->GetHeight()) return 0.0;
+    if (y < 0.0 || y > H) return 0.0;
     double outer = 0.0, inner = 0.0;
     m_pSection->GetWidthAt(y, outer, inner);
     return outer - inner;
@@ -264,11 +268,15 @@ double CRcLevel2Calc::IntegrateConcrete(const CRcSegmentBase& segment, const CRc
     // Concrete strained beyond the ultimate strain has crushed and carries nothing.
     const double start = std::max(0.0, x * (1.0 - UltimateLimitStrain(data) / epsC));
 
+    // Every residual of the searches integrates every strip: the law's values and the section's
+    // height are read once, not once a strip.
+    const ConcreteLaw law(segment, data);
+    const double half = H / 2.0;
     double sum = 0.0;
     auto addPiece = [&](double a, double b) {
         const double m = (a + b) / 2.0;
-        const double force = ConcreteWidthAt(m) * data.GetConcreteStress(segment, answer.GetStrainAt(m)) * (b - a);
-        sum += moment ? force * (H / 2.0 - m) : force;
+        const double force = WidthWithin(m, H) * law.Stress(answer.GetStrainAt(m)) * (b - a);
+        sum += moment ? force * (half - m) : force;
     };
     for (int k = 0; k < strips; ++k) {
         const double top = start + k * thickness;

@@ -104,6 +104,8 @@ public:
 
 private:
     enum class Search { Found, Failed };
+    // ConcreteWidthAt of the section (not null) whose height H the caller has read.
+    double WidthWithin(double y, double H) const;
     int BuildConcreteModel(const CRcSegmentBase& segment, CRcSegmentStressData& data);
     // Sets the model up (setUp nonzero) or takes the last set-up; false when that one failed.
     bool ConcreteModelReady(const CRcSegmentBase& segment, CRcSegmentStressData& data, int setUp);

@@ -8,6 +8,7 @@
 #include "platform/core/persistent_object.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -60,7 +61,7 @@ public:
     void Serialize(platform::Archive& ar) override;
     void Copy(const CRcSegmentStressData& other) { *this = other; }
     // Concrete stress at strain ε (compression positive) by the settings' stress-strain law
-    // (rc_level2_concrete_law.cpp).
+    // (ConcreteLaw below).
     double GetConcreteStress(const CRcSegmentBase& segment, double strain) const;
 
     std::int32_t m_nVersion = 1;
@@ -87,6 +88,40 @@ public:
     double m_dCentroidToTension = 0.0; // centroid to the tension edge, m
 };
 
+// The stress-strain law of one concrete model with its values read once, for the loops that
+// evaluate it at every strip of every trial neutral axis: the same arithmetic, operation for
+// operation, as CRcSegmentStressData::GetConcreteStress, so that a point comes out the same to the
+// last bit whichever of the two computes it.
+class ConcreteLaw {
+public:
+    ConcreteLaw(const CRcSegmentBase& segment, const CRcSegmentStressData& data)
+        : confined_(segment.m_nStressStrainLaw == 1),
+          ec_(segment.m_dEc),
+          epsCc_(data.m_dEpsCc),
+          sigmaCc_(data.m_dSigmaCc),
+          edes_(data.m_dEdes),
+          n_(data.m_dCurveExponent),
+          power_(data.m_dCurveExponent - 1.0) {}
+
+    // Stress at strain ε (compression positive).
+    double Stress(double strain) const {
+        if (confined_) {
+            // A rising curve to (εcc, σcc), then a straight descent with Edes.
+            if (strain > epsCc_) return sigmaCc_ - edes_ * (strain - epsCc_);
+            const double s = strain >= 0.0 ? 1.0 : -1.0;
+            return ec_ * strain * (1.0 - s * std::pow(std::fabs(strain) / epsCc_, power_) / n_);
+        }
+        // Unconfined concrete: a parabola to (εcc, σcc), then constant.
+        if (strain < epsCc_) return sigmaCc_ * (strain / epsCc_) * (2.0 - strain / epsCc_);
+        return sigmaCc_;
+    }
+
+private:
+    bool confined_;
+    double ec_, epsCc_, sigmaCc_, edes_, n_;
+    double power_;  // n − 1
+};
+
 // States of a point of the moment-curvature curve (Level2StateName gives their names).
 enum Level2State : int { kLevel2Cracking = 0, kLevel2FirstYield = 1, kLevel2Yield = 2, kLevel2Ultimate = 3 };
 
@@ -101,9 +136,8 @@ public:
     void Serialize(platform::Archive& ar) override;
     void Copy(const CRcSegmentAnswerInfo& other) { *this = other; }
     std::unique_ptr<CRcSegmentAnswerInfo> Clone() const;
-    // Strain εc·(x − y)/x at depth y for the point's neutral axis and extreme-fibre strain
-    // (rc_level2_concrete_law.cpp).
-    double GetStrainAt(double y) const;
+    // Strain εc·(x − y)/x at depth y for the point's neutral axis and extreme-fibre strain.
+    double GetStrainAt(double y) const { return m_dEpsC * (m_dX - y) / m_dX; }
 
     std::int32_t m_nVersion = g_AbutmentProgram != 0 ? 0 : 1;
     std::int32_t m_nState = 0;      // a Level2State

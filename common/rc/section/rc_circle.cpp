@@ -507,18 +507,20 @@ const std::vector<double>& RingCosines(int n) {
 }
 }  // namespace
 
-double CRcCircle::BarDepth(double cover, int k, int n) const {
+double CRcCircle::BarDepth(double cover, double cosine) const {
     const double r = m_dR - cover;
-    return cover + r * (1.0 - RingCosines(n)[static_cast<std::size_t>(k)]);
+    return cover + r * (1.0 - cosine);
 }
 
+// The table is looked up once a ring, not once a bar: the lookup of a thread's own table cost as
+// much as the bar's force.
 double CRcCircle::CalcLevel2RebarForceByBar(int, double fy, double x, double e, int) {
     double force = 0.0;
     for (int i = 0; i < m_layout.GetLayerCount(); ++i) {
         const CRcSteelBarCircleInfo* layer = m_layout.GetLayer(i);
-        const int n = layer->GetBarCount();
-        for (int k = 0; k < n; ++k)
-            force += BilinearBarForce(x, e, BarDepth(layer->GetCover(), k, n), fy, layer->GetBarArea());
+        const std::vector<double>& cosines = RingCosines(layer->GetBarCount());
+        for (const double cosine : cosines)
+            force += BilinearBarForce(x, e, BarDepth(layer->GetCover(), cosine), fy, layer->GetBarArea());
     }
     return force;
 }
@@ -527,9 +529,9 @@ double CRcCircle::CalcLevel2RebarMomentByBar(int, double fy, double x, double e,
     double moment = 0.0;
     for (int i = 0; i < m_layout.GetLayerCount(); ++i) {
         const CRcSteelBarCircleInfo* layer = m_layout.GetLayer(i);
-        const int n = layer->GetBarCount();
-        for (int k = 0; k < n; ++k) {
-            const double y = BarDepth(layer->GetCover(), k, n);
+        const std::vector<double>& cosines = RingCosines(layer->GetBarCount());
+        for (const double cosine : cosines) {
+            const double y = BarDepth(layer->GetCover(), cosine);
             moment += BilinearBarMoment(x, e, y, fy, layer->GetBarArea(), m_dR - y);
         }
     }

@@ -169,8 +169,9 @@ private:
     };
     template <class Visit>
     void ForEachRing(int lumped, Visit visit) const;
-    // Depth of the circle's bar k of n on radius r, bar 0 on the compression edge's radius.
-    double BarDepth(double cover, int k, int n) const;
+    // Depth of a bar on the ring of radius R − cover whose angle from the compression edge's radius
+    // has this cosine (RingCosines in rc_circle.cpp: bar k of n at 2πk/n).
+    double BarDepth(double cover, double cosine) const;
 
     std::int32_t m_nCircleWord = 0;  // stored and copied
     double m_dR = 0.0;

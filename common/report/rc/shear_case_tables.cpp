@@ -46,6 +46,14 @@ bool ShearCaseTables::FootingSpanRows(int side) const {
     return g_CodeEdition >= kShearTableH14 || side != 0;
 }
 
+bool ShearCaseTables::FootingTableSpanRows(int side) const {
+    // Before H8 the upper bars' check takes the deep-beam factor α into τa1 whatever the option
+    // (both programs' footing runs clear the no-correction flag there): its rows stand in the table,
+    // or the printed τa1 would be twice τa1 with no factor beside it.
+    const bool upperDeepBeam = !IsNewerEdition() && side == 0;
+    return FootingSpanRows(side) || upperDeepBeam;
+}
+
 int ShearCaseTables::FillShearCaseRows(CPrintTable& table, int firstRow, const CRcResultRootBase& position,
                                        const CRcShearStArrInfo* arrangement, int firstCase, int lastCase,
                                        bool allowSpanRows, bool spanRows) const {
@@ -142,7 +150,7 @@ int ShearCaseTables::PrintShearCaseTable(graphics::DrawingSurface* surface, grap
                                          const CRcResultRootBase* checkPosition, int section, int side, int firstCase,
                                          int lastCase) const {
     if (checkPosition == nullptr) return -1;
-    const bool spanRows = FootingSpanRows(side);
+    const bool spanRows = FootingTableSpanRows(side);
     const int n = GetShearRowCount(spanRows);
     auto table = NewTable(n + 4, lastCase - firstCase + 5, Row12());
     auto* root = const_cast<CRcResultRootBase*>(checkPosition);

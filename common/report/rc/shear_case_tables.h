@@ -27,8 +27,8 @@ public:
     int FillShearCaseRows(CPrintTable& table, int firstRow, const CRcResultRootBase& position,
                           const CRcShearStArrInfo* arrangement, int firstCase, int lastCase, bool allowSpanRows,
                           bool spanRows) const;
-    // The footing's level-1 shear table of a check position (null: −1) of section and side; the
-    // cases' names from the list along the bridge axis (sections 0, 1) or across it (2, 3).
+    // The footing's level-1 shear table of a check position (null: −1) of section and side, with
+    // the span rows by FootingTableSpanRows; the cases' names from the list along the bridge axis (sections 0, 1) or across it (2, 3).
     int PrintShearCaseTable(graphics::DrawingSurface* surface, graphics::Point& position,
                             const CRcResultRootBase* checkPosition, int section, int side, int firstCase,
                             int lastCase) const;
@@ -37,6 +37,9 @@ public:
                                  const CRcResultRootBase& checkPosition, int firstCase, int lastCase) const;
     // The footing's shear-span rows apply to the side: the option on and, at H8, side 1.
     bool FootingSpanRows(int side) const;
+    // The span rows of the footing's table of the side: where they apply, and before H8 on the
+    // upper side (side 0) always, where the check takes the deep-beam factor α whatever the option.
+    bool FootingTableSpanRows(int side) const;
 
     // Case columns beside 31 blanks of captions (the column's and the wall's tables); at least 1.
     static int CaseColumnsPerLine(int bodyWidth, int blank, int x) {

@@ -23,6 +23,12 @@ const CRcShearAnswerInfo* ShearWriteUp::SpanResult(int index1, int index2, int p
     if (root == nullptr) return nullptr;
     const CRcPosition* position = root->GetPosition(positionIndex);
     if (position == nullptr) return nullptr;
+    // A footing case is checked only on the side its face moment puts in tension: case 0 may hold
+    // no span values at all.
+    for (std::size_t k = 0; k < position->GetResultCount(); ++k) {
+        const auto* result = dynamic_cast<const CRcShearAnswerInfo*>(position->GetResult(static_cast<std::ptrdiff_t>(k), 1));
+        if (result != nullptr && result->IsCalculated()) return result;
+    }
     return dynamic_cast<const CRcShearAnswerInfo*>(position->GetResult(0, 1));
 }
 
@@ -71,7 +77,10 @@ int ShearWriteUp::PrintShearSpanIncreaseFactor(graphics::DrawingSurface* surface
             result = SpanResult(index1, index2, positionIndex, beam);
             if (result == nullptr) return 0;
         }
-        auto value = [&](const char* format, double v) { return result ? Number(format, v) : std::string(); };
+        auto value = [&](const char* format, double v) {
+            if (result == nullptr) return std::string();
+            return result->IsCalculated() ? Number(format, v) : std::string("-");
+        };
         Heading(surface, at, "■ディープビームによる割増し", 2);
         Formula(surface, at, true, 2 * Pitch(),
                 {{"α", cell::kLeftMiddle},
@@ -89,7 +98,7 @@ int ShearWriteUp::PrintShearSpanIncreaseFactor(graphics::DrawingSurface* surface
                 {"@RD[ａ][1]", beam ? "壁前面より、梁端部までの長さから" : "壁前面より、フーチング端部までの長さから", "", -1},
                 {"", "@RD[ｄ][2]/2を差し引いた値", value(LengthFormat(), result ? result->m_dA1OrCdcRaw : 0.0), 4},
                 {"@RD[ａ][2]", beam ? "壁前面より最外支承位置までの長さ" : "壁前面より最外杭列中心までの長さ",
-                 a2 > 0.0 ? value(LengthFormat(), a2) : std::string(), 4},
+                 a2 > 0.0 || (result && !result->IsCalculated()) ? value(LengthFormat(), a2) : std::string(), 4},
                 {"@RD[ｄ][o]", beam ? "壁前面における梁の有効高" : "壁前面におけるフーチングの有効高",
                  value(LengthFormat(), result ? result->m_dDo : 0.0), 4},
                 // The result keeps no member-end thickness: d2 is named without a value.
@@ -123,7 +132,8 @@ int ShearWriteUp::PrintShearSpanLegend(graphics::DrawingSurface* surface, graphi
     }
     // do takes two decimals in SI units and one in gravitational units here, unlike the other
     // lengths of the write-up.
-    const std::string depth = result ? Number(IsSi() ? "%10.2f" : "%10.1f", result->m_dDo) : std::string();
+    std::string depth;
+    if (result != nullptr) depth = result->IsCalculated() ? Number(IsSi() ? "%10.2f" : "%10.1f", result->m_dDo) : "-";
     const char* span = g_CodeEdition >= kH14 ? "せん断スパン" : "せん断スパン(ａ≦0 の場合は荷重の重心位置とする)";
     return Legend(surface, position,
                   {{"ａ", span, "", 4},

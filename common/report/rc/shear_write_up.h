@@ -101,7 +101,9 @@ protected:
     int HereLine(graphics::DrawingSurface* surface, graphics::Point& position) const;
     // A heading line (markup when it holds any) moving y by `lines` pitches.
     int Heading(graphics::DrawingSurface* surface, graphics::Point& position, std::string_view text, int lines) const;
-    // The stored shear result of case 0 at the footing's level-1 position, or the cap beam's.
+    // The shear result whose span values the write-up prints: at the footing's level-1 position the
+    // first case checked on the position's side (case 0 when none was: its values are then not
+    // printed), at the cap beam's case 0.
     const CRcShearAnswerInfo* SpanResult(int index1, int index2, int positionIndex, bool beam) const;
     // The footing's shear-span rows apply: option on and, at H8, side 1.
     bool FootingSpanRowsApply(int side) const;

@@ -141,9 +141,10 @@ int CheckFootingShape(CTarvoPCalc& model, int type) {
     }
     model.UpdateFootingShape();
     const FootingProfile p = ReadFootingProfile(model);
-    if (p.u1 + p.n1 + p.u2 + p.n2 >= p.length) return Fail("底版底面の段差部の幅が底版全幅以上となっています");
+    if (p.underSlope1 + p.underFlat1 + p.underSlope2 + p.underFlat2 >= p.length)
+        return Fail("底版底面の段差部の幅が底版全幅以上となっています");
     if (!(p.t0 > 0.0)) return Fail("つま先１段目の底版先端の高さを設定してください");
-    if (p.h1 + p.h2 > p.t0) return Fail("底版底面の段差部が高すぎます");
+    if (p.underRise1 + p.underRise2 > p.t0) return Fail("底版底面の段差部が高すぎます");
     if (!(p.length > 0.0) || !(p.width > 0.0)) return Fail("段差方向の幅を設定してください");
     if (type == CalcType::FootingLevel1 || type == CalcType::FootingLevel2) {
         if (model.GetFootingMember().m_material.Validate() == 0) return 0;

@@ -145,9 +145,17 @@ double GetAverageThickness(const CTarvoPCalc& model, double a, double b, double*
     b = std::min(b, p.length);
     // The profile is linear between its break points: Simpson's rule over each segment integrates
     // the thickness and its first moment exactly.
-    double s0 = p.length - p.u1 - p.n1 - (p.u2 + p.n2);
-    std::vector<double> points = {a, b, p.f0, p.f0 + p.s1, p.f0 + p.s1 + p.f1, p.f0 + p.s1 + p.f1 + p.s2,
-                                  s0, s0 + p.u1, s0 + p.u1 + p.n1, s0 + p.u1 + p.n1 + p.u2};
+    double s0 = p.length - p.underSlope1 - p.underFlat1 - (p.underSlope2 + p.underFlat2);
+    std::vector<double> points = {a,
+                                  b,
+                                  p.topFlat1,
+                                  p.topFlat1 + p.topSlope1,
+                                  p.topFlat1 + p.topSlope1 + p.topFlat2,
+                                  p.topFlat1 + p.topSlope1 + p.topFlat2 + p.topSlope2,
+                                  s0,
+                                  s0 + p.underSlope1,
+                                  s0 + p.underSlope1 + p.underFlat1,
+                                  s0 + p.underSlope1 + p.underFlat1 + p.underSlope2};
     std::erase_if(points, [&](double x) { return x < a || x > b; });
     std::sort(points.begin(), points.end());
     double area = 0.0;

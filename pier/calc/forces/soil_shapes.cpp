@@ -177,15 +177,15 @@ void BuildColumnInLevelSoilShapes(CTarvoPCalc& model, int direction, double top)
         if (length > 0.0) segments.push_back({x0, x0 + length, y0, rise / length});
     };
     double x = 0.0;
-    addSegment(x, p.f0, p.t0, 0.0);
-    x += p.f0;
-    addSegment(x, p.s1, p.t0, p.r1);
-    x += p.s1;
+    addSegment(x, p.topFlat1, p.t0, 0.0);
+    x += p.topFlat1;
+    addSegment(x, p.topSlope1, p.t0, p.topRise1);
+    x += p.topSlope1;
     if (p.twoSteps) {
-        addSegment(x, p.f1, p.t0 + p.r1, 0.0);
-        x += p.f1;
-        addSegment(x, p.s2, p.t0 + p.r1, p.r2);
-        x += p.s2;
+        addSegment(x, p.topFlat2, p.t0 + p.topRise1, 0.0);
+        x += p.topFlat2;
+        addSegment(x, p.topSlope2, p.t0 + p.topRise1, p.topRise2);
+        x += p.topSlope2;
     }
     addSegment(x, p.length - x, p.thickness, 0.0);
 

@@ -49,12 +49,12 @@ ExcavationFooting ModelExcavationFooting(const CTarvoPCalc& model) {
     ExcavationFooting footing;
     footing.L = p.length;
     footing.B = p.width;
-    footing.b1 = p.u1;
-    footing.c1 = p.n1;
-    footing.g1 = p.h1;
-    footing.b2 = p.u2;
-    footing.c2 = p.n2;
-    footing.g2 = p.h2;
+    footing.b1 = p.underSlope1;
+    footing.c1 = p.underFlat1;
+    footing.g1 = p.underRise1;
+    footing.b2 = p.underSlope2;
+    footing.c2 = p.underFlat2;
+    footing.g2 = p.underRise2;
     footing.twoSteps = p.twoSteps;
     footing.columnCentre = ColumnCentreOf(model);
     footing.pileFoundation = model.GetFoundationType() == 1;
@@ -119,12 +119,12 @@ FootingOutline ModelQuantitySources::FootingOutlineValues() {
     FootingOutline outline;
     outline.baseHeight = p.t0;
     outline.thickness = p.thickness;
-    outline.g1 = p.h1;
-    outline.g2 = p.h2;
-    outline.run[0] = p.s1;
-    outline.rise[0] = p.r1;
-    outline.run[1] = p.s2;
-    outline.rise[1] = p.r2;
+    outline.g1 = p.underRise1;
+    outline.g2 = p.underRise2;
+    outline.run[0] = p.topSlope1;
+    outline.rise[0] = p.topRise1;
+    outline.run[1] = p.topSlope2;
+    outline.rise[1] = p.topRise2;
     return outline;
 }
 

@@ -131,18 +131,18 @@ int BuildColumnShapes(CTarvoPCalc& model, int direction, int firstSlot, double t
     f.top = topLevel >= 0.0 ? topLevel : model.GetStructPier().m_dColumnClearHeight + p.thickness;
     if (!(f.top > f.Thickness(f.from) && f.from < std::min(GetTopProfilePosition(model, f.top), f.to))) return slot;
 
-    BuildStretch(f, p.t0, p.r1, p.f0, p.s1);
+    BuildStretch(f, p.t0, p.topRise1, p.topFlat1, p.topSlope1);
     bool above = false;
     double level = 0.0;
-    if (p.f0 + p.s1 < f.to) {
+    if (p.topFlat1 + p.topSlope1 < f.to) {
         above = true;
-        level = p.t0 + p.r1;
+        level = p.t0 + p.topRise1;
         if (p.twoSteps) {
-            BuildStretch(f, level, p.r2, p.f0 + p.s1 + p.f1, p.s2);
-            if (p.f0 + p.s1 + p.f1 + p.s2 >= f.to)
+            BuildStretch(f, level, p.topRise2, p.topFlat1 + p.topSlope1 + p.topFlat2, p.topSlope2);
+            if (p.topFlat1 + p.topSlope1 + p.topFlat2 + p.topSlope2 >= f.to)
                 above = false;
             else
-                level = p.t0 + p.r1 + p.r2;
+                level = p.t0 + p.topRise1 + p.topRise2;
         }
     }
     if (above && f.top > level) {

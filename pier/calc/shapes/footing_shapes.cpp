@@ -17,12 +17,12 @@ namespace footing_shapes_detail {
 // Thickness of the footing at x by the profile (one-step footings without their second rise); at a
 // vertical step face the lower level.
 double ProfileThickness(const FootingProfile& p, double x) {
-    if (x <= p.f0) return p.t0;
-    if (x < p.f0 + p.s1) return p.t0 + (x - p.f0) * p.r1 / p.s1;
-    const double second = p.f0 + p.s1 + p.f1;
-    if (x <= second) return p.t0 + p.r1;
-    if (x < second + p.s2) return p.t0 + p.r1 + (x - second) * p.r2 / p.s2;
-    return p.t0 + p.r1 + p.r2;
+    if (x <= p.topFlat1) return p.t0;
+    if (x < p.topFlat1 + p.topSlope1) return p.t0 + (x - p.topFlat1) * p.topRise1 / p.topSlope1;
+    const double second = p.topFlat1 + p.topSlope1 + p.topFlat2;
+    if (x <= second) return p.t0 + p.topRise1;
+    if (x < second + p.topSlope2) return p.t0 + p.topRise1 + (x - second) * p.topRise2 / p.topSlope2;
+    return p.t0 + p.topRise1 + p.topRise2;
 }
 
 // X of every slot 0 when the direction runs across the step; the length of every slot the width.
@@ -41,8 +41,9 @@ using namespace footing_shapes_detail;
 double GetTopProfilePosition(const CTarvoPCalc& model, double level) {
     const FootingProfile p = ReadFootingProfile(model);
     if (level <= p.t0) return 0.0;
-    if (level <= p.t0 + p.r1) return p.f0 + p.s1 * (level - p.t0) / p.r1;
-    if (level <= p.t0 + p.r1 + p.r2) return p.f0 + p.s1 + p.f1 + (level - p.t0 - p.r1) * p.s2 / p.r2;
+    if (level <= p.t0 + p.topRise1) return p.topFlat1 + p.topSlope1 * (level - p.t0) / p.topRise1;
+    if (level <= p.t0 + p.topRise1 + p.topRise2)
+        return p.topFlat1 + p.topSlope1 + p.topFlat2 + (level - p.t0 - p.topRise1) * p.topSlope2 / p.topRise2;
     return p.length;
 }
 
@@ -80,8 +81,8 @@ int BuildFootingShapes(CTarvoPCalc& model, int direction, int firstSlot, double 
         double start;  // where its slope starts
         double length;
     };
-    const Rise rises[] = {{raise + p.t0, p.r1, p.f0, p.s1},
-                          {raise + p.t0 + p.r1, p.r2, p.f0 + p.s1 + p.f1, p.s2}};
+    const Rise rises[] = {{raise + p.t0, p.topRise1, p.topFlat1, p.topSlope1},
+                          {raise + p.t0 + p.topRise1, p.topRise2, p.topFlat1 + p.topSlope1 + p.topFlat2, p.topSlope2}};
     for (const Rise& rise : rises) {
         if (rise.height <= 0.0) continue;
         const double lower = std::max(rise.level, surfaceAtFrom);
@@ -116,10 +117,10 @@ void BuildFootingStepVoidShapes(CTarvoPCalc& model, int direction, int fromToe, 
                                 double voidLength) {
     ResetShapes(model);
     const FootingProfile p = ReadFootingProfile(model);
-    const double height = voidHeight < 0.0 ? p.h1 + p.h2 : voidHeight;
+    const double height = voidHeight < 0.0 ? p.underRise1 + p.underRise2 : voidHeight;
     const double length = voidLength < 0.0 ? p.length : voidLength;
     if (height > 0.0 && length > 0.0) {
-        const double t = p.length - p.u1 - p.n1 - p.u2 - p.n2;
+        const double t = p.length - p.underSlope1 - p.underFlat1 - p.underSlope2 - p.underFlat2;
         int slot = 0;
         // One step of the underside: its slope of length u rising by h, starting at `start`, over
         // the stretch m of the void length beyond that start, raised by `base`.
@@ -149,9 +150,10 @@ void BuildFootingStepVoidShapes(CTarvoPCalc& model, int direction, int fromToe, 
             }
         };
         if (length > t) {
-            step(p.h1, height, p.u1, t, length - t, 0.0);
-            const double second = t + p.u1 + p.n1;
-            if (p.twoSteps && height > p.h1) step(p.h2, height - p.h1, p.u2, second, length - second, p.h1);
+            step(p.underRise1, height, p.underSlope1, t, length - t, 0.0);
+            const double second = t + p.underSlope1 + p.underFlat1;
+            if (p.twoSteps && height > p.underRise1)
+                step(p.underRise2, height - p.underRise1, p.underSlope2, second, length - second, p.underRise1);
         }
     }
     FinishAcrossAndWidth(model, direction, p.width);
@@ -161,12 +163,12 @@ void BuildOverhangStepVoidShapes(CTarvoPCalc& model, int direction, int aboutOri
                                  double from) {
     ResetShapes(model);
     const FootingProfile p = ReadFootingProfile(model);
-    const double full = p.h1 + p.h2;
+    const double full = p.underRise1 + p.underRise2;
     const double height = (voidHeight < 0.0 || voidHeight > full) ? full : voidHeight;
     const double start = from < 0.0 ? 0.0 : from;
     if (height > 0.0 && start < p.length) {
         const double origin = aboutOrigin != 0 ? 0.0 : start;
-        const double pd = p.length - p.n2 - p.u2 - p.n1 - p.u1;
+        const double pd = p.length - p.underFlat2 - p.underSlope2 - p.underFlat1 - p.underSlope1;
         int slot = 0;
         // One rise of the underside from `base` by h over the slope [s0, s0 + u], flat up to `end`.
         const auto piece = [&](double base, double h, double s0, double u, double end) {
@@ -184,8 +186,8 @@ void BuildOverhangStepVoidShapes(CTarvoPCalc& model, int direction, int aboutOri
             const double b1 = std::clamp(reach, b0, end);
             slot = AddStepVoidParts(model, slot, origin, top, atStart, 0.0, b0, b1, end);
         };
-        piece(0.0, p.h1, pd, p.u1, pd + p.u1 + p.n1);
-        if (p.twoSteps) piece(p.h1, p.h2, pd + p.u1 + p.n1, p.u2, p.length);
+        piece(0.0, p.underRise1, pd, p.underSlope1, pd + p.underSlope1 + p.underFlat1);
+        if (p.twoSteps) piece(p.underRise1, p.underRise2, pd + p.underSlope1 + p.underFlat1, p.underSlope2, p.length);
     }
     FinishAcrossAndWidth(model, direction, p.width);
 }

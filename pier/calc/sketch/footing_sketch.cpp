@@ -43,13 +43,13 @@ struct SketchProfileLines {
 SketchProfileLines AlongStepProfileLines(const CTarvoPCalc& model) {
     const FootingProfile p = ReadFootingProfile(model);
     const double sign = GetProfileSign(model);
-    std::vector<double> topPoints = {0.0, p.f0, p.f0 + p.s1, p.f0 + p.s1 + p.f1};
-    if (p.twoSteps) topPoints.push_back(p.f0 + p.s1 + p.f1 + p.s2);
+    std::vector<double> topPoints = {0.0, p.topFlat1, p.topFlat1 + p.topSlope1, p.topFlat1 + p.topSlope1 + p.topFlat2};
+    if (p.twoSteps) topPoints.push_back(p.topFlat1 + p.topSlope1 + p.topFlat2 + p.topSlope2);
     topPoints.push_back(p.length);
-    double s0 = p.length - p.u1 - p.n1;
-    if (p.twoSteps) s0 -= p.u2 + p.n2;
-    std::vector<double> bottomPoints = {0.0, s0, s0 + p.u1, s0 + p.u1 + p.n1};
-    if (p.twoSteps) bottomPoints.push_back(s0 + p.u1 + p.n1 + p.u2);
+    double s0 = p.length - p.underSlope1 - p.underFlat1;
+    if (p.twoSteps) s0 -= p.underSlope2 + p.underFlat2;
+    std::vector<double> bottomPoints = {0.0, s0, s0 + p.underSlope1, s0 + p.underSlope1 + p.underFlat1};
+    if (p.twoSteps) bottomPoints.push_back(s0 + p.underSlope1 + p.underFlat1 + p.underSlope2);
     bottomPoints.push_back(p.length);
 
     SketchProfileLines lines;
@@ -93,7 +93,7 @@ void DrawSketchFootingOutline(graphics::DrawingSurface& surface, const CTarvoPCa
     surface.DrawLine({s.leftX, s.topY}, {s.leftX, s.baseY});
     surface.DrawLine({s.rightX, s.topY}, {s.rightX, s.baseY});
     UseSketchPen(surface, graphics::LineStyle::Dot);
-    for (double level : {p.t0, p.t0 + p.r1, p.h1, p.h1 + p.h2}) {
+    for (double level : {p.t0, p.t0 + p.topRise1, p.underRise1, p.underRise1 + p.underRise2}) {
         if (level <= 0.0 || level >= p.thickness) continue;
         surface.DrawLine({s.leftX, f.Y(level)}, {s.rightX, f.Y(level)});
     }

@@ -18,10 +18,10 @@ constexpr double kOutlineTolerance = 0.000001;
 
 // The underside's break points along the profile, ascending.
 std::vector<double> UndersideBreakPoints(const FootingProfile& p) {
-    double s0 = p.length - p.u1 - p.n1;
-    if (p.twoSteps) s0 -= p.u2 + p.n2;
-    std::vector<double> breaks = {s0, s0 + p.u1, s0 + p.u1 + p.n1};
-    if (p.twoSteps) breaks.push_back(s0 + p.u1 + p.n1 + p.u2);
+    double s0 = p.length - p.underSlope1 - p.underFlat1;
+    if (p.twoSteps) s0 -= p.underSlope2 + p.underFlat2;
+    std::vector<double> breaks = {s0, s0 + p.underSlope1, s0 + p.underSlope1 + p.underFlat1};
+    if (p.twoSteps) breaks.push_back(s0 + p.underSlope1 + p.underFlat1 + p.underSlope2);
     return breaks;
 }
 

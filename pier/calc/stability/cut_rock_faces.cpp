@@ -45,9 +45,10 @@ int CheckCutRockFaces(CTarvoPCalc& model, const CTarvoSafetyDirectInfo& direct, 
     const FootingProfile p = ReadFootingProfile(model);
     const double b0 = summary.m_dB;
     const double across = summary.m_dWidthAcross > 0.0 ? summary.m_dWidthAcross : 1.0;
-    const double lowest = p.length - p.u1 - p.n1 - p.u2 - p.n2;
-    UndersideStep steps[2] = {{lowest, 0.0, p.h1, p.u1, lowest + p.u1 + p.n1},
-                              {lowest + p.u1 + p.n1, p.h1, p.h2, p.u2, p.length}};
+    const double lowest = p.length - p.underSlope1 - p.underFlat1 - p.underSlope2 - p.underFlat2;
+    UndersideStep steps[2] = {{lowest, 0.0, p.underRise1, p.underSlope1, lowest + p.underSlope1 + p.underFlat1},
+                              {lowest + p.underSlope1 + p.underFlat1, p.underRise1, p.underRise2, p.underSlope2,
+                               p.length}};
     const int stepCount = p.twoSteps ? 2 : 1;
     check.m_nStepFaceCount = 0;
     bool allOK = true;

@@ -1,5 +1,6 @@
 #include "pier/calc/stability/stability_forces.h"
 
+#include "common/calc/stability/result_elements.h"
 #include "common/calc/stability/sliding_sums.h"
 #include "common/calc/stability/stability_elements.h"
 #include "common/model/forces/force_kind.h"
@@ -81,12 +82,7 @@ using namespace stability_forces_detail;
 
 int AddStabilityForce(CTarvoSafetyBase& result, int kind, const CForceList* list, double stepSign,
                       double inertiaSign, int deadLoadOnly) {
-    if (list != nullptr && !HasForces(*list)) return 1;
-    if (kind == ForceKind::SuperstructureReaction && list != nullptr && deadLoadOnly == 0) {
-        result.m_dSlidingV0 = list->m_dVs;
-        result.m_dSlidingM0 = list->m_dMs;
-    }
-    return AddElement(result, kind, list, stepSign, inertiaSign, deadLoadOnly, result.GetInertiaDirection());
+    return stability_elements::AddResultElement(result, kind, list, stepSign, inertiaSign, deadLoadOnly);
 }
 
 void SumStabilityForces(CTarvoPCalc& model, CTarvoSafetyBase& result, int direction, int mode, double* sumV,

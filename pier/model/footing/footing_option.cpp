@@ -19,11 +19,9 @@ namespace {
 
 using OptionIds = std::initializer_list<FootingOptionId>;
 
-// Defaults and value counts in option order.
+// Defaults in option order; the value counts are the shared list's.
 constexpr std::array<std::int32_t, kFootingOptionCount> kOptionDefaults{
     0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1, 0, 1, 0, 0, 1, 0, 1, 0, 2, 0, 0, 1, 0, 1, 0, 0, 1, 0, 0, 1, 0, 1};
-constexpr std::array<std::int32_t, kFootingOptionCount> kOptionValueCounts{
-    2, 2, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 4, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
 
 // Options 0 to 12 and 14 to 32: the run that every layout from object version 0 on begins with,
 // except for options 18 and 19, which version 1 inserted after option 17.
@@ -52,15 +50,9 @@ void SetOptions(CFootingOption& record, OptionIds ids, std::int32_t value) {
 
 CFootingOption::CFootingOption() : m_nOptions(kOptionDefaults) {}
 
-std::int32_t CFootingOption::ValueCount(FootingOptionId id) { return kOptionValueCounts[id]; }
+std::int32_t CFootingOption::ValueCount(FootingOptionId id) { return footing_options::ValueCount(kFootingNumbering[id]); }
 
-void CFootingOption::CheckValues() const {
-    for (std::size_t i = 0; i < kFootingOptionCount; ++i) {
-        if (m_nOptions[i] < 0 || m_nOptions[i] >= kOptionValueCounts[i])
-            platform::ThrowArchive(platform::ArchiveException::Cause::Generic,
-                                   "footing option " + std::to_string(i) + " holds " + std::to_string(m_nOptions[i]));
-    }
-}
+void CFootingOption::CheckValues() const { footing_options::CheckValues(m_nOptions, kFootingNumbering, "footing option"); }
 
 void CFootingOption::Serialize(platform::Archive& ar) {
     if (ar.IsStoring()) {

@@ -3,6 +3,7 @@
 // which actions enter its section forces, how its shear is checked, and the level-2 (large
 // earthquake) settings. Every option is a small enumeration or a 0/1 flag, stored as an int32.
 
+#include "common/model/footing/footing_option_list.h"
 #include "platform/core/persistent_object.h"
 
 #include <array>
@@ -59,6 +60,46 @@ enum FootingOptionId : std::size_t {
     kFootHorizontalReactionSplit, // 0 by distribution width, 1 by vertical reaction
     kFootingOptionCount
 };
+
+// The pier's order of the shared footing options: the option at each index of m_nOptions (the
+// enumeration above, the document's order).
+inline constexpr footing_options::Numbering<kFootingOptionCount> kFootingNumbering = footing_options::NumberingOf<kFootingOptionCount>({
+    {kFootMemberEnvironment,       footing_options::Option::MemberEnvironment},
+    {kFootCoverReference,          footing_options::Option::CoverReference},
+    {kFootDimensionInput,          footing_options::Option::MemberDimensions},
+    {kFootUpperTensionWidth,       footing_options::Option::UpperTensionWidth},
+    {kFootLowerTensionWidth,       footing_options::Option::LowerTensionWidth},
+    {kFootLowerSurcharge,          footing_options::Option::LowerSurcharge},
+    {kFootGroundReaction,          footing_options::Option::GroundReaction},
+    {kFootShearSpanForces,         footing_options::Option::ShearSpanForces},
+    {kFootPassiveLeftOut,          footing_options::Option::PassiveLeftOut},
+    {kFootShearDirectionMoment,    footing_options::Option::ShearDirectionMoment},
+    {kFootShearSpanCorrection,     footing_options::Option::ShearSpanCorrection},
+    {kFootLevel1ShearForces,       footing_options::Option::Level1ShearForces},
+    {kFootLevel1RefersLevel2Bars,  footing_options::Option::Level1RefersLevel2Bars},
+    {kFootLevel1SpanLimit,         footing_options::Option::Level1SpanLimit},
+    {kFootPileHeadForces,          footing_options::Option::PileHeadForces},
+    {kFootSameRowReaction,         footing_options::Option::SameRowReaction},
+    {kFootLevel2InertiaDirection,  footing_options::Option::Level2InertiaDirection},
+    {kFootColumnLevel2Data,        footing_options::Option::ColumnLevel2Data},
+    {kFootKhcInput,                footing_options::Option::KhcInput},
+    {kFootHgFormula,               footing_options::Option::HgFormula},
+    {kFootTotalVSurcharge,         footing_options::Option::TotalVSurcharge},
+    {kFootTotalVBuoyancy,          footing_options::Option::TotalVBuoyancy},
+    {kFootLevel2EarthPressure,     footing_options::Option::Level2EarthPressure},
+    {kFootTotalVEarthPressure,     footing_options::Option::TotalVEarthPressure},
+    {kFootBuoyancySurcharge,       footing_options::Option::BuoyancySurcharge},
+    {kFootDeadAnyloads,            footing_options::Option::DeadAnyloads},
+    {kFootMemberBuoyancy,          footing_options::Option::MemberBuoyancy},
+    {kFootLowerBarsSurcharge,      footing_options::Option::LowerBarsSurcharge},
+    {kFootLevel2ShearForces,       footing_options::Option::Level2ShearForces},
+    {kFootLevel2ShearPosition,     footing_options::Option::Level2ShearPosition},
+    {kFootLevel2RefersLevel1Bars,  footing_options::Option::Level2RefersLevel1Bars},
+    {kFootSlabBarSource,           footing_options::Option::SlabBarSource},
+    {kFootSlabSsTimesCds,          footing_options::Option::SlabSsTimesCds},
+    {kFootLevel2SpanLimit,         footing_options::Option::Level2SpanLimit},
+    {kFootFoundationReaction,      footing_options::Option::FoundationReaction},
+    {kFootHorizontalReactionSplit, footing_options::Option::HorizontalReactionSplit}});
 
 class CFootingOption : public platform::PersistentObject {
     ZW_DECLARE_PERSISTENT()

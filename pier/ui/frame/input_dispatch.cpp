@@ -17,26 +17,13 @@ constexpr int kLevel2EditionStart = 3;      // the first edition with level-2 fo
 constexpr int kNewestEdition = 4;
 constexpr int kSeparateLevel2EarthPressure = 3;
 
-InputDispatch Show(int formId) {
-    InputDispatch out;
-    out.formId = formId;
-    return out;
-}
+InputDispatch Show(int formId) { return mainframe::ChooseForm<InputDispatch>(formId); }
 
 InputDispatch Either(bool condition, int formId) { return Show(condition ? formId : kNothingFormId); }
 
 // Items 27 to 29: the form is re-created only when the variant that decides it has changed.
 InputDispatch Cached(int slot, std::int32_t variant, int formId, const CachedFormStates& cached) {
-    InputDispatch out;
-    if (cached[slot] == variant) {
-        out.swap = false;
-        out.formId = -1;
-        return out;
-    }
-    out.formId = formId;
-    out.cachedSlot = slot;
-    out.cachedValue = variant;
-    return out;
+    return mainframe::ChooseCachedForm<InputDispatch>(slot, variant, formId, cached);
 }
 
 InputDispatch EarthPressure(bool on, EarthPressureMode mode) {
@@ -53,10 +40,8 @@ InputDispatch PileReaction(int level) {
 }
 
 InputDispatch GroundDataForm(const DispatchState& s) {
-    if (s.foundationType != 0) return Show(kNothingFormId);
-    if (s.bearingMethods[0] == 0 && s.bearingMethods[1] == 0) return Show(s.edition < kNewestEdition ? 335 : 637);
-    if (s.bearingMethods[0] > 1 || s.bearingMethods[1] > 1) return Show(376);
-    return Show(370);
+    static constexpr mainframe::GroundDataForms kForms{kNothingFormId, 335, 637, 376, 370};
+    return Show(mainframe::GroundDataFormId(s.foundationType, s.edition, s.bearingMethods, kForms));
 }
 
 InputDispatch FoundationReactionForm(const DispatchState& s) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/ui/frame/form_choice.h"
 #include "pier/ui/frame/form_map.h"
 
 namespace pier {
@@ -39,7 +40,7 @@ struct DispatchState {
 DispatchState ReadDispatchState(const CTarvoPCalc& model);
 
 // The three cached form states of the structure-dimension items 27, 28 and 29; -1 when reset.
-using CachedFormStates = std::array<std::int32_t, 3>;
+using CachedFormStates = mainframe::FormVariantCache;
 
 struct EarthPressureMode {
     int target;  // 1 column, 3 stability and footing
@@ -47,14 +48,9 @@ struct EarthPressureMode {
     bool operator==(const EarthPressureMode&) const = default;
 };
 
-struct InputDispatch {
-    int formId = kDummyFormId;
-    // False when the item's cached state still holds: the form in the pane stays, nothing is set.
-    bool swap = true;
-    // Items 27 to 29: all three cached states are reset and this one (0..2) takes cachedValue.
-    // -1 for every other item: the three states are reset.
-    int cachedSlot = -1;
-    std::int32_t cachedValue = -1;
+// The form (mainframe::FormChoice: items 27 to 29 keep theirs while their cached state holds) and
+// what goes into the document before it is made.
+struct InputDispatch : mainframe::FormChoice {
     std::optional<EarthPressureMode> earthPressure;  // stored before form 251 is created
     std::optional<int> pileReactionLevel;            // stored before form 695 is created
     bool copyPileData = false;                       // CopyPileDataToVolume before the form

@@ -65,7 +65,8 @@ void MainMenuCommands::OnOptions() {
 void MainMenuCommands::ApplyOptions(std::int32_t edition, std::int32_t unitSystem, std::int32_t minRebarRule) {
     CVelquinDoc* doc = m_host.ActiveDocument();
     if (!m_optionsSheetOpen || doc == nullptr) return;
-    ApplyProgramOptions(*doc, {edition, unitSystem, minRebarRule}, [this] { m_host.UpdateAllViews(); });
+    ApplyProgramOptions(*doc, {edition, unitSystem, minRebarRule}, kProgramOptionsCommand.clearMask,
+                        [this] { m_host.UpdateAllViews(); });
 }
 
 void MainMenuCommands::OnPrintOrder() {

@@ -19,8 +19,7 @@ void ApplyInputDispatch(const InputDispatch& outcome, CVelquinDoc& doc) {
     }
     if (outcome.pileReactionLevel) doc.m_nStepPressureLevel = *outcome.pileReactionLevel;
     if (outcome.copyPileData) doc.GetModel().CopyPileDataToVolume();
-    doc.ResetFormMemory();
-    if (outcome.cachedSlot >= 0) doc.FormMemory()[static_cast<std::size_t>(outcome.cachedSlot)] = outcome.cachedValue;
+    doc.FormMemory() = mainframe::CacheAfter(outcome, doc.FormMemory());
 }
 }  // namespace
 

@@ -11,7 +11,7 @@
 //         StoreWaterLevel(Model(), edited);
 //     }, WaterLevelSheetPresenter::kPierClearMask, /*updateViews=*/true);
 
-#include "common/ui/option_sheets/program_options_presenter.h"
+#include "common/ui/option_sheets/program_options_command.h"
 #include "common/ui/option_sheets/water_level_presenter.h"
 #include "common/ui/page_format/page_format_pages.h"
 #include "common/report/format/print_form_info.h"
@@ -29,6 +29,10 @@ namespace pier::ui {
 
 inline constexpr forms::DialogKey kWaterLevelSheet{"CPSheetWaterLevel", 138};
 inline constexpr forms::DialogKey kProgramOptionsSheet{"CProSheetOption", 133};
+// The options command (common/ui/option_sheets/program_options_command.h): an applied change
+// clears every result (0xFFF).
+inline constexpr ProgramOptionsCommand kProgramOptionsCommand{kProgramOptionsSheet,
+                                                              ProgramOptionsSheetPresenter::kPierClearMask};
 inline constexpr forms::DialogKey kPageFormatSheet{"CPSheetPageFormat", 177};
 // Opened from the page-format sheet's cover page on a CoverEditorBlock (page_format_pages.h).
 inline constexpr forms::DialogKey kCoverPageDialog{"CCoverPageDlg", 253};
@@ -43,16 +47,7 @@ void StoreWaterLevel(CTarvoPCalc& model, const WaterLevelRecords& records);
 
 // ---- the program options (command 32773) ----
 // What the options sheet works on: the document's three values, and what a page's Apply does.
-struct ProgramOptionsBlock {
-    ProgramOptions values;
-    ProgramOptionsSheetPresenter::Apply apply;
-};
-// The document's edition, unit system and minimum-rebar rule.
-ProgramOptions ProgramOptionsOf(const CTarvoPCalc& model);
-// The main window's ApplyOptions: the three values into the document's option record (and so into
-// the program-wide globals, CTarvoPCalc::SetOptionInfo), the document modified, the results 0xFFF
-// cleared, every view updated.
-void ApplyProgramOptions(CVelquinDoc& doc, const ProgramOptions& values, const std::function<void()>& updateAllViews);
+using ::ProgramOptionsBlock;
 // The options command: the sheet runs on the document's values, every Apply applying them; its
 // result is not used.
 void RunOptionsCommand(forms::FormOpener& opener, CVelquinDoc& doc, std::function<void()> updateAllViews);

@@ -619,6 +619,39 @@ TEST_F(AbutmentEarthPressure, TheParameterListsPrintTheValuesTheCasesTake) {
     }
 }
 
+// The passive blocks' parameter list (heading items 7, 8) prints the passive cases' own δ: with the
+// wall friction "土と土" the active cases take δ = φ = 30° ordinary and φ/2 = 15° seismic, and the
+// passive limit of 10° holds the passive cases' δ to 10° in both states. A list that printed the
+// active cases' values would show 30.00 (and "常時 30.00, 地震時 15.00" before H14).
+TEST_F(AbutmentEarthPressure, ThePassiveParameterListPrintsThePassiveCasesValues) {
+    EarthOptions options;
+    options.wallFriction = 0;
+    options.passiveDeltaLimit = 10.0;
+    Build(options);
+    // Passive cases of both states, as a stability run that found the abutment pushed back marks them.
+    auto& table = Model().GetEarthPressTables().abutmentBack;
+    table[1][0][0] = 1;
+    table[1][1][0] = 1;
+    const struct {
+        int edition;
+        const char* activeDelta;
+        const char* passiveDelta;
+    } editions[] = {{4, "30.00", "10.00"}, {3, "常時 30.00, 地震時 15.00", "10.00"}};
+    for (const auto& e : editions) {
+        SCOPED_TRACE(e.edition);
+        abutment::test::EditionGuard guard(e.edition);
+        Start();
+        EarthGrab active, passive, passiveLegend;
+        Draw(Heading(4, 1), active);
+        Draw(Heading(8, 1), passive);
+        Draw(Heading(7, 1), passiveLegend);
+        ASSERT_EQ(active.tables.size(), 1u);
+        ASSERT_EQ(passive.tables.size(), 1u) << "the passive data list is not printed";
+        EXPECT_EQ(active.tables[0].After("δ", 0, 5), e.activeDelta) << "the active list's δ by hand";
+        EXPECT_EQ(passive.tables[0].After("δ", 0, 5), e.passiveDelta) << "the passive list's δ is not the passive cases' δ";
+    }
+}
+
 TEST_F(AbutmentEarthPressure, TheWriteUpsLinesMultiplyOutToTheirResults) {
     Build({});
     abutment::test::EditionGuard guard(4);

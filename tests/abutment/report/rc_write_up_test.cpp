@@ -337,11 +337,19 @@ TEST_F(AbutmentRcWriteUp, FootingShearTableRowsAtH2WithTheOptionAndTheBarRow) {
     EXPECT_EQ(t.heights.at(16), T() * 36 / 10);
     EXPECT_EQ(t.Text(16, 1), "使用斜引張鉄筋量");
     EXPECT_EQ(t.Text(1, 1), "荷重ｹｰｽ名");
-    // The upper bars before H14 leave the option out: 4 + 12.
+    // The upper bars before H8 take the deep-beam factor α into τa1 whatever the option: the span
+    // rows (do, a, α) stand beside it, 4 + 15, with the option off as on; at H8 the upper bars leave
+    // the option out, 4 + 14.
     CRcShearPosition& upper = FootingShearPosition(0);
     AddShear(upper, 0);
-    EXPECT_EQ(Measure([&](S* s, P& p) { return shearTables.PrintShearCaseTable(s, p, &upper, 0, 0, 0, 0); }),
-              16 * Row12());
+    const Writer upperTable = [&](S* s, P& p) { return shearTables.PrintShearCaseTable(s, p, &upper, 0, 0, 0, 0); };
+    EXPECT_EQ(Measure(upperTable), 19 * Row12());
+    SetSpanOption(false);
+    EXPECT_EQ(Measure(upperTable), 19 * Row12()) << "the upper bars' α left out with the option off";
+    SetSpanOption(true);
+    g_CodeEdition = 3;
+    EXPECT_EQ(Measure(upperTable), 18 * Row12());
+    g_CodeEdition = 1;
     // No position: -1 in both passes.
     EXPECT_EQ(Measure([&](S* s, P& p) { return shearTables.PrintShearCaseTable(s, p, nullptr, 0, 0, 0, 0); }), -1);
 }

@@ -160,6 +160,59 @@ TEST_F(InertiaSheetsOnScreen, TheDisplaySheetSitsOverItsPlaceholderAndShowsNewDa
     EXPECT_EQ(page.FindWindow(pier::InertiaHostPagePresenter::kCaseNameShown)->GetLabel(), U("活荷重"));
 }
 
+// The footing's display sheet on a shown window makes only what its tabs in front show: the first
+// direction's type sheet with its first type page. A page made later, when its tab first comes to
+// the front as a user's click brings it, shows the values of the latest redisplay, not those of
+// the sheet's placing; the second direction makes its type sheet when its tab comes to the front.
+TEST_F(InertiaSheetsOnScreen, TheFootingDisplaySheetMakesEachTypePageWhenItsTabFirstComesToTheFront) {
+    auto* form = new wxPanel(frame);
+    auto* placeholder = new wxPanel(form, pier::SuperInertiaSheetPresenter::kDisplayPlaceholder, wxDefaultPosition,
+                                    wxSize(560, 330));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(placeholder, 1, wxEXPAND);
+    form->SetSizer(sizer);
+    frame->SetClientSize(600, 380);
+    frame->Show();
+    std::array<InertiaPageInputs, 2> pages = Pages();
+    auto* sheet = new pier::CPSheetFootingEQInfoF2(form);
+    for (int d = 0; d < 2; ++d) sheet->Presenter().CopyIn(d, pages[static_cast<std::size_t>(d)]);
+    ASSERT_TRUE(sheet->PlaceOver(*form, pier::SuperInertiaSheetPresenter::kDisplayPlaceholder));
+    guitest::PumpEvents();
+
+    pier::CInertiaHostPage& first = sheet->DirectionPage(0);
+    ASSERT_TRUE(first.HasTypeSheet());
+    EXPECT_FALSE(sheet->DirectionPage(1).HasTypeSheet()) << "the second direction's type sheet was made with the sheet";
+    pier::CInertiaTypeSheet& types = first.TypeSheet();
+    ASSERT_EQ(types.PageCount(), 4);
+    EXPECT_EQ(types.GetBookCtrl()->GetPageText(3), U("ﾀｲﾌﾟⅡ(終点側)")) << "every tab has its caption before its page is made";
+    EXPECT_TRUE(types.PageAt(0).HasControls());
+    for (int tab = 1; tab < 4; ++tab) EXPECT_FALSE(types.PageAt(tab).HasControls()) << "tab " << tab << " was made with the sheet";
+
+    // Type II of the first side (tab 2): new values after the placing, then the tab to the front.
+    pages[0].records[0].m_dKhcF[1] = 1.35;
+    pages[0].records[0].m_dWU[1] = 1250.0;
+    sheet->Redisplay(0, pages[0]);
+    types.GetBookCtrl()->SetSelection(2);
+    guitest::PumpEvents();
+    pier::CPPageEqInfoKH& typeTwo = types.PageAt(2);
+    ASSERT_TRUE(typeTwo.HasControls()) << "tab 2 came to the front without its controls";
+    EXPECT_EQ(Edit(typeTwo, EqInfoKhPagePresenter::kKhcF).GetValue(), "1.35");
+    EXPECT_EQ(Edit(typeTwo, EqInfoKhPagePresenter::kWeight).GetValue().Strip(wxString::both), "1250.0");
+    EXPECT_FALSE(Edit(typeTwo, EqInfoKhPagePresenter::kKhcF).IsEditable()) << "a display page's field is editable";
+    EXPECT_LE(Edit(typeTwo, EqInfoKhPagePresenter::kKhcG).GetRect().GetBottom(), typeTwo.GetClientSize().y)
+        << "the page was laid out at less than its fields need";
+    EXPECT_FALSE(types.PageAt(1).HasControls());
+
+    sheet->GetBookCtrl()->SetSelection(1);
+    guitest::PumpEvents();
+    ASSERT_TRUE(sheet->DirectionPage(1).HasTypeSheet()) << "the second direction came to the front without its types";
+    pier::CInertiaTypeSheet& across = sheet->DirectionPage(1).TypeSheet();
+    EXPECT_TRUE(across.PageAt(0).HasControls());
+    EXPECT_FALSE(across.PageAt(3).HasControls());
+    // The side of the second footing side, type I (tab 1), asked for: made then, with its values.
+    EXPECT_EQ(Edit(across.TypePage(1), EqInfoKhPagePresenter::kKhcG).GetValue(), "0.50");
+}
+
 // The column's level-2 inertia form opens the editable sheet through the program's own opener;
 // OK puts both directions' records back into the column.
 class InertiaSheetFromTheForm : public formtest::FormWindow {};

@@ -6,6 +6,7 @@
 #include "abutment/calc/loads/buoyancy_forces.h"
 #include "abutment/calc/loads/model_block_forces.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/tolerances.h"
 #include "abutment/report/abutment_report_context.h"
 #include "abutment/report/chapters/report_tables.h"
 #include "common/model/soil/water_level_info.h"
@@ -256,7 +257,7 @@ int SoilForceSections::PrintBackfillForces(graphics::DrawingSurface* surface, in
     const int d = direction;
     const SoilPartGroup group =
         RunSoilPartGroup(model, [&](CForceList& f) { calc::CalcBackfillForces(model, d, f); });
-    if (group.forces.m_dV < 0.0001) return 0;
+    if (group.forces.m_dV < tolerance::kLoad) return 0;
     Item it;
     it.title = kBackfillTitle;
     it.direction = d;
@@ -287,7 +288,7 @@ int SoilForceSections::PrintSurchargeSoilForces(graphics::DrawingSurface* surfac
     const int d = direction;
     const double kh = SoilSeismicCoefficient(model, CTarvoACalc::kPairSurchargeSoil, d);
     const bool inertiaGroup = item >= 7;
-    if (inertiaGroup && !(HasInertiaCases(d) && kh > 0.0001 && model.GetSoilBlock().m_nInertia != 0)) return 0;
+    if (inertiaGroup && !(HasInertiaCases(d) && kh > tolerance::kFactor && model.GetSoilBlock().m_nInertia != 0)) return 0;
     const double gamma = SoilUnitWeight(model, CTarvoACalc::kWeightSurchargeSoil);
     const double level = inertiaGroup ? calc::GetSecondSoilTopLevel(model) : -1.0;
     const auto soil = [&] {

@@ -4,6 +4,8 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/root/tarvo_body_option.h"
 #include "abutment/model/stability/stability_names.h"
+#include "common/ui/dialogs/ground/ground_data_record.h"
+#include "common/ui/option_sheets/stability/safe_option_copy.h"
 #include "common/model/stability/stability_option_names.h"
 #include "common/model/globals.h"
 
@@ -12,45 +14,6 @@ namespace abutment::ui {
 namespace {
 
 using ground_dialogs::GroundDataBlock;
-
-// The soil constants and each direction's embedment and slope that every ground-data dialog shows
-// (β and b stay as the dialog was given them where its page has no slope).
-void TakeGroundValues(const GroundDataBlock& from, CTarvoSafetyDirectInfo& to) {
-    to.m_dPhi = from.phi;
-    to.m_dC = from.c;
-    to.m_dTanPhiB = from.tanPhiB;
-    to.m_dCB = from.cB;
-    for (std::size_t direction = 0; direction < to.m_slopes.size(); ++direction) {
-        CTarvoSafetySlopeBase& slope = to.m_slopes[direction];
-        const GroundDataBlock::Direction& page = from.directions[direction];
-        slope.m_dH1 = page.h1;
-        slope.m_dH2 = page.h2;
-        slope.m_dBeta = page.beta;
-        slope.m_dB = page.b;
-    }
-}
-
-void TakeReferenceValues(const GroundDataBlock& from, CTarvoSafetyDirectInfo& to) {
-    to.m_dLambda = from.lambda;
-    to.m_dMu = from.mu;
-    to.m_dCo = from.co;
-    to.m_dBo = from.bo;
-}
-
-void TakeSizeEffectValues(const GroundDataBlock& from, CTarvoSafetyDirectInfo& to) {
-    TakeReferenceValues(from, to);
-    to.m_dNu = from.nu;
-    to.m_dQo = from.qo;
-    to.SetSizeExponentsEntered(from.sizeEffectEntered);
-}
-
-void TakeAllowValues(const CTarvoSafetyDirectAllow& from, CTarvoSafetyDirectAllow& to) {
-    to.m_dQa = from.m_dQa;
-    to.m_dFs = from.m_dFs;
-    to.m_dEccentricityDivisor = from.m_dEccentricityDivisor;
-    to.m_dFq = from.m_dFq;
-    to.m_dFc = from.m_dFc;
-}
 
 template <class Take>
 bool EditDirectRecord(forms::FormOpener& opener, CTamsoloDoc& document, const forms::DialogKey& dialog,
@@ -79,47 +42,27 @@ const forms::DialogKey* GroundDataDialogOf(int templateId) {
 
 GroundDataBlock GroundBlockOf(const CTamsoloDoc& document) {
     const CTarvoACalc& model = document.GetModel();
-    const CTarvoSafetyDirectInfo& d = model.GetSafetyDirectRecord();
-    GroundDataBlock block;
-    block.unitSystem = g_UnitSystem;
-    block.phi = d.m_dPhi;
-    block.c = d.m_dC;
-    block.tanPhiB = d.m_dTanPhiB;
-    block.cB = d.m_dCB;
-    block.lambda = d.m_dLambda;
-    block.nu = d.m_dNu;
-    block.mu = d.m_dMu;
-    block.co = d.m_dCo;
-    block.qo = d.m_dQo;
-    block.bo = d.m_dBo;
-    block.coEditable = d.m_nSizeEffectFixed == 0 ? 1 : 0;
-    block.sizeEffectEntered = d.GetSizeExponentsEntered();
     const int stepDirection = model.GetStepDirection();
-    for (std::size_t direction = 0; direction < block.directions.size(); ++direction) {
-        const CTarvoSafetySlopeBase& slope = d.m_slopes[direction];
-        GroundDataBlock::Direction& page = block.directions[direction];
-        page.h1 = slope.m_dH1;
-        page.h2 = slope.m_dH2;
-        page.beta = slope.m_dBeta;
-        page.b = slope.m_dB;
-        page.slope = static_cast<int>(direction) == stepDirection || model.GetDirectFoundationOption() != 0 ? 1 : 0;
-    }
-    return block;
+    const bool everyPage = model.GetDirectFoundationOption() != 0;
+    return ground_dialogs::GroundBlockOfRecord(model.GetSafetyDirectRecord(), g_UnitSystem,
+                                               {stepDirection == 0 || everyPage, stepDirection == 1 || everyPage});
 }
 
 bool EditGroundData(forms::FormOpener& opener, CTamsoloDoc& document, int templateId) {
     const forms::DialogKey* dialog = GroundDataDialogOf(templateId);
     if (dialog == nullptr) return false;
-    const bool reference = dialog == &kGroundData377Dialog;
     const bool sizeEffect = dialog == &kGroundData638Dialog;
+    const ground_dialogs::GroundDataExtras extras = dialog == &kGroundData377Dialog
+                                                        ? ground_dialogs::GroundDataExtras::Reference
+                                                    : sizeEffect ? ground_dialogs::GroundDataExtras::SizeEffect
+                                                                 : ground_dialogs::GroundDataExtras::None;
     GroundDataBlock block = GroundBlockOf(document);
     if (forms::OpenDialog(opener, *dialog, block) != forms::kIdOk) return false;
     CTarvoACalc& model = document.GetModel();
     CTarvoSafetyDirectInfo updated;
     updated.CopyFrom(model.GetSafetyDirectRecord());
-    TakeGroundValues(block, updated);
-    if (reference) TakeReferenceValues(block, updated);
-    if (sizeEffect) TakeSizeEffectValues(block, updated);
+    // β and b stay as the dialog was given them where its page has no slope.
+    ground_dialogs::TakeGroundBlock(block, extras, true, updated);
     model.SetSafetyDirectInfo(updated);
     document.SetModifiedFlag(true);
     model.ClearCalcDone(sizeEffect ? kStabilityAndFootingClearMask : kStabilityClearMask);
@@ -129,34 +72,14 @@ bool EditGroundData(forms::FormOpener& opener, CTamsoloDoc& document, int templa
 bool EditSafeAllow(forms::FormOpener& opener, CTamsoloDoc& document) {
     return EditDirectRecord(opener, document, kSafeAllowSheet, kStabilityClearMask,
                             [](const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo& to) {
-                                TakeAllowValues(from.m_ordinaryAllow, to.m_ordinaryAllow);
-                                TakeAllowValues(from.m_seismicAllow, to.m_seismicAllow);
+                                stability_sheets::CopyAllowValues(from.m_ordinaryAllow, to.m_ordinaryAllow);
+                                stability_sheets::CopyAllowValues(from.m_seismicAllow, to.m_seismicAllow);
                             });
 }
 
 void CopySafeOptions(const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo& to) {
-    to.m_nSlopePosition = from.m_nSlopePosition;
-    to.m_nBaseShape = from.m_nBaseShape;
-    to.m_nLevelCapacityMethod = from.m_nLevelCapacityMethod;
-    to.m_nSlopeCapacityMethod = from.m_nSlopeCapacityMethod;
-    to.m_nLevelOnSlopeMethod = from.m_nLevelOnSlopeMethod;
-    to.m_nBearingFactorInput = from.m_nBearingFactorInput;
-    to.m_nSlopeFactorGraph = from.m_nSlopeFactorGraph;
-    to.m_nStepBackSlope = from.m_nStepBackSlope;
-    to.m_nSizeEffectFixed = from.m_nSizeEffectFixed;
-    to.m_nSlidingBaseWidth = from.m_nSlidingBaseWidth;
-    to.m_nLiveLoadRule = from.m_nLiveLoadRule;
-    to.m_bSlopeAngleCorrection = from.m_bSlopeAngleCorrection;
-    to.m_bEmbedmentIncrease = from.m_bEmbedmentIncrease;
-    to.m_bDeadLoadBuoyancy = from.m_bDeadLoadBuoyancy;
-    to.m_bCrossEccentricity = from.m_bCrossEccentricity;
-    to.m_bStepReactionCorrection = from.m_bStepReactionCorrection;
-    to.m_bStepSurfaceCheck = from.m_bStepSurfaceCheck;
-    to.m_bDeadLoadOverload = from.m_bDeadLoadOverload;
+    stability_sheets::CopySharedSafeOptions(from, to);
     to.m_nOption21 = from.m_nOption21;  // the abutment's "上部工活荷重を考慮する" (1739)
-    to.m_bRecalcEarthPressure = from.m_bRecalcEarthPressure;
-    to.m_bBearingCapacityCheck = from.m_bBearingCapacityCheck;
-    to.m_nFactorGraph = from.m_nFactorGraph;
 }
 
 const SafeOptionWords& AbutmentSafeOptionWords() {

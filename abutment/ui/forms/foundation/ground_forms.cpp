@@ -10,6 +10,7 @@
 #include "abutment/ui/dialogs/stability/stability_openers.h"
 #include "common/model/globals.h"
 #include "common/model/text/text_format.h"
+#include "common/ui/forms/stability/pile_row_grid.h"
 
 namespace abutment::ui {
 
@@ -91,45 +92,12 @@ void CFDataSafeGraundBase::OnSettings() {
 
 // --- Pile arrangement ---
 
-namespace {
-
-constexpr int kMinimumGridRows = 4;  // the heading and three body rows
-
-void FillPileRowGrid(const CPileArrangement& piles, int axis, forms::GridCells& grid) {
-    grid = forms::GridCells();
-    const int rows = piles.GetRowCount(axis);
-    grid.SetCols(4);
-    grid.SetRows(rows >= 3 ? rows + 1 : kMinimumGridRows);
-    grid.SetFixedRows(1);
-    grid.SetFixedCols(1);
-    const struct {
-        const char* text;
-        int width;
-    } heads[] = {{"列", 400}, {"座標", 800}, {"本数", 600}, {"斜角(度)", 800}};
-    for (int col = 0; col < 4; ++col) {
-        grid.SetColWidth(col, heads[col].width);
-        grid.SetGridCell(0, col, heads[col].text, forms::kAlignCentre);
-    }
-    for (int k = 1; k <= rows; ++k) {
-        grid.SetGridCell(k, 0, std::to_string(k), forms::kAlignRight);
-        grid.SetGridCell(k, 1, FormatNumberTrimmed("%10.3f", piles.GetRowPosition(axis, k - 1)), forms::kAlignRight);
-        grid.SetGridCell(k, 2, std::to_string(piles.GetPileCountInRow(axis, k - 1)), forms::kAlignRight);
-        grid.SetGridCell(k, 3, FormatNumberTrimmed("%10.1f", piles.GetRowInclination(axis, k - 1)), forms::kAlignRight);
-    }
-    for (int k = rows + 1; k < kMinimumGridRows; ++k)
-        for (int col = 0; col < 4; ++col) grid.SetGridCell(k, col, "", forms::kAlignRight);
-    grid.SetRow(0);
-    grid.SetCol(1);
-}
-
-}  // namespace
-
 void CFDataSafetyPileArrangement::Display() {
     const CPileArrangement& piles = Model().GetPileArrangement();
     Out().SetText(kTotalCount, std::to_string(piles.m_nPileCount));
     Out().SetText(kTitle, piles.m_strTitle);
     Out().SetText(kDiameter, FormatNumberTrimmed("%10.3f", piles.m_dDiameter));
-    for (int axis = 0; axis < 2; ++axis) FillPileRowGrid(piles, axis, m_grids[static_cast<std::size_t>(axis)]);
+    for (int axis = 0; axis < 2; ++axis) forms::FillPileRowGrid(piles, axis, forms::kAlignRight, m_grids[static_cast<std::size_t>(axis)]);
 }
 
 void CFDataSafetyPileArrangement::OnSettings() {

@@ -9,6 +9,7 @@
 #include "abutment/calc/wall/wall_shear_rebar.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/tolerances.h"
 #include "abutment/ui/dialogs/body/body_openers.h"
 #include "abutment/ui/sheets/wall/wall_shear_pages.h"
 #include "common/model/globals.h"
@@ -35,7 +36,7 @@ void DropSectionsFrom(CAbutTWallInfo& wall, double height) {
     std::ptrdiff_t keep = static_cast<std::ptrdiff_t>(wall.GetSectionCount());
     while (keep > 1) {
         const CWallMomentRoot* root = wall.GetMomentRoot(keep - 1);
-        if (root == nullptr || root->GetHeight() < height - 0.0001) break;
+        if (root == nullptr || root->GetHeight() < height - tolerance::kLength) break;
         --keep;
     }
     if (keep == static_cast<std::ptrdiff_t>(wall.GetSectionCount())) return;

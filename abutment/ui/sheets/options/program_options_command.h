@@ -2,15 +2,12 @@
 // The abutment program's options command (ｵﾌﾟｼｮﾝ, 32773): the shared sheet "ｵﾌﾟｼｮﾝ"
 // (common/ui/option_sheets) on the abutment's templates, and the main window's apply of its values.
 //
-// The sheet applies while it is open: every page's Apply (and OK, once per page) hands the three
-// values to ApplyProgramOptions, which copies the document's calculation options, takes the edition
-// and the unit system of "一般" and the minimum-rebar rule of "最小鉄筋量", stores the record (the
-// model then switches the edition, unit-system and gravity globals), marks the document modified,
-// clears every member and stability result (0x7EF: quantities 0x800 and cost 0x1000 stay done) and
-// updates the views. Nothing is applied after the sheet closes, so Cancel after Apply keeps what
-// was applied. A change of the unit system converts no stored value: the numbers stay as entered.
+// The sheet applies while it is open, as either program's options command does
+// (common/ui/option_sheets/program_options_command.h); an applied change clears every member and
+// stability result (0x7EF: quantities 0x800 and cost 0x1000 stay done).
 
 #include "common/ui/forms/form_opener.h"
+#include "common/ui/option_sheets/program_options_command.h"
 #include "common/ui/option_sheets/program_options_presenter.h"
 
 #include <cstdint>
@@ -18,7 +15,6 @@
 
 namespace abutment {
 class CTamsoloDoc;
-class CTarvoACalc;
 }  // namespace abutment
 
 namespace abutment::ui {
@@ -50,14 +46,11 @@ inline constexpr forms::DialogKey kProgramOptionsSheet{"CProSheetOption", 123};
 // Parapet, wall, footing levels 1 and 2, stability (and its second bit); not quantities nor cost.
 inline constexpr std::int32_t kProgramOptionsClearMask = 0x7EF;
 
-// What the sheet works on through the opener: the values it opens with, and the apply it calls.
-struct ProgramOptionsBlock {
-    ProgramOptions values;
-    ProgramOptionsSheetPresenter::Apply apply;
-};
+inline constexpr ProgramOptionsCommand kProgramOptionsCommand{kProgramOptionsSheet, kProgramOptionsClearMask};
 
-ProgramOptions ProgramOptionsOf(const CTarvoACalc& model);
-void ApplyProgramOptions(CTamsoloDoc& doc, const ProgramOptions& values, const std::function<void()>& updateAllViews);
+// What the sheet works on through the opener: the values it opens with, and the apply it calls.
+using ::ProgramOptionsBlock;
+
 // The command: the sheet on the document's values, applying into it while open.
 void RunOptionsCommand(forms::FormOpener& opener, CTamsoloDoc& doc, std::function<void()> updateAllViews);
 

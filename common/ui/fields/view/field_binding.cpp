@@ -1,5 +1,7 @@
 #include "common/ui/fields/view/field_binding.h"
 
+#include <algorithm>
+
 #include <wx/nonownedwnd.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
@@ -11,11 +13,11 @@ FieldBinding::FieldBinding(wxWindow& window, FieldEditor& editor) : window_(wind
 
 void FieldBinding::BindControls() {
     editor_.SetHost(this);
-    if (bound_) return;
-    bound_ = true;
     for (const int id : editor_.FieldIds()) {
+        if (std::find(bound_.begin(), bound_.end(), id) != bound_.end()) continue;
         wxWindow* control = window_.FindWindow(id);
         if (control == nullptr) continue;
+        bound_.push_back(id);
         control->Bind(wxEVT_TEXT, &FieldBinding::OnText, this);
         control->Bind(wxEVT_KILL_FOCUS, &FieldBinding::OnKillFocus, this);
     }

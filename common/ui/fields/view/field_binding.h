@@ -11,6 +11,7 @@
 #include "common/ui/fields/field_editor.h"
 
 #include <functional>
+#include <vector>
 
 #include <wx/event.h>
 
@@ -27,8 +28,10 @@ public:
     FieldBinding(const FieldBinding&) = delete;
     FieldBinding& operator=(const FieldBinding&) = delete;
 
-    // Binds the change and kill-focus events of every field's control (once) and becomes the editor's
-    // host. Call once the controls exist; the editor may be constructed after the binding.
+    // Binds the change and kill-focus events of every field's control (once each) and becomes the
+    // editor's host. Call once the controls exist, and again for controls made later (a page that
+    // makes its controls when it first comes to the front); the editor may be constructed after the
+    // binding.
     void BindControls();
     // A page of a sheet: called before the focus returns to a failing field, to bring the page to
     // the front.
@@ -51,7 +54,7 @@ private:
     FieldEditor& editor_;
     std::function<void()> activate_;
     bool checkQueued_ = false;
-    bool bound_ = false;
+    std::vector<int> bound_;  // the fields whose controls are bound
 };
 
 }  // namespace fields

@@ -144,6 +144,11 @@ void DisplaySheet::PlaceIn(wxWindow& form, int placeholderId) {
     }
     form.Layout();
     Layout();
+    // The pages at the room the tab control now leaves them: placed while the sheet was hidden, they
+    // were laid out at the room of a tab control that no layout had sized yet. On a form already on
+    // the screen (a sheet made when its tab first comes to the front) nothing lays them out again
+    // before the toolkit places them, and a scroll bar would be placed in a page of 18 x 14.
+    sheets::LayOutPagesAtBookSize(*this);
     for (std::size_t i = 0; i < GetBookCtrl()->GetPageCount(); ++i) LayOutPage(*GetBookCtrl()->GetPage(i));
 }
 

@@ -261,7 +261,15 @@ int BeamShearSections::PrintBeamShearCorrectionTable(graphics::DrawingSurface* s
         }
         const char* formats[] = {ForceFormatOf(si), ForceFormatOf(si), si ? "%10.1f" : "%10.3f",
                                  "%10.3f",          "%10.3f",          "%10.3f"};
-        for (int c = 0; c < 6; ++c) table->SetCell(row, c + 2, Number(formats[c], values[c]), cell::kRightMiddle);
+        // Before H8 the level-2 check takes Ce = Cpt = 1 and works out no bar ratio: pt is not printed
+        // as if it were 0.
+        const bool ptWorkedOut = !level2 || IsNewerEdition();
+        for (int c = 0; c < 6; ++c) {
+            if (c == 3 && !ptWorkedOut)
+                table->SetCell(row, c + 2, "-", cell::kDefault);
+            else
+                table->SetCell(row, c + 2, Number(formats[c], values[c]), cell::kRightMiddle);
+        }
     }
     const auto least = [&](int blanks) { return TextWidth(*surface, std::string(static_cast<std::size_t>(blanks), ' ')); };
     FitColumn(*surface, *table, 0, least(3));

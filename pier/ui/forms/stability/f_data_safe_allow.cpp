@@ -2,6 +2,7 @@
 
 #include "common/model/globals.h"
 #include "common/ui/forms/stability/safe_allow_table.h"
+#include "common/ui/option_sheets/stability/safe_option_copy.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/forms/stability/stability_blocks.h"
 #include "pier/ui/forms/stability/stress_unit.h"
@@ -29,15 +30,8 @@ void CFDataSafeAllow::OnSettings() {
     ExchangeSettings(kSafeAllowSheet, block,
                      [this](const SafeAllowSheetBlock& edited) {
                          CTarvoSafetyDirectInfo& data = Model().GetSafetyDirectInfo();
-                         const auto take = [](const CTarvoSafetyDirectAllow& from, CTarvoSafetyDirectAllow& to) {
-                             to.m_dQa = from.m_dQa;
-                             to.m_dFs = from.m_dFs;
-                             to.m_dEccentricityDivisor = from.m_dEccentricityDivisor;
-                             to.m_dFq = from.m_dFq;
-                             to.m_dFc = from.m_dFc;
-                         };
-                         take(edited.ordinary, data.m_ordinaryAllow);
-                         take(edited.seismic, data.m_seismicAllow);
+                         stability_sheets::CopyAllowValues(edited.ordinary, data.m_ordinaryAllow);
+                         stability_sheets::CopyAllowValues(edited.seismic, data.m_seismicAllow);
                      },
                      kClearMask, false);
 }

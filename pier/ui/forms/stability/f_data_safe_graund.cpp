@@ -1,6 +1,7 @@
 #include "pier/ui/forms/stability/f_data_safe_graund.h"
 
 #include "common/model/globals.h"
+#include "common/ui/dialogs/ground/ground_data_record.h"
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/forms/stability/stability_blocks.h"
@@ -95,59 +96,17 @@ void CFDataSafeGraundBase::Display() {
 }
 
 void CFDataSafeGraundBase::OnSettings() {
-    const CTarvoSafetyDirectInfo& d = Model().GetSafetyDirectInfo();
-    GroundDataBlock block;
-    block.unitSystem = g_UnitSystem;
-    block.phi = d.m_dPhi;
-    block.c = d.m_dC;
-    block.tanPhiB = d.m_dTanPhiB;
-    block.cB = d.m_dCB;
-    block.lambda = d.m_dLambda;
-    block.nu = d.m_dNu;
-    block.mu = d.m_dMu;
-    block.co = d.m_dCo;
-    block.qo = d.m_dQo;
-    block.bo = d.m_dBo;
-    block.coEditable = d.m_nSizeEffectFixed == 0 ? 1 : 0;
-    block.sizeEffectEntered = d.GetSizeExponentsEntered();
-    for (int direction = 0; direction < 2; ++direction) {
-        const CTarvoSafetySlopeBase& slope = d.m_slopes[direction != 0 ? 1 : 0];
-        GroundDataBlock::Direction& page = block.directions[direction != 0 ? 1 : 0];
-        page.h1 = slope.m_dH1;
-        page.h2 = slope.m_dH2;
-        page.beta = slope.m_dBeta;
-        page.b = slope.m_dB;
-        page.slope = SlopeOnPage(direction) ? 1 : 0;
-    }
+    ground_dialogs::GroundDataBlock block = ground_dialogs::GroundBlockOfRecord(
+        Model().GetSafetyDirectInfo(), g_UnitSystem, {SlopeOnPage(0), SlopeOnPage(1)});
+    const ground_dialogs::GroundDataExtras extras = m_variant.extras == Extras::Slope377
+                                                        ? ground_dialogs::GroundDataExtras::Reference
+                                                    : m_variant.extras == Extras::SizeEffect638
+                                                        ? ground_dialogs::GroundDataExtras::SizeEffect
+                                                        : ground_dialogs::GroundDataExtras::None;
     ExchangeSettings(m_variant.dialog, block,
-                     [this](const GroundDataBlock& edited) {
-                         CTarvoSafetyDirectInfo& data = Model().GetSafetyDirectInfo();
-                         data.m_dPhi = edited.phi;
-                         data.m_dC = edited.c;
-                         data.m_dTanPhiB = edited.tanPhiB;
-                         data.m_dCB = edited.cB;
-                         if (m_variant.extras == Extras::Slope377) {
-                             data.m_dLambda = edited.lambda;
-                             data.m_dMu = edited.mu;
-                             data.m_dCo = edited.co;
-                             data.m_dBo = edited.bo;
-                         } else if (m_variant.extras == Extras::SizeEffect638) {
-                             data.SetSizeExponentsEntered(edited.sizeEffectEntered);
-                             data.m_dLambda = edited.lambda;
-                             data.m_dNu = edited.nu;
-                             data.m_dMu = edited.mu;
-                             data.m_dCo = edited.co;
-                             data.m_dQo = edited.qo;
-                             data.m_dBo = edited.bo;
-                         }
-                         for (std::size_t i = 0; i < 2; ++i) {
-                             CTarvoSafetySlopeBase& slope = data.m_slopes[i];
-                             slope.m_dH1 = edited.directions[i].h1;
-                             slope.m_dH2 = edited.directions[i].h2;
-                             if (!m_variant.slopePages) continue;
-                             slope.m_dBeta = edited.directions[i].beta;
-                             slope.m_dB = edited.directions[i].b;
-                         }
+                     [this, extras](const GroundDataBlock& edited) {
+                         ground_dialogs::TakeGroundBlock(edited, extras, m_variant.slopePages,
+                                                         Model().GetSafetyDirectInfo());
                      },
                      m_variant.clearMask, false);
 }

@@ -4,6 +4,7 @@
 
 #include "common/model/text/name_tables.h"
 #include "common/calc/bearing/bearing_factors.h"
+#include "common/ui/option_sheets/stability/safe_option_copy.h"
 #include "pier/calc/bearing/bearing_option_names.h"
 #include "pier/model/structure/tarvo_body_option.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -12,28 +13,8 @@
 namespace pier::ui {
 
 void CopySafeOptions(const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo& to) {
-    to.m_nSlopePosition = from.m_nSlopePosition;
-    to.m_nBaseShape = from.m_nBaseShape;
-    to.m_nSlopeCapacityMethod = from.m_nSlopeCapacityMethod;
-    to.m_nLevelCapacityMethod = from.m_nLevelCapacityMethod;
-    to.m_nLevelOnSlopeMethod = from.m_nLevelOnSlopeMethod;
+    stability_sheets::CopySharedSafeOptions(from, to);
     to.m_dGamma = from.m_dGamma;
-    to.m_nBearingFactorInput = from.m_nBearingFactorInput;
-    to.m_nSlopeFactorGraph = from.m_nSlopeFactorGraph;
-    to.m_nFactorGraph = from.m_nFactorGraph;
-    to.m_nStepBackSlope = from.m_nStepBackSlope;
-    to.m_nSizeEffectFixed = from.m_nSizeEffectFixed;
-    to.m_nSlidingBaseWidth = from.m_nSlidingBaseWidth;
-    to.m_nLiveLoadRule = from.m_nLiveLoadRule;
-    to.m_bRecalcEarthPressure = from.m_bRecalcEarthPressure;
-    to.m_bSlopeAngleCorrection = from.m_bSlopeAngleCorrection;
-    to.m_bEmbedmentIncrease = from.m_bEmbedmentIncrease;
-    to.m_bDeadLoadBuoyancy = from.m_bDeadLoadBuoyancy;
-    to.m_bCrossEccentricity = from.m_bCrossEccentricity;
-    to.m_bStepReactionCorrection = from.m_bStepReactionCorrection;
-    to.m_bStepSurfaceCheck = from.m_bStepSurfaceCheck;
-    to.m_bDeadLoadOverload = from.m_bDeadLoadOverload;
-    to.m_bBearingCapacityCheck = from.m_bBearingCapacityCheck;
 }
 
 const std::array<CFDataSafeOption::Row, 21>& CFDataSafeOption::Rows() {

@@ -30,7 +30,6 @@
 #include "pier/ui/frame/main_menu.h"
 #include "pier/ui/frame/program_bitmaps.h"
 #include "pier/ui/frame/view/body_struct_view.h"
-#include "pier/ui/frame/view/html_help_viewer.h"
 #include "pier/ui/frame/view/lock_splitter.h"
 #include "pier/ui/frame/view/pane_view.h"
 #include "pier/ui/frame/view/program_bitmap.h"
@@ -128,16 +127,14 @@ private:
 };
 
 CMainFrame::CMainFrame(std::unique_ptr<platform::SdiDocManager> manager)
-    : platform::SdiFrame(std::move(manager), wxSize(kWidth, kHeight)),
-      m_helpFilePath(platform::HelpBookPath(platform::ProgramPath())) {
+    : DocumentFrame(std::move(manager), wxSize(kWidth, kHeight), "velquin.hhp") {
     CreateMenus();
     SetDropTarget(new platform::DocumentDropTarget(DocManager()));
 
     CreateToolbar();
     CreateStatusIndicators();
-    CreatePanes();
+    CreateProgramPanes();
     BindCommands();
-    m_opener = std::make_unique<forms::WxFormOpener>(this);
     OpenAtKeptSize(wxSize(kWidth, kHeight));
     ui::CSplashWindow::ShowSplashScreen(this);
 }
@@ -145,10 +142,10 @@ CMainFrame::CMainFrame(std::unique_ptr<platform::SdiDocManager> manager)
 CMainFrame::~CMainFrame() {
     EndHelpMode();
     // The panes go with the window; none of them may reach the document any more.
-    m_doc = nullptr;
-    if (m_tabFrame != nullptr) {
-        m_tabFrame->SetDocument(nullptr);
-        m_tabFrame->SetReportDriver(nullptr);
+    ForgetDocument();
+    if (TabFrame() != nullptr) {
+        TabFrame()->SetDocument(nullptr);
+        TabFrame()->SetReportDriver(nullptr);
     }
 }
 
@@ -199,61 +196,22 @@ void CMainFrame::UpdateKeyIndicators() {
     }
 }
 
-void CMainFrame::CreatePanes() {
-    m_panes.Create(
-        [this](wxWindow* parent) {
-            m_tabFrame = new ui::CMainTabFrame(parent, [this](int formId) { ShowForm(formId); });
-            // The report prints on the page set-up's paper, through the toolkit's printing.
-            ui::InstallPageSetupPaperSource();
-            m_reportDriver = std::make_unique<ui::PrintingReportDriver>(*m_tabFrame);
-            m_tabFrame->SetReportDriver(m_reportDriver.get());
-            return m_tabFrame;
-        },
-        [this](wxWindow* parent) { return m_structureView = new ui::CBodyStructView(parent); });
+void CMainFrame::CreateProgramPanes() {
+    CreatePanes([this](wxWindow* parent) {
+        auto* tabs = new ui::CMainTabFrame(parent, [this](int formId) { ShowForm(formId); });
+        // The report prints on the page set-up's paper, through the toolkit's printing.
+        ui::InstallPageSetupPaperSource();
+        m_reportDriver = std::make_unique<ui::PrintingReportDriver>(*tabs);
+        tabs->SetReportDriver(m_reportDriver.get());
+        return tabs;
+    });
 }
 
-wxWindow* CMainFrame::StructurePane() const { return m_structureView; }
+wxWindow* CMainFrame::StructurePane() const { return StructureView(); }
 
-wxSplitterWindow* CMainFrame::OuterSplitter() const { return m_panes.Outer(); }
+forms::FormView* CMainFrame::CreateForm(wxWindow* parent, int formId) { return GetFormClass(formId)(parent, *this); }
 
-wxSplitterWindow* CMainFrame::InnerSplitter() const { return m_panes.Inner(); }
-
-forms::FormView* CMainFrame::PanesHost::CreateForm(wxWindow* parent, int formId) {
-    return GetFormClass(formId)(parent, m_frame);
-}
-
-std::int32_t& CMainFrame::PanesHost::SwapFlag() { return m_frame.m_doc->m_nStructViewCreating; }
-
-void CMainFrame::AttachDocument(CVelquinDoc& document) {
-    m_doc = &document;
-    m_panes.OnAttach();
-    m_tabFrame->SetDocument(&document);
-    m_structureView->SetDocument(&document);
-}
-
-void CMainFrame::DetachDocument() {
-    m_tabFrame->SetDocument(nullptr);
-    m_structureView->SetDocument(nullptr);
-    m_panes.OnDetach();
-    m_doc = nullptr;
-}
-
-void CMainFrame::OnDocumentUpdate() {
-    // The form pane shows the selected item's form on this document.
-    m_panes.OnDocumentUpdate([this] { m_tabFrame->DispatchSelection(); });
-}
-
-void CMainFrame::UpdatePanes(ui::PaneView* sender) { m_panes.UpdatePanes(sender); }
-
-void CMainFrame::ShowForm(int formId) { m_panes.ShowForm(formId); }
-
-forms::FormOpener& CMainFrame::Opener() { return m_testOpener != nullptr ? *m_testOpener : *m_opener; }
-
-void CMainFrame::UpdateAllViews() { m_panes.UpdateAllViews(); }
-
-void CMainFrame::BeginWaitCursor() { wxBeginBusyCursor(); }
-
-void CMainFrame::EndWaitCursor() { wxEndBusyCursor(); }
+std::int32_t& CMainFrame::SwapFlag() { return Document().m_nStructViewCreating; }
 
 void CMainFrame::OnFilePrint() {
     if (ui::CMainTabFrame* tabs = FindTabFrame()) tabs->OnFilePrint();
@@ -384,7 +342,8 @@ bool CMainFrame::TryBefore(wxEvent& event) {
 }
 
 bool CMainFrame::IsCommandEnabled(int command) const {
-    return ui::IsCommandEnabled(command, m_doc != nullptr ? &m_doc->GetModel() : nullptr);
+    const CVelquinDoc* doc = AttachedDocument();
+    return ui::IsCommandEnabled(command, doc != nullptr ? &doc->GetModel() : nullptr);
 }
 
 bool CMainFrame::RunCommand(int command) {
@@ -449,7 +408,8 @@ wxWindow* FocusTarget(wxWindow& pane) {
 }  // namespace
 
 void CMainFrame::FocusNextPane(int step) {
-    wxWindow* panes[] = {m_tabFrame, m_structureView, m_panes.Inner() != nullptr ? m_panes.Inner()->GetWindow2() : nullptr};
+    ui::CMainTabFrame* tabs = TabFrame();
+    wxWindow* panes[] = {tabs, StructureView(), InnerSplitter() != nullptr ? InnerSplitter()->GetWindow2() : nullptr};
     constexpr int kPanes = 3;
     int current = -1;
     for (wxWindow* focus = wxWindow::FindFocus(); focus != nullptr && current < 0; focus = focus->GetParent())
@@ -459,10 +419,9 @@ void CMainFrame::FocusNextPane(int step) {
         current = ((current < 0 ? (step > 0 ? -1 : 0) : current) + step + kPanes) % kPanes;
         wxWindow* pane = panes[current];
         if (pane == nullptr || !pane->IsShownOnScreen()) continue;
-        wxWindow* target = pane == m_tabFrame ? static_cast<wxWindow*>(m_tabFrame->SelectedTab() == 1
-                                                                           ? m_tabFrame->ResultTree()
-                                                                           : m_tabFrame->InputTree())
-                                              : FocusTarget(*pane);
+        wxWindow* target = pane == tabs ? static_cast<wxWindow*>(tabs->SelectedTab() == 1 ? tabs->ResultTree()
+                                                                                          : tabs->InputTree())
+                                        : FocusTarget(*pane);
         if (target == pane) pane->SetCanFocus(true);
         target->SetFocus();
         return;
@@ -471,19 +430,13 @@ void CMainFrame::FocusNextPane(int step) {
 
 // --- Help ---
 
-ui::HelpViewer& CMainFrame::HelpViewer() {
-    if (m_testHelpViewer != nullptr) return *m_testHelpViewer;
-    if (!m_helpViewer) m_helpViewer = std::make_unique<ui::WxHtmlHelpViewer>(this, "velquin.hhp");
-    return *m_helpViewer;
-}
-
 void CMainFrame::WinHelp(std::uint32_t data, int command) {
     // No help mode and no mouse capture outlive the request.
     EndHelpMode();
-    mainframe::RunWindowHelp(data, command, m_helpFilePath, HelpViewer());
+    ShowHelp(data, command);
 }
 
-void CMainFrame::OnHelp() { WinHelp(mainframe::FormHelpContext(CurrentFormId(), kMainFrameResourceId), ui::kHelpContext); }
+void CMainFrame::OnHelp() { WinHelp(FormHelpData(kMainFrameResourceId), ui::kHelpContext); }
 
 void CMainFrame::OnContextHelp() {
     if (m_helpModeFilter) return;

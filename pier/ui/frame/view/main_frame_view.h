@@ -22,9 +22,10 @@
 #include "pier/ui/forms/form_base.h"
 #include "pier/ui/forms/view/form_registry.h"
 #include "pier/ui/frame/help_router.h"
-#include "common/ui/frame/view/main_panes.h"
+#include "common/ui/frame/view/document_frame.h"
 #include "pier/ui/frame/menu_commands.h"
-#include "platform/ui/sdi_frame.h"
+#include "pier/ui/frame/view/body_struct_view.h"
+#include "pier/ui/frame/view/tab_frame_view.h"
 
 class wxMenu;
 class wxMenuEvent;
@@ -60,7 +61,7 @@ int ToolkitCommand(int command);
 // The command of a toolkit id; the id itself when it is none of ours.
 int CommandOfToolkitId(int id);
 
-class CMainFrame : public platform::SdiFrame, public ui::FormContext {
+class CMainFrame : public mainframe::DocumentFrame<CVelquinDoc, ui::FormContext, ui::CMainTabFrame, ui::CBodyStructView> {
 public:
     // The size a first start opens at: the forms' fields in full beside the trees (the original's
     // 600 x 420 cut the toolbar and the wider forms on GTK's larger controls).
@@ -74,11 +75,6 @@ public:
     wxMenu* FileMenu() const { return m_fileMenu; }
     // The options command's place on the menu bar (an empty menu).
     wxMenu* OptionsMenu() const { return m_optionsMenu; }
-    // The help book beside the program (its path with the extension chm).
-    const std::filesystem::path& HelpFilePath() const { return m_helpFilePath; }
-    // Tests: another book, and another viewer (null: the toolkit's).
-    void SetHelpFilePath(std::filesystem::path path) { m_helpFilePath = std::move(path); }
-    void SetHelpViewer(ui::HelpViewer* viewer) { m_testHelpViewer = viewer; }
 
     // --- Commands ---
     // A command of menu 85 (commands.h) as the menu, the toolbar or a key runs it; false when it is
@@ -95,46 +91,16 @@ public:
     void OnContextHelp();
     bool IsInHelpMode() const;
 
-    // --- The document ---
-    void AttachDocument(CVelquinDoc& document);
-    void DetachDocument();
-    CVelquinDoc* PierDocument() const { return m_doc; }
-    // The document updated its views: the first time after it was attached every pane has its
-    // initial update and the selected item is dispatched for it; afterwards every pane is updated.
-    void OnDocumentUpdate();
-    // Every pane but the sender is updated (the tab frame, the structure overview, the form).
-    void UpdatePanes(ui::PaneView* sender);
+    // --- The document (attached, detached and updated as every program's main window does it) ---
+    CVelquinDoc* PierDocument() const { return AttachedDocument(); }
 
     // --- The panes ---
     // The tab frame while a document is attached, else null.
-    ui::CMainTabFrame* FindTabFrame() const { return m_doc != nullptr ? m_tabFrame : nullptr; }
-    ui::CMainTabFrame* TabFrame() const { return m_tabFrame; }
-    wxSplitterWindow* OuterSplitter() const;
-    wxSplitterWindow* InnerSplitter() const;
+    ui::CMainTabFrame* FindTabFrame() const { return AttachedDocument() != nullptr ? TabFrame() : nullptr; }
     wxWindow* StructurePane() const;
-    ui::CBodyStructView* StructureView() const { return m_structureView; }
-    // The form in the form pane; null while no document is attached.
-    ui::FormView* CurrentForm() const { return m_panes.CurrentForm(); }
-    // The form id the pane was last asked to show (its view may be the empty form's); -1 for none.
-    int CurrentFormId() const { return m_panes.CurrentFormId(); }
-    // How many forms the form pane has made since the window opened.
-    long FormsMade() const { return m_panes.FormsMade(); }
 
-    // A new form of the id in the form pane, the initial update of every pane meanwhile (with the
-    // document's swap flag at 1). Asked while a form's handler updates the views, the swap waits
-    // until that handler has returned: a form is never destroyed under its own handler.
-    void ShowForm(int formId);
     // The view of the form id: its registered view, the empty form for any other id.
     static ui::FormFactory GetFormClass(int formId) { return ui::FormRegistry::Instance().Find(formId); }
-
-    // The division of the right-hand column: height of the form pane / height of the structure
-    // overview, 1e10 while the overview is collapsed.
-    double RowRatio() const { return m_panes.RowRatio(); }
-    void StoreRowRatio() { m_panes.StoreRowRatio(); }
-    void KeepRowRatio() { m_panes.KeepRowRatio(); }
-
-    // The dialogs that the forms open; null: the program's own (see forms/view/dialog_opener.h).
-    void SetFormOpener(forms::FormOpener* opener) { m_testOpener = opener; }
 
     // Print and print preview through the tab frame's report driver.
     void OnFilePrint();
@@ -145,19 +111,12 @@ public:
     // paper (without a printer: 10000 mm paper, margins -1).
     void OnPageFormat();
 
-    // --- ui::FormContext, for the form in the form pane ---
-    CVelquinDoc& Document() override { return *m_doc; }
-    forms::FormOpener& Opener() override;
-    void UpdateAllViews() override;
-    void BeginWaitCursor() override;
-    void EndWaitCursor() override;
-
 private:
     // The menu commands' view of the frame (the frame as the sender of UpdateAllViews).
     class CommandHost : public ui::MenuCommandHost {
     public:
         explicit CommandHost(CMainFrame& frame) : m_frame(frame) {}
-        CVelquinDoc* ActiveDocument() override { return m_frame.m_doc; }
+        CVelquinDoc* ActiveDocument() override { return m_frame.AttachedDocument(); }
         forms::FormOpener& Opener() override { return m_frame.Opener(); }
         void UpdateAllViews() override { m_frame.UpdatePanes(nullptr); }
         void RequestRelayout() override;
@@ -165,17 +124,10 @@ private:
     private:
         CMainFrame& m_frame;
     };
-    // The panes' view of the frame.
-    class PanesHost : public mainframe::MainPanesHost {
-    public:
-        explicit PanesHost(CMainFrame& frame) : m_frame(frame) {}
-        bool HasDocument() const override { return m_frame.m_doc != nullptr; }
-        forms::FormView* CreateForm(wxWindow* parent, int formId) override;
-        std::int32_t& SwapFlag() override;
 
-    private:
-        CMainFrame& m_frame;
-    };
+    // The panes' questions to the program.
+    forms::FormView* CreateForm(wxWindow* parent, int formId) override;
+    std::int32_t& SwapFlag() override;
 
     bool TryBefore(wxEvent& event) override;
     void CreateMenus();
@@ -184,10 +136,9 @@ private:
     bool RunEditCommand(int command);
     void FocusNextPane(int step);
     void EndHelpMode();
-    ui::HelpViewer& HelpViewer();
     void CreateToolbar();
     void CreateStatusIndicators();
-    void CreatePanes();
+    void CreateProgramPanes();
     void UpdateKeyIndicators();
 
     wxMenu* m_fileMenu = nullptr;
@@ -195,21 +146,11 @@ private:
     long long m_menuClosedAt = 0;  // milliseconds
     class HelpModeFilter;
     std::unique_ptr<HelpModeFilter> m_helpModeFilter;
-    std::filesystem::path m_helpFilePath;
-    std::unique_ptr<ui::HelpViewer> m_helpViewer;
-    ui::HelpViewer* m_testHelpViewer = nullptr;
     CommandHost m_commandHost{*this};
     ui::MainMenuCommands m_commands{m_commandHost};
-    ui::CMainTabFrame* m_tabFrame = nullptr;
-    ui::CBodyStructView* m_structureView = nullptr;
 
     // The report's printing, preview and result pane, installed in the tab frame.
     std::unique_ptr<ui::ReportDriver> m_reportDriver;
-    CVelquinDoc* m_doc = nullptr;
-    PanesHost m_panesHost{*this};
-    mainframe::MainPanes m_panes{*this, m_panesHost};
-    std::unique_ptr<forms::FormOpener> m_opener;
-    forms::FormOpener* m_testOpener = nullptr;
     wxString m_keyStates[3];
 };
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace abutment {
@@ -153,6 +154,26 @@ TEST(AbutmentFootingOption, NameTables) {
     EXPECT_STREQ(GetEffectiveWidth2Name(0), "壁幅＋2･有効高");
     EXPECT_STREQ(GetCheckPositionModeName(1), "せん断照査位置と同じ");
     EXPECT_STREQ(GetMemberHeightInputName(2), "全て入力");
+}
+
+// The abutment's order of the shared option list: index 0 and the version hold none, every field
+// its own option, taking the values its sheet offers (five minimum-rebar rules, four level-2 earth
+// pressures, three ways of the member dimensions and of the upper tension width, the rest two).
+TEST(AbutmentFootingOption, EachFieldTakesTheValuesOfItsSharedOption) {
+    const std::pair<FootingOptionField, std::int32_t> wider[] = {
+        {kFootMinRebarRule, 5}, {kFootMemberDimensions, 3}, {kFootUpperTensionWidth, 3}, {kFootLevel2EarthPressure, 4}};
+    EXPECT_EQ(kFootingNumbering[0], footing_options::Option::None);
+    EXPECT_EQ(kFootingNumbering[kFootVersion], footing_options::Option::None);
+    for (std::size_t i = kFootMemberState; i < kFootFieldCount; ++i) {
+        const auto field = static_cast<FootingOptionField>(i);
+        std::int32_t expected = 2;
+        for (const auto& [wideField, count] : wider)
+            if (wideField == field) expected = count;
+        EXPECT_EQ(CFootingOption::ValueCount(field), expected) << "field " << i;
+        EXPECT_NE(kFootingNumbering[i], footing_options::Option::None) << "field " << i << " names no shared option";
+        EXPECT_EQ(footing_options::IndexOf(kFootingNumbering, kFootingNumbering[i]), i)
+            << "field " << i << " names a shared option another field names too";
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 // Where a small addition makes the setting act (arbitrary loads, water, surcharge soil on the
 // footing), the row's setup adds it to both documents and the row checks the calculated chapter.
 
+#include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/footing/footing_option.h"
@@ -18,12 +19,16 @@
 #include "abutment/model/root/tarvo_option_info.h"
 #include "abutment/model/structure/struct_wall.h"
 #include "abutment/report/driver/abutment_report_driver.h"
+#include "abutment/ui/forms/footing/footing_check_forms.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "abutment/model/loads/calc_case_info.h"
+#include "abutment/model/loads/overload_info.h"
 #include "common/model/loads/anyload_info.h"
 #include "common/model/loads/assign_anyload_info.h"
 #include "common/model/soil/water_level_info.h"
 #include "common/model/stability/safety_direct_info.h"
+#include "common/rc/check/rc_need_as.h"
+#include "common/rc/check/rc_stress_answer.h"
 #include "common/rc/positions/check_position_root.h"
 #include "common/rc/positions/rc_position.h"
 #include "common/report/driver/report_run_driver.h"
@@ -34,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,6 +92,11 @@ struct OptionRow {
     std::vector<int> chapters;                  // the printed results it governs
     // What both documents are given first, where the setting acts only under another one.
     std::function<void(CTarvoACalc&)> setup = nullptr;
+    // Cells (joined by "|") worked out by hand that the changed document prints and the saved one
+    // does not (the other way round with handWorkedInSaved, for a setting that takes a term out);
+    // empty when the row checks only that the print differs.
+    std::string handWorked = {};
+    bool handWorkedInSaved = false;
 };
 
 // Opens the saved abutment, prints its chapters, changes the setting, recalculates and prints again:
@@ -114,6 +125,16 @@ void ExpectReaches(const OptionRow& row) {
     for (const int c : row.chapters) chapters += " " + std::to_string(c);
     EXPECT_NE(before, after) << row.sheet << " / " << row.setting << " does not reach the printed results of chapter"
                              << chapters << (why.empty() ? "" : " (recalculation: " + why + ")");
+    if (!row.handWorked.empty()) {
+        const std::string& with = row.handWorkedInSaved ? before : after;
+        const std::string& without = row.handWorkedInSaved ? after : before;
+        const char* which = row.handWorkedInSaved ? "saved" : "changed";
+        EXPECT_NE(with.find(row.handWorked), std::string::npos)
+            << row.sheet << " / " << row.setting << ": chapter" << chapters << " of the " << which
+            << " document does not print " << row.handWorked;
+        EXPECT_EQ(without.find(row.handWorked), std::string::npos)
+            << row.sheet << " / " << row.setting << ": both documents print " << row.handWorked;
+    }
 }
 
 // ---- the program options ----
@@ -163,9 +184,13 @@ void SoilOnTheFooting(CTarvoACalc& m) {
     m.SetSoilOutlineMode(0);
 }
 
-void WaterAndSoilOnTheFooting(CTarvoACalc& m) {
+// Water and surcharge soil on the footing, and the buoyancy taken into the members' forces: the
+// level-2 cases then include those with buoyancy (BuildLevel2Cases), where the surcharge soil's
+// setting with buoyancy acts.
+void BuoyantSoilOnTheFooting(CTarvoACalc& m) {
     WaterOnTheFooting(m);
     SoilOnTheFooting(m);
+    m.GetFootingOptionRecord().Set(abutment::kFootMemberBuoyancy, 1);
 }
 
 // A width of 1.0 m typed into every level-1 shear position of the footing, as the position sheet
@@ -187,6 +212,33 @@ void SetDirect(CTarvoACalc& m, const std::function<void(CTarvoSafetyDirectInfo&)
     CTarvoSafetyDirectInfo direct = m.GetSafetyDirectRecord();
     edit(direct);
     m.SetSafetyDirectInfo(direct);
+}
+
+// The footing stepping down toward the start on the start-side abutment, as the body sheet stores
+// it: the step then lies on the back side, and both the abutment back and the step's back face the
+// bridge axis. Both earth-pressure records decide between active and passive pressure (the saved
+// abutments treat every back as active), and the step-back record keeps the height its dialog
+// offers (the total footing height, 1.5 m; left at 0 the step's back takes no pressure at all). In
+// the ordinary case the step's back then turns passive, its vertical component negative (the
+// passive wall friction of the record's concrete-to-soil rule).
+void PassiveStepOnTheBack(CTarvoACalc& m) {
+    abutment::CTarvoBodyOption body;
+    m.GetBodyOption(body);
+    body.m_nStepPosition = 0;  // 起点方向
+    m.SetBodyOption(body);
+    namespace member = abutment::calc::EarthPressMember;
+    abutment::calc::GetEarthPressInfo(m, member::Footing, 1, 1).m_nActivePassiveRule = 0;  // 主働/受働土圧を判定する
+    CEarthPressInfo& step = abutment::calc::GetEarthPressInfo(m, member::Footing, 0, 1);
+    step.m_nActivePassiveRule = 0;
+    step.m_dH = abutment::calc::GetEarthPressHeight(m, member::Footing);
+}
+
+// As PassiveStepOnTheBack, the step-back record's height entered as 3.0 m: the ordinary case's
+// passive pressure on the step's back is then larger than the case needs, and is limited to the
+// share that brings the moment about the underside's centre to zero.
+void PassiveStepOnTheBackLimited(CTarvoACalc& m) {
+    PassiveStepOnTheBack(m);
+    abutment::calc::GetEarthPressInfo(m, abutment::calc::EarthPressMember::Footing, 0, 1).m_dH = 3.0;
 }
 
 OptionRow Stability(const char* setting, const std::function<void(CTarvoSafetyDirectInfo&)>& edit,
@@ -236,6 +288,18 @@ const std::vector<OptionRow>& StabilityOptionRows() {
         Stability("過載荷重の載荷方法 (常に考慮)", [](auto& d) { d.m_nLiveLoadRule = 1; }),
         Stability("上部工活荷重を考慮する", [](auto& d) { d.m_nOption21 = 1; }),
         Stability("土圧力の再計算を行う", [](auto& d) { d.m_bRecalcEarthPressure = 1; }, {kInput}),
+        // The sliding and overturning checks take the sums without the live load (16123.5 − 1163.0 =
+        // 14960.5 kN, M −151.7 kN·m, the step's passive pressure as limited for the case's own
+        // sums). Worked again against those sums, the passive pressure is limited anew so that it
+        // just turns their moment to zero: M 0.1 (rounding), and the step's V grows from −240.9 to
+        // −256.1 kN, V = 14960.5 − 15.2 = 14945.3 kN.
+        [] {
+            OptionRow row = Stability("土圧力の再計算を行う (段差背面の受働土圧が制限される)",
+                                      [](auto& d) { d.m_bRecalcEarthPressure = 1; });
+            row.setup = PassiveStepOnTheBackLimited;
+            row.handWorked = "滑動･転倒照査用の作用力(V=14945.3,M=0.1)";
+            return row;
+        }(),
         Stability("根入れ効果に対する割増を行わない", [](auto& d) { d.m_bEmbedmentIncrease = 0; }),
         [] {
             OptionRow row = Stability("死荷重時の浮力を考慮する", [](auto& d) { d.m_bDeadLoadBuoyancy = 1; });
@@ -345,12 +409,33 @@ const std::vector<OptionRow>& FootingOptionRows() {
         Footing("せん断ｽﾊﾟﾝの上限値のﾁｪｯｸ (行わない)", kFootLevel1SpanLimit, 0, {kFootingLevel1}),
         Footing("地盤反力による作用力 (考慮しない)", kFootGroundReaction, 0, {kFootingLevel1}, Fixture::StartDirect),
         Footing("受働土圧による作用力", kFootPassiveEarthPressure, 1, {kInput}),
+        // The ordinary case's passive step back: Pv = -150.7 kN (the stability result's step-back
+        // element) spread as a triangle over the toe, a = 2.000 m, at the wall face (X 0, e = a):
+        // qs = 0, qe = 2·Pv/a = -150.7 kN/m, S = (qs + qe)·e/2 = -150.7 kN, lever = 2e/3 = 1.333 m,
+        // M = -150.7 · 1.333 = -200.9 kN·m. Left out of the forces, the term is not printed.
+        [] {
+            OptionRow row = Footing("受働土圧による作用力 (含めない; 受働側の段差背面)", kFootPassiveEarthPressure, 1,
+                                    {kFootingLevel1}, Fixture::StartDirect, PassiveStepOnTheBack);
+            row.handWorked = "1|常時|-150.7|0.0|-150.7|1.333|-150.7|-200.9";
+            row.handWorkedInSaved = true;
+            return row;
+        }(),
         Footing("同一列の杭反力 (異なる杭反力とする)", kFootSameRowReaction, 0, {kFootingLevel1}),
         Footing("下側鉄筋計算時の上載土 (考慮しない)", kFootLowerBarsSurcharge, 0, {kFootingLevel2}, Fixture::StartPiles,
                 SoilOnTheFooting),
         Footing("せん断照査時の震度法の配筋 (参照しない)", kFootLevel2RefersLevel1Bars, 0, {kInput}),
-        Footing("浮力考慮時の上載土", kFootBuoyancySurcharge, 1, {kInput}, Fixture::StartPiles,
-                WaterAndSoilOnTheFooting),
+        // In the cases with buoyancy the surcharge soil enters the A-A sections: at the wall face,
+        // 2.0 m of heel, S = 18.0 kN/m³ · 1.0 m · 2.0 m · 11.0 m = 396.0 kN on a lever of 1.0 m; with
+        // the body 572.7 kN (544.6 kN·m), the buoyancy 10 · 1.0 · 2.0 · 11.0 = 220.0 kN (the water
+        // stands below the footing's top, so none lifts the soil) and the piles' −8800.0 kN
+        // (−10000.0 kN·m): ΣS = 572.7 + 396.0 − 220.0 − 8800.0 = −8051.3 kN,
+        // ΣM = 544.6 + 396.0 − 220.0 − 10000.0 = −9279.4 kN·m.
+        [] {
+            OptionRow row = Footing("浮力考慮時の上載土", kFootBuoyancySurcharge, 1, {kFootingLevel2},
+                                    Fixture::StartPiles, BuoyantSoilOnTheFooting);
+            row.handWorked = "上載土|396.0|396.0|浮力|-220.0|-220.0|杭反力|-8800.0|-10000.0|合　計|-8051.3|-9279.4";
+            return row;
+        }(),
         Footing("部材計算での浮力による作用力", kFootMemberBuoyancy, 1, {kFootingLevel2}, Fixture::StartPiles,
                 WaterOnTheFooting),
         Footing("せん断ｽﾊﾟﾝの計算に用いる作用力 (鉛直反力のみ)", kFootShearSpanForces, 0, {kInput}),
@@ -377,6 +462,22 @@ OptionRow Wall(const char* setting, const std::function<void(abutment::CAbutTWal
             std::move(chapters), std::move(setup)};
 }
 
+// The overload also on the parapet's top ("ﾊﾟﾗﾍﾟｯﾄ部への載荷": 載荷する), as the overload sheet stores it
+// (the saved abutments load only the ground behind the abutment).
+void OverloadOnTheParapetTop(CTarvoACalc& m) {
+    abutment::COverloadInfo overload;
+    m.GetOverload(overload);
+    overload.m_nParapetLoading = 1;
+    m.SetOverload(overload);
+}
+
+// The minimum rebar by the expressway manual of S55 (program options), whose column rule weighs
+// 0.8 % of the needed concrete area against 0.0015·Ac by the member's Acmin rule; the newer rules
+// of the road-bridge code have no such choice.
+void MinimumRebarOfS55(CTarvoACalc& m) {
+    SetProgramOptions(m, [](auto& o) { o.m_nMinRebarRule = 2; });
+}
+
 void EditionH6(CTarvoACalc& m) {
     SetProgramOptions(m, [](auto& o) { o.m_nCodeEdition = 2; });
 }
@@ -385,12 +486,20 @@ const std::vector<OptionRow>& WallOptionRows() {
     static const std::vector<OptionRow> rows = {
         Wall("軸圧縮力による補正 (行う)", [](auto& w) { w.m_nAxialCorrection = 1; }),
         Wall("最小鉄筋量の照査範囲 (柱/梁部材)", [](auto& w) { w.m_member.m_nMinRebarRange = 2; }),
-        Wall("最小鉄筋量Acminの判定方法", [](auto& w) { w.m_member.m_nMinRebarRule = 2; }, {kInput, kConditions, kWall}),
+        Wall("最小鉄筋量Acminの判定方法", [](auto& w) { w.m_member.m_nMinRebarRule = 2; }, {kInput, kConditions}),
         Wall("鉄筋応力度の照査位置 (鉄筋図心位置)", [](auto& w) { w.m_member.m_material.m_nRebarCheckPosition = 1; }),
         Wall("部材の状態 (水中部材)", [](auto& w) { w.m_member.m_material.m_nEnvironment = 1; }),
         Wall("鉛直力による偏心ﾓｰﾒﾝﾄの取扱", [](auto& w) { w.m_nVerticalEccentricity = 1; }),
         Wall("土圧の鉛直成分の取扱", [](auto& w) { w.m_nEarthPressureVertical = 1; }),
-        Wall("ﾊﾟﾗﾍﾟｯﾄ天端の過載荷重の取扱", [](auto& w) { w.m_nParapetOverload = 0; }, {kInput, kConditions, kWall}),
+        // With the overload on the parapet's top 考慮する (saved) the wall's ordinary case takes
+        // V = q·BP·L = 10.00 · 0.500 · 11.000 = 55.0 kN more: ΣV = 3800.0 + 3247.5 + 55.0 = 7102.5 kN.
+        [] {
+            OptionRow row = Wall("ﾊﾟﾗﾍﾟｯﾄ天端の過載荷重の取扱 (考慮しない)", [](auto& w) { w.m_nParapetOverload = 0; },
+                                 {kWall}, OverloadOnTheParapetTop);
+            row.handWorked = "55.0|-|-|-|橋台背面土圧|-|2573.7|-|7692.7|合　計|7102.5";
+            row.handWorkedInSaved = true;
+            return row;
+        }(),
         Wall("d/1.15と橋脚高の比較 (行わない)", [](auto& w) { w.m_nCompareHeight = 0; }, {kInput, kConditions}),
         Wall("曲げﾓｰﾒﾝﾄの算出方法 (Ho 3.0 m)",
              [](auto& w) {
@@ -426,9 +535,35 @@ void ParapetLoadsEntered(CTarvoACalc& m) {
     p.m_anyloads[1].m_dY = 1.0;
 }
 
+// An approach slab resting on a seat on the parapet's back (the saved abutments have none), as the
+// parapet sheet stores it: the seat 0.4 m wide, 0.4 m below the parapet's top; the slab's reaction
+// computed from its dimensions, pavement 5.0 and slab 10.0 kN/m² over a span of 3.5 m.
+void ApproachSlabOnASeat(CTarvoACalc& m) {
+    abutment::CParapetInfo& p = m.GetParapetInfo();
+    p.m_nApproachSlab = 1;
+    p.m_nApproachSlabForces = 0;
+    p.m_dHR1 = 0.4;
+    p.m_dHR2 = 0.2;
+    p.m_dHR3 = 0.2;
+    p.m_dBR = 0.4;
+    p.m_dLo = 5.0;
+    p.m_dL = 3.5;
+    p.m_dW1 = 5.0;
+    p.m_dW2 = 10.0;
+}
+
 const std::vector<OptionRow>& ParapetOptionRows() {
     static const std::vector<OptionRow> rows = {
-        Parapet("曲げ照査位置", [](auto& p) { p.m_nMomentPosition = 1; }, {kInput, kConditions, kParapet}),
+        // The approach slab's moment at the parapet's root, R = Rf + T/(W/2) = ½·(5.00 + 10.00)·3.500
+        // + 100.0/1.375 = 26.3 + 72.7 = 99.0 kN/m, taken about the front bars (do 100 mm): lx =
+        // BR + BP − 0.1 = 0.4 + 0.5 − 0.1 = 0.800 m, Mf = 99.0·0.800 = 79.2 kN·m/m (about the
+        // centroid, saved: 0.4 + 0.25 = 0.650 m, 64.4 kN·m/m).
+        [] {
+            OptionRow row = Parapet("曲げ照査位置 (前面鉄筋位置)", [](auto& p) { p.m_nMomentPosition = 1; }, {kParapet},
+                                    ApproachSlabOnASeat);
+            row.handWorked = "0.800|=|79.2|kN･m/m";
+            return row;
+        }(),
         Parapet("せん断照査位置", [](auto& p) { p.m_nShearPosition = 0; }),
         Parapet("1/2H以内の許容せん断応力度 (割増しない)", [](auto& p) { p.m_nDoubleShearAllowable = 0; }, {kInput, kConditions, kParapet}),
         Parapet("鉄筋応力度の照査位置 (鉄筋図心位置)", [](auto& p) { p.m_member.m_material.m_nRebarCheckPosition = 1; }),
@@ -438,6 +573,112 @@ const std::vector<OptionRow>& ParapetOptionRows() {
         Parapet("任意荷重", [](auto& p) { p.m_nAnyloads = 1; }, {kParapet}, ParapetLoadsEntered),
     };
     return rows;
+}
+
+// ---- the shear checks' bars of the other level ----
+
+// "せん断照査時のﾚﾍﾞﾙ2地震時の配筋" and "せん断照査時の震度法の配筋" let a footing shear check take the
+// bars of the other level's bending check where its own level has no bending check of the section.
+// On the saved pile abutment the bending of A-A (both sides) is left uncalculated at one level, as
+// its results sheet stores a section not calculated (the lists switched off), and the shear checks
+// of that level run again as the program re-runs them after a sheet's OK: with "参照する" the
+// upper side of A-A is checked on the other level's bars, with "参照しない" its check is dropped.
+struct OtherLevelBarsRow {
+    const char* setting;
+    abutment::FootingOptionField field;
+    int shearLevel1;  // the level of the shear check (1 level 1, 0 level 2); the bending of that level is off
+    int chapter;
+    std::function<int(CTarvoACalc&)> rerun;
+};
+
+const CCheckPositionRoot& UpperShearOfAA(CTarvoACalc& m, int level1) {
+    return *abutment::calc::GetFootingCheckRoot(m, 1, 0, 0, level1);
+}
+
+// Opens the saved pile abutment with the setting, switches the A-A bending of the row's level off
+// and re-runs that level's shear checks.
+void RunWithoutOwnBending(const OtherLevelBarsRow& row, int setting, CTamsoloDoc& document, int& rerunAnswer) {
+    ASSERT_TRUE(saved_abutments::Open(Fixture::StartPiles, document));
+    CTarvoACalc& m = document.GetModel();
+    m.GetFootingOptionRecord().Set(row.field, setting);
+    for (const int side : {0, 1}) abutment::calc::GetFootingCheckRoot(m, 0, 0, side, row.shearLevel1)->SetEnabled(0);
+    rerunAnswer = row.rerun(m);
+}
+
+TEST(AbutmentOptionReach, FootingShearChecksTakeTheOtherLevelsBarsWhereTheirOwnLevelHasNone) {
+    const abutment::ui::FootingCheckRuns& runs = abutment::ui::DefaultFootingCheckRuns();
+    const std::vector<OtherLevelBarsRow> rows = {
+        {"せん断照査時のﾚﾍﾞﾙ2地震時の配筋", abutment::kFootLevel1RefersLevel2Bars, 1, kFootingLevel1,
+         runs.recheckLevel1Shear},
+        {"せん断照査時の震度法の配筋", abutment::kFootLevel2RefersLevel1Bars, 0, kFootingLevel2, runs.recheckLevel2Shear},
+    };
+    for (const OtherLevelBarsRow& row : rows) {
+        SCOPED_TRACE(row.setting);
+        test_support::GlobalsScope globals;
+        CTamsoloDoc referring, notReferring;
+        int referringRan = 0, notReferringRan = 0;
+        RunWithoutOwnBending(row, 1, referring, referringRan);
+        RunWithoutOwnBending(row, 0, notReferring, notReferringRan);
+        EXPECT_EQ(referringRan, 1);
+        EXPECT_EQ(notReferringRan, 1);
+
+        // 参照する: both positions of the upper side (x 1.600 and 3.150) checked on the other level's
+        // bars (D25, do 100 mm): d = H − 100 = 1500 − 100 = 1400 mm at 1.600 where the footing is
+        // 1.5 m thick, 1000 − 100 = 900 mm at 3.150 on the thinner heel.
+        const CCheckPositionRoot& taken = UpperShearOfAA(referring.GetModel(), row.shearLevel1);
+        ASSERT_EQ(taken.GetPositionCount(1), 2u)
+            << row.setting << " (参照する): the shear check of A-A is not run on the other level's bars";
+        const std::array<double, 2> depths{1400.0, 900.0};
+        for (std::size_t p = 0; p < 2; ++p) {
+            const CRcPosition& position = *taken.GetPosition(static_cast<std::ptrdiff_t>(p));
+            EXPECT_EQ(position.GetBarPositionSide(), row.shearLevel1 != 0 ? 0 : 1)
+                << row.setting << " (参照する): position " << p << " does not take its bars from the other level";
+            EXPECT_DOUBLE_EQ(position.m_dD, depths[p]) << "position " << p;
+        }
+        // 参照しない: no bending of its own level, no shear check.
+        const CCheckPositionRoot& dropped = UpperShearOfAA(notReferring.GetModel(), row.shearLevel1);
+        EXPECT_EQ(dropped.GetPositionCount(1), 0u)
+            << row.setting << " (参照しない): the shear check of A-A still runs on the other level's bars";
+        EXPECT_EQ(dropped.m_nCalculated, 0);
+
+        EXPECT_TRUE(PrintedText(referring, {row.chapter}) != PrintedText(notReferring, {row.chapter}))
+            << row.setting << " does not reach the printed results of chapter " << row.chapter;
+    }
+}
+
+// The wall's Acmin rule under the minimum rebar of S55: the required minimum of the wall base's
+// column check (its need record's governing area) by each rule. The wall 1700 × 1000 mm: 0.0015·Ac
+// = 0.0015 · 1 700 000 = 2550.0 mm²; the design axial force for A' is 0 (Nd 0.0 printed), so
+// 0.008·A' = 0. Rule 0 (かつ) takes the larger, 2550.0; rule 1 (または) the smaller and rule 2
+// (0.008･A'を満足) 0.008·A' alone, 0.0. The saved wall's 10278.4 mm² satisfies every rule, and the
+// printed table shows both limits but not the governing one, so the rule shows in the calculation
+// only.
+TEST(AbutmentOptionReach, TheWallsAcminRuleGovernsTheRequiredMinimumOfTheColumnCheck) {
+    struct Case {
+        int rule;
+        double required;
+    };
+    for (const Case c : {Case{0, 2550.0}, Case{1, 0.0}, Case{2, 0.0}}) {
+        SCOPED_TRACE(testing::Message() << "最小鉄筋量Acminの判定方法 " << c.rule);
+        test_support::GlobalsScope globals;
+        CTamsoloDoc document;
+        ASSERT_TRUE(saved_abutments::Open(Fixture::StartDirect, document));
+        MinimumRebarOfS55(document.GetModel());
+        document.GetModel().GetWallInfo().m_member.m_nMinRebarRule = c.rule;
+        std::string why;
+        ASSERT_TRUE(saved_abutments::Recalculate(document, &why)) << why;
+        const auto* base = document.GetModel().GetWallInfo().GetMomentRoot(0);
+        ASSERT_NE(base, nullptr);
+        for (int k = 0; k < 3; ++k) {
+            auto* result = dynamic_cast<const CRcStressAnswerInfo*>(base->GetResult(k, 1));
+            ASSERT_NE(result, nullptr) << "case " << k;
+            const CRcNeedAs* need = const_cast<CRcStressAnswerInfo*>(result)->GetNeedAs(0);
+            ASSERT_NE(need, nullptr);
+            EXPECT_DOUBLE_EQ(need->m_dAsMin2, 2550.0) << "case " << k << ": 0.0015·Ac";
+            EXPECT_DOUBLE_EQ(need->m_dAsMin, c.required)
+                << "case " << k << ": the required minimum of the wall base does not follow the Acmin rule " << c.rule;
+        }
+    }
 }
 
 TEST(AbutmentOptionReach, ProgramOptions) {
@@ -462,3 +703,4 @@ TEST(AbutmentOptionReach, ParapetOptions) {
 
 }  // namespace
 }  // namespace abutment_option_reach_test
+

@@ -129,6 +129,16 @@ TEST_F(Level2Model, ConfinedLawWorkedByHand) {
     // The law meets its peak and descends with Edes.
     EXPECT_NEAR(data.GetConcreteStress(segment, data.m_dEpsCc), 25.311, 1e-12);
     EXPECT_NEAR(data.GetConcreteStress(segment, 0.004), 25.311 - data.m_dEdes * (0.004 - 0.00294875), 1e-12);
+    // Below the peak the rising curve σ = Ec·ε·(1 − s·(|ε|/εcc)^(n−1)/n), s the sign of ε:
+    //   ε = εcc/2:   36.859375·(1 − 0.5^0.522871/1.522871)      = 36.859375·0.542967 = 20.01383
+    //   ε = −0.0001: −2.5·(1 + 0.033913^0.522871/1.522871)      = −2.5·1.111930      = −2.77982
+    const struct {
+        double strain, stress;
+    } rising[] = {{0.00294875 / 2.0, 20.01383}, {-0.0001, -2.77982}};
+    for (const auto& c : rising) {
+        SCOPED_TRACE(testing::Message() << "rising curve at strain " << c.strain);
+        EXPECT_NEAR(data.GetConcreteStress(segment, c.strain), c.stress, 1e-4);
+    }
     // Tension limit: the law reaches −σbt at εt.
     EXPECT_EQ(data.m_dTensionLimitStress, -segment.m_dSigmaBt);
     EXPECT_LT(data.m_dTensionLimitStrain, 0.0);

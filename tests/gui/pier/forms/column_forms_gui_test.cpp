@@ -172,6 +172,29 @@ TEST_F(ColumnForms, TheInertiaDataSheetShowsBothDirectionsAndTypes) {
     Picture("798_superstructure_inertia");
 }
 
+// A click on the item pays for the first direction's type tabs only; the second direction's come
+// when its tab does, with their values, and laid out at the room of their tab control (a scroll bar
+// placed in a page not yet sized makes the toolkit complain, which fails the test).
+TEST_F(ColumnForms, TheSecondDirectionsTypeTabsAreMadeWhenItsTabComesToTheFront) {
+    using F = CFDataColumnLV2EqInfo;
+    Column().m_superWeight[1].m_dWU = {3200.0, 3300.0};
+    auto& view = ShowAs<CFDataColumnLV2EqInfoView>(F::kFormId);
+    ASSERT_NE(view.Sheet(), nullptr);
+    EXPECT_TRUE(view.HasTypeSheet(0));
+    EXPECT_FALSE(view.HasTypeSheet(1)) << "the second direction's type tabs were made with the form";
+    view.Sheet()->SetSelection(1);
+    guitest::PumpEvents();
+    ASSERT_TRUE(view.HasTypeSheet(1)) << "the second direction's tab came to the front without its type tabs";
+    for (std::size_t type = 0; type < 2; ++type) {
+        wxWindow& page = *view.TypeSheet(1)->GetPage(type);
+        auto* wu = dynamic_cast<wxTextCtrl*>(page.FindWindow(F::kWU));
+        ASSERT_NE(wu, nullptr);
+        EXPECT_EQ(wu->GetValue(), type == 0 ? "3200.0" : "3300.0") << "type " << type;
+        EXPECT_FALSE(page.FindWindow(F::kKhcF)->IsEnabled()) << "type " << type;
+        EXPECT_LE(wu->GetRect().GetRight(), page.GetClientSize().x) << "type " << type << ": the page is narrower than its fields";
+    }
+}
+
 TEST_F(ColumnForms, TheLevel2GridForms) {
     Column().m_eqDir[0].m_dT = {0.75, 0.5};
     Column().m_eqBasic.m_nKhcInputAxis = 2;

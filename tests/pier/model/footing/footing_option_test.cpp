@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pier {
@@ -330,6 +331,25 @@ TEST(FootingOptionModelRoot, APileFoundationAlwaysConsidersTheGroundReaction) {
         option.Set(kFootGroundReaction, row.option6);
         model.SetFootingOption(option);
         EXPECT_EQ(model.ConsidersGroundReaction(), row.considers) << row.foundation << row.option6;
+    }
+}
+
+// The pier's order of the shared option list: every option once, and each index takes the values
+// its sheet offers (four for the level-2 earth pressure, three for the member dimensions, the upper
+// tension width and the level-2 inertia direction, the rest flags or two-way choices).
+TEST(FootingOption, EachIndexTakesTheValuesOfItsSharedOption) {
+    const std::pair<FootingOptionId, std::int32_t> wider[] = {
+        {kFootDimensionInput, 3}, {kFootUpperTensionWidth, 3}, {kFootLevel2InertiaDirection, 3},
+        {kFootLevel2EarthPressure, 4}};
+    for (std::size_t i = 0; i < kFootingOptionCount; ++i) {
+        const auto id = static_cast<FootingOptionId>(i);
+        std::int32_t expected = 2;
+        for (const auto& [wideId, count] : wider)
+            if (wideId == id) expected = count;
+        EXPECT_EQ(CFootingOption::ValueCount(id), expected) << "option " << i;
+        EXPECT_NE(kFootingNumbering[i], footing_options::Option::None) << "option " << i << " names no shared option";
+        EXPECT_EQ(footing_options::IndexOf(kFootingNumbering, kFootingNumbering[i]), i)
+            << "option " << i << " names a shared option another index names too";
     }
 }
 

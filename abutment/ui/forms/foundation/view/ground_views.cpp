@@ -32,21 +32,25 @@ void CGroundFormView::Build() {
     // The unit captions of the form, in the order its template lists them: c, cB, then the extras'.
     const int cUnit = kind.extras == G::Extras::SizeEffect637 ? 1515 : units[kind.extras == G::Extras::Reference343 ? 1 : 0];
     const int cbUnit = kind.extras == G::Extras::SizeEffect637 ? 1516 : units[kind.extras == G::Extras::Reference343 ? 2 : 1];
+    // The values and the pages of both directions are taller than a small pane: they scroll. The
+    // controls are made on the scrolled area (moving them there afterwards costs the toolkit a
+    // new parent for each).
+    wxWindow& area = *forms::MakeScrolledContent(*this);
     auto* values = new wxBoxSizer(wxHORIZONTAL);
-    values->Add(MakeRowGroup(this, nullptr,
+    values->Add(MakeRowGroup(&area, nullptr,
                              {{"支持地盤の内部摩擦角 φ", G::kPhi, "度"},
                               {"支持地盤の粘着力 Ｃ", G::kC, "", cUnit, wxID_ANY, true},
                               {"地盤と基礎底面の摩擦係数 tanφB", G::kTanPhiB, ""},
                               {"基礎底面の粘着力 ＣB", G::kCB, "", cbUnit, wxID_ANY, true}}),
                 0, wxRIGHT, DialogUnitsX(10));
     if (kind.extras == G::Extras::Reference343) {
-        values->Add(MakeRowGroup(this, nullptr,
+        values->Add(MakeRowGroup(&area, nullptr,
                                  {{"寸法効果の係数 λ", G::kLambda, ""},
                                   {"寸法効果の係数 μ", G::kMu, ""},
                                   {"基礎の粘着力の基準値 Ｃo", G::kCo, "", 1525, G::kCoCaption, true},
                                   {"基礎幅の基準値 Ｂo", G::kBo, "m"}}));
     } else if (kind.extras == G::Extras::SizeEffect637) {
-        values->Add(MakeRowGroup(this, nullptr,
+        values->Add(MakeRowGroup(&area, nullptr,
                                  {{"寸法効果の係数 λ", G::kLambda, ""},
                                   {"寸法効果の係数 υ", G::kNu, ""},
                                   {"寸法効果の係数 μ", G::kMu, ""},
@@ -55,13 +59,12 @@ void CGroundFormView::Build() {
                                   {"基礎幅の基準値 Ｂo", G::kBo, "m"}}));
     }
     auto* lower = new wxBoxSizer(wxHORIZONTAL);
-    lower->Add(forms::MakePlaceholder(this, G::kSheetPlaceholder, 190, kind.slopePages ? 86 : 58), 0);
-    lower->Add(forms::MakeSettingsButton(this, kind.settingsButton), 0, wxALIGN_BOTTOM | wxLEFT, DialogUnitsX(10));
+    lower->Add(forms::MakePlaceholder(&area, G::kSheetPlaceholder, 190, kind.slopePages ? 86 : 58), 0);
+    lower->Add(forms::MakeSettingsButton(&area, kind.settingsButton), 0, wxALIGN_BOTTOM | wxLEFT, DialogUnitsX(10));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(values, 0, wxALL, DialogUnitsX(5));
     column->Add(lower, 0, wxLEFT | wxRIGHT | wxBOTTOM, DialogUnitsX(5));
-    // The values and the pages of both directions are taller than a small pane: they scroll.
-    forms::MoveIntoScrolledArea(*this).SetSizer(column);
+    area.SetSizer(column);
     BindButton(kind.settingsButton, [this] { m_ground.OnSettings(); });
 }
 

@@ -12,6 +12,7 @@
 #include "common/ui/forms/stability/safe_allow_table.h"
 #include "common/ui/forms/view/form_controls.h"
 #include "common/ui/forms/stability/view/safe_allow_table_view.h"
+#include "common/ui/forms/stability/view/safe_calc_view.h"
 #include "common/ui/markup_static.h"
 #include "common/ui/results/stability/view/safe_result_sheets.h"
 #include "common/ui/sheets/view/sheet_functions.h"
@@ -60,21 +61,13 @@ ZW_REGISTER_FORM(CFDataSafeAllow::kFormId, CFDataSafeAllowView);
 
 CFDataSafeCalcView::CFDataSafeCalcView(wxWindow* parent, FormContext& context)
     : FormFirst(context), FormView(parent, m_form) {
-    auto* button = new wxButton(this, CFDataSafeCalc::kCalculateButton, U("計算実行"));
-    platform::PlaceInDialogUnits(*button, 7, 7, 50, 14);
-    auto* placeholder = new wxWindow(this, CFDataSafeCalc::kSheetPlaceholder);
-    platform::PlaceInDialogUnits(*placeholder, 7, 28, 176, 144);
-    placeholder->Hide();
-    SetMinSize(platform::DialogSizeToPixels(*this, 190, 180));
+    forms::LayOutSafeCalcForm(*this, CFDataSafeCalc::kCalculateButton, CFDataSafeCalc::kSheetPlaceholder);
     BindButton(CFDataSafeCalc::kCalculateButton, [this] { m_form.RunStabilityCalculation(); });
 }
 
 void CFDataSafeCalcView::OnFirstDisplay() {
-    m_sheet = new CFPSheetSafeResult(this);
-    for (int direction = 0; direction < 2; ++direction)
-        sheets::SetPageCaption(*m_sheet, direction, GetDirectionName(direction, 1));
-    sheets::AttachSheetAsChild(*this, *m_sheet);
-    sheets::PlaceSheetOverControl(*this, *m_sheet, CFDataSafeCalc::kSheetPlaceholder);
+    // The summary's controls keep the ids they have always had here (1848, 1843 to 1847).
+    m_sheet = forms::EmbedSafeResultSummary(*this, CFDataSafeCalc::kSheetPlaceholder, kPierSafeResultSummary);
 }
 
 void CFDataSafeCalcView::OnDisplayApplied() {

@@ -90,9 +90,13 @@ wxNotebook* CFDataColumnLV2EqInfoView::Sheet() const {
     return m_sheet != nullptr ? m_sheet->GetBookCtrl() : nullptr;
 }
 
-wxNotebook* CFDataColumnLV2EqInfoView::TypeSheet(int direction) const {
-    DisplaySheet* sheet = m_typeSheets[direction != 0 ? 1 : 0];
-    return sheet != nullptr ? sheet->GetBookCtrl() : nullptr;
+wxNotebook* CFDataColumnLV2EqInfoView::TypeSheet(int direction) {
+    const auto d = static_cast<std::size_t>(direction != 0 ? 1 : 0);
+    if (m_sheet != nullptr && m_typeSheets[d] == nullptr) {
+        MakeTypeSheet(d);
+        ApplyDisplay();
+    }
+    return m_typeSheets[d] != nullptr ? m_typeSheets[d]->GetBookCtrl() : nullptr;
 }
 
 void CFDataColumnLV2EqInfoView::OnFirstDisplay() {
@@ -111,26 +115,39 @@ void CFDataColumnLV2EqInfoView::OnFirstDisplay() {
         sizer->Add(MakePlaceholder(page, F::kTypeSheet, 270, 90), 1, wxALL | wxEXPAND, 4);
         page->SetSizer(sizer);
         page->Layout();
-
-        auto* types = new DisplaySheet(page);
-        m_typeSheets[d] = types;
-        for (std::size_t t = 0; t < 2; ++t) {
-            wxPanel* tab = types->NewPage(GetSeismicTypeName(static_cast<int>(t), 0));
-            m_typePages[d][t] = tab;
-            wxWindow& values = *MakeScrolledContent(*tab);
-            FieldRows rows(&values, 50);
-            rows.Add("橋脚が支持している上部構造部分の重量 WU", F::kWU, "", F::kWULabel, F::kForceUnit);
-            rows.Add("梁天端に作用している偏心ﾓｰﾒﾝﾄ Me", F::kMe, "", F::kMeLabel, F::kMomentUnit);
-            rows.Add("梁天端から上部構造部分の慣性力作用位置までの高さ ｈU", F::kHU, "m", F::kHULabel, F::kHeightUnit);
-            rows.Add("ＷU,ＷPに乗じる設計水平震度 ｋhcF", F::kKhcF, "", F::kKhcFLabel);
-            rows.Add("ＷF/土圧に乗じる設計水平震度 ｋhcG", F::kKhcG, "", F::kKhcGLabel);
-            auto* valueSizer = new wxBoxSizer(wxVERTICAL);
-            valueSizer->Add(rows.Sizer(), 0, wxALL, 6);
-            values.SetSizer(valueSizer);
-        }
-        types->PlaceIn(*page, F::kTypeSheet);
     }
+    // The first direction's types are made with the sheet, so that it takes the size they need (the
+    // second direction's are alike); the second's when its tab first comes to the front.
+    MakeTypeSheet(0);
     m_sheet->PlaceIn(*this, F::kSheetPlaceholder);
+    m_sheet->GetBookCtrl()->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() != m_sheet->GetBookCtrl() || event.GetSelection() != 1) return;
+        // The sheet shows every page once, hidden, while it is placed.
+        if (m_typeSheets[1] == nullptr && m_sheet->IsShown()) CallAfter([this] { TypeSheet(1); });
+    });
+}
+
+void CFDataColumnLV2EqInfoView::MakeTypeSheet(std::size_t d) {
+    using F = CFDataColumnLV2EqInfo;
+    wxPanel* page = m_pages[d];
+    auto* types = new DisplaySheet(page);
+    m_typeSheets[d] = types;
+    for (std::size_t t = 0; t < 2; ++t) {
+        wxPanel* tab = types->NewPage(GetSeismicTypeName(static_cast<int>(t), 0));
+        m_typePages[d][t] = tab;
+        wxWindow& values = *MakeScrolledContent(*tab);
+        FieldRows rows(&values, 50);
+        rows.Add("橋脚が支持している上部構造部分の重量 WU", F::kWU, "", F::kWULabel, F::kForceUnit);
+        rows.Add("梁天端に作用している偏心ﾓｰﾒﾝﾄ Me", F::kMe, "", F::kMeLabel, F::kMomentUnit);
+        rows.Add("梁天端から上部構造部分の慣性力作用位置までの高さ ｈU", F::kHU, "m", F::kHULabel, F::kHeightUnit);
+        rows.Add("ＷU,ＷPに乗じる設計水平震度 ｋhcF", F::kKhcF, "", F::kKhcFLabel);
+        rows.Add("ＷF/土圧に乗じる設計水平震度 ｋhcG", F::kKhcG, "", F::kKhcGLabel);
+        auto* valueSizer = new wxBoxSizer(wxVERTICAL);
+        valueSizer->Add(rows.Sizer(), 0, wxALL, 6);
+        values.SetSizer(valueSizer);
+    }
+    types->PlaceIn(*page, F::kTypeSheet);
 }
 
 void CFDataColumnLV2EqInfoView::OnDisplayApplied() {
@@ -138,6 +155,7 @@ void CFDataColumnLV2EqInfoView::OnDisplayApplied() {
     for (int d = 0; d < 2; ++d) {
         const auto a = static_cast<std::size_t>(d);
         ApplyDisplayTo(m_form.Page(d), *m_pages[a]);
+        if (m_typeSheets[a] == nullptr) continue;
         for (int t = 0; t < 2; ++t) ApplyDisplayTo(m_form.TypePage(d, t), *m_typePages[a][static_cast<std::size_t>(t)]);
     }
 }

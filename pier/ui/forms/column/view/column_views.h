@@ -96,13 +96,17 @@ public:
 class CFDataColumnLV2EqInfoView : public CColumnFormView<CFDataColumnLV2EqInfo> {
 public:
     CFDataColumnLV2EqInfoView(wxWindow* parent, FormContext& context);
-    // The direction pages and, per direction, the type tabs.
+    // The direction pages and, per direction, the type tabs (made now if they were not yet).
     wxNotebook* Sheet() const;
-    wxNotebook* TypeSheet(int direction) const;
+    wxNotebook* TypeSheet(int direction);
+    // Whether a direction's type tabs are made: the second direction's wait for its tab.
+    bool HasTypeSheet(int direction) const { return m_typeSheets[direction != 0 ? 1 : 0] != nullptr; }
 
 private:
     void OnFirstDisplay() override;
     void OnDisplayApplied() override;
+    // The type tabs of a direction over its page's placeholder.
+    void MakeTypeSheet(std::size_t direction);
 
     DisplaySheet* m_sheet = nullptr;
     std::array<wxPanel*, 2> m_pages{};

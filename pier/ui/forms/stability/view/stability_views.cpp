@@ -12,6 +12,7 @@
 
 #include "common/model/text/name_tables.h"
 #include "common/ui/forms/stability/view/safe_allow_table_view.h"
+#include "common/ui/forms/stability/view/safe_calc_view.h"
 #include "common/ui/markup_static.h"
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "pier/ui/forms/view/form_controls.h"
@@ -23,41 +24,11 @@
 
 namespace pier::ui {
 
-// --- 安定計算結果 ---
-
-CPPageSafeResult::CPPageSafeResult(sheets::Sheet& sheet, int index) : PropertyPage(sheet, index) {
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* count = new wxBoxSizer(wxHORIZONTAL);
-    count->Add(MakeLabel(this, "計算ケース数"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
-    count->Add(MakeField(this, SafeResultPage::kCaseCount, 30));
-    sizer->Add(count, 0, wxALL, 6);
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, U("アウト数"));
-    auto* rows = new wxFlexGridSizer(2, wxSize(8, 4));
-    for (std::size_t i = 0; i < SafeResultPage::kOutCounts.size(); ++i) {
-        const int labelId = i == 3 ? SafeResultPage::kBearingLabel : i == 4 ? SafeResultPage::kStepFaceLabel : wxID_ANY;
-        rows->Add(MakeLabel(box->GetStaticBox(), SafeResultPage::kCheckNames[i], labelId), 0, wxALIGN_CENTER_VERTICAL);
-        rows->Add(MakeField(box->GetStaticBox(), SafeResultPage::kOutCounts[i], 30));
-    }
-    box->Add(rows, 0, wxALL, 4);
-    sizer->Add(box, 0, wxLEFT | wxRIGHT | wxBOTTOM, 6);
-    SetSizer(sizer);
-}
-
-CFPSheetSafeResult::CFPSheetSafeResult(wxWindow* parent) : EmbeddedSheet(parent) {
-    for (int direction = 0; direction < 2; ++direction)
-        AddPage(new CPPageSafeResult(*this, direction), U(GetDirectionName(direction, 1)));
-}
-
 // --- 安定計算 計算実行 ---
 
 CFDataSafeCalcView::CFDataSafeCalcView(wxWindow* parent, FormContext& context)
     : FormFirst(context), FormView(parent, m_form) {
-    auto* button = new wxButton(this, CFDataSafeCalc::kCalculateButton, U("計算実行"));
-    platform::PlaceInDialogUnits(*button, 7, 7, 50, 14);
-    auto* placeholder = new wxWindow(this, CFDataSafeCalc::kSheetPlaceholder);
-    platform::PlaceInDialogUnits(*placeholder, 7, 28, 176, 144);
-    placeholder->Hide();
-    SetMinSize(platform::DialogSizeToPixels(*this, 190, 180));
+    forms::LayOutSafeCalcForm(*this, CFDataSafeCalc::kCalculateButton, CFDataSafeCalc::kSheetPlaceholder);
     BindButton(CFDataSafeCalc::kCalculateButton, [this] { m_form.OnCalculate(); });
 }
 
@@ -66,11 +37,7 @@ wxWindow* CFDataSafeCalcView::Page(int direction) const {
 }
 
 void CFDataSafeCalcView::OnFirstDisplay() {
-    m_sheet = new CFPSheetSafeResult(this);
-    for (int direction = 0; direction < 2; ++direction)
-        sheets::SetPageCaption(*m_sheet, direction, GetDirectionName(direction, 1));
-    sheets::AttachSheetAsChild(*this, *m_sheet);
-    sheets::PlaceSheetOverControl(*this, *m_sheet, CFDataSafeCalc::kSheetPlaceholder);
+    m_sheet = forms::EmbedSafeResultSummary(*this, CFDataSafeCalc::kSheetPlaceholder, kPierSafeResultSummary);
 }
 
 void CFDataSafeCalcView::OnDisplayApplied() {

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "common/ui/results/stability/view/safe_result_sheets.h"
 #include "common/ui/sheets/view/property_sheet.h"
 #include "pier/ui/forms/stability/f_data_safe_allow.h"
 #include "pier/ui/forms/stability/f_data_safe_calc.h"
@@ -20,17 +21,10 @@ class FlexGrid;
 
 namespace pier::ui {
 
-// The stability result page (template 653) of one direction, which only shows.
-class CPPageSafeResult : public sheets::PropertyPage {
-public:
-    CPPageSafeResult(sheets::Sheet& sheet, int index);
-};
-
-// "安定計算結果" embedded in the stability calculation form: page 0 the bridge axis, page 1 across it.
-class CFPSheetSafeResult : public sheets::EmbeddedSheet {
-public:
-    explicit CFPSheetSafeResult(wxWindow* parent);
-};
+// "安定計算結果" embedded in the stability calculation form: page 0 the bridge axis, page 1 across it,
+// each the read-only page of template 653 (the summary both programs show, on the pier's ids
+// kPierSafeResultSummary). The form fills the pages through its display records.
+using ::CFPSheetSafeResult;
 
 class CFDataSafeCalcView : protected platform::FormFirst<CFDataSafeCalc>, public FormView {
 public:

@@ -33,8 +33,13 @@ void EnableControl(wxWindow& page, int id, bool enable) {
 
 // ---- one motion type ----
 
-CPPageEqInfoKH::CPPageEqInfoKH(sheets::Sheet& sheet, EqInfoKhPagePresenter& presenter)
+CPPageEqInfoKH::CPPageEqInfoKH(sheets::Sheet& sheet, EqInfoKhPagePresenter& presenter, bool makeControls)
     : sheets::PropertyPage(sheet, presenter.m_nPageIndex, presenter), m_presenter(presenter) {
+    if (makeControls) MakeControls();
+}
+
+void CPPageEqInfoKH::MakeControls() {
+    m_made = true;
     auto* grid = new wxFlexGridSizer(3, wxSize(6, 4));
     grid->AddGrowableCol(0);
     const struct {
@@ -63,7 +68,20 @@ CPPageEqInfoKH::CPPageEqInfoKH(sheets::Sheet& sheet, EqInfoKhPagePresenter& pres
     SetSizer(page);
 }
 
+void CPPageEqInfoKH::MakeControlsNow() {
+    if (m_made) return;
+    MakeControls();
+    OpenFields();
+}
+
+void CPPageEqInfoKH::OnSetActive() {
+    // The display sheet shows every page once, hidden, while it is placed: the controls wait for
+    // the tab to come to the front in the shown form.
+    if (!m_made && GetSheet().SheetWindow().IsShownOnScreen()) MakeControlsNow();
+}
+
 void CPPageEqInfoKH::AfterOpen() {
+    if (!m_made) return;
     CUnitLabel units(g_UnitSystem);
     for (const auto& [id, kind] : {std::pair{P::kForceUnit, P::kUnitKindForce}, std::pair{P::kMomentUnit, P::kUnitKindMoment}}) {
         auto* unit = static_cast<CMarkupStatic*>(FindWindow(id));
@@ -76,7 +94,7 @@ void CPPageEqInfoKH::AfterOpen() {
 
 void CPPageEqInfoKH::Redisplay() {
     m_presenter.Redisplay();
-    ShowState();
+    if (m_made) ShowState();
 }
 
 void CPPageEqInfoKH::ShowState() {
@@ -98,8 +116,15 @@ CInertiaTypeSheet::CInertiaTypeSheet(wxWindow* parent, InertiaHostPagePresenter&
     : sheets::EmbeddedSheet(parent) {
     for (int tab = 0; tab < host.ChildCount(); ++tab) {
         host.Child(tab).m_nPageIndex = tab;
-        AddPage(new CPPageEqInfoKH(*this, host.Child(tab)), U(EqInfoKhPagePresenter::kTemplateCaption));
+        const bool makeControls = !host.IsDisplay() || tab == 0;
+        AddPage(new CPPageEqInfoKH(*this, host.Child(tab), makeControls), U(EqInfoKhPagePresenter::kTemplateCaption));
     }
+}
+
+CPPageEqInfoKH& CInertiaTypeSheet::TypePage(int tab) const {
+    CPPageEqInfoKH& page = PageAt(tab);
+    page.MakeControlsNow();
+    return page;
 }
 
 // ---- a direction page ----
@@ -199,7 +224,7 @@ void CInertiaHostPage::Redisplay(const InertiaPageInputs& inputs) {
     m_presenter.Redisplay(inputs);
     // A child sheet not made yet shows the presenter's values when it is.
     if (m_types == nullptr) return;
-    for (int tab = 0; tab < m_types->PageCount(); ++tab) m_types->TypePage(tab).Redisplay();
+    for (int tab = 0; tab < m_types->PageCount(); ++tab) m_types->PageAt(tab).Redisplay();
 }
 
 // ---- the sheets ----

@@ -26,25 +26,37 @@ class wxStaticText;
 
 namespace pier {
 
-// One motion type's values.
+// One motion type's values. A page of a display sheet other than the first makes its controls when
+// it first comes to the front, or when asked for them: the pages are alike, so the first gives the
+// sheet its size, and a click on the form's tree item pays for the page it shows.
 class CPPageEqInfoKH : public sheets::PropertyPage {
 public:
-    CPPageEqInfoKH(sheets::Sheet& sheet, EqInfoKhPagePresenter& presenter);
+    CPPageEqInfoKH(sheets::Sheet& sheet, EqInfoKhPagePresenter& presenter, bool makeControls = true);
     EqInfoKhPagePresenter& Presenter() { return m_presenter; }
+    // The presenter's values and, where the controls are made, in them.
     void Redisplay();
+    // The controls made now, bound to the fields and showing the values, if they were not yet.
+    void MakeControlsNow();
+    bool HasControls() const { return m_made; }
 
 private:
+    void MakeControls();
     void AfterOpen() override;
+    void OnSetActive() override;
     void ShowState();
 
     EqInfoKhPagePresenter& m_presenter;
+    bool m_made = false;
 };
 
 // The child sheet of a direction page: its CPPageEqInfoKH pages in tab order.
 class CInertiaTypeSheet : public sheets::EmbeddedSheet {
 public:
     CInertiaTypeSheet(wxWindow* parent, InertiaHostPagePresenter& host);
-    CPPageEqInfoKH& TypePage(int tab) const { return static_cast<CPPageEqInfoKH&>(Page(tab)); }
+    // A type page with its controls (made now if they were not yet).
+    CPPageEqInfoKH& TypePage(int tab) const;
+    // A type page as it is.
+    CPPageEqInfoKH& PageAt(int tab) const { return static_cast<CPPageEqInfoKH&>(Page(tab)); }
 };
 // Type I and type II.
 class CPSheetEqInfoKH : public CInertiaTypeSheet {

@@ -387,10 +387,11 @@ TEST_P(PrintedValues, TheBearingBlocksPrintedInputsGiveTheirPrintedCapacity) {
 //         the load cases' increases), Ce·Cpt·CN·τc in a seismic one,
 // on the column's entered concrete allowables. By hand on direct_si_ed4, the first seismic table at
 // the column base (S 1097.5 kN, b 3000, d 1900; Ce 0.865, Cpt 1.211): τm = 1097.5·1000/(3000·1900) =
-// 0.1925 → 0.193, τa1 = 0.865·1.211·0.35 = 0.3666 → 0.366 N/mm². The older edition's table (before
-// H8 it prints Sh and α beside the 1.5·τa1' of the increased cases) is left to the column's own tests.
+// 0.1925 → 0.193, τa1 = 0.865·1.211·0.35 = 0.3666 → 0.366 N/mm². Before H8 every case takes k·τa1'
+// (its own increase, 1.5 in a seismic case) with no size factor; by hand on direct_gravity_ed2, the
+// seismic case along the bridge axis at the base (Sh 157.81 tf, b 300, d 190 cm): τm =
+// 157.81·1000/(300·190) = 2.769 → 2.77, τa1 = 1.5·3.90 = 5.85 kgf/cm².
 TEST_P(PrintedValues, TheColumnsLevel1ShearTablesPrintRowsThatGiveTheirStressAndAllowable) {
-    if (!IsNewerEdition()) GTEST_SKIP() << "the older edition's column tables are not worked here";
     PrintedChapter printed(bench.document, 4);
     ASSERT_GT(printed.Pages(), 0);
     const auto& concrete = Model().GetColumnInfo().m_member.m_material.m_concreteAllow;
@@ -405,6 +406,7 @@ TEST_P(PrintedValues, TheColumnsLevel1ShearTablesPrintRowsThatGiveTheirStressAnd
         value = std::atof(row[k].c_str());
         return true;
     };
+    const double digit = g_UnitSystem != 0 ? 0.0006 : 0.006;  // the last printed digit (3 or 2 decimals)
     int worked = 0, tables = 0;
     bool handWorked = false;
     for (int from = printed.Find("柱基部からの位置"); from >= 0; from = printed.Find("柱基部からの位置", 0, from + 1)) {
@@ -440,7 +442,7 @@ TEST_P(PrintedValues, TheColumnsLevel1ShearTablesPrintRowsThatGiveTheirStressAnd
             ASSERT_TRUE(number(s, c, shear) && number(b, c, width) && number(d, c, depth))
                 << "position " << c + 1 << ": S, b or d not printed beside τm";
             const double expectedTauM = std::fabs(shear) * 1000.0 / (width * depth);
-            EXPECT_NEAR(tm, expectedTauM, 0.006 * expectedTauM + 0.0006)
+            EXPECT_NEAR(tm, expectedTauM, 0.006 * expectedTauM + digit)
                 << "position " << c + 1 << ": the printed τm is not the printed S over the printed b·d";
             // A factor row prints "-" in its unit column before its values.
             double factors = 1.0;
@@ -450,15 +452,15 @@ TEST_P(PrintedValues, TheColumnsLevel1ShearTablesPrintRowsThatGiveTheirStressAnd
             }
             bool matches = false;
             std::string tried;
-            if (ordinary) {
+            if (ordinary || !IsNewerEdition()) {
                 for (double k : increases) {
                     const double expected = factors * k * tauA1Entered;
-                    matches = matches || std::fabs(ta - expected) <= 0.006 * expected + 0.0006;
+                    matches = matches || std::fabs(ta - expected) <= 0.006 * expected + digit;
                     tried += " " + std::to_string(expected);
                 }
             } else {
                 const double expected = factors * tauCEntered;
-                matches = std::fabs(ta - expected) <= 0.006 * expected + 0.0006;
+                matches = std::fabs(ta - expected) <= 0.006 * expected + digit;
                 tried = std::to_string(expected);
             }
             EXPECT_TRUE(matches) << "position " << c + 1 << ": the printed Ce, Cpt, CN on the concrete's allowable ("
@@ -468,12 +470,18 @@ TEST_P(PrintedValues, TheColumnsLevel1ShearTablesPrintRowsThatGiveTheirStressAnd
                 EXPECT_DOUBLE_EQ(ta, 0.366) << "τa1 by hand";
                 handWorked = true;
             }
+            if (GetParam() == Fixture::DirectGravity2 && !ordinary && !handWorked && c == 0) {
+                EXPECT_DOUBLE_EQ(tm, 2.77) << "τm by hand";
+                EXPECT_DOUBLE_EQ(ta, 5.85) << "τa1 by hand";
+                handWorked = true;
+            }
             ++worked;
         }
         from = end - 1;
     }
     EXPECT_GT(worked, 0) << "no level-1 shear position printed";
-    if (GetParam() == Fixture::DirectSi4) EXPECT_TRUE(handWorked) << "the hand-worked table not printed";
+    if (GetParam() == Fixture::DirectSi4 || GetParam() == Fixture::DirectGravity2)
+        EXPECT_TRUE(handWorked) << "the hand-worked table not printed";
 }
 
 // The printed lines of a chapter from text `from` on, each its texts left to right (a text belongs to
@@ -637,6 +645,249 @@ TEST_P(PrintedValues, TheCapBeamsLevel1ShearTablesPrintRowsThatGiveTheirStressAn
     }
 }
 
+// Chapter 4, the column's resisting shear tables (one per direction and side): the last row Sc + Ss
+// is the sum of the printed Sc and Ss at every position. By hand at the base: direct_si_ed4 Sc =
+// τa1·b·d = 0.366·3000·1900/1000 = 2086.2 kN (τa1 of the seismic case's check table); before H8
+// direct_gravity_ed2 Sc = ½·τa1'·b·d = 0.5·3.90·300·190/1000 = 111.15 tf.
+TEST_P(PrintedValues, TheColumnsResistingShearTablesAddUpTheirShares) {
+    PrintedChapter printed(bench.document, 4);
+    ASSERT_GT(printed.Pages(), 0);
+    const auto numbers = [](const std::vector<std::string>& line) {
+        std::vector<double> values;
+        for (const std::string& t : line)
+            if (IsNumber(t)) values.push_back(std::atof(t.c_str()));
+        return values;
+    };
+    const double digit = g_UnitSystem != 0 ? 0.06 : 0.006;
+    int tables = 0;
+    for (int from = printed.Find("抵抗せん断力計算結果"); from >= 0; from = printed.Find("抵抗せん断力計算結果", 0, from + 1)) {
+        SCOPED_TRACE("table " + std::to_string(tables + 1));
+        std::vector<std::vector<double>> shares;  // the rows of symbol Ｓ (Sh where printed, Sc, Ss)
+        std::vector<double> sum;
+        for (const std::vector<std::string>& line : LinesFrom(printed, from)) {
+            if (line.size() >= 2 && line[0] == "Ｓ" && line[1] == "+Ｓ") {
+                sum = numbers(line);
+                break;
+            }
+            if (!line.empty() && line[0] == "Ｓ") shares.push_back(numbers(line));
+        }
+        ASSERT_GE(shares.size(), 2u) << "Sc and Ss not printed";
+        const std::vector<double>& sc = shares[shares.size() - 2];
+        const std::vector<double>& ss = shares.back();
+        ASSERT_FALSE(sum.empty()) << "Sc + Ss not printed";
+        ASSERT_TRUE(sc.size() == sum.size() && ss.size() == sum.size()) << "the rows print different numbers of positions";
+        for (std::size_t k = 0; k < sum.size(); ++k)
+            EXPECT_NEAR(sum[k], sc[k] + ss[k], digit) << "position " << k + 1 << ": Sc + Ss is not the printed Sc and Ss added";
+        if (tables == 0 && GetParam() == Fixture::DirectSi4) EXPECT_DOUBLE_EQ(sc[0], 2086.2) << "Sc by hand";
+        if (tables == 0 && GetParam() == Fixture::DirectGravity2) EXPECT_DOUBLE_EQ(sc[0], 111.15) << "Sc by hand";
+        ++tables;
+    }
+    EXPECT_GT(tables, 0) << "no resisting shear table printed";
+}
+
+// The minimum-rebar blocks (cap beam, column and footing chapters at level 1): in every case column
+// the printed Zc and σbt give the printed cracking moment Mc = σbt·Zc (N/mm²·m³ → kN·m, kgf/cm²·m³ →
+// tf·m) and 1.7Md is 1.7 times the printed Md (where the rule prints it). By hand on direct_si_ed4, the cap beam's first block (σck 24, Zc 1.4838 m³, Md 2462.2 kN·m): σbt =
+// 0.23·24^(2/3) = 1.9137 → 1.914, Mc = 1.9137·1.4838·1000 = 2839.5 (2839.4 printed from the unrounded
+// Zc), 1.7Md = 4185.7 kN·m.
+TEST_P(PrintedValues, TheMinimumRebarBlocksPrintTheCrackingMomentOfTheirPrintedStrengthAndModulus) {
+    const double perUnit = g_UnitSystem != 0 ? 1000.0 : 10.0;
+    int blocks = 0;
+    bool handWorked = false;
+    for (int chapter : {3, 4, 6}) {
+        PrintedChapter printed(bench.document, chapter);
+        for (int at = printed.Find("ひびわれﾓｰﾒﾝﾄ"); at >= 0; at = printed.Find("ひびわれﾓｰﾒﾝﾄ", 0, at + 1)) {
+            const std::string block = "chapter " + std::to_string(chapter) + " block " + std::to_string(blocks + 1);
+            SCOPED_TRACE(block);
+            // The block's rows stand between its design moment (above Mc) and its ultimate moment.
+            int md = at;
+            while (md >= 0 && printed.Texts()[static_cast<std::size_t>(md)].text != "設計曲げﾓｰﾒﾝﾄ") --md;
+            ASSERT_GE(md, 0) << "Md not printed above Mc";
+            const auto row = [&](const char* label) {
+                const int r = printed.Find(label, 0, md);
+                std::vector<double> values;
+                if (r < 0) return values;
+                for (const std::string& v : printed.ValuesRightOf(r))
+                    if (IsNumber(v)) values.push_back(std::atof(v.c_str()));
+                return values;
+            };
+            const std::vector<double> mdRow = row("設計曲げﾓｰﾒﾝﾄ"), sck = row("設計基準強度"), sbt = row("ｺﾝｸﾘｰﾄの曲げ引張強度"),
+                                      zc = row("ｺﾝｸﾘｰﾄ部材の断面係数"), mc = row("ひびわれﾓｰﾒﾝﾄ"), md17 = row("1.7設計曲げﾓｰﾒﾝﾄ");
+            if (mc.empty()) continue;  // no case worked out ("-")
+            // The 1.7Md row stands only under the rules that compare it.
+            const bool withMd17 = !md17.empty();
+            ASSERT_TRUE(mdRow.size() == mc.size() && sck.size() == mc.size() && sbt.size() == mc.size() &&
+                        zc.size() == mc.size() && (!withMd17 || md17.size() == mc.size()))
+                << "the block's rows print different numbers of cases: Md " << mdRow.size() << ", σck " << sck.size()
+                << ", σbt " << sbt.size() << ", Zc " << zc.size() << ", Mc " << mc.size() << ", 1.7Md " << md17.size();
+            for (std::size_t k = 0; k < mc.size(); ++k) {
+                const double expectedMc = sbt[k] * zc[k] * perUnit;
+                EXPECT_NEAR(mc[k], expectedMc, 0.0006 * expectedMc + 0.06)
+                    << "case " << k + 1 << ": Mc is not σbt·Zc of the printed values (" << expectedMc << ")";
+                if (withMd17)
+                    EXPECT_NEAR(md17[k], 1.7 * mdRow[k], 0.0002 * md17[k] + 0.06) << "case " << k + 1 << ": 1.7Md is not 1.7 times Md";
+            }
+            if (GetParam() == Fixture::DirectSi4 && chapter == 3 && blocks == 0) {
+                EXPECT_DOUBLE_EQ(sbt[0], 1.914) << "σbt by hand";
+                EXPECT_NEAR(mc[0], 2839.5, 0.11) << "Mc by hand";
+                EXPECT_TRUE(withMd17 && md17[0] == 4185.7) << "1.7Md by hand";
+                handWorked = true;
+            }
+            ++blocks;
+        }
+    }
+    if (GetParam() == Fixture::DirectSi4) {
+        EXPECT_GT(blocks, 0) << "no minimum-rebar block printed";
+        EXPECT_TRUE(handWorked) << "the hand-worked block not printed";
+    }
+}
+
+// Chapter 3, the cap beam's level-2 bending tables: each case prints "OK" exactly when its printed
+// design moment Md does not exceed its printed ultimate moment Mu. By hand on direct_si_ed4, the left
+// beam: Md = 435.3 + 1200.0 = 1635.3 kN·m (the body's and the horizontal reaction's moments of its
+// forces table) ≦ Mu 6364.1 kN·m, OK.
+TEST_P(PrintedValues, TheCapBeamsLevel2BendingVerdictsFollowTheirPrintedMoments) {
+    PrintedChapter printed(bench.document, 3);
+    ASSERT_GT(printed.Pages(), 0);
+    int tables = 0;
+    for (int mu = printed.Find("最大抵抗曲げﾓｰﾒﾝﾄ"); mu >= 0; mu = printed.Find("最大抵抗曲げﾓｰﾒﾝﾄ", 0, mu + 1)) {
+        SCOPED_TRACE("table " + std::to_string(tables + 1));
+        int md = mu;
+        while (md >= 0 && printed.Texts()[static_cast<std::size_t>(md)].text != "設計曲げﾓｰﾒﾝﾄ") --md;
+        ASSERT_GE(md, 0) << "Md not printed above Mu";
+        const int verdict = printed.Find("判定", 0, mu);
+        ASSERT_GE(verdict, 0) << "no verdict row";
+        const std::vector<std::string> mdRow = printed.ValuesRightOf(md), muRow = printed.ValuesRightOf(mu),
+                                       verdicts = printed.ValuesRightOf(verdict);
+        ASSERT_FALSE(muRow.empty());
+        ASSERT_TRUE(mdRow.size() == muRow.size() && verdicts.size() == muRow.size())
+            << "Md, Mu and the verdicts print different numbers of cases";
+        for (std::size_t k = 0; k < muRow.size(); ++k) {
+            if (!IsNumber(mdRow[k]) || !IsNumber(muRow[k])) continue;
+            const double d = std::atof(mdRow[k].c_str()), u = std::atof(muRow[k].c_str());
+            EXPECT_EQ(verdicts[k], Verdict(d <= u)) << "case " << k + 1 << ": the verdict is not Md ≦ Mu of " << d << ", " << u;
+            if (GetParam() == Fixture::DirectSi4 && tables == 0 && k == 0) {
+                EXPECT_EQ(d, 1635.3) << "Md by hand";
+                EXPECT_EQ(u, 6364.1) << "Mu as printed";
+            }
+        }
+        ++tables;
+    }
+    EXPECT_GT(tables, 0) << "no level-2 bending table printed";
+}
+
+// The size factor Ce of the effective depth d (m) and the bar-ratio factor Cpt of pt (%), as the
+// design standard tabulates them (linear between its points).
+double CeOfDepth(double d) {
+    if (d <= 0.3) return 1.4;
+    if (d <= 1.0) return 1.4 - (d - 0.3) * 0.4 / 0.7;
+    if (d <= 3.0) return 1.0 - (d - 1.0) * 0.15;
+    if (d <= 5.0) return 0.7 - (d - 3.0) * 0.05;
+    return d < 10.0 ? 0.6 - (d - 5.0) * 0.02 : 0.5;
+}
+double CptOfRatio(double pt) {
+    if (pt <= 0.2) return 0.7 + 2.0 * (pt - 0.1);
+    if (pt <= 0.3) return 0.9 + (pt - 0.2);
+    if (pt <= 0.5) return 1.0 + (pt - 0.3);
+    return pt < 1.0 ? 1.2 + 0.6 * (pt - 0.5) : 1.5;
+}
+
+// Chapter 3, the cap beam's level-2 shear checks (each overhang): the correction table's printed b, d
+// and Ast give its pt = Ast/(b·d)·100, its d gives Ce and its pt Cpt (from the third edition on;
+// before it Ce = Cpt = 1 and no pt is worked out, "-"), and every case's row gives
+//   Sc = Cc·Ce·Cpt·τc·b·d / 1000   (Cc and τc as the legend prints them),  Ps = Sc + Ss,
+// and "OK" exactly when Sh ≦ Ps. By hand on direct_si_ed4, the left beam at 3.000 m (b 1622.2, d
+// 2336.6, Ast 8107.2): pt = 0.2139 → 0.214, Ce = 1 − 0.15·1.3366 = 0.7995 → 0.800, Cpt = 0.9139 →
+// 0.914, Sc = 0.7995·0.9139·0.35·1622.2·2336.6/1000 = 969.3 kN; at 1.500 m Sh 1078.5 > Ps 1074.9: OUT.
+TEST_P(PrintedValues, TheCapBeamsLevel2ShearTablesPrintFactorsThatGiveTheirCapacity) {
+    PrintedChapter printed(bench.document, 3);
+    ASSERT_GT(printed.Pages(), 0);
+    const int shear = printed.FindContaining(".せん断力に対する照査");
+    ASSERT_GE(shear, 0) << printed.Dump();
+    const double u = LengthPerMetre();
+    const auto value = [](const std::string& text) { return std::atof(text.c_str()); };
+    const auto near = [](double printed, double expected, double digit) {
+        return std::fabs(printed - expected) <= 0.003 * std::fabs(expected) + digit;
+    };
+    struct Correction {
+        double b, d, as, ce, cpt;
+        std::string pt;
+    };
+    int blocks = 0, rows = 0;
+    bool handWorked = false, outWorked = false;
+    for (int from = printed.FindContaining("レベル２地震時に対する照査", shear); from >= 0;
+         from = printed.FindContaining("レベル２地震時に対する照査", from + 1)) {
+        const std::string block = printed.Texts()[static_cast<std::size_t>(from)].text;
+        SCOPED_TRACE(block);
+        double tauC = -1.0, cc = -1.0;
+        std::map<int, Correction> corrections;
+        enum { Legend, Factors, Results } stage = Legend;
+        int caseRows = 0;
+        bool first = true;
+        for (const std::vector<std::string>& line : LinesFrom(printed, from)) {
+            if (line.empty()) continue;
+            if (!first && line[0].rfind("1-", 0) == 0) break;  // the next heading
+            first = false;
+            const auto after = [&](const char* label) {
+                for (std::size_t k = 0; k + 1 < line.size(); ++k)
+                    if (line[k] == label)
+                        for (std::size_t v = k + 1; v < line.size(); ++v)
+                            if (IsNumber(line[v])) return value(line[v]);
+                return -1.0;
+            };
+            if (tauC < 0.0) tauC = after("ｺﾝｸﾘｰﾄが負担できる平均せん断応力度");
+            if (cc < 0.0) cc = after("荷重の正負交番作用の影響に関する補正係数");
+            if (line[0] == "■補正係数") stage = Factors;
+            if (line[0] == "■照査結果") stage = Results;
+            if (!IsNumber(line[0]) || line[0].find('.') != std::string::npos) continue;
+            const int no = std::atoi(line[0].c_str());
+            if (stage == Factors && line.size() == 8) {
+                corrections[no] = {value(line[2]), value(line[3]), value(line[4]), value(line[6]), value(line[7]), line[5]};
+                const Correction& c = corrections[no];
+                if (IsNewerEdition()) {
+                    ASSERT_TRUE(IsNumber(c.pt)) << "No." << no << ": pt not printed";
+                    EXPECT_TRUE(near(value(c.pt), c.as / (c.b * c.d) * 100.0, 0.0006))
+                        << "No." << no << ": pt " << c.pt << " is not the printed Ast/(b·d)·100";
+                    EXPECT_NEAR(c.ce, CeOfDepth(c.d / u), 0.0006) << "No." << no << ": Ce is not that of the printed d";
+                    EXPECT_NEAR(c.cpt, CptOfRatio(value(c.pt)), 0.0016) << "No." << no << ": Cpt is not that of the printed pt";
+                } else {
+                    EXPECT_EQ(c.pt, "-") << "No." << no << ": a bar ratio the older edition never works out";
+                    EXPECT_EQ(c.ce, 1.0);
+                    EXPECT_EQ(c.cpt, 1.0);
+                }
+            } else if (stage == Results && line.size() == 10) {
+                ASSERT_TRUE(corrections.count(no) != 0) << "No." << no << ": no correction row printed for the position";
+                ASSERT_TRUE(tauC > 0.0 && cc > 0.0) << "τc or Cc not printed in the legend";
+                const Correction& c = corrections[no];
+                const double sh = value(line[4]), sc = value(line[5]), ss = value(line[6]), ps = value(line[7]);
+                const double digit = g_UnitSystem != 0 ? 0.06 : 0.006;
+                const double expectedSc = cc * c.ce * c.cpt * tauC * c.b * c.d / 1000.0;
+                EXPECT_TRUE(near(sc, expectedSc, digit))
+                    << "No." << no << ": Sc " << sc << " is not Cc·Ce·Cpt·τc·b·d of the printed values (" << expectedSc << ")";
+                EXPECT_NEAR(ps, sc + ss, digit) << "No." << no << ": Ps is not the printed Sc + Ss";
+                EXPECT_EQ(line[9], Verdict(sh <= ps)) << "No." << no << ": the verdict is not Sh ≦ Ps of the printed values";
+                if (GetParam() == Fixture::DirectSi4 && blocks == 0) {
+                    if (no == 1 && caseRows == 0) {
+                        EXPECT_EQ(sc, 969.3) << "Sc by hand";
+                        EXPECT_EQ(value(c.pt), 0.214) << "pt by hand";
+                        handWorked = true;
+                    }
+                    if (no == 2 && caseRows == 1) {
+                        EXPECT_EQ(line[9], "OUT") << "Sh 1078.5 > Ps 1074.9 by hand";
+                        outWorked = true;
+                    }
+                }
+                ++caseRows;
+                ++rows;
+            }
+        }
+        EXPECT_GT(caseRows, 0) << "no case row printed";
+        ++blocks;
+    }
+    EXPECT_GT(blocks, 0) << "no level-2 shear check printed";
+    if (GetParam() == Fixture::DirectSi4) EXPECT_TRUE(handWorked && outWorked) << "a hand-worked row not printed";
+}
+
 // Chapter 5, the column at level 2: the list of results of each direction and inertia side, every
 // motion type's capacities, demand, weights, ductility and verdicts as stored.
 TEST_P(PrintedValues, TheColumnsLevel2ListsPrintEachSidesCapacitiesAndVerdicts) {
@@ -779,10 +1030,13 @@ TEST_P(PrintedValues, TheFootingsLevel2ShearTablesPrintFactorsThatGiveTheirConcr
 //   τm  = Sh·1000 / (b·d)                       (Sh kN, b and d mm; the gravitational fixtures' cm, kgf)
 //   τa1 = Ce·Cpt·Cdc (or α)·k·τa1'             in an ordinary case, and
 //   τa1 = Ce·Cpt·Cdc·τc                         in a seismic or increased one (from the third edition
-//                                               on; the older tables print no factor of τa1),
+//                                               on),
 // on the footing's entered concrete allowables (a factor the edition does not print counts 1; k the
-// increase of the load case the column belongs to). Each
-// printed figure is rounded to its last digit: within 0.6 % and the last digit.
+// increase of the load case the column belongs to). Before the third edition every case takes
+// α·k·τa1' with k the check position's own factor (1.5·τa1' when the case is marked increased), and
+// on the upper bars, where the check always takes the deep-beam factor, the printed a and do give the
+// printed α = 3 − a/do (1 ≦ α ≦ 2). Each printed figure is rounded to its last digit: within 0.6 %
+// and the last digit.
 TEST_P(PrintedValues, TheFootingsLevel1ShearTablesPrintRowsThatGiveTheirStressAndAllowable) {
     PrintedChapter printed(bench.document, 6);
     ASSERT_GT(printed.Pages(), 0);
@@ -814,7 +1068,8 @@ TEST_P(PrintedValues, TheFootingsLevel1ShearTablesPrintRowsThatGiveTheirStressAn
                 const std::vector<std::string> sh = row("有効高変化考慮時せん断力"), b = row("部材幅"), d = row("部材有効高"),
                                                tauM = row("平均せん断応力度"), ce = row("有効高に関する補正係数"),
                                                cpt = row("引張鉄筋比に関する補正係数"), cdc = row("せん断ｽﾊﾟﾝ比による割増係数"),
-                                               alpha = row("ﾃﾞｨｰﾌﾟﾋﾞｰﾑによる割増し係数"), tauA1 = row("許容せん断応力度");
+                                               alpha = row("ﾃﾞｨｰﾌﾟﾋﾞｰﾑによる割増し係数"), tauA1 = row("許容せん断応力度"),
+                                               span = row("せん断スパン"), depthAtFace = row("柱端位置の有効高");
                 ASSERT_FALSE(tauM.empty() || tauA1.empty()) << block << ": τm or τa1 not printed";
                 const int direction = (section == 0 || section == 1) ? 0 : 1;  // A-A, B-B along the bridge axis
                 for (std::size_t c = 0; c < tauA1.size() && c < p->GetResultCount(); ++c) {
@@ -825,12 +1080,6 @@ TEST_P(PrintedValues, TheFootingsLevel1ShearTablesPrintRowsThatGiveTheirStressAn
                     const double expectedTauM = std::fabs(shear) * lengthScale / (width * depth);
                     EXPECT_NEAR(tm, expectedTauM, 0.006 * expectedTauM + 0.0006 + 0.006 * (g_UnitSystem == 0))
                         << block << " case " << c + 1 << ": the printed τm is not the printed Sh over the printed b·d";
-                    // Before the third edition the table prints α but not the case's increase nor the
-                    // doubling the footing's τa1 takes on the upper side: only τm is worked there.
-                    if (!IsNewerEdition()) {
-                        ++worked;
-                        continue;
-                    }
                     double factors = 1.0;
                     // A factor row prints "-" in its unit column before its values.
                     for (const auto* factorRow : {&ce, &cpt, &cdc, &alpha}) {
@@ -848,6 +1097,20 @@ TEST_P(PrintedValues, TheFootingsLevel1ShearTablesPrintRowsThatGiveTheirStressAn
                     double base = k * tauA1Entered;
                     if (IsNewerEdition() && (r->m_nIncrease != 0 || r->GetInertiaDirection() != 0))
                         base = tauCEntered;
+                    if (!IsNewerEdition()) {
+                        const double own = p->GetIncreaseFactor() > 0.0 ? p->GetIncreaseFactor() : 1.0;
+                        base = (r->m_nIncrease != 0 ? 1.5 : own) * tauA1Entered;
+                        if (side == 0) {
+                            double a = 0.0, dO = 0.0, printedAlpha = 0.0;
+                            ASSERT_TRUE(number(span, c, a) && number(depthAtFace, c, dO) &&
+                                        number(alpha, c + 1, printedAlpha))
+                                << block << " case " << c + 1
+                                << ": the deep-beam factor α the upper bars take is not printed with its a and do";
+                            const double byFormula = 2.0 * dO >= a ? std::clamp(3.0 - a / dO, 1.0, 2.0) : 1.0;
+                            EXPECT_NEAR(printedAlpha, byFormula, 0.0006)
+                                << block << " case " << c + 1 << ": the printed α is not 3 − a/do of the printed a and do";
+                        }
+                    }
                     const double expected = factors * base;
                     EXPECT_NEAR(ta, expected, 0.006 * expected + 0.0006 + 0.006 * (g_UnitSystem == 0))
                         << block << " case " << c + 1
@@ -861,12 +1124,63 @@ TEST_P(PrintedValues, TheFootingsLevel1ShearTablesPrintRowsThatGiveTheirStressAn
                         EXPECT_NEAR(tm, byHand[c][0], 1e-9) << "τm by hand, case " << c + 1;
                         EXPECT_NEAR(ta, byHand[c][1], 1e-9) << "τa1 by hand, case " << c + 1;
                     }
+                    if (GetParam() == Fixture::DirectGravity2 && section == 1 && side == 0 && i == 0 && c == 1) {
+                        // By hand, B-B upper bars at the column face (b 600, d 140 cm), case 2 seismic,
+                        // Sh 16.62 tf: τm = 16.62·1000/(600·140) = 0.198 → 0.20 kgf/cm²; the run hands
+                        // the older span candidates a1, a2 as 0, so a = 0 and α = 3 − 0/140 = 3 → 2.000;
+                        // τa1 = 2.000·3.90 = 7.80 kgf/cm².
+                        EXPECT_NEAR(tm, 0.20, 1e-9) << "τm by hand";
+                        EXPECT_NEAR(ta, 7.80, 1e-9) << "τa1 by hand";
+                        double printedAlpha = 0.0;
+                        EXPECT_TRUE(number(alpha, c + 1, printedAlpha) && printedAlpha == 2.0) << "α by hand";
+                    }
                     ++worked;
                 }
                 from = end + 1;
             }
         }
     EXPECT_GT(worked, 0) << "no level-1 shear case printed";
+}
+
+// Chapter 6, the footing's level-1 shear write-ups: the span legend's do (from H8) and the deep-beam
+// block's α, a1 and do (before H8) are the values the position's table beside them shows for the
+// cases checked on the position's side; with no case checked there, "-". A footing case is checked
+// only on the side its face moment puts in tension, so case 1 of a position may hold no span values:
+// printed from it, the legend showed do = 0.00 beside a table of d = 1400.0.
+TEST_P(PrintedValues, TheFootingsShearWriteUpsPrintTheSpanValuesTheirTableShows) {
+    PrintedChapter printed(bench.document, 6);
+    ASSERT_GT(printed.Pages(), 0);
+    // The first value of a table row that is not "-" (a factor row's unit column prints "-"), or "-".
+    const auto firstChecked = [](const std::vector<std::string>& row) {
+        for (const std::string& v : row)
+            if (v != "-") return v;
+        return std::string("-");
+    };
+    struct Pair {
+        const char* writeUp;  // the write-up's label
+        const char* table;    // the label of the table row it must agree with
+    };
+    const std::vector<Pair> pairs = {{"位置で求める。", "柱端位置の有効高"},
+                                     {"壁前面におけるフーチングの有効高", "柱端位置の有効高"},
+                                     {"ディープビームによる割増し係数", "ﾃﾞｨｰﾌﾟﾋﾞｰﾑによる割増し係数"}};
+    int compared = 0;
+    for (const Pair& pair : pairs) {
+        for (int at = printed.Find(pair.writeUp); at >= 0; at = printed.Find(pair.writeUp, 0, at + 1)) {
+            const std::vector<std::string> legend = printed.ValuesRightOf(at);
+            ASSERT_EQ(legend.size(), 1u) << pair.writeUp << ": " << legend.size() << " values printed";
+            const int row = printed.Find(pair.table, 0, at);
+            ASSERT_GE(row, 0) << pair.writeUp << ": no table after the write-up";
+            const std::string shown = firstChecked(printed.ValuesRightOf(row));
+            // The legend prints do with one more (or one fewer) decimal than the table.
+            const bool same = legend[0] == "-" || shown == "-"
+                                  ? legend[0] == shown
+                                  : std::fabs(std::atof(legend[0].c_str()) - std::atof(shown.c_str())) <= 0.051;
+            EXPECT_TRUE(same) << pair.writeUp << " prints " << legend[0] << " where the table's "
+                                        << pair.table << " of the first case checked is " << shown;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0) << "no span legend printed";
 }
 
 // Chapter 7, the footing's level-2 bending: every yield-moment table (each section, side and
