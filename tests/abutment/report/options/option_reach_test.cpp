@@ -31,7 +31,6 @@
 #include "common/model/soil/water_level_info.h"
 #include "common/model/stability/safety_direct_info.h"
 #include "common/rc/check/rc_need_as.h"
-#include "common/rc/check/rc_shear_arrangement.h"
 #include "common/rc/check/rc_stress_answer.h"
 #include "common/rc/positions/check_position_root.h"
 #include "common/rc/positions/rc_position.h"
@@ -40,6 +39,7 @@
 #include "common/report/order/print_order.h"
 #include "support/globals_scope.h"
 #include "tests/abutment/report/fixtures/saved/saved_abutments.h"
+#include "tests/abutment/report/fixtures/wall_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -497,14 +497,7 @@ void ShortWallWithShearBars(CTarvoACalc& m) {
     wall.m_dHw = wall.m_dHP + 1.0;
     m.SetStructWall(wall);
     m.UpdateFootingShape();
-    auto range = std::make_unique<CRcShearStArrInfo>();
-    range->m_dStoredValue = 0.0;
-    range->m_strBarName = "D16";
-    range->m_dBarArea = 198.6;
-    range->m_nSets = 2;
-    range->m_dSpacing = 300.0;
-    range->m_dAw = range->m_dBarArea * range->m_nSets;
-    m.GetWallInfo().InsertShearBarRange(std::move(range), 0);
+    abutment_wall_fixtures::AddWallHoopRange(m.GetWallInfo(), "D16", 198.6, 2, 300.0);
 }
 
 const std::vector<OptionRow>& WallOptionRows() {
