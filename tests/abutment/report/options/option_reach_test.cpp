@@ -18,11 +18,14 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/root/tarvo_option_info.h"
 #include "abutment/model/structure/struct_wall.h"
+#include "abutment/model/wall/wall_info.h"
+#include "abutment/model/wall/wall_position_lists.h"
 #include "abutment/report/driver/abutment_report_driver.h"
 #include "abutment/ui/forms/footing/footing_check_forms.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/loads/overload_info.h"
+#include "common/model/globals.h"
 #include "common/model/loads/anyload_info.h"
 #include "common/model/loads/assign_anyload_info.h"
 #include "common/model/soil/water_level_info.h"
@@ -36,6 +39,7 @@
 #include "common/report/order/print_order.h"
 #include "support/globals_scope.h"
 #include "tests/abutment/report/fixtures/saved/saved_abutments.h"
+#include "tests/abutment/report/fixtures/wall_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -482,6 +486,20 @@ void EditionH6(CTarvoACalc& m) {
     SetProgramOptions(m, [](auto& o) { o.m_nCodeEdition = 2; });
 }
 
+// A short wall: Hw entered in the wall's calculation range ("入力する", as that dialog stores it and
+// the footing shape follows) 1.000 m above the bridge seat, so the wall below the parapet (Hw − HP,
+// the shear span a) is lower than d/1.15; and one shear-bar range over the whole wall, D16 × 2 sets
+// at 300 mm (Aw = 2 · 198.6 = 397.2 mm²), as the hoop dialog stores it.
+void ShortWallWithShearBars(CTarvoACalc& m) {
+    abutment::CTarvoStructWall wall;
+    m.GetStructWall(wall);
+    m.GetWallInfo().m_nCalcRange = 3;
+    wall.m_dHw = wall.m_dHP + 1.0;
+    m.SetStructWall(wall);
+    m.UpdateFootingShape();
+    abutment_wall_fixtures::AddWallHoopRange(m.GetWallInfo(), "D16", 198.6, 2, 300.0);
+}
+
 const std::vector<OptionRow>& WallOptionRows() {
     static const std::vector<OptionRow> rows = {
         Wall("軸圧縮力による補正 (行う)", [](auto& w) { w.m_nAxialCorrection = 1; }),
@@ -677,6 +695,51 @@ TEST(AbutmentOptionReach, TheWallsAcminRuleGovernsTheRequiredMinimumOfTheColumnC
             EXPECT_DOUBLE_EQ(need->m_dAsMin2, 2550.0) << "case " << k << ": 0.0015·Ac";
             EXPECT_DOUBLE_EQ(need->m_dAsMin, c.required)
                 << "case " << k << ": the required minimum of the wall base does not follow the Acmin rule " << c.rule;
+        }
+    }
+}
+
+// The wall's "d/1.15と橋脚高の比較" on a short wall with diagonal bars (ShortWallWithShearBars): the
+// lever of the provided bars is z = d/1.15, cut to the shear span a = Hw − HP when the setting is on
+// and a is the smaller (editions from index 3 on; the saved abutment has 4). d = 1600 mm, a = 1000 mm,
+// Cds 1.0, θ 90° (t = s = 300 mm), Aw = 397.2 mm²; Ss = σsa·Cds·Aw·z/t:
+//   比較する:  z = a = 1000 mm:            ordinary σsa 180: 180 · 397.2 · 1000 / 300 = 238.3 kN,
+//                                          seismic σsa 300: 300 · 397.2 · 1000 / 300 = 397.2 kN;
+//   比較しない: z = 1600/1.15 = 1391.3 mm: 180 · 397.2 · 1391.3 / 300 = 331.6 kN, 552.6 kN.
+// The printed shear table gives Aw and the required Awn, not Ss (Awn is 0 on this lightly loaded
+// wall), so the setting shows in the calculated result only.
+TEST(AbutmentOptionReach, TheShortWallsDiagonalBarsTakeTheShearSpanAsLeverWhereItIsShorterThanDOver115) {
+    struct Case {
+        int compare;
+        int spanLimit;
+        double ordinarySs, seismicSs;
+    };
+    for (const Case c : {Case{1, 1, 238.3, 397.2}, Case{0, 0, 331.6, 552.6}}) {
+        SCOPED_TRACE(testing::Message() << "d/1.15と橋脚高の比較 " << c.compare);
+        test_support::GlobalsScope globals;
+        CTamsoloDoc document;
+        ASSERT_TRUE(saved_abutments::Open(Fixture::StartDirect, document));
+        ShortWallWithShearBars(document.GetModel());
+        document.GetModel().GetWallInfo().m_nCompareHeight = c.compare;
+        std::string why;
+        ASSERT_TRUE(saved_abutments::Recalculate(document, &why)) << why;
+        ASSERT_GE(g_CodeEdition, 3) << "the lever is cut to a from edition index 3 on";
+        const auto& wall = document.GetModel().GetWallInfo();
+        ASSERT_EQ(wall.GetShearCaseCount(), 3u);
+        for (std::size_t k = 0; k < wall.GetShearCaseCount(); ++k) {
+            for (int p = 0; p < 2; ++p) {
+                const CRcBeamShearResult* r = wall.GetShearCase(static_cast<std::ptrdiff_t>(k))->GetShearResult(p);
+                ASSERT_NE(r, nullptr) << "case " << k << ", position " << p;
+                EXPECT_DOUBLE_EQ(r->m_dD, 1600.0);
+                EXPECT_DOUBLE_EQ(r->m_dA, 1000.0) << "the shear span of the wall is Hw − HP = 1.000 m";
+                EXPECT_DOUBLE_EQ(r->m_dAw, 397.2);
+                EXPECT_EQ(r->m_nSpanLimit, c.spanLimit)
+                    << "case " << k << ", position " << p << ": the lever of the diagonal bars does not follow the "
+                    << "setting d/1.15と橋脚高の比較 = " << c.compare << " on a wall lower than d/1.15";
+                EXPECT_NEAR(r->m_dSs, k == 0 ? c.ordinarySs : c.seismicSs, 0.05)
+                    << "case " << k << ", position " << p << ": Ss of the short wall's diagonal bars with "
+                    << "d/1.15と橋脚高の比較 = " << c.compare;
+            }
         }
     }
 }
