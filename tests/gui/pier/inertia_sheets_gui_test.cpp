@@ -58,6 +58,19 @@ protected:
         frame->Destroy();
         guitest::PumpEvents();
     }
+    // A form on the shown frame with the placeholder the display sheet is placed over, as the
+    // inertia forms lay it out.
+    wxPanel* ShownFormWithDisplayPlaceholder() {
+        auto* form = new wxPanel(frame);
+        auto* placeholder = new wxPanel(form, pier::SuperInertiaSheetPresenter::kDisplayPlaceholder,
+                                        wxDefaultPosition, wxSize(560, 330));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(placeholder, 1, wxEXPAND);
+        form->SetSizer(sizer);
+        frame->SetClientSize(600, 380);
+        frame->Show();
+        return form;
+    }
     test_support::GlobalsScope globals;
     wxFrame* frame = nullptr;
     guitest::OpenerRun run;
@@ -129,14 +142,7 @@ TEST_F(InertiaSheetsOnScreen, CancelHandsNothingBack) {
 }
 
 TEST_F(InertiaSheetsOnScreen, TheDisplaySheetSitsOverItsPlaceholderAndShowsNewData) {
-    auto* form = new wxPanel(frame);
-    auto* placeholder = new wxPanel(form, pier::SuperInertiaSheetPresenter::kDisplayPlaceholder, wxDefaultPosition,
-                                    wxSize(560, 330));
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(placeholder, 1, wxEXPAND);
-    form->SetSizer(sizer);
-    frame->SetClientSize(600, 380);
-    frame->Show();
+    wxPanel* form = ShownFormWithDisplayPlaceholder();
     std::array<InertiaPageInputs, 2> pages = Pages();
     pages[0].typeChoice = 1;
     auto* sheet = new pier::CPSheetFootingEQInfoF(form);
@@ -165,14 +171,7 @@ TEST_F(InertiaSheetsOnScreen, TheDisplaySheetSitsOverItsPlaceholderAndShowsNewDa
 // the front as a user's click brings it, shows the values of the latest redisplay, not those of
 // the sheet's placing; the second direction makes its type sheet when its tab comes to the front.
 TEST_F(InertiaSheetsOnScreen, TheFootingDisplaySheetMakesEachTypePageWhenItsTabFirstComesToTheFront) {
-    auto* form = new wxPanel(frame);
-    auto* placeholder = new wxPanel(form, pier::SuperInertiaSheetPresenter::kDisplayPlaceholder, wxDefaultPosition,
-                                    wxSize(560, 330));
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(placeholder, 1, wxEXPAND);
-    form->SetSizer(sizer);
-    frame->SetClientSize(600, 380);
-    frame->Show();
+    wxPanel* form = ShownFormWithDisplayPlaceholder();
     std::array<InertiaPageInputs, 2> pages = Pages();
     auto* sheet = new pier::CPSheetFootingEQInfoF2(form);
     for (int d = 0; d < 2; ++d) sheet->Presenter().CopyIn(d, pages[static_cast<std::size_t>(d)]);
