@@ -7,6 +7,7 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report_context.h"
 #include "abutment/report/chapters/report_tables.h"
+#include "common/report/pages/unit_walk.h"
 
 #include <algorithm>
 
@@ -28,14 +29,10 @@ constexpr int kFootingTarget = 1;  // the loads the footing's forces take
 }  // namespace
 
 struct FootingForcesChapter::Walk {
-    report::PageFlow& flow;
+    report::UnitWalk<5> units;
     int chapterNumber;
     bool measuring;
-    bool resuming;
-    UnitKey resumeKey;
     int pageSection;  // printing: the section of the page's record
-    bool stopped = false;
-    bool failed = false;
 };
 
 FootingForcesChapter::FootingForcesChapter(AbutmentReportContext& context)
@@ -81,33 +78,6 @@ int FootingForcesChapter::SectionNumber(int section) const {
     return number;
 }
 
-report::Placement FootingForcesChapter::Place(Walk& walk, const UnitKey& key, int number,
-                                              const report::SectionWriter& writer, bool groupStart) {
-    report::UnitStart start;
-    start.section = key[0];
-    start.sectionCounter = number;
-    for (int k = 1; k < 5; ++k) start.positions[static_cast<std::size_t>(k + 1)] = key[static_cast<std::size_t>(k)];
-    const report::Placement placed = walk.flow.Place(start, writer, groupStart);
-    if (placed == report::Placement::Error) walk.failed = true;
-    if (placed == report::Placement::PageFull) walk.stopped = true;
-    return placed;
-}
-
-bool FootingForcesChapter::PlaceUnit(Walk& walk, const UnitKey& key, int number, const report::SectionWriter& writer,
-                                     bool& groupStart) {
-    if (walk.resuming) {
-        if (key < walk.resumeKey) return true;
-        walk.resuming = false;
-    }
-    switch (Place(walk, key, number, writer, groupStart)) {
-    case report::Placement::Error:
-    case report::Placement::PageFull: return false;
-    case report::Placement::Placed: groupStart = false; return true;
-    case report::Placement::Skipped: return true;
-    }
-    return true;
-}
-
 bool FootingForcesChapter::WalkSuperstructure(Walk& walk, int number) {
     const CTarvoACalc& model = abutment_.Model();
     for (int d = 0; d < 2; ++d) {
@@ -116,7 +86,7 @@ bool FootingForcesChapter::WalkSuperstructure(Walk& walk, int number) {
             const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
                 return loads_.PrintSuperstructureForces(s, y, walk.chapterNumber, number, d, c, first ? 1 : 0);
             };
-            if (!PlaceUnit(walk, {kSuperstructure, d, c, -1, -1}, number, writer, group)) return false;
+            if (!walk.units.PlaceUnit({kSuperstructure, d, c, -1, -1}, number, writer, group)) return false;
         }
     }
     return true;
@@ -135,23 +105,12 @@ bool FootingForcesChapter::WalkAnyloads(Walk& walk, int number) {
             const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
                 return loads_.PrintAnyloadForces(s, y, cn, number, d, groupCount, load, first ? 1 : 0);
             };
-            if (!PlaceUnit(walk, {kAnyload, d, 0, load, -1}, number, writer, group)) return false;
+            if (!walk.units.PlaceUnit({kAnyload, d, 0, load, -1}, number, writer, group)) return false;
         }
         // Second part: the rows of each result in runs that fit, running on below part 0.
         for (int c = 0; c < model.GetSafetyResultCount(d); ++c) {
-            int first = 0;
-            if (walk.resuming) {
-                const UnitKey& at = walk.resumeKey;
-                if (at[0] == kAnyload && at[1] == d && at[2] == 1 && at[3] == c) {
-                    first = at[4];
-                    walk.resuming = false;
-                } else if (UnitKey{kAnyload, d, 1, c, loads_.CaseLoadCount(d, c)} < at) {
-                    continue;  // the whole result lies before the page
-                }
-            }
-            for (;;) {
-                int last = first;
-                const auto writer = [&](graphics::DrawingSurface* s, int y, bool firstOnPage) {
+            const auto runWriter = [&, c](const int& first, int& last) -> report::SectionWriter {
+                return [&, c](graphics::DrawingSurface* s, int y, bool firstOnPage) {
                     int newPage = 0, error = 0;
                     const int on = firstOnPage ? 1 : 0;
                     if (loads_.FitCaseAnyloadRows(y, d, c, first, last, newPage, error, on) == 0)
@@ -161,13 +120,9 @@ bool FootingForcesChapter::WalkAnyloads(Walk& walk, int number) {
                     if (newPage != 0 && !firstOnPage) return Page().GetRoomBelow(y) + 1;
                     return loads_.PrintCaseAnyloadForces(s, y, cn, number, d, c, first, last, on);
                 };
-                if (walk.resuming && UnitKey{kAnyload, d, 1, c, first} < walk.resumeKey) break;
-                walk.resuming = false;
-                const report::Placement placed = Place(walk, {kAnyload, d, 1, c, first}, number, writer, false);
-                if (placed == report::Placement::Error || placed == report::Placement::PageFull) return false;
-                if (placed == report::Placement::Skipped) break;
-                first = last + 1;
-            }
+            };
+            if (!walk.units.PlaceCaseRuns({kAnyload, d, 1, c, 0}, number, loads_.CaseLoadCount(d, c), runWriter))
+                return false;
         }
     }
     return true;
@@ -177,16 +132,7 @@ bool FootingForcesChapter::WalkSection(Walk& walk, int section) {
     const int number = SectionNumber(section);
     const int cn = walk.chapterNumber;
     const auto directions = [&](int items, const auto& print) {
-        for (int d = 0; d < 2; ++d) {
-            bool group = true;
-            for (int item = 0; item < items; ++item) {
-                const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
-                    return print(s, y, d, item, first ? 1 : 0);
-                };
-                if (!PlaceUnit(walk, {section, d, item, -1, -1}, number, writer, group)) return false;
-            }
-        }
-        return true;
+        return walk.units.PlaceDirectionItems(section, number, items, print);
     };
     switch (section) {
     case kBodyWeight:
@@ -208,7 +154,7 @@ bool FootingForcesChapter::WalkSection(Walk& walk, int section) {
             const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
                 return overload_.PrintOverloadForces(s, y, cn, number, item, first ? 1 : 0);
             };
-            if (!PlaceUnit(walk, {section, item, -1, -1, -1}, number, writer, group)) return false;
+            if (!walk.units.PlaceUnit({section, item, -1, -1, -1}, number, writer, group)) return false;
         }
         return true;
     }
@@ -220,7 +166,7 @@ bool FootingForcesChapter::WalkSection(Walk& walk, int section) {
                     const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
                         return soil_.PrintBuoyancyForces(s, y, cn, number, d, state, item, first ? 1 : 0);
                     };
-                    if (!PlaceUnit(walk, {section, d, state, item, -1}, number, writer, group)) return false;
+                    if (!walk.units.PlaceUnit({section, d, state, item, -1}, number, writer, group)) return false;
                 }
             }
         return true;
@@ -253,7 +199,7 @@ bool FootingForcesChapter::WalkEarthPressure(Walk& walk, int section, int number
                                    : earth_.PrintStepBackEpForces(s, y, cn, number, i, j, k, kStabilityMember, 1,
                                                                   first ? 1 : 0);
                     };
-                    if (!PlaceUnit(walk, {section, i, j, k, -1}, number, writer, group)) return false;
+                    if (!walk.units.PlaceUnit({section, i, j, k, -1}, number, writer, group)) return false;
                 }
             }
         return true;
@@ -264,7 +210,7 @@ bool FootingForcesChapter::WalkEarthPressure(Walk& walk, int section, int number
             return earth_.PrintEpForceHeading(s, y, cn, number, 0, item, kStabilityMember, 1, abutmentBack,
                                               first ? 1 : 0);
         };
-        if (!PlaceUnit(walk, {section, 0, item, -1, -1}, number, writer, group)) return false;
+        if (!walk.units.PlaceUnit({section, 0, item, -1, -1}, number, writer, group)) return false;
     }
     // Blocks only for the abutment back over a footing stepping across the bridge axis.
     const bool blocks = abutmentBack != 0 && model.GetStepDirection() == 1;
@@ -284,7 +230,7 @@ bool FootingForcesChapter::WalkEarthPressure(Walk& walk, int section, int number
                             return earth_.PrintEpCalculation(s, y, kind, state, buoyancy, item, block,
                                                              kStabilityMember, 1, abutmentBack, first ? 1 : 0);
                         };
-                        if (!PlaceUnit(walk, {section, 1, groupIndex, z, item}, number, writer, start)) return false;
+                        if (!walk.units.PlaceUnit({section, 1, groupIndex, z, item}, number, writer, start)) return false;
                     }
             }
     return true;
@@ -298,23 +244,22 @@ bool FootingForcesChapter::WalkSummary(Walk& walk, int section, int number) {
             const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
                 return summary_.PrintForceSummary(s, y, walk.chapterNumber, number, d, j, first ? 1 : 0);
             };
-            if (!PlaceUnit(walk, {section, d, j, -1, -1}, number, writer, group)) return false;
+            if (!walk.units.PlaceUnit({section, d, j, -1, -1}, number, writer, group)) return false;
         }
     }
     return true;
 }
 
 bool FootingForcesChapter::WalkChapter(report::PageFlow& flow, const CPrintPageManageInfo& from, bool measuring) {
-    Walk walk{flow, from.m_nChapterNumber, measuring, false, {}, from.m_nStartSection};
-    if (!measuring && from.m_nStartSection >= 0) {
-        walk.resuming = true;
-        walk.resumeKey[0] = from.m_nStartSection;
-        for (int k = 1; k < 5; ++k) walk.resumeKey[static_cast<std::size_t>(k)] = from.Position(k + 2);
-    }
+    UnitKey resumeKey{};
+    resumeKey[0] = from.m_nStartSection;
+    for (int k = 1; k < 5; ++k) resumeKey[static_cast<std::size_t>(k)] = from.Position(k + 2);
+    Walk walk{report::UnitWalk<5>(flow, !measuring && from.m_nStartSection >= 0, resumeKey), from.m_nChapterNumber,
+              measuring, from.m_nStartSection};
     // The summary print is the force summary's pages alone, numbered 1, recorded as section 0.
     if (Context().IsDetailedPrint(kChapter) == 0 && !Context().InResultPane()) {
         WalkSummary(walk, 0, 1);
-        return !walk.failed;
+        return !walk.units.Failed();
     }
     // The result pane lays out the section of its item; a page draws its record's section.
     const bool layout = measuring && Context().InResultPane();
@@ -327,7 +272,7 @@ bool FootingForcesChapter::WalkChapter(report::PageFlow& flow, const CPrintPageM
         AddHeadingContents(1, walk.chapterNumber, number, -1, -1, SectionTitle(only), Pages().GetPageCount());
         const auto blank = [](graphics::DrawingSurface*, int, bool) { return 1; };
         bool group = true;
-        return PlaceUnit(walk, {only, 0, -1, -1, -1}, number, blank, group) || !walk.failed;
+        return walk.units.PlaceUnit({only, 0, -1, -1, -1}, number, blank, group) || !walk.units.Failed();
     }
     const int firstSection = measuring ? 0 : std::max(0, from.m_nStartSection);
     for (int section = firstSection; section < kSectionCount; ++section) {
@@ -339,7 +284,7 @@ bool FootingForcesChapter::WalkChapter(report::PageFlow& flow, const CPrintPageM
         if (measuring)
             AddHeadingContents(1, walk.chapterNumber, SectionNumber(section), -1, -1, SectionTitle(section),
                                Pages().GetPageCount());
-        if (!WalkSection(walk, section)) return !walk.failed;
+        if (!WalkSection(walk, section)) return !walk.units.Failed();
     }
     return true;
 }

@@ -115,10 +115,6 @@ private:
     bool WalkAnyloads(Walk& walk, int number);
     // Section 5 (abutmentBack 1) or 6.
     bool WalkEarthPressure(Walk& walk, int section, int number, int abutmentBack);
-    bool PlaceUnit(Walk& walk, const UnitKey& key, int number, const report::SectionWriter& writer, bool& groupStart);
-    // PlaceUnit without the resume check, telling how the unit was placed.
-    report::Placement Place(Walk& walk, const UnitKey& key, int number, const report::SectionWriter& writer,
-                            bool groupStart);
 
     AbutmentReportContext& abutment_;
     SoilForceSections soil_;

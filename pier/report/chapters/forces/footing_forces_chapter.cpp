@@ -2,6 +2,7 @@
 
 #include "common/model/text/name_tables.h"
 #include "common/report/layout/report_page.h"
+#include "common/report/pages/unit_walk.h"
 #include "pier/calc/earth/step_earth_cases.h"
 #include "pier/calc/earth/step_earth_pressure.h"
 #include "pier/calc/print/model_queries.h"
@@ -27,36 +28,10 @@ constexpr const char* kTitles[] = {SelfWeightSection::kTitle,      SoilForceSect
 
 using namespace footing_forces_detail;
 
-// Where a print pass starts: the units before the page's own are passed over.
-class FootingForcesChapter::Resume {
-public:
-    explicit Resume(const CPrintPageManageInfo& from) : active_(from.m_nStartSection >= 0) {
-        key_[0] = from.m_nStartSection;
-        for (int k = 1; k < 6; ++k) key_[static_cast<std::size_t>(k)] = from.Position(k + 2);
-    }
-    // True while the walk has not reached the page's first unit and the key lies before it.
-    bool Before(const UnitKey& key) {
-        if (!active_) return false;
-        if (key < key_) return true;
-        active_ = false;
-        return false;
-    }
-    bool Active() const { return active_; }
-    const UnitKey& Key() const { return key_; }
-    void Reached() { active_ = false; }
-
-private:
-    bool active_;
-    UnitKey key_{};
-};
-
 struct FootingForcesChapter::WalkState {
-    report::PageFlow& flow;
-    Resume resume;
+    report::UnitWalk<6> units;
     int chapterNumber;
     bool measuring;
-    bool stopped = false;  // printing: the page is full
-    bool failed = false;
 };
 
 FootingForcesChapter::FootingForcesChapter(PierReportContext& context, int chapterIndex)
@@ -95,22 +70,6 @@ int FootingForcesChapter::SectionNumber(int section) const {
     return number;
 }
 
-bool FootingForcesChapter::PlaceUnit(WalkState& walk, const UnitKey& key, int number,
-                                     const report::SectionWriter& writer, bool& groupStart) {
-    if (walk.resume.Before(key)) return true;
-    report::UnitStart start;
-    start.section = key[0];
-    start.sectionCounter = number;
-    for (int k = 1; k < 6; ++k) start.positions[static_cast<std::size_t>(k + 1)] = key[static_cast<std::size_t>(k)];
-    switch (walk.flow.Place(start, writer, groupStart)) {
-    case report::Placement::Error: walk.failed = true; return false;
-    case report::Placement::PageFull: walk.stopped = true; return false;
-    case report::Placement::Placed: groupStart = false; return true;
-    case report::Placement::Skipped: return true;
-    }
-    return true;
-}
-
 bool FootingForcesChapter::WalkSummary(WalkState& walk) {
     const int number = 1;
     for (int d = 0; d < 2; ++d) {
@@ -119,7 +78,7 @@ bool FootingForcesChapter::WalkSummary(WalkState& walk) {
             const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
                 return totals_.PrintForceTotals(s, y, walk.chapterNumber, number, -1, d, c, kFooting, first ? 1 : 0);
             };
-            if (!PlaceUnit(walk, {kSelfWeight, d, c, -1, -1, -1}, number, writer, group)) return false;
+            if (!walk.units.PlaceUnit({kSelfWeight, d, c, -1, -1, -1}, number, writer, group)) return false;
         }
     }
     return true;
@@ -142,7 +101,7 @@ bool FootingForcesChapter::WalkStepEarthPressure(WalkState& walk, int number) {
                         return earthCases_.PrintStepEarthPressureDirect(s, y, cn, number, state, buoyancy, item, kMember,
                                                                         first ? 1 : 0);
                     };
-                    if (!PlaceUnit(walk, {section, state, buoyancy, item, -1, -1}, number, writer, group)) return false;
+                    if (!walk.units.PlaceUnit({section, state, buoyancy, item, -1, -1}, number, writer, group)) return false;
                 }
             }
         return true;
@@ -152,7 +111,7 @@ bool FootingForcesChapter::WalkStepEarthPressure(WalkState& walk, int number) {
         const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
             return earthGeneral_.PrintStepEarthPressureGeneral(s, y, cn, number, -1, item, kMember, first ? 1 : 0);
         };
-        if (!PlaceUnit(walk, {section, 0, item, -1, -1, -1}, number, writer, group)) return false;
+        if (!walk.units.PlaceUnit({section, 0, item, -1, -1, -1}, number, writer, group)) return false;
     }
     for (int side = 0; side < 2; ++side)
         for (int state = 0; state < 2; ++state)
@@ -164,7 +123,7 @@ bool FootingForcesChapter::WalkStepEarthPressure(WalkState& walk, int number) {
                         return earthCases_.PrintStepEarthPressureCase(s, y, side, state, buoyancy, item, kMember, 0,
                                                                       first ? 1 : 0);
                     };
-                    if (!PlaceUnit(walk, {section, 1, side, state, buoyancy, item}, number, writer, group)) return false;
+                    if (!walk.units.PlaceUnit({section, 1, side, state, buoyancy, item}, number, writer, group)) return false;
                 }
             }
     return true;
@@ -182,25 +141,12 @@ bool FootingForcesChapter::WalkAnyloads(WalkState& walk, int number) {
             const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
                 return loads_.PrintAnyloadForces(s, y, cn, number, -1, d, groupCount, load, 0, kFooting, first ? 1 : 0);
             };
-            if (!PlaceUnit(walk, {kAnyload, d, 0, load, -1, -1}, number, writer, group)) return false;
+            if (!walk.units.PlaceUnit({kAnyload, d, 0, load, -1, -1}, number, writer, group)) return false;
         }
         // Part 1: the loads of each case in runs that fit, running on below part 0.
-        const UnitKey caseKey{kAnyload, d, 1, -1, -1, -1};
         for (int c = 0; c < loads_.CaseCount(d, kFooting); ++c) {
-            int first = 0;
-            if (walk.resume.Active()) {
-                const UnitKey& at = walk.resume.Key();
-                const bool sameCase = std::equal(at.begin(), at.begin() + 3, caseKey.begin()) && at[3] == c;
-                if (sameCase) {
-                    first = at[4];
-                    walk.resume.Reached();
-                } else if (UnitKey{kAnyload, d, 1, c, loads_.CaseLoadCount(d, c, kFooting), -1} < at) {
-                    continue;  // the whole case lies before the page
-                }
-            }
-            for (;;) {
-                int last = first;
-                const auto writer = [&](graphics::DrawingSurface* s, int y, bool firstOnPage) {
+            const auto runWriter = [&, c](const int& first, int& last) -> report::SectionWriter {
+                return [&, c](graphics::DrawingSurface* s, int y, bool firstOnPage) {
                     int needsPage = 0, error = 0;
                     const int on = firstOnPage ? 1 : 0;
                     if (loads_.FitCaseAnyloadRange(y, d, c, first, last, needsPage, error, kFooting, on) == 0)
@@ -209,25 +155,9 @@ bool FootingForcesChapter::WalkAnyloads(WalkState& walk, int number) {
                     if (needsPage != 0 && !firstOnPage) return Page().GetRoomBelow(y) + 1;
                     return loads_.PrintCaseAnyloadForces(s, y, cn, number, d, c, first, last, kFooting, on);
                 };
-                bool noPage = false;
-                const UnitKey key{kAnyload, d, 1, c, first, -1};
-                if (walk.resume.Before(key)) break;
-                report::UnitStart start;
-                start.section = kAnyload;
-                start.sectionCounter = number;
-                for (int k = 1; k < 6; ++k) start.positions[static_cast<std::size_t>(k + 1)] = key[static_cast<std::size_t>(k)];
-                const report::Placement placed = walk.flow.Place(start, writer, noPage);
-                if (placed == report::Placement::Error) {
-                    walk.failed = true;
-                    return false;
-                }
-                if (placed == report::Placement::PageFull) {
-                    walk.stopped = true;
-                    return false;
-                }
-                if (placed == report::Placement::Skipped) break;
-                first = last + 1;
-            }
+            };
+            const int loadCount = loads_.CaseLoadCount(d, c, kFooting);
+            if (!walk.units.PlaceCaseRuns({kAnyload, d, 1, c, 0, -1}, number, loadCount, runWriter)) return false;
         }
     }
     return true;
@@ -237,16 +167,7 @@ bool FootingForcesChapter::WalkSection(WalkState& walk, int section) {
     const int number = SectionNumber(section);
     const int cn = walk.chapterNumber;
     const auto directions = [&](int items, const auto& print) {
-        for (int d = 0; d < 2; ++d) {
-            bool group = true;
-            for (int item = 0; item < items; ++item) {
-                const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
-                    return print(s, y, d, item, first ? 1 : 0);
-                };
-                if (!PlaceUnit(walk, {section, d, item, -1, -1, -1}, number, writer, group)) return false;
-            }
-        }
-        return true;
+        return walk.units.PlaceDirectionItems(section, number, items, print);
     };
     switch (section) {
     case kSelfWeight:
@@ -265,7 +186,7 @@ bool FootingForcesChapter::WalkSection(WalkState& walk, int section) {
                     const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
                         return soil_.PrintBuoyancyForces(s, y, cn, number, d, state, item, first ? 1 : 0);
                     };
-                    if (!PlaceUnit(walk, {section, d, state, item, -1, -1}, number, writer, group)) return false;
+                    if (!walk.units.PlaceUnit({section, d, state, item, -1, -1}, number, writer, group)) return false;
                 }
             }
         return true;
@@ -277,7 +198,7 @@ bool FootingForcesChapter::WalkSection(WalkState& walk, int section) {
                 const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
                     return loads_.PrintSuperstructureForces(s, y, cn, number, d, c, first ? 1 : 0);
                 };
-                if (!PlaceUnit(walk, {section, d, c, -1, -1, -1}, number, writer, group)) return false;
+                if (!walk.units.PlaceUnit({section, d, c, -1, -1, -1}, number, writer, group)) return false;
             }
         }
         return true;
@@ -289,7 +210,7 @@ bool FootingForcesChapter::WalkSection(WalkState& walk, int section) {
                 const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
                     return totals_.PrintForceTotals(s, y, cn, number, -1, d, c, kFooting, first ? 1 : 0);
                 };
-                if (!PlaceUnit(walk, {section, d, c, -1, -1, -1}, number, writer, group)) return false;
+                if (!walk.units.PlaceUnit({section, d, c, -1, -1, -1}, number, writer, group)) return false;
             }
         }
         return true;
@@ -297,10 +218,13 @@ bool FootingForcesChapter::WalkSection(WalkState& walk, int section) {
 }
 
 bool FootingForcesChapter::Walk(report::PageFlow& flow, const CPrintPageManageInfo& from, bool measuring) {
-    WalkState walk{flow, Resume(from), from.m_nChapterNumber, measuring};
+    UnitKey resumeKey{};
+    resumeKey[0] = from.m_nStartSection;
+    for (int k = 1; k < 6; ++k) resumeKey[static_cast<std::size_t>(k)] = from.Position(k + 2);
+    WalkState walk{report::UnitWalk<6>(flow, from.m_nStartSection >= 0, resumeKey), from.m_nChapterNumber, measuring};
     if (Context().IsDetailedPrint(kChapter) == 0) {
         WalkSummary(walk);
-        return !walk.failed;
+        return !walk.units.Failed();
     }
     const bool pane = Context().InResultPane();
     const int only = pane ? SectionOfItem(Context().CurrentResultItem()) : -1;
@@ -311,7 +235,7 @@ bool FootingForcesChapter::Walk(report::PageFlow& flow, const CPrintPageManageIn
         if (!IsSectionPresent(section)) continue;
         // The section's contents entry: on the page its first unit opens (or the next one).
         const int headingPage = Pages().GetPageCount();
-        if (!WalkSection(walk, section)) return !walk.failed;
+        if (!WalkSection(walk, section)) return !walk.units.Failed();
         if (measuring)
             AddHeadingContents(1, walk.chapterNumber, SectionNumber(section), -1, -1, SectionTitle(section), headingPage);
     }

@@ -80,7 +80,6 @@ public:
 private:
     // A unit's place in the chapter: the start section and positions 3..7.
     using UnitKey = std::array<int, 6>;
-    class Resume;
     struct WalkState;
 
     bool Walk(report::PageFlow& flow, const CPrintPageManageInfo& from, bool measuring);
@@ -88,8 +87,6 @@ private:
     bool WalkSection(WalkState& walk, int section);
     bool WalkStepEarthPressure(WalkState& walk, int number);
     bool WalkAnyloads(WalkState& walk, int number);
-    // Places one unit; false when the walk stops here (an error, or the page is full when printing).
-    bool PlaceUnit(WalkState& walk, const UnitKey& key, int number, const report::SectionWriter& writer, bool& groupStart);
 
     PierReportContext& pier_;
     SelfWeightSection selfWeight_;
