@@ -79,6 +79,7 @@ std::string FootingBendingTitle(int section, int side) {
 // (section units, negative: none), whether the span correction is off, and the lever-arm limit.
 struct AbutmentShearSpan {
     double a = 0.0;
+    double a1 = 0.0, a2 = 0.0;  // before the third edition, the deep-beam span's two candidates
     bool noCorrection = false;
     bool spanLimit = true;
 };
@@ -119,6 +120,11 @@ AbutmentShearSpan SetUpAbutmentShearSpan(const CTarvoACalc& model, int section, 
     if (edition >= 4 && side == 0) {
         const double halfWall = GetWallWidth(model, section <= 1 ? 1 : 0) / 2.0;
         span.a = std::clamp(d / u, 0.0, halfWall) * u;
+    }
+    if (edition <= 2) {
+        // span.a is here the footing's thickness at its end, d2.
+        const double outerRow = model.GetFoundationType() == 0 ? 0.0 : GetOuterPileRowDistance(model, section);
+        SetDeepBeamSpans(overhang, span.a, outerRow, span.a1, span.a2);
     }
     return span;
 }
@@ -289,6 +295,8 @@ int RunFootingShearCheckOnce(CTarvoACalc& model, int section, int side, CRcPosit
     inputs.as = width > 0.0 ? area / width * position.m_dB : area;
     const AbutmentShearSpan span = SetUpAbutmentShearSpan(model, section, side, position, inputs.d, level1);
     inputs.spanA = span.a;
+    inputs.spanA1 = span.a1;
+    inputs.spanA2 = span.a2;
     inputs.noCorrection = span.noCorrection;
     inputs.spanLimit = span.spanLimit;
 

@@ -2,6 +2,7 @@
 
 #include "common/calc/footing/footing_check_dialogs.h"
 #include "common/model/globals.h"
+#include "common/model/units.h"
 #include "common/rc/check/rc_shear_answer.h"
 #include "common/rc/check/rc_shear_arrangement.h"
 #include "common/rc/check/rc_shear_records.h"
@@ -13,6 +14,7 @@
 #include "common/rc/positions/rc_position.h"
 #include "common/rc/section/rc_base.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -33,10 +35,16 @@ void ReportFootingShearFailure(const FootingShearInputs& inputs, const char* tex
 bool FootingShearTensionOnSide(int side, double faceMoment) { return side == 0 ? faceMoment >= 0.0 : faceMoment <= 0.0; }
 
 // The forces of one case into the shear work record, with the bars' allowable stress of the case
-// (level 1, sigmaSy < 0) or the yield stress sigmaSy (level 2).
-void LoadFootingShearCase(const CRcMember& member, const CForceList& caseForces, double sigmaSy, CRcShearRebarData& work) {
+// (level 1, sigmaSy < 0) or the yield stress sigmaSy (level 2). At level 1 the concrete's τa1 takes
+// the case's increase (1.5 in a seismic case of the older editions, as σsa does) times the
+// position's own factor K, which the member-section dialog adds besides the load combination.
+void LoadFootingShearCase(const CRcMember& member, const CForceList& caseForces, double sigmaSy, double positionFactor,
+                          CRcShearRebarData& work) {
     double sigmaCa = 0.0, sigmaCaN = 0.0, sigmaSa = 0.0, sigmaSaC = 0.0;
     member.GetAllowableStresses(caseForces, sigmaCa, sigmaCaN, sigmaSa, sigmaSaC);
+    const bool level1 = sigmaSy < 0.0;
+    const double caseFactor = caseForces.m_dCaseFactor > 0.0 ? caseForces.m_dCaseFactor : 1.0;
+    work.m_dAllowFactor = (level1 ? caseFactor : 1.0) * positionFactor;
     work.m_dSigmaSa = sigmaSy >= 0.0 ? sigmaSy : sigmaSa;
     work.m_dM = caseForces.m_dMx;
     work.m_dN = 0.0;
@@ -44,6 +52,12 @@ void LoadFootingShearCase(const CRcMember& member, const CForceList& caseForces,
 }
 
 }  // namespace
+
+void SetDeepBeamSpans(double overhang, double endThickness, double outerPileRow, double& a1, double& a2) {
+    const double u = LengthPerMetre();
+    a1 = std::max(overhang * u - endThickness / 2.0, 0.0);
+    a2 = outerPileRow > 0.0 ? outerPileRow * u : 0.0;
+}
 
 int CheckFootingPositionShear(CRcMember& member, CRcPosition& position, int side, const FootingShearInputs& inputs,
                               int silent, bool level1) {
@@ -61,13 +75,15 @@ int CheckFootingPositionShear(CRcMember& member, CRcPosition& position, int side
     work.m_dCover = position.m_dH - inputs.d;
     work.m_dDo = inputs.d;
     work.m_dA = inputs.spanA;
+    work.m_dA1 = inputs.spanA1;
+    work.m_dA2 = inputs.spanA2;
     work.m_nShearSpan = inputs.noCorrection ? 0 : 1;
     work.m_nLeverLimit = inputs.spanLimit ? 1 : 0;
     work.m_dAs = inputs.as;
     work.m_dPt = inputs.as / (position.m_dB * inputs.d) * 100.0;
     position.SetBarRatio(work.m_dPt);
     work.m_dEdgeValues = {std::atan(position.GetSlopeLower()), std::atan(position.GetSlopeUpper())};
-    work.m_dAllowFactor = position.GetIncreaseFactor() > 0.0 ? position.GetIncreaseFactor() : 1.0;
+    const double positionFactor = position.GetIncreaseFactor() > 0.0 ? position.GetIncreaseFactor() : 1.0;
     work.m_pArrangement = stirrups;
     const double sigmaSy = member.m_material.m_rebarAllow.GetValue(kFootingShearYieldKind);
 
@@ -89,7 +105,7 @@ int CheckFootingPositionShear(CRcMember& member, CRcPosition& position, int side
         result->SetShear(std::fabs(caseForces->m_dV));
         position.AddResult(std::move(made));
         if (!FootingShearTensionOnSide(side, result->GetSignValue())) continue;
-        LoadFootingShearCase(member, *caseForces, level1 ? -1.0 : sigmaSy, work);
+        LoadFootingShearCase(member, *caseForces, level1 ? -1.0 : sigmaSy, positionFactor, work);
         // Every level-2 case is seismic: from the third edition on its concrete takes τc on either
         // inertia side. The start side is stored as direction 0, which the shear routine would read
         // as an ordinary case and give τa1.
@@ -124,7 +140,7 @@ int CheckFootingPositionShear(CRcMember& member, CRcPosition& position, int side
         if (result == nullptr) return 0;
         result->SetCalculated(0);
         if (!FootingShearTensionOnSide(side, result->GetSignValue())) continue;
-        LoadFootingShearCase(member, *caseForces, level1 ? -1.0 : sigmaSy, work);
+        LoadFootingShearCase(member, *caseForces, level1 ? -1.0 : sigmaSy, positionFactor, work);
         result->m_dAw = stirrups->m_dAw;
         if (work.CalcShearRebar(member, &values, result, 1) == 0) {
             ReportFootingShearFailure(inputs, "せん断に対する照査に失敗しました", silent);

@@ -21,6 +21,11 @@ struct FootingShearInputs {
     double as = 0.0;
     // Shear span (section units; negative: not given), without the span correction, with the limit.
     double spanA = 0.0;
+    // Before the third edition the deep-beam factor α = 3 − a/do takes a = the larger of a1 (the
+    // length from the face to the footing end less half the end thickness) and a2 (to the outermost
+    // pile row; 0 when none). Left 0, α would be 2 and τa1 twice the allowable.
+    double spanA1 = 0.0;
+    double spanA2 = 0.0;
     bool noCorrection = false;
     bool spanLimit = true;
     // The forces of every case at the position (tables and sums) and the moments that decide which
@@ -34,6 +39,11 @@ struct FootingShearInputs {
     // bars cannot be designed, "せん断に対する照査に失敗しました" when the verdict loop fails.
     std::function<void(const char* text)> report;
 };
+
+// The deep-beam span candidates of the older editions (section units): a1 = L·u − d2/2 with L the
+// overhang from the face to the footing end (m) and d2 the thickness at the end, a2 = w·u with w the
+// distance from the face to the outermost pile row (m; 0 for a direct foundation, then a2 = 0).
+void SetDeepBeamSpans(double overhang, double endThickness, double outerPileRow, double& a1, double& a2);
 
 // The check at level 1 (τm against τa1/τa2 and the stirrups) or level 2 (the shear capacity against
 // the shear, the bars' yield strength in place of σsa). The position's results are made anew. 0 when

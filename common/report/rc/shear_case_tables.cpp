@@ -56,7 +56,7 @@ bool ShearCaseTables::FootingTableSpanRows(int side) const {
 
 int ShearCaseTables::FillShearCaseRows(CPrintTable& table, int firstRow, const CRcResultRootBase& position,
                                        const CRcShearStArrInfo* arrangement, int firstCase, int lastCase,
-                                       bool allowSpanRows, bool spanRows) const {
+                                       bool allowSpanRows, bool spanRows, bool deepBeamTaken) const {
     const bool span = allowSpanRows && spanRows;
     const bool newer = IsNewerEdition();
     enum Quantity { M, S, Sh, B, D, TauM, Do, A, Alpha, Ce, Cpt, Cdc, Cds, TauA1, TauA2, SigmaSa, Aw, Awn, Verdict };
@@ -114,7 +114,9 @@ int ShearCaseTables::FillShearCaseRows(CPrintTable& table, int firstRow, const C
             case TauM: SetValue(table, row, column, StressFormat(), v.m_dTauM); break;
             case Do: SetValue(table, row, column, LengthFormat(), v.m_dDo); break;
             case A:
-                if (!newer)
+                if (!newer && !deepBeamTaken)
+                    SetWord(table, row, column, "-");
+                else if (!newer)
                     SetValue(table, row, column, LengthFormat(), std::max(v.m_dA2OrCdsRaw, v.m_dA1OrCdcRaw));
                 else if (v.m_dA > 0.0)
                     SetValue(table, row, column, LengthFormat(), v.m_dA);
@@ -122,6 +124,11 @@ int ShearCaseTables::FillShearCaseRows(CPrintTable& table, int firstRow, const C
                     SetWord(table, row, column, "-");
                 break;
             case Alpha:
+                if (!deepBeamTaken)
+                    SetWord(table, row, column, "-");
+                else
+                    SetValue(table, row, column, "%10.3f", v.m_dAlphaOrCdc);
+                break;
             case Cdc: SetValue(table, row, column, "%10.3f", v.m_dAlphaOrCdc); break;
             case Ce: SetValue(table, row, column, "%10.3f", v.m_dCe); break;
             case Cpt: SetValue(table, row, column, "%10.3f", v.m_dCpt); break;
@@ -162,7 +169,9 @@ int ShearCaseTables::PrintShearCaseTable(graphics::DrawingSurface* surface, grap
     const char* captions[] = {"荷重ｹｰｽ名", "慣性力の方向", "浮力"};
     for (int r = 1; r <= 3; ++r) table->SetCell(r, 1, captions[r - 1], cell::kLeftMiddle | cell::kMergeRight);
     for (int r = 0; r <= 3; ++r) table->SetCell(r, 2, "", cell::kDefault | cell::kMergeRight);
-    if (!FillShearCaseRows(*table, 4, *checkPosition, bars, firstCase, lastCase, true, spanRows)) return -1;
+    if (!FillShearCaseRows(*table, 4, *checkPosition, bars, firstCase, lastCase, true, spanRows,
+                           FootingTakesDeepBeamFactor(side)))
+        return -1;
 
     const int direction = section < 2 ? 0 : 1;
     for (int k = firstCase; k <= lastCase; ++k) {

@@ -23,10 +23,12 @@ public:
     // rows.
     static int GetShearRowCount(bool spanRows);
     // The quantity rows from firstRow for cases first..last (case k in column 4 + k − first); the
-    // shear-span rows only with both flags. 1, or 0 when a case has no stored result.
+    // shear-span rows only with both flags. Before H8 a table whose check takes no deep-beam factor
+    // (deepBeamTaken false: the lower bars) prints "-" for a and α. 1, or 0 when a case has no
+    // stored result.
     int FillShearCaseRows(CPrintTable& table, int firstRow, const CRcResultRootBase& position,
                           const CRcShearStArrInfo* arrangement, int firstCase, int lastCase, bool allowSpanRows,
-                          bool spanRows) const;
+                          bool spanRows, bool deepBeamTaken = true) const;
     // The footing's level-1 shear table of a check position (null: −1) of section and side, with
     // the span rows by FootingTableSpanRows; the cases' names from the list along the bridge axis (sections 0, 1) or across it (2, 3).
     int PrintShearCaseTable(graphics::DrawingSurface* surface, graphics::Point& position,
@@ -40,6 +42,9 @@ public:
     // The span rows of the footing's table of the side: where they apply, and before H8 on the
     // upper side (side 0) always, where the check takes the deep-beam factor α whatever the option.
     bool FootingTableSpanRows(int side) const;
+    // Before H8 the footing's check takes the deep-beam factor α on the upper bars (side 0) only:
+    // both programs' runs leave the lower bars without the span correction.
+    static bool FootingTakesDeepBeamFactor(int side) { return side == 0; }
 
     // Case columns beside 31 blanks of captions (the column's and the wall's tables); at least 1.
     static int CaseColumnsPerLine(int bodyWidth, int blank, int x) {

@@ -2,6 +2,8 @@
 
 #include "common/report/rc/shear_write_up.h"
 
+#include "common/report/rc/shear_case_tables.h"
+
 #include "common/model/globals.h"
 #include "common/rc/check/rc_shear_answer.h"
 #include "common/rc/positions/shear_check_position.h"
@@ -77,9 +79,16 @@ int ShearWriteUp::PrintShearSpanIncreaseFactor(graphics::DrawingSurface* surface
             result = SpanResult(index1, index2, positionIndex, beam);
             if (result == nullptr) return 0;
         }
+        // The footing's lower bars take no deep-beam factor before H8: their α, a, a1 and a2 were
+        // never worked out.
+        const bool taken = beam || ShearCaseTables::FootingTakesDeepBeamFactor(index2);
         auto value = [&](const char* format, double v) {
             if (result == nullptr) return std::string();
-            return result->IsCalculated() ? Number(format, v) : std::string("-");
+            return result->IsCalculated() && taken ? Number(format, v) : std::string("-");
+        };
+        auto depth = [&](double v) {
+            if (result == nullptr) return std::string();
+            return result->IsCalculated() ? Number(LengthFormat(), v) : std::string("-");
         };
         Heading(surface, at, "■ディープビームによる割増し", 2);
         Formula(surface, at, true, 2 * Pitch(),
@@ -98,9 +107,9 @@ int ShearWriteUp::PrintShearSpanIncreaseFactor(graphics::DrawingSurface* surface
                 {"@RD[ａ][1]", beam ? "壁前面より、梁端部までの長さから" : "壁前面より、フーチング端部までの長さから", "", -1},
                 {"", "@RD[ｄ][2]/2を差し引いた値", value(LengthFormat(), result ? result->m_dA1OrCdcRaw : 0.0), 4},
                 {"@RD[ａ][2]", beam ? "壁前面より最外支承位置までの長さ" : "壁前面より最外杭列中心までの長さ",
-                 a2 > 0.0 || (result && !result->IsCalculated()) ? value(LengthFormat(), a2) : std::string(), 4},
+                 a2 > 0.0 || (result && (!result->IsCalculated() || !taken)) ? value(LengthFormat(), a2) : std::string(), 4},
                 {"@RD[ｄ][o]", beam ? "壁前面における梁の有効高" : "壁前面におけるフーチングの有効高",
-                 value(LengthFormat(), result ? result->m_dDo : 0.0), 4},
+                 depth(result ? result->m_dDo : 0.0), 4},
                 // The result keeps no member-end thickness: d2 is named without a value.
                 {"@RD[ｄ][2]", beam ? "梁端部の梁厚" : "フーチング端部のフーチング厚", "", 4}});
         position = surface ? at : start;

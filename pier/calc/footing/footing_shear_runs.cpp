@@ -42,6 +42,7 @@ constexpr double kShearSpanTolerance = 0.00001;
 // The shear span inputs of a position by the edition and the foundation.
 struct ShearSpanSetup {
     double a = 0.0;           // shear span (section units); negative: not given
+    double a1 = 0.0, a2 = 0.0; // before the third edition, the deep-beam span's two candidates
     bool noCorrection = false;
     bool spanLimit = true;
 };
@@ -91,6 +92,11 @@ ShearSpanSetup SetUpShearSpan(const CTarvoPCalc& model, int section, int side, c
         span.a = std::clamp(d / u, 0.0, halfColumn) * u;
     } else if (edition < 4 && (side == 0 || edition == 3)) {
         span.noCorrection = false;
+    }
+    if (edition < 3) {
+        // span.a is here the footing's thickness at its end, d2.
+        const double outerRow = model.GetFoundationType() == 0 ? 0.0 : GetOuterPileRowDistance(model, section);
+        SetDeepBeamSpans(overhang, span.a, outerRow, span.a1, span.a2);
     }
     return span;
 }
@@ -143,6 +149,8 @@ int RunPositionShear(CTarvoPCalc& model, int section, int side, CRcPosition& pos
     inputs.d = bars.d;
     inputs.as = bars.as;
     inputs.spanA = span.a;
+    inputs.spanA1 = span.a1;
+    inputs.spanA2 = span.a2;
     inputs.noCorrection = span.noCorrection;
     inputs.spanLimit = span.spanLimit;
     inputs.tables = &tables;

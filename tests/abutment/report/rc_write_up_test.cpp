@@ -608,6 +608,7 @@ TEST_F(AbutmentRcWriteUp, ShearSpanBlocksOfTheFootingBySideEditionAndOption) {
         r.m_dA = 1200.0;
         r.m_dAlphaOrCdc = 1.5;
         r.m_dA1OrCdcRaw = 1200.0;
+        r.m_dAGoverning = 1200.0;
         r.m_dA2OrCdsRaw = 0.0;  // a2 ≤ 0: its value left empty, its unit kept
     }
     const auto heights = [&](int side) {
@@ -635,13 +636,23 @@ TEST_F(AbutmentRcWriteUp, ShearSpanBlocksOfTheFootingBySideEditionAndOption) {
     EXPECT_EQ(heights(1), (std::vector<int>{0, 0, 0}));
     SetSpanOption(true);
     EXPECT_EQ(heights(1), (std::vector<int>{13, 0, 0}));  // the α form only
-    Draw([&](S* s, P& p) { return shear.PrintShearSpanIncreaseFactor(s, p, 0, 1, 0, false); });
-    const RcGrab::Grid& legend = grab.tables.back();
+    // The upper bars take α: its values print.
+    Draw([&](S* s, P& p) { return shear.PrintShearSpanIncreaseFactor(s, p, 0, 0, 0, false); });
+    const RcGrab::Grid legend = grab.tables.back();
     ASSERT_EQ(legend.rows, 7);
     EXPECT_EQ(legend.Text(4, 1), "@RD[ａ][2]");
     EXPECT_EQ(legend.Text(4, 4), "");
     EXPECT_FALSE(legend.Text(4, 5).empty());
     EXPECT_EQ(legend.Text(0, 4), "1.500");
+    EXPECT_EQ(legend.Text(1, 4), "1200.0");
+    // The lower bars take none before H8 (their run leaves the span correction off): α, a, a1
+    // and a2 print "-", do its value.
+    Draw([&](S* s, P& p) { return shear.PrintShearSpanIncreaseFactor(s, p, 0, 1, 0, false); });
+    const RcGrab::Grid& lowerLegend = grab.tables.back();
+    ASSERT_EQ(lowerLegend.rows, 7);
+    for (int row : {0, 1, 3, 4})
+        EXPECT_EQ(lowerLegend.Text(row, 4), "-") << "row " << row << ": a deep-beam value the lower bars never took";
+    EXPECT_EQ(lowerLegend.Text(5, 4), "900.0");
 }
 
 TEST_F(AbutmentRcWriteUp, DiagonalBarsAndTheCapacityCheckByHand) {

@@ -4,6 +4,7 @@
 
 #include "abutment/calc/footing/footing_check_runs.h"
 #include "abutment/calc/positions/footing_check_roots.h"
+#include "abutment/calc/positions/footing_check_geometry.h"
 #include "abutment/calc/support/small_abutments.h"
 #include "abutment/calc/stability/post_load_steps.h"
 #include "abutment/model/footing/footing_option.h"
@@ -26,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace abutment::calc {
@@ -214,6 +217,60 @@ TEST(FootingPileShear, Level2VerticalOnlyOptionLeavesThePileHeadMomentsOut) {
     }
     EXPECT_NEAR(moment[0] - moment[1], 15.0, 1e-6);
     EXPECT_TRUE(messages.Shown().empty());
+}
+
+
+// Before the third edition the upper bars' τa1 takes the deep-beam factor α = 3 − a/do (1 ≦ α ≦ 2)
+// with a the larger of a1 = L − d2/2 and a2, the distance to the outermost pile row. On the heel on
+// piles (the wall face position: H 1000, d 900 mm; heel L from the face, the row at 0.8 m):
+// a1 = L·1000 − 500, a2 = 800 mm. Handed neither, the check took a = 0 and α = 2, doubling τa1.
+TEST(FootingPileShear, TheOlderEditionsDeepBeamFactorTakesTheLargerOfItsTwoSpans) {
+    test_support::GlobalsScope globals;
+    g_UnitSystem = 1;
+    rc_test::SteelBarTableScope steelBars{{}};
+    ASSERT_EQ(LoadSteelBarTable(), 1);
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scopedMessages(messages);
+    FootingBarsScript bars;
+    ScopedRcArrangeChooser scopedBars(bars);
+    NoStirrupDialog dialogs;
+    ScopedFootingCheckDialogs scopedDialogs(dialogs);
+
+    auto model = MakePileHeel(0.0, 0.0);
+    g_CodeEdition = 2;
+    const double heel = GetFootingEdgeDistance(*model, 0);
+    // Before the fourth edition the upper bars' shear takes its depth at the face from the lower
+    // bars' position there: both sides' bending positions at the face.
+    for (int side : {0, 1}) {
+        CCheckPositionRoot& bendingRoot = *model->GetMomentCheckRoot(0, side);
+        CRcPosition& bending = AddHeelFacePosition(bendingRoot);
+        bending.m_dReference = 0.0;
+        bending.m_dY = 0.5;
+        bending.SetEnabled(1, 0);
+        ASSERT_EQ(CalcFootingBendingCheck(*model, 0, side, bending, &bendingRoot), 1) << "side " << side;
+        bendingRoot.CountActivePositions();
+    }
+    CRcPosition& shear = AddHeelFacePosition(*model->GetShearCheckRoot(0, 0));
+    shear.SetEnabled(1, 0);
+    ASSERT_EQ(CalcFootingShearCheck(*model, 0, 0, 0, shear, 1), 1);
+    ASSERT_GE(shear.GetResultCount(), 1u);
+    const auto* r = dynamic_cast<const CRcBeamShearResult*>(shear.GetResult(0, 0));
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->IsCalculated(), 1);
+    const double a1 = heel * 1000.0 - 1000.0 / 2.0, a2 = 800.0, a = std::max(a1, a2);
+    const double alpha = std::clamp(3.0 - a / 900.0, 1.0, 2.0);
+    EXPECT_NEAR(r->m_dA1OrCdcRaw, a1, 1e-6) << "a1 is not the heel length less half the end thickness";
+    EXPECT_NEAR(r->m_dA2OrCdsRaw, a2, 1e-6) << "a2 is not the distance to the outermost pile row";
+    EXPECT_NEAR(r->m_dAGoverning, a, 1e-6)
+        << "the deep-beam span a is not the larger of a1 and a2 (a left 0 gives α = 2, twice τa1)";
+    EXPECT_NEAR(r->m_dAlphaOrCdc, alpha, 1e-9);
+    const double tauA1 = model->GetFootingMemberRecord().m_material.m_concreteAllow.GetAllowableStress(2);
+    EXPECT_NEAR(r->m_dTauA1, std::round(alpha * tauA1 * 1000.0) / 1000.0, 1e-9);
+    // By hand: L 1.400 m, a1 = 1400 − 500 = 900.0, a2 = 800.0, a = 900.0 mm, α = 3 − 900/900 = 2.000,
+    // τa1 = 2.000·0.23 = 0.460 N/mm² (the first case is an ordinary one).
+    EXPECT_NEAR(heel, 1.4, 1e-9);
+    EXPECT_NEAR(r->m_dAGoverning, 900.0, 1e-6);
+    EXPECT_NEAR(r->m_dTauA1, 0.460, 1e-9);
 }
 
 }  // namespace

@@ -201,11 +201,13 @@ TEST_F(ShearWriteUpTest, ShearSpanBlocksFollowEditionSideAndOption) {
     }
 }
 
+// Before H8 the upper bars take the deep-beam factor: their block prints α, a, a1 and do.
 TEST_F(ShearWriteUpTest, DeepBeamAndSpanLegendsPrintTheirLengths) {
     Open(Fixture::DirectSi4);
-    const Found f = FirstShearPosition(1);
+    const Found f = FirstShearPosition(0);
     ASSERT_NE(f.position, nullptr);
     CRcShearAnswerInfo& r = Result(*f.position, 0);
+    r.SetCalculated(1);
     r.m_dDo = 1234.56;
     r.m_dA1OrCdcRaw = 800.0;
     r.m_dA2OrCdsRaw = 0.0;
@@ -228,6 +230,24 @@ TEST_F(ShearWriteUpTest, DeepBeamAndSpanLegendsPrintTheirLengths) {
     EXPECT_EQ(legend.Text(5, 4), "1234.6");
     EXPECT_EQ(legend.Text(6, 3), "フーチング端部のフーチング厚");
     EXPECT_EQ(dump.Tables().front().x, Mm(11.0));
+
+    // The lower bars take none: the same values planted there print "-" for α, a and a1, do as it is.
+    const Found lower = FirstShearPosition(1);
+    ASSERT_NE(lower.position, nullptr);
+    CRcShearAnswerInfo& l = Result(*lower.position, 0);
+    l.SetCalculated(1);
+    l.m_dDo = 1234.56;
+    l.m_dA1OrCdcRaw = l.m_dAGoverning = 800.0;
+    l.m_dAlphaOrCdc = 2.0;
+    Block([&](auto* s, auto& p) {
+        return blocks.PrintShearSpanIncreaseFactor(s, p, lower.section, lower.side, lower.index, false);
+    });
+    const DumpedTable& lowerLegend = dump.Tables().back();
+    ASSERT_EQ(lowerLegend.rows, 7);
+    EXPECT_EQ(lowerLegend.Text(0, 4), "-") << "the lower bars print an α their check never took";
+    EXPECT_EQ(lowerLegend.Text(1, 4), "-") << "the lower bars print a deep-beam span a";
+    EXPECT_EQ(lowerLegend.Text(3, 4), "-") << "the lower bars print an a1";
+    EXPECT_EQ(lowerLegend.Text(5, 4), "1234.6");
 
     g_CodeEdition = 4;
     const auto span = [&](auto* s, auto& p) { return blocks.PrintShearSpanLegend(s, p, f.section, f.side, f.index); };

@@ -21,6 +21,7 @@
 #include "common/rc/positions/check_position_root.h"
 #include "common/rc/positions/rc_position.h"
 #include "pier/calc/footing/footing_check_access.h"
+#include "pier/calc/footing/footing_section_geometry.h"
 #include "pier/model/beam/pier_beam_info.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/column/level2/column_eq_direction_info.h"
@@ -1032,11 +1033,11 @@ TEST_P(PrintedValues, TheFootingsLevel2ShearTablesPrintFactorsThatGiveTheirConcr
 //   τa1 = Ce·Cpt·Cdc·τc                         in a seismic or increased one (from the third edition
 //                                               on),
 // on the footing's entered concrete allowables (a factor the edition does not print counts 1; k the
-// increase of the load case the column belongs to). Before the third edition every case takes
-// α·k·τa1' with k the check position's own factor (1.5·τa1' when the case is marked increased), and
-// on the upper bars, where the check always takes the deep-beam factor, the printed a and do give the
-// printed α = 3 − a/do (1 ≦ α ≦ 2). Each printed figure is rounded to its last digit: within 0.6 %
-// and the last digit.
+// increase of the load case the column belongs to, 1.5 in a seismic case before the third edition,
+// times the check position's own factor K). Before the third edition on the upper bars, where the
+// check always takes the deep-beam factor, the printed a and do give the printed α = 3 − a/do
+// (1 ≦ α ≦ 2), and a is never 0 (a = 0 would double τa1); the lower bars take no α and print "-"
+// for a and α. Each printed figure is rounded to its last digit: within 0.6 % and the last digit.
 TEST_P(PrintedValues, TheFootingsLevel1ShearTablesPrintRowsThatGiveTheirStressAndAllowable) {
     PrintedChapter printed(bench.document, 6);
     ASSERT_GT(printed.Pages(), 0);
@@ -1093,19 +1094,30 @@ TEST_P(PrintedValues, TheFootingsLevel1ShearTablesPrintRowsThatGiveTheirStressAn
                     ASSERT_NE(stability, nullptr) << block << " case " << c + 1;
                     const CTarvoCalcCaseBase* loadCase = Model().GetCalcCase(direction, stability->GetCaseIndex());
                     ASSERT_NE(loadCase, nullptr) << block << " case " << c + 1;
-                    const double k = loadCase->m_dIncreaseFactor > 0.0 ? loadCase->m_dIncreaseFactor : 1.0;
+                    const double own = p->GetIncreaseFactor() > 0.0 ? p->GetIncreaseFactor() : 1.0;
+                    const double k = (loadCase->m_dIncreaseFactor > 0.0 ? loadCase->m_dIncreaseFactor : 1.0) * own;
                     double base = k * tauA1Entered;
                     if (IsNewerEdition() && (r->m_nIncrease != 0 || r->GetInertiaDirection() != 0))
                         base = tauCEntered;
                     if (!IsNewerEdition()) {
-                        const double own = p->GetIncreaseFactor() > 0.0 ? p->GetIncreaseFactor() : 1.0;
-                        base = (r->m_nIncrease != 0 ? 1.5 : own) * tauA1Entered;
+                        if (r->m_nIncrease != 0) base = 1.5 * tauA1Entered;
+                        if (side != 0) {
+                            EXPECT_TRUE(alpha.empty() || (alpha.size() > c + 1 && alpha[c + 1] == "-"))
+                                << block << " case " << c + 1
+                                << ": the lower bars take no deep-beam factor, yet an α is printed";
+                            EXPECT_TRUE(span.empty() || (span.size() > c && span[c] == "-"))
+                                << block << " case " << c + 1
+                                << ": the lower bars take no deep-beam span, yet an a is printed";
+                        }
                         if (side == 0) {
                             double a = 0.0, dO = 0.0, printedAlpha = 0.0;
                             ASSERT_TRUE(number(span, c, a) && number(depthAtFace, c, dO) &&
                                         number(alpha, c + 1, printedAlpha))
                                 << block << " case " << c + 1
                                 << ": the deep-beam factor α the upper bars take is not printed with its a and do";
+                            EXPECT_GT(a, 0.0) << block << " case " << c + 1
+                                              << ": the deep-beam span a is 0 (a1 and a2 never handed to the "
+                                                 "check), so α = 2 doubles τa1";
                             const double byFormula = 2.0 * dO >= a ? std::clamp(3.0 - a / dO, 1.0, 2.0) : 1.0;
                             EXPECT_NEAR(printedAlpha, byFormula, 0.0006)
                                 << block << " case " << c + 1 << ": the printed α is not 3 − a/do of the printed a and do";
@@ -1114,7 +1126,8 @@ TEST_P(PrintedValues, TheFootingsLevel1ShearTablesPrintRowsThatGiveTheirStressAn
                     const double expected = factors * base;
                     EXPECT_NEAR(ta, expected, 0.006 * expected + 0.0006 + 0.006 * (g_UnitSystem == 0))
                         << block << " case " << c + 1
-                        << ": the printed Ce, Cpt, Cdc (α) on the concrete's allowable do not give the printed τa1";
+                        << ": the printed Ce, Cpt, Cdc (α) on the concrete's allowable times the case's increase k = "
+                        << k << " do not give the printed τa1";
                     if (GetParam() == Fixture::DirectSi4 && section == 0 && side == 1 && i == 0 && c < 2) {
                         // By hand, A-A lower bars at the column face (b 6000, d 1400; Ce 0.940, Cpt 0.987,
                         // Cdc 1.000): case 1 ordinary, Sh 1780.6 kN: τm = 1780.6·1000/(6000·1400) = 0.212,
@@ -1126,13 +1139,17 @@ TEST_P(PrintedValues, TheFootingsLevel1ShearTablesPrintRowsThatGiveTheirStressAn
                     }
                     if (GetParam() == Fixture::DirectGravity2 && section == 1 && side == 0 && i == 0 && c == 1) {
                         // By hand, B-B upper bars at the column face (b 600, d 140 cm), case 2 seismic,
-                        // Sh 16.62 tf: τm = 16.62·1000/(600·140) = 0.198 → 0.20 kgf/cm²; the run hands
-                        // the older span candidates a1, a2 as 0, so a = 0 and α = 3 − 0/140 = 3 → 2.000;
-                        // τa1 = 2.000·3.90 = 7.80 kgf/cm².
+                        // Sh 16.62 tf: τm = 16.62·1000/(600·140) = 0.198 → 0.20 kgf/cm². The footing runs
+                        // L = 3.000 m beyond the column face and is d2 = 150 cm thick: a1 = 300 − 150/2 =
+                        // 225.0 cm, a2 = 0 (no piles), a = 225.0; α = 3 − 225/140 = 1.393; the seismic
+                        // case raises τa1' by 1.5: τa1 = 1.3929·1.5·3.90 = 8.148 → 8.15 kgf/cm² (with
+                        // a left 0 the check took α = 2 and printed 7.80 with τa1' unraised).
                         EXPECT_NEAR(tm, 0.20, 1e-9) << "τm by hand";
-                        EXPECT_NEAR(ta, 7.80, 1e-9) << "τa1 by hand";
-                        double printedAlpha = 0.0;
-                        EXPECT_TRUE(number(alpha, c + 1, printedAlpha) && printedAlpha == 2.0) << "α by hand";
+                        EXPECT_NEAR(ta, 8.15, 1e-9) << "τa1 by hand";
+                        double printedAlpha = 0.0, printedA = 0.0;
+                        EXPECT_TRUE(number(alpha, c + 1, printedAlpha) && printedAlpha == 1.393) << "α by hand";
+                        EXPECT_TRUE(number(span, c, printedA) && printedA == 225.0)
+                            << "a by hand: a1 = L − d2/2 = 300 − 75 = 225.0 cm";
                     }
                     ++worked;
                 }
