@@ -686,7 +686,25 @@ TEST_P(PrintedValues, TheColumnsResistingShearTablesAddUpTheirShares) {
     EXPECT_GT(tables, 0) << "no resisting shear table printed";
 }
 
+// The coefficient c of the concrete's flexural tensile strength σbt = c·σck^(2/3) by the member's
+// minimum-rebar standard and the edition (SI / gravitational units).
+double SigmaBtCoefficient(int standard) {
+    const bool si = g_UnitSystem != 0;
+    switch (standard) {
+    case 1:
+    case 2: return si ? 0.46 : 1.0;
+    case 3: return si ? 0.42 : 0.9;
+    case 4: return si ? 0.23 : 0.5;
+    default:
+        if (g_CodeEdition == 0) return si ? 0.46 : 1.0;
+        if (g_CodeEdition <= 2) return si ? 0.42 : 0.9;
+        return si ? 0.23 : 0.5;
+    }
+}
+
 // The minimum-rebar blocks (cap beam, column and footing chapters at level 1): in every case column
+// the printed σbt is c·σck^(2/3) of the printed σck with c by the member's minimum-rebar standard and
+// the edition (0.23 SI from H8 under the road-bridge rule, 0.42 under standard 3, …); and
 // the printed Zc and σbt give the printed cracking moment Mc = σbt·Zc (N/mm²·m³ → kN·m, kgf/cm²·m³ →
 // tf·m) and 1.7Md is 1.7 times the printed Md (where the rule prints it). By hand on direct_si_ed4, the cap beam's first block (σck 24, Zc 1.4838 m³, Md 2462.2 kN·m): σbt =
 // 0.23·24^(2/3) = 1.9137 → 1.914, Mc = 1.9137·1.4838·1000 = 2839.5 (2839.4 printed from the unrounded
@@ -721,7 +739,16 @@ TEST_P(PrintedValues, TheMinimumRebarBlocksPrintTheCrackingMomentOfTheirPrintedS
                         zc.size() == mc.size() && (!withMd17 || md17.size() == mc.size()))
                 << "the block's rows print different numbers of cases: Md " << mdRow.size() << ", σck " << sck.size()
                 << ", σbt " << sbt.size() << ", Zc " << zc.size() << ", Mc " << mc.size() << ", 1.7Md " << md17.size();
+            const CRcMember& member = chapter == 3   ? Model().GetBeamInfo().m_member
+                                      : chapter == 4 ? Model().GetColumnInfo().m_member
+                                                     : Model().GetFootingMember();
+            const double c = SigmaBtCoefficient(member.m_material.m_nMinRebarStandard);
             for (std::size_t k = 0; k < mc.size(); ++k) {
+                const double expectedSbt = c * std::pow(sck[k], 2.0 / 3.0);
+                EXPECT_NEAR(sbt[k], expectedSbt, 0.0006 * expectedSbt + 0.0006 + 0.06 * (g_UnitSystem == 0))
+                    << "case " << k + 1 << ": σbt is not " << c << "·σck^(2/3) of the printed σck " << sck[k]
+                    << " (minimum-rebar standard " << member.m_material.m_nMinRebarStandard << ", edition "
+                    << g_CodeEdition << ")";
                 const double expectedMc = sbt[k] * zc[k] * perUnit;
                 EXPECT_NEAR(mc[k], expectedMc, 0.0006 * expectedMc + 0.06)
                     << "case " << k + 1 << ": Mc is not σbt·Zc of the printed values (" << expectedMc << ")";
@@ -734,10 +761,16 @@ TEST_P(PrintedValues, TheMinimumRebarBlocksPrintTheCrackingMomentOfTheirPrintedS
                 EXPECT_TRUE(withMd17 && md17[0] == 4185.7) << "1.7Md by hand";
                 handWorked = true;
             }
+            if (GetParam() == Fixture::PileSi4 && chapter == 3 && blocks == 0) {
+                // The pile fixtures' members take minimum-rebar standard 3: σbt = 0.42·24^(2/3) =
+                // 0.42·8.3203 = 3.4945 → 3.495 N/mm².
+                EXPECT_DOUBLE_EQ(sbt[0], 3.495) << "σbt by hand (standard 3)";
+                handWorked = true;
+            }
             ++blocks;
         }
     }
-    if (GetParam() == Fixture::DirectSi4) {
+    if (GetParam() == Fixture::DirectSi4 || GetParam() == Fixture::PileSi4) {
         EXPECT_GT(blocks, 0) << "no minimum-rebar block printed";
         EXPECT_TRUE(handWorked) << "the hand-worked block not printed";
     }
