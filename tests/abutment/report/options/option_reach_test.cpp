@@ -500,6 +500,13 @@ void ShortWallWithShearBars(CTarvoACalc& m) {
     abutment_wall_fixtures::AddWallHoopRange(m.GetWallInfo(), "D16", 198.6, 2, 300.0);
 }
 
+// The short wall with diagonal bars whose concrete is allowed τa1 = 0.010 N/mm² only (an entered
+// allowable), so that τm exceeds τa1 and the bars must carry Sh − Sc: the required Awn prints.
+void ShortWallCarryingItsShearOnBars(CTarvoACalc& m) {
+    ShortWallWithShearBars(m);
+    m.GetWallInfo().m_member.m_material.m_concreteAllow.SetAllowableStress(2, 0.010);
+}
+
 const std::vector<OptionRow>& WallOptionRows() {
     static const std::vector<OptionRow> rows = {
         Wall("軸圧縮力による補正 (行う)", [](auto& w) { w.m_nAxialCorrection = 1; }),
@@ -519,6 +526,18 @@ const std::vector<OptionRow>& WallOptionRows() {
             return row;
         }(),
         Wall("d/1.15と橋脚高の比較 (行わない)", [](auto& w) { w.m_nCompareHeight = 0; }, {kInput, kConditions}),
+        // On the short wall whose concrete carries τa1 = Cc·0.010 = 0.929·0.010 → 0.009 N/mm² only,
+        // the ordinary case's bars carry Sh − Sc: at the base Sc = 0.009·1000·1600 = 14.4 kN,
+        // Sh' = 35.0 − 14.4 = 20.6 kN; at the second position Sh' = 17.6 − 14.4 = 3.2 kN.
+        // Awn = t·Sh'·1000/(σsa·Cds·z), t = s = 300 mm (θ 90°), σsa 180, Cds 1.0:
+        //   比較する (saved), z = a = 1000 mm:   300·20600/(180·1000) = 34.3, 300·3200/(180·1000) = 5.3;
+        //   比較しない, z = 1600/1.15 = 1391.3: 300·20600/(180·1391.3) = 24.7, 3.8 mm².
+        [] {
+            OptionRow row = Wall("d/1.15と橋脚高の比較 (行わない, a short wall carrying its shear on bars)",
+                                 [](auto& w) { w.m_nCompareHeight = 0; }, {kWall}, ShortWallCarryingItsShearOnBars);
+            row.handWorked = "必要鉄筋量|Ａ|wn|mm|2|24.7|3.8";
+            return row;
+        }(),
         Wall("曲げﾓｰﾒﾝﾄの算出方法 (Ho 3.0 m)",
              [](auto& w) {
                  w.m_nMomentMethod = 1;
@@ -766,4 +785,3 @@ TEST(AbutmentOptionReach, ParapetOptions) {
 
 }  // namespace
 }  // namespace abutment_option_reach_test
-
