@@ -63,6 +63,18 @@ public:
     int ConfirmStirrups(StirrupChoice&) override { return 1; }
 };
 
+// The steel-bar table, a message recorder and the stand-ins for the bar and stirrup dialogs of a
+// quiet check run.
+struct QuietShearRun {
+    rc_test::SteelBarTableScope steelBars{{}};
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scopedMessages{messages};
+    FootingBarsScript bars;
+    ScopedRcArrangeChooser scopedBars{bars};
+    NoStirrupDialog dialogs;
+    ScopedFootingCheckDialogs scopedDialogs{dialogs};
+};
+
 // By hand, the upper bars at the wall face (moments about the collection height 0.5 m):
 //   vertical reactions D = 3·100 = 300 kN at 0.8 m: 240 kN·m;
 //   pile heads (section A-A, s = -1): MT = s·3·mp; with mp = 5: -15 kN·m, the row's moment 225;
@@ -76,14 +88,8 @@ TEST(FootingPileShear, Level1VerticalOnlyOptionLeavesThePileHeadForcesOut) {
     test_support::GlobalsScope globals;
     g_UnitSystem = 1;
     g_CodeEdition = 4;
-    rc_test::SteelBarTableScope steelBars{{}};
+    QuietShearRun run;
     ASSERT_EQ(LoadSteelBarTable(), 1);
-    platform::RecordingMessageService messages;
-    platform::ScopedMessageService scopedMessages(messages);
-    FootingBarsScript bars;
-    ScopedRcArrangeChooser scopedBars(bars);
-    NoStirrupDialog dialogs;
-    ScopedFootingCheckDialogs scopedDialogs(dialogs);
 
     const struct {
         const char* what;
@@ -156,7 +162,7 @@ TEST(FootingPileShear, Level1VerticalOnlyOptionLeavesThePileHeadForcesOut) {
             EXPECT_NEAR(piles->m_dMx, c.shearPileM, 1e-6);
         }
     }
-    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_TRUE(run.messages.Shown().empty());
 }
 
 
@@ -227,14 +233,8 @@ TEST(FootingPileShear, Level2VerticalOnlyOptionLeavesThePileHeadMomentsOut) {
 TEST(FootingPileShear, TheOlderEditionsDeepBeamFactorTakesTheLargerOfItsTwoSpans) {
     test_support::GlobalsScope globals;
     g_UnitSystem = 1;
-    rc_test::SteelBarTableScope steelBars{{}};
+    QuietShearRun run;
     ASSERT_EQ(LoadSteelBarTable(), 1);
-    platform::RecordingMessageService messages;
-    platform::ScopedMessageService scopedMessages(messages);
-    FootingBarsScript bars;
-    ScopedRcArrangeChooser scopedBars(bars);
-    NoStirrupDialog dialogs;
-    ScopedFootingCheckDialogs scopedDialogs(dialogs);
 
     auto model = MakePileHeel(0.0, 0.0);
     g_CodeEdition = 2;
