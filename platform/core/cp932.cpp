@@ -10,9 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
-// The code tables come from glibc's "CP932" converter, read once into memory. Decoding and the
-// encoding of every character that CP932 can hold are then table look-ups, so the converter's state
-// is never shared between threads.
+// The code tables are glibc's "CP932" converter's, compiled in (cp932_decode_table.inc, written by
+// tools/generate_cp932_table.py: asking the converter for each code took a fortieth of a start) and
+// set up in memory on first use. Decoding and the encoding of every character that CP932 can hold
+// are then table look-ups, so the converter's state is never shared between threads.
 //
 // Several characters have two or three CP932 codes: JIS X 0208 row 2 and NEC row 13 share ≒ ≡ ∫ √ ⊥
 // ∠ ∵ ∩ ∪; NEC row 13 and the IBM extensions share Ⅰ-Ⅹ № ℡ ㈱ (and ∵); the NEC-selected IBM
@@ -28,6 +29,8 @@ namespace {
 
 constexpr char32_t kNone = 0xFFFFFFFF;     // table hole: not a code point
 constexpr char32_t kRawByteBase = 0xF700;  // U+F700 + byte keeps a byte that is not CP932
+
+#include "platform/core/cp932_decode_table.inc"
 
 constexpr bool IsLead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 constexpr bool IsTrail(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
@@ -90,30 +93,17 @@ struct Tables {
     }
 
     Tables() : twoByte(0x8000, kNone) {
-        single.fill(kNone);
-        IconvHandle decoder("UTF-32LE", "CP932");
-        auto decode = [&](std::string_view bytes) -> char32_t {
-            const std::optional<std::string> out = decoder.Convert(bytes);
-            if (!out || out->size() != 4) return kNone;
-            char32_t c = 0;
-            for (int i = 3; i >= 0; --i) c = (c << 8) | static_cast<unsigned char>((*out)[i]);
-            return c;
-        };
         std::vector<std::pair<std::uint16_t, char32_t>> codes;
         for (unsigned b = 0; b < 0x100; ++b) {
-            if (IsLead(static_cast<unsigned char>(b))) continue;
-            const char byte = static_cast<char>(b);
-            const char32_t c = decode(std::string_view(&byte, 1));
-            if (c == kNone) continue;
-            single[b] = c;
-            codes.emplace_back(static_cast<std::uint16_t>(b), c);
+            single[b] = kSingleByte[b];
+            if (single[b] != kNone) codes.emplace_back(static_cast<std::uint16_t>(b), single[b]);
         }
+        std::size_t next = 0;  // kTwoByte runs through the leads and, within each, the trails
         for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
             if (!IsLead(static_cast<unsigned char>(lead))) continue;
             for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
                 if (!IsTrail(static_cast<unsigned char>(trail))) continue;
-                const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-                const char32_t c = decode(std::string_view(bytes, 2));
+                const char32_t c = kTwoByte[next++];
                 // A code decoding to a raw-byte stand-in could not be told apart from the byte.
                 if (c == kNone || (c >= kRawByteBase && c <= kRawByteBase + 0xFF)) continue;
                 const auto code = static_cast<std::uint16_t>(lead << 8 | trail);
@@ -213,6 +203,10 @@ std::uint16_t ChooseCode(const Tables& tables, const CodeChoices& choices, std::
 bool IsCp932LeadByte(unsigned char byte) { return IsLead(byte); }
 
 std::string Cp932ToUtf8(std::string_view cp932) {
+    // CP932's bytes below 0x80 are ASCII: a text of them alone (a table's number line, a new
+    // document's names) reads as itself, without building the code tables.
+    if (std::all_of(cp932.begin(), cp932.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
+        return std::string(cp932);
     const Tables& tables = GetTables();
     std::string out;
     out.reserve(cp932.size() * 3 / 2);

@@ -1,6 +1,7 @@
 #include "platform/ui/message_dialog.h"
 
 #include "platform/core/message_text.h"
+#include "platform/ui/toolkit_catalogue.h"
 
 namespace platform {
 
@@ -41,6 +42,8 @@ long MessageDialogStyle(MessageIcon icon, MessageButtons buttons) {
 
 std::unique_ptr<wxMessageDialog> MakeMessageDialog(const std::string& text, const std::string& caption,
                                                    MessageIcon icon, MessageButtons buttons) {
+    // A box shown before the main window (a table that cannot be read) reads the catalogue first.
+    LoadToolkitCatalogue();
     // A long path would make a box wider or taller than the screen, its OK button out of sight.
     auto dialog = std::make_unique<wxMessageDialog>(nullptr, wxString::FromUTF8(FitMessageText(text)),
                                                     wxString::FromUTF8(caption),

@@ -5,7 +5,6 @@
 
 #include <wx/app.h>
 #include <wx/init.h>
-#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/translation.h>
 #include <wx/uilocale.h>
@@ -14,6 +13,7 @@
 #include "platform/ui/file_path_text.h"
 #include "platform/ui/sdi_frame.h"
 #include "platform/ui/dialog_keys.h"
+#include "platform/ui/toolkit_catalogue.h"
 #include "platform/ui/wx_message_service.h"
 
 namespace platform {
@@ -43,11 +43,9 @@ void StartProgramServices(const std::string& title) {
     // file chooser's "名前:", its buttons), as the toolkit no longer sets it at its start; numbers
     // alone stay in the "C" locale, read and written with '.' whatever the desktop's language.
     wxUILocale::UseDefault();
-    // The toolkit's own catalogue ("キャンセル" on the print preview's and message boxes' stock
-    // buttons), in the desktop's language; without it those few texts stay English.
-    if (wxTranslations::Get() == nullptr) wxTranslations::Set(new wxTranslations);
-    wxTranslations::Get()->SetLanguage(wxLANGUAGE_DEFAULT);
-    wxTranslations::Get()->AddStdCatalog();
+    // The toolkit's own catalogue, in the desktop's language, is read into these translations once the
+    // main window is shown (ShowWithStartupDocument), or by the first message box before it.
+    wxTranslations::Set(new wxTranslations);
     std::setlocale(LC_NUMERIC, "C");
     static WxMessageService boxes;
     SetMessageService(&boxes);
@@ -69,11 +67,17 @@ wxString DocumentPathFromCommandLine(const wxArrayString& args) {
 }
 
 bool ShowWithStartupDocument(SdiFrame& frame, const wxArrayString& args) {
-    if (!frame.DocManager().OpenStartupDocument(DocumentPathFromCommandLine(args))) {
+    const wxString path = DocumentPathFromCommandLine(args);
+    // A document being opened may ask the user something: its dialogs speak the desktop's language.
+    if (!path.empty()) LoadToolkitCatalogue();
+    if (!frame.DocManager().OpenStartupDocument(path)) {
         frame.Destroy();
         return false;
     }
     frame.Show();
+    // The first paint needs no catalogue: it is read on the event loop's first turn, before the user
+    // can open a dialog.
+    frame.CallAfter([] { LoadToolkitCatalogue(); });
     return true;
 }
 

@@ -29,7 +29,8 @@ wxString DocumentPathFromCommandLine(const wxArrayString& args);
 
 class SdiFrame;
 
-// Opens the document named in `args` (or a new one) in a new main window and shows the window.
+// Opens the document named in `args` (or a new one) in a new main window and shows the window; the
+// toolkit's catalogue is read on the event loop's first turn (before a named document is opened).
 // False, with the window destroyed, when the named document could not be opened: the program then
 // ends, as the framework's start-up did.
 bool ShowWithStartupDocument(SdiFrame& frame, const wxArrayString& args);

@@ -9,7 +9,9 @@
 #include <wx/translation.h>
 
 #include "platform/core/message_service.h"
+#include "platform/ui/message_dialog.h"
 #include "platform/ui/program_start.h"
+#include "platform/ui/toolkit_catalogue.h"
 #include "platform/ui/wx_message_service.h"
 
 namespace {
@@ -59,10 +61,17 @@ TEST(ProgramStart, TheToolkitSpeaksTheDesktopsLanguageAndNumbersKeepTheirPoint) 
     ::unsetenv("LC_MESSAGES");
     std::setlocale(LC_ALL, "C");  // as the toolkit leaves it
     platform::StartProgramServices("Velquin for Windows Ver.4");
+    // A box shown before the main window reads the toolkit's catalogue (the window reads it once shown).
+    platform::MakeMessageDialog("PILE.TBL", "Velquin for Windows Ver.4", platform::MessageIcon::Error,
+                                platform::MessageButtons::Ok);
     const std::string messages = std::setlocale(LC_MESSAGES, nullptr);
     const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
     const std::string cancel = ::dgettext("gtk30", "_Cancel");
     const wxString stockCancel = wxGetTranslation("Cancel");
+    // New translations (a test's, a program's own) get the catalogue read into them too.
+    wxTranslations::Set(new wxTranslations);
+    platform::LoadToolkitCatalogue();
+    const wxString stockCancelAgain = wxGetTranslation("Cancel");
     char number[32];
     std::snprintf(number, sizeof number, "%10.2f", 1234.5);
     std::setlocale(LC_ALL, before.c_str());
@@ -73,6 +82,7 @@ TEST(ProgramStart, TheToolkitSpeaksTheDesktopsLanguageAndNumbersKeepTheirPoint) 
     EXPECT_STREQ(number, "   1234.50");
     EXPECT_NE(cancel, "_Cancel") << "the toolkit's buttons speak English";
     EXPECT_EQ(stockCancel, wxString::FromUTF8("キャンセル")) << "the toolkit's own catalogue is not loaded";
+    EXPECT_EQ(stockCancelAgain, wxString::FromUTF8("キャンセル")) << "new translations were left without the catalogue";
     wxTranslations::Set(new wxTranslations);  // the other tests read the toolkit's texts untranslated
 }
 

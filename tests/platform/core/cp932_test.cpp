@@ -1,6 +1,7 @@
 #include "platform/core/cp932.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <optional>
 #include <random>
@@ -60,6 +61,51 @@ const std::set<unsigned>& SecondaryCodes() {
         return s;
     }();
     return codes;
+}
+
+// The character the C library's "CP932" converter makes of `bytes`, as UTF-8; nothing when it makes
+// no one character of them.
+std::optional<std::string> ConverterCharacter(const std::string& bytes) {
+    const iconv_t converter = iconv_open("UTF-8", "CP932");
+    std::string in = bytes;
+    char out[16];
+    char* inPtr = in.data();
+    std::size_t inLeft = in.size();
+    char* outPtr = out;
+    std::size_t outLeft = sizeof out;
+    const std::size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
+    iconv_close(converter);
+    if (result == static_cast<std::size_t>(-1) || inLeft != 0) return std::nullopt;
+    const std::string character(out, outPtr);
+    if (!SingleCharacter(character)) return std::nullopt;
+    return character;
+}
+
+// The compiled table (tools/generate_cp932_table.py) is the C library's: every code the converter
+// decodes reads as the converter's character, and every code it refuses keeps its bytes.
+TEST(Cp932Codes, TheCompiledTableIsTheConvertersTable) {
+    int differ = 0;
+    const auto check = [&](const std::string& bytes, unsigned code) {
+        const std::optional<std::string> expected = ConverterCharacter(bytes);
+        const std::string read = Cp932ToUtf8(bytes);
+        const std::optional<char32_t> c = SingleCharacter(read);
+        const bool kept = !c || IsRawByte(*c);
+        // The decoder keeps as bytes what the converter refuses, and a code that decodes to the
+        // stand-in of a kept byte.
+        const bool character = expected && !IsRawByte(*SingleCharacter(*expected));
+        const bool same = character ? read == *expected : kept;
+        if (!same && ++differ <= 10)
+            ADD_FAILURE() << std::hex << "code " << code << " reads as " << read << ", the converter's is "
+                          << expected.value_or("nothing") << ": run tools/generate_cp932_table.py";
+    };
+    for (unsigned b = 0; b < 0x100; ++b)
+        if (!IsLead(b)) check(std::string(1, static_cast<char>(b)), b);
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+        if (!IsLead(lead)) continue;
+        for (unsigned trail = 0x40; trail <= 0xFC; ++trail)
+            if (IsTrail(trail)) check(TwoBytes(lead << 8 | trail), lead << 8 | trail);
+    }
+    EXPECT_EQ(differ, 0);
 }
 
 TEST(Cp932Codes, EveryDoubleByteCodeDecodesAndWindowsFormsComeBackUnchanged) {
@@ -128,6 +174,8 @@ TEST(Cp932Codes, SingleBytesAreAsciiAndHalfWidthKatakana) {
         const std::string byte(1, static_cast<char>(b));
         EXPECT_EQ(Cp932ToUtf8(byte), byte) << b;
         EXPECT_EQ(Utf8ToCp932(byte), byte) << b;
+        // Beside a two-byte character the byte goes through the code tables, as in a Japanese text.
+        EXPECT_EQ(Cp932ToUtf8(byte + "\x82\xA0"), byte + "あ") << b << " reads otherwise beside あ";
     }
     for (unsigned b = 0xA1; b <= 0xDF; ++b) {
         const std::string byte(1, static_cast<char>(b));
