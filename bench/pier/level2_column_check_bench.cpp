@@ -41,9 +41,10 @@ void Level2ColumnCheck(benchmark::State& state) {
         state.SkipWithError("the level-2 check left results out or showed a message");
 }
 
-// Under 10 ms per run: the engineer waits behind its progress dialog.
+// Under 10 ms per run: the engineer waits behind its progress dialog. On the wall clock: the
+// sections run on several threads, whose processor times add up.
 [[maybe_unused]] const bool registered =
-    (RegisterWithLimit("pier/level2_column_check/fixture_pier", Level2ColumnCheck, 10e-3), true);
+    (RegisterWithLimit("pier/level2_column_check/fixture_pier", Level2ColumnCheck, 10e-3, Clock::Wall), true);
 
 }  // namespace
 

@@ -41,6 +41,11 @@ struct PdfSurface::Cairo {
     // Font descriptions by (family, cell height in 1/64 pixel, weight, italic): the size whose line
     // is that high.
     std::map<std::tuple<std::string, long, int, bool>, PangoFontDescription*> fonts;
+    // The font asked last, as stored (face before mapping, cell in 1/64 pixel, weight, italic), and
+    // its description: a report asks the same font for text after text, and mapping the face and
+    // looking it up each time took 330 M of the 23.7 G instructions of the pier's whole report.
+    std::tuple<std::string, long, int, bool> lastFont;
+    PangoFontDescription* lastDescription = nullptr;
     // One layout that measures and one that draws, made on first use: a layout of its own for every
     // text made a pango context each time, which took a tenth of a report's time.
     PangoLayout* measuring = nullptr;
@@ -95,11 +100,10 @@ PangoLayout* MeasuringLayout(PdfSurface::Cairo& c, const PangoFontDescription* d
     return SetLayout(c.measuring, description, text);
 }
 
-// The description of the font whose line (ascent + descent) is `cell` device pixels high: measured
-// once at that size, then scaled by the ratio.
-PangoFontDescription* Describe(PdfSurface::Cairo& c, const Font& font, double cell) {
-    const std::string family = MapFontFace(font.face);
-    const auto key = std::tuple{family, platform::RoundToInteger<long>(cell * 64), font.weight, font.italic};
+// The description of the mapped family at the cell height, made on first use (Describe).
+PangoFontDescription* DescribeFamily(PdfSurface::Cairo& c, const std::string& family, long cell64, double cell,
+                                     const Font& font) {
+    const auto key = std::tuple{family, cell64, font.weight, font.italic};
     if (auto found = c.fonts.find(key); found != c.fonts.end()) return found->second;
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, family.c_str());
@@ -113,6 +117,19 @@ PangoFontDescription* Describe(PdfSurface::Cairo& c, const Font& font, double ce
         pango_font_description_set_absolute_size(description, cell * cell * PANGO_SCALE * PANGO_SCALE / logical.height);
     c.fonts.emplace(key, description);
     return description;
+}
+
+// The description of the font whose line (ascent + descent) is `cell` device pixels high: measured
+// once at that size, then scaled by the ratio.
+PangoFontDescription* Describe(PdfSurface::Cairo& c, const Font& font, double cell) {
+    const long cell64 = platform::RoundToInteger<long>(cell * 64);
+    const auto& [lastFace, lastCell, lastWeight, lastItalic] = c.lastFont;
+    if (c.lastDescription != nullptr && lastCell == cell64 && lastWeight == font.weight &&
+        lastItalic == font.italic && lastFace == font.face)
+        return c.lastDescription;
+    c.lastFont = std::tuple{font.face, cell64, font.weight, font.italic};
+    c.lastDescription = DescribeFamily(c, MapFontFace(font.face), cell64, cell, font);
+    return c.lastDescription;
 }
 
 }  // namespace

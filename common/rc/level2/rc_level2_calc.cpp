@@ -3,8 +3,10 @@
 #include "common/model/globals.h"
 #include "common/model/units.h"
 #include "common/rc/section/rc_base.h"
+#include "common/rc/section/rc_circle.h"
 #include "common/rc/materials/rc_material.h"
 #include "common/rc/materials/rc_member.h"
+#include "common/rc/level2/rc_section_level2_rectangle.h"
 #include "common/rc/level2/rc_segment_records.h"
 #include "common/rc/check/rc_shear_arrangement.h"
 #include "common/rc/section/section_root_search.h"
@@ -13,6 +15,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <typeinfo>
 
 namespace {
 
@@ -215,6 +219,22 @@ int CRcLevel2Calc::BuildConcreteModel(const CRcSegmentBase& segment, CRcSegmentS
 
 // ---- concrete strips ----
 
+namespace {
+
+// The width of a solid level-2 rectangle, the same at every depth within it, so that the
+// integration takes it once; nothing for any other section (nor for one derived from the
+// rectangle, which may answer its widths its own way), whose width is asked strip by strip.
+std::optional<double> UniformWidthOf(const CRcBase& section) {
+    if (typeid(section) != typeid(CRcSectionLevel2Rectangle)) return std::nullopt;
+    const auto& rectangle = static_cast<const CRcSectionLevel2Rectangle&>(section);
+    if (rectangle.GetHollowHeight() > 0.0 && rectangle.GetHollowWidth() != 0.0) return std::nullopt;
+    double outer = 0.0, inner = 0.0;
+    rectangle.GetWidthAt(rectangle.GetHeight() / 2.0, outer, inner);
+    return outer - inner;
+}
+
+}  // namespace
+
 double CRcLevel2Calc::ConcreteWidthAt(double y) const {
     return m_pSection != nullptr ? WidthWithin(y, m_pSection->GetHeight()) : 0.0;
 }
@@ -268,31 +288,53 @@ double CRcLevel2Calc::IntegrateConcrete(const CRcSegmentBase& segment, const CRc
     // Concrete strained beyond the ultimate strain has crushed and carries nothing.
     const double start = std::max(0.0, x * (1.0 - UltimateLimitStrain(data) / epsC));
 
-    // Every residual of the searches integrates every strip: the law's values and the section's
-    // height are read once, not once a strip.
+    // Every residual of the searches integrates every strip: the law's values, the section's height
+    // and a uniform width are read once, not once a strip.
     const ConcreteLaw law(segment, data);
     const double half = H / 2.0;
-    double sum = 0.0;
-    auto addPiece = [&](double a, double b) {
-        const double m = (a + b) / 2.0;
-        const double force = WidthWithin(m, H) * law.Stress(answer.GetStrainAt(m)) * (b - a);
-        sum += moment ? force * (half - m) : force;
-    };
-    for (int k = 0; k < strips; ++k) {
-        const double top = start + k * thickness;
-        const double bottom = start + (k + 1) * thickness;
-        double from = top;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (breaks[i] > from && breaks[i] < bottom) {
-                addPiece(from, breaks[i]);
-                from = breaks[i];
-                if (from >= last) return sum;
+    // One loop for each way of finding the width, each with no other choice inside it.
+    auto integrate = [&](auto widthAt) {
+        double sum = 0.0;
+        auto addPiece = [&](double a, double b) {
+            const double m = (a + b) / 2.0;
+            const double force = widthAt(m) * law.Stress(answer.GetStrainAt(m)) * (b - a);
+            sum += moment ? force * (half - m) : force;
+        };
+        // A strip's top is the bottom of the one above it, start + k·thickness either way. The
+        // breaks are sorted: those above the strip's bottom are passed once and never looked at again.
+        std::size_t next = 0;
+        double top = start;
+        for (int k = 0; k < strips; ++k) {
+            const double bottom = start + (k + 1) * thickness;
+            double from = top;
+            for (; next < count && !(breaks[next] >= bottom); ++next) {
+                if (breaks[next] > from) {
+                    addPiece(from, breaks[next]);
+                    from = breaks[next];
+                    if (from >= last) return sum;
+                }
             }
+            addPiece(from, bottom);
+            if (bottom >= last) return sum;
+            top = bottom;
         }
-        addPiece(from, bottom);
-        if (bottom >= last) return sum;
+        return sum;
+    };
+    if (const std::optional<double> uniform = UniformWidthOf(*m_pSection)) {
+        const double width = *uniform;
+        return integrate([H, width](double y) { return y < 0.0 || y > H ? 0.0 : width; });
     }
-    return sum;
+    if (typeid(*m_pSection) == typeid(CRcCircle)) {
+        // The circle's own chord, called directly so that it is inlined.
+        const auto& circle = static_cast<const CRcCircle&>(*m_pSection);
+        return integrate([&circle, H](double y) {
+            if (y < 0.0 || y > H) return 0.0;
+            double outer = 0.0, inner = 0.0;
+            circle.CRcCircle::GetWidthAt(y, outer, inner);
+            return outer - inner;
+        });
+    }
+    return integrate([this, H](double y) { return WidthWithin(y, H); });
 }
 
 double CRcLevel2Calc::CalcConcreteForce(const CRcSegmentBase& segment, const CRcSegmentStressData& data,

@@ -407,16 +407,6 @@ int CRcCircle::GetBarSpacings(int, int layer, double& s1, double& s2) {
 
 // ---- level 2 ----
 
-void CRcCircle::GetWidthAt(double y, double& outer, double& inner) const {
-    // The chord at depth y; nothing outside the circle or the hollow.
-    auto chord = [](double radius, double offset) {
-        const double half = radius * radius - offset * offset;
-        return half > 0.0 ? 2.0 * std::sqrt(half) : 0.0;
-    };
-    outer = y > 0.0 && y < 2.0 * m_dR ? chord(m_dR, m_dR - y) : 0.0;
-    inner = y > m_dR - m_dRi && y < m_dR + m_dRi ? chord(m_dRi, m_dR - y) : 0.0;
-}
-
 template <class Visit>
 void CRcCircle::ForEachRing(int lumped, Visit visit) const {
     if (lumped != 0) {

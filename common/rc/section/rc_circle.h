@@ -9,6 +9,7 @@
 #include "common/rc/section/rc_steel_bar_dan.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 // One circle of equal bars evenly spaced: the base layer (name, cover from the outer surface to the
@@ -135,7 +136,16 @@ public:
     void CopyBarLayout(const CRcBase* other) override;
 
     // ---- level 2 (x neutral-axis depth, e the distance from it at which bars yield) ----
-    void GetWidthAt(double y, double& outer, double& inner) const override;
+    // The chord at depth y; nothing outside the circle or the hollow. Inline: the level-2
+    // integration asks it once a strip of every trial neutral axis.
+    void GetWidthAt(double y, double& outer, double& inner) const override {
+        auto chord = [](double radius, double offset) {
+            const double half = radius * radius - offset * offset;
+            return half > 0.0 ? 2.0 * std::sqrt(half) : 0.0;
+        };
+        outer = y > 0.0 && y < 2.0 * m_dR ? chord(m_dR, m_dR - y) : 0.0;
+        inner = y > m_dR - m_dRi && y < m_dR + m_dRi ? chord(m_dRi, m_dR - y) : 0.0;
+    }
     // Each layer as a ring of its area (lumped: all bars as one ring at the mean cover).
     double CalcLevel2RebarForce(int face, int lumped, double sigmaSy, double x, double e,
                                 int ignoreSideBars) override;

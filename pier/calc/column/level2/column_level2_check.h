@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CRcBase;
 
@@ -45,6 +46,16 @@ inline constexpr const char* kLevel2CapacityFails = "保有水平耐力を満足
 inline constexpr const char* kLevel2ResidualFails = "残留変位を満足しません。";
 inline constexpr const char* kLevel2DuctilityLimited = "許容塑性率が制限されました。";
 
+// One requested result of a direction while the direction's results are computed together: its
+// progress text and, from the section step, each point's section height (mm or cm).
+struct Level2ResultSections {
+    int s = 0;
+    int t = 0;
+    std::string text;
+    std::vector<double> heights;
+    bool failed = false;  // a point's section or one of its states failed
+};
+
 class ColumnLevel2Check {
 public:
     ColumnLevel2Check(const CTarvoStructPier& pier, CPierColumnInfo& column, ColumnLevel2Loads& loads);
@@ -53,9 +64,12 @@ public:
     // The preparations before the worker: results reset, messages emptied, the level-2 material
     // and the isolation factors. 0 when the material cannot be prepared.
     int Prepare();
-    // The worker's body: every requested result in turn. With progress it waits (with a limit) for
-    // the window, posts one text per result and stops when cancelled. 0 at the first failure.
+    // The worker's body: every requested result. With progress it waits (with a limit) for the
+    // window, posts one text per result and stops when cancelled. 0 at the first failure.
     int CalcColumnLevel2(CalcProgress* progress);
+    // The threads that compute the points' sections: 0 one a core (the default), 1 the calling
+    // thread alone. The records and messages come out the same whatever the number.
+    void SetSectionThreads(unsigned threads) { sectionThreads_ = threads; }
     // After the worker: a cancelled or failed run resets every result and returns 0; else 1.
     int Finish(int workerResult, bool cancelled);
     // The text of the result whose calculation failed ("橋軸方向 : 起点方向 : ﾀｲﾌﾟⅠ"); empty when none.
@@ -68,6 +82,7 @@ public:
     int SetupColumnLevel2Concrete(int a);
     // ---- steps of one result ----
     int BuildColumnLevel2Points(int a, int s, int t);
+    // The states of one result: StartLevel2States, CalcLevel2Sections and SettleLevel2States.
     int CalcColumnLevel2States(CalcProgress* progress, int a, int s, int t);   // column_level2_states.cpp
     int CalcInitialDisplacement(int a, int s, int t);                          // column_level2_displacements.cpp
     int CalcColumnLevel2Displacements(int a, int s, int t);
@@ -105,10 +120,21 @@ private:
     CColumnLevel2Result* Result(int a, int s, int t) const;
     bool BeamRigid(int a) const;
 
-    // The parts of CalcColumnLevel2States (column_level2_states.cpp): the states of point i and
-    // whether it governs them (0 when its section or a state fails); the messages of the
-    // governing positions and the four consistency warnings.
-    int CalcLevel2PointStates(int a, int s, int t, std::size_t i);
+    // The requested results of direction a: each result's points with their loads in turn, the
+    // sections of every point of every result at once, then each result's states, displacements,
+    // capacity and judgement in turn, so that the messages come in the order of the results.
+    int CalcColumnLevel2Direction(CalcProgress* progress, int a);                // column_level2_run.cpp
+    // The parts of CalcColumnLevel2States (column_level2_states.cpp). The states emptied and each
+    // point's eccentric moment (the loads, read one point after another); 0 when a load fails or
+    // the run is cancelled.
+    int StartLevel2States(CalcProgress* progress, int a, int s, int t);
+    // The cracking, first-yield and ultimate points of every point's section of the results, on
+    // the section threads: each task writes only its own point. 0 when the run is cancelled.
+    int CalcLevel2Sections(CalcProgress* progress, int a, std::vector<Level2ResultSections>& results);
+    int CalcLevel2PointAnswers(int a, int s, int t, std::size_t i, double& sectionHeight) const;
+    // Each state's horizontal force at every point and the point that governs it; the messages of
+    // the governing positions and the four consistency warnings.
+    void SettleLevel2States(int a, int s, int t, const std::vector<double>& sectionHeights);
     void AddLevel2StateMessages(int a, int s, int t);
     // The parts of CalcColumnLevel2Seismic (column_level2_seismic.cpp): the failure mode, the
     // allowable ductility and the capacity Pa (0 when the ductility has no value); the stiffness and
@@ -122,6 +148,7 @@ private:
     CPierColumnInfo& column_;
     ColumnLevel2Loads& loads_;
     std::string failedCase_;
+    unsigned sectionThreads_ = 0;
 };
 
 // The whole check: the preparations, the worker on its own thread (shown by host, or, with a null

@@ -1,5 +1,5 @@
 // The run of the column's level-2 check: the preparations, the worker that computes every
-// requested result in turn, and the end of the run.
+// requested result direction by direction, and the end of the run.
 
 #include "pier/calc/column/level2/column_level2_check.h"
 #include "pier/calc/column/column_section_queries.h"
@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
+#include <vector>
 
 namespace pier::calc {
 
@@ -47,32 +49,57 @@ int ColumnLevel2Check::Prepare() {
 int ColumnLevel2Check::CalcColumnLevel2(CalcProgress* progress) {
     if (progress != nullptr) progress->WaitUntilReady(level2_run::kReadyLimit);
     SetColumnHollowRange(column_, pier_);
-    const bool newer = IsNewerEdition();
     for (int a = 0; a < 2; ++a) {
         if (PrepareColumnLevel2Direction(a) == 0 || SetupColumnLevel2Concrete(a) == 0) {
             failedCase_ = GetDirectionName(a, 1);
             return 0;
         }
-        for (int s = 0; s < 2; ++s) {
-            for (int t = 0; t <= LastMotionType(); ++t) {
-                CColumnLevel2Result& result = *Result(a, s, t);
-                result.SetResultPresent(0);
-                if (result.m_bRequested == 0) continue;
-                const std::string text = ProgressText(a, s, t);
-                if (progress != nullptr) progress->PostText(text);
-                const bool done = (!newer || CalcColumnLevel2ShearCapacity(a, s, t, 1) != 0) &&
-                                  BuildColumnLevel2Points(a, s, t) != 0 &&
-                                  CalcColumnLevel2States(progress, a, s, t) != 0 &&
-                                  CalcInitialDisplacement(a, s, t) != 0 && CalcColumnLevel2Displacements(a, s, t) != 0 &&
-                                  CalcColumnLevel2ShearCapacity(a, s, t, 0) != 0 &&
-                                  CalcColumnLevel2Seismic(a, s, t) != 0 && JudgeColumnLevel2(a, s, t) != 0;
-                if (!done) {
-                    failedCase_ = text;
-                    return 0;
-                }
-                column_.SetLevel2Done(1);
+        if (CalcColumnLevel2Direction(progress, a) == 0) return 0;
+    }
+    return 1;
+}
+
+int ColumnLevel2Check::CalcColumnLevel2Direction(CalcProgress* progress, int a) {
+    const bool newer = IsNewerEdition();
+    std::vector<Level2ResultSections> results;
+    // A result whose points or loads fail ends the run once the results before it are done, as
+    // when the results are computed one after another.
+    std::string stoppedAt;
+    for (int s = 0; s < 2 && stoppedAt.empty(); ++s) {
+        for (int t = 0; t <= LastMotionType(); ++t) {
+            CColumnLevel2Result& result = *Result(a, s, t);
+            result.SetResultPresent(0);
+            if (result.m_bRequested == 0) continue;
+            Level2ResultSections sections;
+            sections.s = s;
+            sections.t = t;
+            sections.text = ProgressText(a, s, t);
+            if (progress != nullptr) progress->PostText(sections.text);
+            const bool started = (!newer || CalcColumnLevel2ShearCapacity(a, s, t, 1) != 0) &&
+                                 BuildColumnLevel2Points(a, s, t) != 0 && StartLevel2States(progress, a, s, t) != 0;
+            if (!started) {
+                stoppedAt = sections.text;
+                break;
             }
+            results.push_back(std::move(sections));
         }
+    }
+    if (CalcLevel2Sections(progress, a, results) == 0) return 0;
+    for (const Level2ResultSections& sections : results) {
+        const int s = sections.s, t = sections.t;
+        if (!sections.failed) SettleLevel2States(a, s, t, sections.heights);
+        const bool done = !sections.failed && CalcInitialDisplacement(a, s, t) != 0 &&
+                          CalcColumnLevel2Displacements(a, s, t) != 0 && CalcColumnLevel2ShearCapacity(a, s, t, 0) != 0 &&
+                          CalcColumnLevel2Seismic(a, s, t) != 0 && JudgeColumnLevel2(a, s, t) != 0;
+        if (!done) {
+            failedCase_ = sections.text;
+            return 0;
+        }
+        column_.SetLevel2Done(1);
+    }
+    if (!stoppedAt.empty()) {
+        failedCase_ = stoppedAt;
+        return 0;
     }
     return 1;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The level-2 column section several suites check: a rectangle 1500 (in the bending direction 0)
 // × 1200 with D32 bars (794.2 mm²) 100 deep, 8 on the upper and lower faces and, with side bars,
-// 5 on each side face.
+// 5 on each side face; solid unless a centred hollow is given. Section: the level-2 rectangle or a
+// class derived from it.
 
 #include "common/rc/level2/rc_section_level2_rectangle.h"
 #include "common/rc/section/rc_steel_bar_position.h"
@@ -10,8 +11,9 @@
 #include <memory>
 #include <vector>
 
-inline std::unique_ptr<CRcSectionLevel2Rectangle> ColumnRectangle1500x1200(bool sideBars = true) {
-    auto rectangle = std::make_unique<CRcSectionLevel2Rectangle>(1500.0, 1200.0, 0.0, 0.0);
+template <class Section = CRcSectionLevel2Rectangle>
+std::unique_ptr<Section> ColumnRectangle1500x1200(bool sideBars = true, double hollowH = 0.0, double hollowB = 0.0) {
+    auto rectangle = std::make_unique<Section>(1500.0, 1200.0, hollowH, hollowB);
     auto add = [&](int face, std::vector<double> at) {
         auto* layout = static_cast<CRcSteelBarRectangleLevel2*>(rectangle->GetBarLayout(face));
         layout->SetLayerCount(1);

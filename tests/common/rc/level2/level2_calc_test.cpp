@@ -15,8 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -531,6 +534,88 @@ INSTANTIATE_TEST_SUITE_P(Columns, Level2FibreCheck,
                          ::testing::Values(ColumnCase{"Rectangle", false, 0}, ColumnCase{"RectangleExtremeFibre", false, 1},
                                            ColumnCase{"Circle", true, 0}, ColumnCase{"CircleExtremeFibre", true, 1}),
                          [](const auto& info) { return info.param.name; });
+
+// ---- the ways of finding the width ----
+
+// A section of a class of its own: the integration asks it its width strip by strip, through the
+// section, as it asks any shape it has no direct way for.
+template <class Section>
+class StripByStrip final : public Section {
+public:
+    using Section::Section;
+    void GetWidthAt(double y, double& outer, double& inner) const override { Section::GetWidthAt(y, outer, inner); }
+};
+
+std::unique_ptr<CRcBase> Circle(bool stripByStrip, double Ri) {
+    std::unique_ptr<CRcCircle> circle = stripByStrip ? std::make_unique<StripByStrip<CRcCircle>>(1000.0, Ri)
+                                                     : std::make_unique<CRcCircle>(1000.0, Ri);
+    circle->SetLayerCount(0, 1);
+    CRcSteelBarInfo* layer = circle->GetBarLayer(0, 0);
+    layer->SetCover(120.0);
+    layer->SetBarArea(956.6);
+    layer->SetBarCount(40);
+    return circle;
+}
+
+std::unique_ptr<CRcBase> Rectangle(bool stripByStrip, double hollowH, double hollowB) {
+    if (stripByStrip) return ColumnRectangle1500x1200<StripByStrip<CRcSectionLevel2Rectangle>>(true, hollowH, hollowB);
+    return ColumnRectangle1500x1200(true, hollowH, hollowB);
+}
+
+// The solid rectangle's width taken once and the circle's chord called directly give the first
+// yield and ultimate points to the last bit of those found by asking the section strip by strip;
+// a hollow rectangle, whose width is not the same at every depth, too.
+TEST(Level2WidthWays, EveryWayGivesThePointsOfTheStripByStripWidths) {
+    test_support::GlobalsScope globals;
+    g_UnitSystem = 1;
+    g_CodeEdition = 4;
+    CRcSegmentBase segment;
+    ASSERT_EQ(CRcLevel2Calc::LoadMaterial(ColumnMaterial(true), segment), 1);
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<CRcBase>(bool)> make;
+        double N, tieLength;
+    } cases[] = {
+        {"solid rectangle", [](bool s) { return Rectangle(s, 0.0, 0.0); }, 5000.0, 1000.0},
+        {"hollow rectangle", [](bool s) { return Rectangle(s, 700.0, 600.0); }, 5000.0, 1000.0},
+        {"solid circle", [](bool s) { return Circle(s, 0.0); }, 8000.0, 1760.0},
+        {"hollow circle", [](bool s) { return Circle(s, 450.0); }, 8000.0, 1760.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::array<CRcSegmentAnswerInfo, 2> yield, ultimate;
+        for (int stripByStrip = 0; stripByStrip < 2; ++stripByStrip) {
+            CRcMember member;
+            std::unique_ptr<CRcBase> section = c.make(stripByStrip != 0);
+            section->SetDirection(0);
+            section->CalcRebarSums(member, 1.0);
+            CRcShearConfinedArrInfo ties;
+            ties.m_dTieBarArea = 198.6;
+            ties.m_dTieSpacing = 150.0;
+            ties.m_dTieLength = c.tieLength;
+            ties.CalcVolumetricRatio();
+            CRcLevel2Calc calc;
+            calc.m_nFace = kFaceLower;
+            calc.m_nEarthquakeType = 1;
+            calc.m_nSideBars = 1;
+            calc.m_dN = c.N;
+            calc.m_pSection = section.get();
+            calc.m_pTies = &ties;
+            CRcSegmentStressData data;
+            ASSERT_EQ(calc.SetupConcreteModel(segment, data), 1);
+            const auto i = static_cast<std::size_t>(stripByStrip);
+            ASSERT_EQ(calc.CalcSegment(segment, data, yield[i], 0), 1);
+            ASSERT_EQ(calc.CalcUltimatePoint(segment, data, ultimate[i], 0), 1);
+        }
+        for (const auto& [point, answers] : {std::pair{"first yield", &yield}, std::pair{"ultimate", &ultimate}}) {
+            const CRcSegmentAnswerInfo& direct = (*answers)[0];
+            const CRcSegmentAnswerInfo& asked = (*answers)[1];
+            EXPECT_EQ(direct.m_dX, asked.m_dX) << "the " << point << " point's neutral axis moved";
+            EXPECT_EQ(direct.m_dM, asked.m_dM) << "the " << point << " point's moment moved";
+            EXPECT_EQ(direct.m_dPhi, asked.m_dPhi) << "the " << point << " point's curvature moved";
+        }
+    }
+}
 
 // ---- failures ----
 

@@ -111,4 +111,21 @@ inline void GiveColumn(pier::CPierColumnInfo& column, bool sideBars = true) {
     column.m_eqBasic.m_nDivisions = 20;
 }
 
+// A second level-2 section from the height up with a tenth of the bars (79.42 mm² a bar): it
+// yields there before the base does.
+inline void AddWeakerSectionFrom(pier::CPierColumnInfo& column, double height) {
+    auto upper = std::make_unique<pier::CColumnSteelArrangeInfoLevel2>();
+    auto section = Section();
+    for (int face = 0; face < 4; ++face) {
+        auto* layout = static_cast<CRcSteelBarRectangleLevel2*>(section->GetBarLayout(face));
+        CRcSteelBarSuitePosition* layer = layout->GetLayer(0);
+        layer->SetBarArea(79.42);
+        layer->SetLayerArea(79.42 * layer->GetBarCount());
+        layout->SetProvidedArea(layer->GetLayerArea());
+    }
+    upper->m_dStartHeight = height;
+    upper->SetSection(std::move(section));
+    column.AddLevel2Section(std::move(upper));
+}
+
 }  // namespace column_level2_test

@@ -47,17 +47,7 @@ protected:
 // and ultimate states are governed by the lower point of the pair at 4 m, above the base, which the
 // message names; the cracking state stays at the base and gets none.
 TEST_F(ColumnLevel2States, WeakerSectionAboveGoverns) {
-    auto upper = std::make_unique<CColumnSteelArrangeInfoLevel2>();
-    auto section = column_level2_test::Section();
-    for (int face = 0; face < 4; ++face) {
-        CRcSteelBarSuitePosition* layer = static_cast<CRcSteelBarRectangleLevel2*>(section->GetBarLayout(face))->GetLayer(0);
-        layer->SetBarArea(79.42);
-        layer->SetLayerArea(79.42 * layer->GetBarCount());
-        static_cast<CRcSteelBarRectangleLevel2*>(section->GetBarLayout(face))->SetProvidedArea(layer->GetLayerArea());
-    }
-    upper->m_dStartHeight = 4.0;
-    upper->SetSection(std::move(section));
-    column.AddLevel2Section(std::move(upper));
+    column_level2_test::AddWeakerSectionFrom(column, 4.0);
     const CColumnLevel2Result& r = Compute();
     // The points at 4 m: the upper one (section 1) above the lower one (section 0).
     const CColumnLV2MomentResult& yield = r.m_states[kLevel2FirstYield];

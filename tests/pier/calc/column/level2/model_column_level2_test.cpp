@@ -11,12 +11,16 @@
 
 #include "common/model/globals.h"
 #include "pier/calc/column/level2/model_level2_fixture.h"
+#include "platform/core/archive.h"
 #include "platform/core/message_service.h"
+#include "platform/core/progress/calc_progress.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pier::calc {
 namespace {
@@ -189,6 +193,43 @@ TEST_F(Level2OfTheModel, RunsFromTheModelRootWithoutAWindow) {
     EXPECT_EQ(column.IsLevel2Done(), 0);
     EXPECT_EQ(column.GetLevel2Result(0, 0, 0)->m_bPresent, 0);
     ASSERT_EQ(messages.Shown().size(), 1u);
+}
+
+// The sections of the points run on several threads; the column's records and its messages come
+// out byte for byte as when one thread computes them all. The column has a weaker section from 4 m
+// up, so that the governing points and their messages differ between the states.
+TEST_F(Level2OfTheModel, TheSectionThreadsChangeNoRecordAndNoMessage) {
+    pier_calc_test::NarrowTheColumn(model);
+    struct Run {
+        std::vector<std::uint8_t> record;
+        std::vector<std::string> messages;
+    };
+    auto run = [this](unsigned threads) {
+        CPierColumnInfo column;
+        column_level2_test::GiveColumn(column);
+        column_level2_test::AddWeakerSectionFrom(column, 4.0);
+        ModelColumnLevel2Loads loads(model);
+        ColumnLevel2Check check(model.GetStructPier(), column, loads);
+        check.SetSectionThreads(threads);
+        platform::CalcProgress progress;
+        EXPECT_EQ(RunColumnLevel2Check(check, progress, nullptr), 1) << check.FailedCase();
+        Run out;
+        platform::Archive ar;
+        column.Serialize(ar);
+        out.record = ar.Bytes();
+        for (std::size_t i = 0; i < column.m_eqBasic.GetMessageCount(); ++i)
+            out.messages.push_back(*column.m_eqBasic.GetMessage(static_cast<std::ptrdiff_t>(i)));
+        return out;
+    };
+    const Run alone = run(1);
+    ASSERT_GT(alone.record.size(), 1000u);
+    ASSERT_GE(alone.messages.size(), 8u) << "every result names its governing positions";
+    for (const unsigned threads : {0u, 3u, 64u}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        const Run shared = run(threads);
+        EXPECT_EQ(shared.messages, alone.messages) << "the messages came in another order or with other values";
+        EXPECT_TRUE(shared.record == alone.record) << "a record differs from the one-thread run";
+    }
 }
 
 // The run keeps each motion type's step earth pressure at the base in its direction data: on the
