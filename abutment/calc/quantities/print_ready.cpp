@@ -16,13 +16,9 @@ constexpr int kPrintForcesChapter = 2;
 constexpr int kPrintFootingLevel1Chapter = 5;
 constexpr int kPrintStabilityChapter = 7;
 
-// The results each chapter waits for (any bit of the mask; 0 for none) and whether the stability
-// bit reads the direct foundation's whatever the foundation type.
-struct AbutmentChapterGate {
-    std::int32_t mask;
-    std::int32_t anyFoundation;
-};
-constexpr std::array<AbutmentChapterGate, CTarvoACalc::kChapterCount> kAbutmentGates = {{
+// The results each chapter waits for; the stability chapter reads the direct foundation's bit
+// whatever the foundation type.
+constexpr std::array<ChapterGate, CTarvoACalc::kChapterCount> kAbutmentGates = {{
     {0, 0},
     {0, 0},
     {0, 0},  // by the foundation type, below
@@ -58,9 +54,9 @@ int IsAbutmentChapterReady(const CTarvoACalc& model, int chapter) {
         const std::int32_t mask = model.GetFoundationType() != 0 ? CTarvoACalc::kFootingBending : CTarvoACalc::kStability;
         return model.IsCalcDone(mask, 0) != 0 ? 1 : 0;
     }
-    const AbutmentChapterGate& gate = kAbutmentGates[static_cast<std::size_t>(chapter)];
-    if (gate.mask == 0) return 1;
-    return model.IsCalcDone(gate.mask, gate.anyFoundation) != 0 ? 1 : 0;
+    const ChapterGate& gate = kAbutmentGates[static_cast<std::size_t>(chapter)];
+    return GateOpen(gate, [&model](std::int32_t mask, std::int32_t flag) { return model.IsCalcDone(mask, flag); }) ? 1
+                                                                                                                  : 0;
 }
 
 int CheckPrintReady(const CTarvoACalc& model) {

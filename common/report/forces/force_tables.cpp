@@ -14,6 +14,39 @@
 
 namespace report {
 
+int ForceTables::PrintSuperstructureCaseHead(graphics::DrawingSurface* surface, const graphics::Point& at,
+                                             int caseIndex, const std::string& caseName, const char* member,
+                                             CPrintTable& table) const {
+    const int pitch = Pitch();
+    int y = at.y;
+    TextLine(surface, at.x, y, FormatText("(%d)%s", caseIndex + 1, caseName.c_str()));
+    y += pitch;
+    if (member != nullptr) {
+        y += pitch;
+        TextLine(surface, at.x, y, FormatText("・%s中心、底版下端位置の作用力", member));
+        y += pitch;
+    }
+    table.SetCell(0, 0, "項　目", 0x112);
+    table.SetCell(0, 2, "単位", cell::kDefault);
+    return y;
+}
+
+void ForceTables::SetItemCells(CPrintTable& table, int row, const char* label, const char* symbol) {
+    if (symbol != nullptr) {
+        table.SetCell(row, 0, label, 0x911);
+        const std::string text = symbol;
+        table.SetCell(row, 1, text, text.starts_with("(") ? cell::kRightMiddle : cell::kLeftMiddle);
+    } else {
+        table.SetCell(row, 0, label, 0x111);
+        table.SetCell(row, 1, "", cell::kLeftMiddle);
+    }
+}
+
+const char* ForceTables::FootingCorrectionTitle(bool stepDirection) {
+    return stepDirection ? "・底版つま先位置の作用力(鉛直反力によるﾓｰﾒﾝﾄの補正)"
+                         : "・底版中心位置の作用力(鉛直反力によるﾓｰﾒﾝﾄの補正)";
+}
+
 namespace force_tables_detail {
 
 constexpr double kDegreesPerRadian = 57.29577951308227;

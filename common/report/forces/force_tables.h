@@ -37,6 +37,19 @@ class ForceTables : public TableWriter {
 public:
     using TableWriter::TableWriter;
 
+    // A case's superstructure forces as both programs print them: "(n)name" at the point, at the
+    // footing's underside (member not null) a blank line and "・{member}中心、底版下端位置の作用力"
+    // under it; and the table's heads "項　目" (over the item and symbol columns) and "単位".
+    // Returns the y below the lines; draws with a surface only.
+    int PrintSuperstructureCaseHead(graphics::DrawingSurface* surface, const graphics::Point& at, int caseIndex,
+                                    const std::string& caseName, const char* member, CPrintTable& table) const;
+    // An item's cells of such a table in row `row`: the label with its symbol (one in brackets on
+    // the right, else on the left), or without a symbol the label over both columns.
+    static void SetItemCells(CPrintTable& table, int row, const char* label, const char* symbol);
+    // The title over the correction of Mx at the footing's underside: about the toe in the step
+    // direction, else about the footing's centre.
+    static const char* FootingCorrectionTitle(bool stepDirection);
+
     // The parts a table lists, in slot order: a shape kind and |V| > 0.00001.
     static std::vector<CForceTotal> ListedParts(std::span<const CForceTotal> slots);
 

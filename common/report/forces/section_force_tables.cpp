@@ -2,6 +2,7 @@
 
 #include "common/model/forces/force_names.h"
 #include "common/model/forces/force_table.h"
+#include "common/model/text/name_tables.h"
 #include "common/rc/positions/rc_result_base.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
@@ -44,6 +45,66 @@ int SectionForceTables::PrintForceTotals(
     // A failing table is passed on, not counted as a smaller height.
     if (height < 0) return height;
     return height + lines * pitch;
+}
+
+std::string SectionForceTables::CaseCaption(int caseIndex, const std::string& caseName, int inertiaDirection,
+                                            int buoyancy) {
+    std::string caption = FormatText("[%dｹｰｽ]%s", caseIndex + 1, caseName.c_str());
+    if (inertiaDirection != 0)
+        caption += FormatText(" (慣性力:%s)", GetInertiaDirectionMark(inertiaDirection, true).c_str());
+    caption += FormatText(" (浮力%s)", GetConsiderName(buoyancy, 0));
+    return caption;
+}
+
+void SectionForceTables::SetHeadRow(CPrintTable& table, std::initializer_list<Head> heads) {
+    int c = 0;
+    for (const Head& head : heads) {
+        table.SetCell(0, c, head.unitKind < 0 ? std::string(head.text)
+                                              : FormatText(head.text, UnitText(head.unitKind).c_str()),
+                      cell::kDefault);
+        ++c;
+    }
+}
+
+void SectionForceTables::SetAnyloadEntryHeads(CPrintTable& table) {
+    SetHeadRow(table, {{"ｹｰｽ"}, {"計算ｹｰｽ名"}, {"荷重名"}, {"荷重形態"}, {"V\n(%s)", 17}, {"X\n(%s)", 12},
+                       {"Mx\n(%s)", 37}});
+}
+
+void SectionForceTables::SetStepEarthPressureHeads(CPrintTable& table) {
+    SetHeadRow(table, {{"ｹｰｽ"}, {"計算ｹｰｽ名"}, {"Pv\n(%s)", 17}, {"@RD[q][1]\n(%s)", 29}, {"@RD[q][2]\n(%s)", 29},
+                       {"@RD[L][x]\n(%s)", 12}, {"S\n(%s)", 17}, {"M\n(%s)", 37}});
+}
+
+void SectionForceTables::SetAnyloadSumRow(CPrintTable& table, int row, const std::string& v, const std::string& mx,
+                                          bool mergeLoadName) {
+    table.SetCell(row, 0, "", cell::kDefault);
+    table.SetCell(row, 1, "合計", cell::kDefault | cell::kMergeRight);
+    table.SetCell(row, 2, "", cell::kDefault | (mergeLoadName ? cell::kMergeRight : 0));
+    table.SetCell(row, 3, "", cell::kDefault);
+    table.SetCell(row, 4, v, cell::kRightMiddle);
+    table.SetCell(row, 5, "-", cell::kDefault);
+    table.SetCell(row, 6, mx, cell::kRightMiddle);
+}
+
+int SectionForceTables::PrintCaseForceTotals(graphics::DrawingSurface* surface, int y, int itemNumber, int caseIndex,
+                                             bool firstOnPage, std::string_view signNote, const CaseTotals& totals,
+                                             const std::function<std::string(double)>& number,
+                                             int namedKinds) const {
+    return PrintForceTotals(surface, y, itemNumber, caseIndex, firstOnPage, signNote,
+                            [&](graphics::DrawingSurface* s, graphics::Point& at) {
+                                return PrintCaseTotals(s, at, caseIndex, totals, number, namedKinds);
+                            });
+}
+
+int SectionForceTables::PrintCaseTotals(graphics::DrawingSurface* surface, graphics::Point& point, int caseIndex,
+                                        const CaseTotals& totals, const std::function<std::string(double)>& number,
+                                        int namedKinds) const {
+    if (totals.result == nullptr) return -1;
+    const std::string caption =
+        surface != nullptr ? CaseCaption(caseIndex, totals.caseName, totals.inertiaDirection, totals.buoyancy)
+                           : std::string();
+    return PrintCaseTotalsTable(surface, point, *totals.result, caption, number, namedKinds);
 }
 
 int SectionForceTables::PrintCaseTotalsTable(graphics::DrawingSurface* surface, graphics::Point& point,

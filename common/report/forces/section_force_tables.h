@@ -11,10 +11,12 @@
 #include "common/report/writer/table_writer.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class CPrintTable;
 class CRcResultBase;
 
 namespace report {
@@ -41,6 +43,47 @@ public:
     int PrintForceTotals(graphics::DrawingSurface* surface, int y, int itemNumber, int caseIndex, bool firstOnPage,
                          std::string_view signNote,
                          const std::function<int(graphics::DrawingSurface*, graphics::Point&)>& table) const;
+
+    // The caption of a case's totals: "[nｹｰｽ]name", " (慣性力:mark)" unless inertiaDirection is 0
+    // (a program that prints no mark for some directions passes 0 for them) and " (浮力" + the
+    // buoyancy flag's short word + ")".
+    static std::string CaseCaption(int caseIndex, const std::string& caseName, int inertiaDirection, int buoyancy);
+
+    // A check section's table of a case's arbitrary loads: the head row ("ｹｰｽ", "計算ｹｰｽ名", "荷重名",
+    // "荷重形態", "V", "X", "Mx" with their units) and the row of the case's sums ("合計" over the
+    // case's number and name, V and Mx, X "-"); mergeLoadName: the sums' row joins the load's name to
+    // its form's column.
+    static constexpr int kAnyloadColumns = 7;
+    static void SetAnyloadEntryHeads(CPrintTable& table);
+    // The head row of a check section's table of the step's earth pressure by case: "ｹｰｽ",
+    // "計算ｹｰｽ名", Pv, q1, q2, Lx, S and M with their units.
+    static constexpr int kStepEarthColumns = 8;
+    static void SetStepEarthPressureHeads(CPrintTable& table);
+    // Row 0 of a table: a head with a unit kind ≥ 0 has "%s" for the unit's text; each cell centred.
+    struct Head {
+        const char* text;
+        int unitKind = -1;
+    };
+    static void SetHeadRow(CPrintTable& table, std::initializer_list<Head> heads);
+    static void SetAnyloadSumRow(CPrintTable& table, int row, const std::string& v, const std::string& mx,
+                                 bool mergeLoadName);
+
+    // What a program answers of a case's totals at a check section: its result (null when a record
+    // is missing) and what its caption names.
+    struct CaseTotals {
+        const CRcResultBase* result = nullptr;
+        std::string caseName;
+        int inertiaDirection = 0;  // 0: no inertia mark
+        int buoyancy = 0;
+    };
+    // PrintForceTotals with the case's table (PrintCaseTotals).
+    int PrintCaseForceTotals(graphics::DrawingSurface* surface, int y, int itemNumber, int caseIndex, bool firstOnPage,
+                             std::string_view signNote, const CaseTotals& totals,
+                             const std::function<std::string(double)>& number, int namedKinds) const;
+    // PrintCaseTotalsTable under the case's caption (CaseCaption); -1 when the result is missing.
+    int PrintCaseTotals(graphics::DrawingSurface* surface, graphics::Point& point, int caseIndex,
+                        const CaseTotals& totals, const std::function<std::string(double)>& number,
+                        int namedKinds) const;
 
     // One case's totals at the point: the caption line, then a table "項　目" | "S (unit)" | "M (unit)"
     // with a row per force element of the result (without the elements kept for the stability only)

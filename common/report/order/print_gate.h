@@ -3,11 +3,26 @@
 // done. The walk is the same in both programs; which calculation a chapter waits for is each
 // program's own.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 class CPrintFormInfo;
 class PrintOrder;
+
+// What a chapter waits for in a program's table of chapters: any bit of `mask` done (0: nothing),
+// asked with the program's second flag of its IsCalcDone (whether the stability bit is read as the
+// direct foundation's whatever the foundation type).
+struct ChapterGate {
+    std::int32_t mask;
+    std::int32_t flag;
+};
+
+// Whether the gate lets its chapter print: a gate without a mask always, else isDone(mask, flag) not 0.
+template <class IsDone>
+bool GateOpen(const ChapterGate& gate, const IsDone& isDone) {
+    return gate.mask == 0 || isDone(gate.mask, gate.flag) != 0;
+}
 
 // "[%s]は%sを終了しないと印刷できません" with the chapter's name and the calculation's.
 std::string PrintBlockedText(const std::string& chapterName, const std::string& calculationName);

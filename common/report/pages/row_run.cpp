@@ -1,6 +1,7 @@
 #include "common/report/pages/row_run.h"
 
 #include "common/report/layout/report_page.h"
+#include "common/report/pages/page_flow.h"
 #include "common/report/pages/run_search.h"
 
 #include <algorithm>
@@ -44,6 +45,20 @@ RowRun FitRowRun(const report::ReportPage& page, int y, int first, int last, boo
                  const std::function<int(int first, int last)>& height) {
     if (last < first) return RowRun::Done();
     return FitRowRun(first, last, last + 1, page.GetRoomBelow(y), firstOnPage, kAnyRun, height);
+}
+
+RowRun FitScannedRun(const report::ReportPage& page, int y, int first, int count, bool firstOnPage,
+                     const std::function<int(int first, int last)>& height) {
+    if (first >= count) return RowRun::Done();
+    bool failed = false;
+    const int last = FitRun(first, count - 1, page.GetRoomBelow(y), firstOnPage, [&](int a, int b) {
+        const int h = height(a, b);
+        failed = failed || h < 0;
+        return h;
+    });
+    if (failed) return RowRun::Error();
+    if (last < first) return {RowRun::Kind::PageFull, first, first - 1, first};
+    return {RowRun::Kind::Run, first, last, last + 1};
 }
 
 RowRun FitEmptyRun(const report::ReportPage& page, int y, bool firstOnPage, const std::function<int()>& height) {

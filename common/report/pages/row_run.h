@@ -60,6 +60,12 @@ RowRun FitRowRun(int first, int last, int count, int room, bool pageEmpty, RowRu
 // its writer measures there (first on page as given); any run of at least one row.
 RowRun FitRowRun(const report::ReportPage& page, int y, int first, int last, bool firstOnPage,
                  const std::function<int(int first, int last)>& height);
+// The run of rows first..k of a list of `count` rows that fits the room below y, scanning from the
+// first row and stopping at the first run that does not fit (FitRun, page_flow.h): Done when first ≥
+// count, Error when a measured height is negative, PageFull when not even row `first` fits (on an
+// empty page it always goes). The run's height is not kept.
+RowRun FitScannedRun(const report::ReportPage& page, int y, int first, int count, bool firstOnPage,
+                     const std::function<int(int first, int last)>& height);
 // The one run of a list without rows, measured by `height`: Empty when it fits (or opens its page),
 // else PageFull; Error on a negative height.
 RowRun FitEmptyRun(const report::ReportPage& page, int y, bool firstOnPage, const std::function<int()>& height);

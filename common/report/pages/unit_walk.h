@@ -6,6 +6,7 @@
 //
 // Each chapter answers what differs through the key's length and the writers it hands in.
 
+#include "common/report/layout/report_page.h"
 #include "common/report/pages/page_flow.h"
 
 #include <algorithm>
@@ -63,25 +64,62 @@ public:
         return true;
     }
 
+    // One group of `count` units (its first unit may start a page), the i-th keyed `key` with i at
+    // index `slot`. print(surface, y, i, first 0/1) draws one. False when the walk stops here.
+    template <class Print>
+    bool PlaceGroup(Key key, std::size_t slot, int number, int count, const Print& print) {
+        bool group = true;
+        for (int i = 0; i < count; ++i) {
+            const SectionWriter writer = [&](graphics::DrawingSurface* s, int y, bool first) {
+                return print(s, y, i, first ? 1 : 0);
+            };
+            key[slot] = i;
+            if (!PlaceUnit(key, number, writer, group)) return false;
+        }
+        return true;
+    }
+
+    // A group for each of the two directions, keyed {section, direction, i}, of count(direction)
+    // units. print(surface, y, direction, i, first 0/1) draws one.
+    template <class Count, class Print>
+    bool PlaceDirectionGroups(int section, int number, const Count& count, const Print& print) {
+        for (int d = 0; d < 2; ++d) {
+            const auto unit = [&](graphics::DrawingSurface* s, int y, int i, int first) { return print(s, y, d, i, first); };
+            if (!PlaceGroup(SectionKey(section, d), 2, number, count(d), unit)) return false;
+        }
+        return true;
+    }
+
+    // For each direction and each of its two states a group of `items` units, keyed {section, direction, state, item}. print(surface, y, direction, state, item, first 0/1)
+    // draws one.
+    template <class Print>
+    bool PlaceDirectionStateGroups(int section, int number, int items, const Print& print) {
+        static_assert(N > 3, "a state group's item is the key's index 3");
+        for (int d = 0; d < 2; ++d)
+            for (int state = 0; state < 2; ++state) {
+                const auto unit = [&](graphics::DrawingSurface* s, int y, int item, int first) {
+                    return print(s, y, d, state, item, first);
+                };
+                if (!PlaceGroup(SectionKey(section, d, state), 3, number, items, unit)) return false;
+            }
+        return true;
+    }
+
     // The items of a section in each of the two directions, keyed {section, direction, item}; a
     // direction's first item starts a group. print(surface, y, direction, item, first 0/1) draws one.
     template <class Print>
     bool PlaceDirectionItems(int section, int number, int items, const Print& print) {
-        for (int d = 0; d < 2; ++d) {
-            bool group = true;
-            for (int item = 0; item < items; ++item) {
-                const SectionWriter writer = [&](graphics::DrawingSurface* s, int y, bool first) {
-                    return print(s, y, d, item, first ? 1 : 0);
-                };
-                Key key;
-                key.fill(-1);
-                key[0] = section;
-                key[1] = d;
-                key[2] = item;
-                if (!PlaceUnit(key, number, writer, group)) return false;
-            }
-        }
-        return true;
+        return PlaceDirectionGroups(section, number, [items](int) { return items; }, print);
+    }
+
+    // The key {section, sub-indices..., -1...}.
+    static Key SectionKey(int section, int first = -1, int second = -1) {
+        Key key;
+        key.fill(-1);
+        key[0] = section;
+        key[1] = first;
+        if constexpr (N > 2) key[2] = second;
+        return key;
     }
 
     // The rows of one case in runs that fit, each run a unit keyed caseKey with its first row at
@@ -113,6 +151,24 @@ public:
             first = last + 1;
         }
         return true;
+    }
+
+    // The run writer of a case whose rows a program fits and prints by itself:
+    // fit(y, first, last, needsPage, error, firstOnPage 0/1) sets `last` to the run's last row and
+    // answers 0 when no row is left (with `error` set on a failure); print(surface, y, first, last,
+    // firstOnPage 0/1) draws the run. A run of which not even its first row fits below y asks for a
+    // new page (on an empty page it goes on).
+    template <class Fit, class Print>
+    static RunWriter FittedRuns(const ReportPage& page, Fit fit, Print print) {
+        return [&page, fit, print](const int& first, int& last) -> SectionWriter {
+            return [&page, fit, print, &first, &last](graphics::DrawingSurface* s, int y, bool firstOnPage) {
+                int needsPage = 0, error = 0;
+                const int on = firstOnPage ? 1 : 0;
+                if (fit(y, first, last, needsPage, error, on) == 0) return error != 0 ? -1 : 0;
+                if (needsPage != 0 && !firstOnPage) return page.GetRoomBelow(y) + 1;
+                return print(s, y, first, last, on);
+            };
+        };
     }
 
 private:

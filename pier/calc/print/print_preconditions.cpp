@@ -23,12 +23,7 @@ constexpr int kGateFootingLevel1Chapter = 6;
 constexpr int kGateFootingLevel2Chapter = 7;
 constexpr int kGateStabilityChapter = 8;
 
-// The calculation mask each chapter waits for (any bit done; 0 for none), and whether the
-// stability bit is read as the direct foundation's whatever the foundation type.
-struct ChapterGate {
-    std::int32_t mask;
-    std::int32_t directFlag;
-};
+// The calculation each chapter waits for.
 constexpr std::array<ChapterGate, PrintOrder::kChapterCount> kGates = {{
     {0, 0},
     {0, 0},
@@ -94,7 +89,8 @@ int IsChapterPrintReady(const CTarvoPCalc& model, int chapter) {
     if (chapter < 0 || chapter >= PrintOrder::kChapterCount) return 0;
     if (chapter == kGateForcesChapter) return ForcesChapterReady(model) ? 1 : 0;
     const ChapterGate& gate = kGates[static_cast<std::size_t>(chapter)];
-    if (gate.mask != 0 && model.IsCalcDone(gate.mask, gate.directFlag) == 0) return 0;
+    if (!GateOpen(gate, [&model](std::int32_t mask, std::int32_t flag) { return model.IsCalcDone(mask, flag); }))
+        return 0;
     if (chapter == kGateFootingLevel1Chapter || chapter == kGateFootingLevel2Chapter)
         return ShearBarsListed(model, chapter == kGateFootingLevel1Chapter ? 1 : 0) ? 1 : 0;
     return 1;

@@ -134,17 +134,7 @@ int FootingForceBlocks::PrintSymbolTable(graphics::DrawingSurface* surface, int 
 
 report::RowRun FootingForceBlocks::FitCases(int y, int firstCase, int count, bool firstOnPage,
                                             const std::function<int(int first, int last)>& height) {
-    using report::RowRun;
-    if (firstCase >= count) return RowRun::Done();
-    bool failed = false;
-    const int last = report::FitRun(firstCase, count - 1, Page().GetRoomBelow(y), firstOnPage, [&](int a, int b) {
-        const int h = height(a, b);
-        failed = failed || h < 0;
-        return h;
-    });
-    if (failed) return RowRun::Error();
-    if (last < firstCase) return {RowRun::Kind::PageFull, firstCase, firstCase - 1, firstCase};
-    return {RowRun::Kind::Run, firstCase, last, last + 1};
+    return report::FitScannedRun(Page(), y, firstCase, count, firstOnPage, height);
 }
 
 // ---- earth pressure ----
@@ -226,12 +216,7 @@ int FootingForceBlocks::PrintFootingEarthPressureCaseTable(graphics::DrawingSurf
         if (!CaseExists(section, c)) return -1;
     if (surface == nullptr) return height;
 
-    const char* heads[8] = {"ｹｰｽ", "計算ｹｰｽ名", "Pv\n(%s)", "@RD[q][1]\n(%s)", "@RD[q][2]\n(%s)", "@RD[L][x]\n(%s)",
-                            "S\n(%s)", "M\n(%s)"};
-    const int units[8] = {-1, -1, 17, 29, 29, 12, 17, 37};
-    for (int c = 0; c < 8; ++c)
-        table->SetCell(0, c, units[c] < 0 ? std::string(heads[c]) : report::FormatText(heads[c], UnitText(units[c]).c_str()),
-                       cell::kDefault);
+    report::SectionForceTables::SetStepEarthPressureHeads(*table);
     const int nameWidth = std::max(Mm(25.0), TextWidth(*surface, "計算ｹｰｽ名"));
     for (int c = firstCase; c <= lastCase; ++c) {
         const int row = c - firstCase + 1;
@@ -311,12 +296,8 @@ int FootingForceBlocks::PrintFootingGroundReactionForces(graphics::DrawingSurfac
         if (model.FindSafetyResult(direction, c) == nullptr) return -1;
     const int height = at - y + TableHeight(*table);
     if (surface == nullptr) return height;
-    const char* heads[8] = {"ｹｰｽ", "計算ｹｰｽ名", "@RD[q][1]\n(%s)", "@RD[q][2]\n(%s)", "L\n(%s)", "X\n(%s)",
-                            "S\n(%s)", "M\n(%s)"};
-    const int units[8] = {-1, -1, 17, 17, 12, 12, 17, 37};
-    for (int c = 0; c < 8; ++c)
-        table->SetCell(0, c, units[c] < 0 ? std::string(heads[c]) : report::FormatText(heads[c], UnitText(units[c]).c_str()),
-                       cell::kDefault);
+    report::SectionForceTables::SetHeadRow(*table, {{"ｹｰｽ"}, {"計算ｹｰｽ名"}, {"@RD[q][1]\n(%s)", 17}, {"@RD[q][2]\n(%s)", 17},
+                                                    {"L\n(%s)", 12}, {"X\n(%s)", 12}, {"S\n(%s)", 17}, {"M\n(%s)", 37}});
     const int nameWidth = std::max(Mm(25.0), TextWidth(*surface, "計算ｹｰｽ名"));
     constexpr int kDown = cell::kMergeDown | cell::kKeepTextDown;
     for (int c = firstCase; c <= lastCase; ++c) {
@@ -534,16 +515,12 @@ int FootingForceBlocks::PrintFootingAnyloadForces(graphics::DrawingSurface* surf
         TextLine(surface, x, at, "※Vは下向きを、Mxは上側鉄筋が引張となる方向を＋とする。");
         at += 2 * pitch;
     }
-    auto table = NewTable(lastRow - firstRow + 2, 7, Row12());
+    auto table = NewTable(lastRow - firstRow + 2, report::SectionForceTables::kAnyloadColumns, Row12());
     table->SetRowHeight(0, FontHeight() * 22 / 10);
     const int height = at - y + TableHeight(*table);
     if (surface == nullptr) return height;
 
-    const char* heads[7] = {"ｹｰｽ", "計算ｹｰｽ名", "荷重名", "荷重形態", "V\n(%s)", "X\n(%s)", "Mx\n(%s)"};
-    const int units[7] = {-1, -1, -1, -1, 17, 12, 37};
-    for (int c = 0; c < 7; ++c)
-        table->SetCell(0, c, units[c] < 0 ? std::string(heads[c]) : report::FormatText(heads[c], UnitText(units[c]).c_str()),
-                       cell::kDefault);
+    report::SectionForceTables::SetAnyloadEntryHeads(*table);
     const int nameWidth = std::max(Mm(25.0), TextWidth(*surface, "計算ｹｰｽ名"));
     const int loadWidth = Mm(30.0);
     constexpr int kDown = cell::kMergeDown | cell::kKeepTextDown;
@@ -560,13 +537,7 @@ int FootingForceBlocks::PrintFootingAnyloadForces(graphics::DrawingSurface* surf
             Page().CutTextToWidth(caseName, *surface, rest, nameWidth);
         }
         if (r.total) {
-            table->SetCell(row, 0, "", cell::kDefault);
-            table->SetCell(row, 1, "合計", cell::kDefault | cell::kMergeRight);
-            table->SetCell(row, 2, "", cell::kDefault);
-            table->SetCell(row, 3, "", cell::kDefault);
-            table->SetCell(row, 4, ForceText(r.sumV), cell::kRightMiddle);
-            table->SetCell(row, 5, "-", cell::kDefault);
-            table->SetCell(row, 6, ForceText(r.sumMx), cell::kRightMiddle);
+            report::SectionForceTables::SetAnyloadSumRow(*table, row, ForceText(r.sumV), ForceText(r.sumMx), false);
             continue;
         }
         const bool mergedDown = g < lastRow && all[static_cast<std::size_t>(g + 1)].caseIndex == r.caseIndex;
@@ -604,42 +575,38 @@ report::RowRun FootingForceBlocks::NextAnyloadRun(int y, int kind, int section, 
 
 // ---- force summary ----
 
-int FootingForceBlocks::PrintFootingForceSummary(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
-                                                 int section, int side, std::ptrdiff_t position, int caseIndex,
-                                                 bool firstOnPage) {
-    report::SectionForceTables tables(Context());
-    tables.SetObserver(Observer());
-    return tables.PrintForceTotals(surface, y, itemNumber, caseIndex, firstOnPage,
-                                   "※せん断力は下向きを、モーメントは上側引張となる方向を＋とする。",
-                                   [&](graphics::DrawingSurface* s, graphics::Point& at) {
-                                       return PrintFootingCaseForceTable(s, at, kind, section, side, position,
-                                                                         caseIndex);
-                                   });
-}
-
-int FootingForceBlocks::PrintFootingCaseForceTable(graphics::DrawingSurface* surface, graphics::Point& point,
-                                                   int kind, int section, int side, std::ptrdiff_t position,
-                                                   int caseIndex) {
+report::SectionForceTables::CaseTotals FootingForceBlocks::CaseTotalsAt(int kind, int section, int side,
+                                                                        std::ptrdiff_t position, int caseIndex) const {
     const CTarvoACalc& model = abutment_.Model();
     const int direction = calc::GetFootingSectionDirection(section);
     const CRcPosition* p = CheckPosition(model, kind, section, side, position, level1_);
     const CRcResultBase* result = p != nullptr ? p->GetResult(caseIndex, 0) : nullptr;
     const CTarvoSafetyBase* stability = model.FindSafetyResult(direction, caseIndex);
-    if (result == nullptr || stability == nullptr) return -1;
+    if (result == nullptr || stability == nullptr) return {};
+    // The abutment marks only the directions above 0.
+    return {result, CaseName(model, direction, *stability), std::max(stability->GetInertiaDirection(), 0),
+            stability->GetBuoyancy()};
+}
 
-    std::string caption;
-    if (surface != nullptr) {
-        caption = report::FormatText("[%dｹｰｽ]%s", caseIndex + 1, CaseName(model, direction, *stability).c_str());
-        if (stability->GetInertiaDirection() > 0)
-            caption += report::FormatText(" (慣性力:%s)",
-                                          GetInertiaDirectionMark(stability->GetInertiaDirection(), true).c_str());
-        caption += report::FormatText(" (浮力%s)", GetConsiderName(stability->GetBuoyancy(), 0));
-    }
+int FootingForceBlocks::PrintFootingForceSummary(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
+                                                 int section, int side, std::ptrdiff_t position, int caseIndex,
+                                                 bool firstOnPage) {
+    report::SectionForceTables tables(Context());
+    tables.SetObserver(Observer());
+    return tables.PrintCaseForceTotals(surface, y, itemNumber, caseIndex, firstOnPage,
+                                       "※せん断力は下向きを、モーメントは上側引張となる方向を＋とする。",
+                                       CaseTotalsAt(kind, section, side, position, caseIndex),
+                                       [this](double value) { return ForceText(value); }, kNamedKinds);
+}
+
+int FootingForceBlocks::PrintFootingCaseForceTable(graphics::DrawingSurface* surface, graphics::Point& point,
+                                                   int kind, int section, int side, std::ptrdiff_t position,
+                                                   int caseIndex) {
     // The elements without the earth pressures kept for sliding and overturning only.
     report::SectionForceTables tables(Context());
     tables.SetObserver(Observer());
-    return tables.PrintCaseTotalsTable(surface, point, *result, caption,
-                                       [this](double value) { return ForceText(value); }, kNamedKinds);
+    return tables.PrintCaseTotals(surface, point, caseIndex, CaseTotalsAt(kind, section, side, position, caseIndex),
+                                  [this](double value) { return ForceText(value); }, kNamedKinds);
 }
 
 // ---- placing items 0 to 8 ----

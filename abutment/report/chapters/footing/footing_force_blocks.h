@@ -109,6 +109,9 @@ public:
                                  int side, std::ptrdiff_t position, int caseIndex, bool firstOnPage);
     int PrintFootingCaseForceTable(graphics::DrawingSurface* surface, graphics::Point& point, int kind, int section,
                                    int side, std::ptrdiff_t position, int caseIndex);
+    // The case's result at the check position and its stability case's name, inertia and buoyancy.
+    report::SectionForceTables::CaseTotals CaseTotalsAt(int kind, int section, int side, std::ptrdiff_t position,
+                                                        int caseIndex) const;
 
     // The cases of the section's direction (level 1: stability results, level 2: level-2 cases).
     int CaseCount(int section) const;

@@ -29,7 +29,8 @@ constexpr int kFootingTarget = 1;  // the loads the footing's forces take
 }  // namespace
 
 struct FootingForcesChapter::Walk {
-    report::UnitWalk<5> units;
+    using Units = report::UnitWalk<5>;
+    Units units;
     int chapterNumber;
     bool measuring;
     int pageSection;  // printing: the section of the page's record
@@ -80,16 +81,11 @@ int FootingForcesChapter::SectionNumber(int section) const {
 
 bool FootingForcesChapter::WalkSuperstructure(Walk& walk, int number) {
     const CTarvoACalc& model = abutment_.Model();
-    for (int d = 0; d < 2; ++d) {
-        bool group = true;
-        for (int c = 0; c < model.GetCalcCases().GetCalcCaseCount(d); ++c) {
-            const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
-                return loads_.PrintSuperstructureForces(s, y, walk.chapterNumber, number, d, c, first ? 1 : 0);
-            };
-            if (!walk.units.PlaceUnit({kSuperstructure, d, c, -1, -1}, number, writer, group)) return false;
-        }
-    }
-    return true;
+    return walk.units.PlaceDirectionGroups(
+        kSuperstructure, number, [&](int d) { return model.GetCalcCases().GetCalcCaseCount(d); },
+        [&](graphics::DrawingSurface* s, int y, int d, int c, int first) {
+            return loads_.PrintSuperstructureForces(s, y, walk.chapterNumber, number, d, c, first);
+        });
 }
 
 bool FootingForcesChapter::WalkAnyloads(Walk& walk, int number) {
@@ -100,27 +96,21 @@ bool FootingForcesChapter::WalkAnyloads(Walk& walk, int number) {
         const int loads = loads_.DirectionLoadCount(d, groupCount);
         if (loads <= 0) continue;
         // First part: each load by itself; the direction's first load starts a page.
-        bool group = true;
-        for (int load = 0; load < loads; ++load) {
-            const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
-                return loads_.PrintAnyloadForces(s, y, cn, number, d, groupCount, load, first ? 1 : 0);
-            };
-            if (!walk.units.PlaceUnit({kAnyload, d, 0, load, -1}, number, writer, group)) return false;
-        }
+        if (!walk.units.PlaceGroup(Walk::Units::SectionKey(kAnyload, d, 0), 3, number, loads,
+                                   [&](graphics::DrawingSurface* s, int y, int load, int first) {
+                                       return loads_.PrintAnyloadForces(s, y, cn, number, d, groupCount, load, first);
+                                   }))
+            return false;
         // Second part: the rows of each result in runs that fit, running on below part 0.
         for (int c = 0; c < model.GetSafetyResultCount(d); ++c) {
-            const auto runWriter = [&, c](const int& first, int& last) -> report::SectionWriter {
-                return [&, c](graphics::DrawingSurface* s, int y, bool firstOnPage) {
-                    int newPage = 0, error = 0;
-                    const int on = firstOnPage ? 1 : 0;
-                    if (loads_.FitCaseAnyloadRows(y, d, c, first, last, newPage, error, on) == 0)
-                        return error != 0 ? -1 : 0;
-                    // Not even the first row fits below y: the run asks for a page (on an empty page
-                    // it goes on).
-                    if (newPage != 0 && !firstOnPage) return Page().GetRoomBelow(y) + 1;
+            const auto runWriter = Walk::Units::FittedRuns(
+                Page(),
+                [&, c](int y, const int& first, int& last, int& newPage, int& error, int on) {
+                    return loads_.FitCaseAnyloadRows(y, d, c, first, last, newPage, error, on);
+                },
+                [&, c](graphics::DrawingSurface* s, int y, int first, int last, int on) {
                     return loads_.PrintCaseAnyloadForces(s, y, cn, number, d, c, first, last, on);
-                };
-            };
+                });
             if (!walk.units.PlaceCaseRuns({kAnyload, d, 1, c, 0}, number, loads_.CaseLoadCount(d, c), runWriter))
                 return false;
         }
@@ -147,29 +137,18 @@ bool FootingForcesChapter::WalkSection(Walk& walk, int section) {
         return directions(SoilForceSections::kSurchargeItemCount, [&](auto* s, int y, int d, int item, int first) {
             return soil_.PrintSurchargeSoilForces(s, y, cn, number, d, item, first);
         });
-    case kOverload: {
+    case kOverload:
         // One group: its first item starts a page.
-        bool group = true;
-        for (int item = 0; item < OverloadSection::kItemCount; ++item) {
-            const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
-                return overload_.PrintOverloadForces(s, y, cn, number, item, first ? 1 : 0);
-            };
-            if (!walk.units.PlaceUnit({section, item, -1, -1, -1}, number, writer, group)) return false;
-        }
-        return true;
-    }
+        return walk.units.PlaceGroup(Walk::Units::SectionKey(section), 1, number, OverloadSection::kItemCount,
+                                     [&](graphics::DrawingSurface* s, int y, int item, int first) {
+                                         return overload_.PrintOverloadForces(s, y, cn, number, item, first);
+                                     });
     case kBuoyancy:
-        for (int d = 0; d < 2; ++d)
-            for (int state = 0; state < 2; ++state) {
-                bool group = true;
-                for (int item = 0; item < SoilForceSections::kBuoyancyItemCount; ++item) {
-                    const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
-                        return soil_.PrintBuoyancyForces(s, y, cn, number, d, state, item, first ? 1 : 0);
-                    };
-                    if (!walk.units.PlaceUnit({section, d, state, item, -1}, number, writer, group)) return false;
-                }
-            }
-        return true;
+        return walk.units.PlaceDirectionStateGroups(
+            section, number, SoilForceSections::kBuoyancyItemCount,
+            [&](graphics::DrawingSurface* s, int y, int d, int state, int item, int first) {
+                return soil_.PrintBuoyancyForces(s, y, cn, number, d, state, item, first);
+            });
     case kAbutBackEarthPressure: return WalkEarthPressure(walk, section, number, 1);
     case kStepBackEarthPressure: return WalkEarthPressure(walk, section, number, 0);
     case kSuperstructure: return WalkSuperstructure(walk, number);
@@ -190,28 +169,23 @@ bool FootingForcesChapter::WalkEarthPressure(Walk& walk, int section, int number
         for (int i = 0; i < 2; ++i)
             for (int j = 0; j < 2; ++j) {
                 if (calc::GetCaseKindFlag(model, i, j, axis) == 0) continue;
-                bool group = true;
-                for (int k = 0; k < EarthPressureSections::kForceItemCount; ++k) {
-                    const auto writer = [&, i, j, k](graphics::DrawingSurface* s, int y, bool first) {
-                        return abutmentBack != 0
-                                   ? earth_.PrintAbutBackEpForces(s, y, cn, number, 0, i, j, k, kStabilityMember, 1,
-                                                                  first ? 1 : 0)
-                                   : earth_.PrintStepBackEpForces(s, y, cn, number, i, j, k, kStabilityMember, 1,
-                                                                  first ? 1 : 0);
-                    };
-                    if (!walk.units.PlaceUnit({section, i, j, k, -1}, number, writer, group)) return false;
-                }
+                const auto writer = [&, i, j](graphics::DrawingSurface* s, int y, int k, int first) {
+                    return abutmentBack != 0
+                               ? earth_.PrintAbutBackEpForces(s, y, cn, number, 0, i, j, k, kStabilityMember, 1, first)
+                               : earth_.PrintStepBackEpForces(s, y, cn, number, i, j, k, kStabilityMember, 1, first);
+                };
+                if (!walk.units.PlaceGroup(Walk::Units::SectionKey(section, i, j), 3, number,
+                                           EarthPressureSections::kForceItemCount, writer))
+                    return false;
             }
         return true;
     }
-    bool group = true;
-    for (int item = 0; item < EarthPressureSections::kHeadingItemCount; ++item) {
-        const auto writer = [&, item](graphics::DrawingSurface* s, int y, bool first) {
-            return earth_.PrintEpForceHeading(s, y, cn, number, 0, item, kStabilityMember, 1, abutmentBack,
-                                              first ? 1 : 0);
-        };
-        if (!walk.units.PlaceUnit({section, 0, item, -1, -1}, number, writer, group)) return false;
-    }
+    const bool headed = walk.units.PlaceGroup(
+        Walk::Units::SectionKey(section, 0), 2, number, EarthPressureSections::kHeadingItemCount,
+        [&](graphics::DrawingSurface* s, int y, int item, int first) {
+            return earth_.PrintEpForceHeading(s, y, cn, number, 0, item, kStabilityMember, 1, abutmentBack, first);
+        });
+    if (!headed) return false;
     // Blocks only for the abutment back over a footing stepping across the bridge axis.
     const bool blocks = abutmentBack != 0 && model.GetStepDirection() == 1;
     const int blockCount = blocks ? calc::GetEpBlockCount(model, kStabilityMember, 1) : 1;
@@ -238,16 +212,11 @@ bool FootingForcesChapter::WalkEarthPressure(Walk& walk, int section, int number
 
 bool FootingForcesChapter::WalkSummary(Walk& walk, int section, int number) {
     const CTarvoACalc& model = abutment_.Model();
-    for (int d = 0; d < 2; ++d) {
-        bool group = true;
-        for (int j = 0; j < model.GetSafetyResultCount(d); ++j) {
-            const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
-                return summary_.PrintForceSummary(s, y, walk.chapterNumber, number, d, j, first ? 1 : 0);
-            };
-            if (!walk.units.PlaceUnit({section, d, j, -1, -1}, number, writer, group)) return false;
-        }
-    }
-    return true;
+    return walk.units.PlaceDirectionGroups(
+        section, number, [&](int d) { return model.GetSafetyResultCount(d); },
+        [&](graphics::DrawingSurface* s, int y, int d, int j, int first) {
+            return summary_.PrintForceSummary(s, y, walk.chapterNumber, number, d, j, first);
+        });
 }
 
 bool FootingForcesChapter::WalkChapter(report::PageFlow& flow, const CPrintPageManageInfo& from, bool measuring) {

@@ -119,35 +119,18 @@ int LoadForceSections::PrintCaseSuperstructureForces(graphics::DrawingSurface* s
     // The model keeps the moment of V counterclockwise positive; at the footing the chapter prints it
     // clockwise positive.
     const double s = footing ? -1.0 : 1.0;
-    int y = position.y;
-    TextLine(surface, position.x, y, report::FormatText("(%d)%s", caseIndex + 1, loadCase->m_strName.c_str()));
-    y += pitch;
-    if (footing) {
-        y += pitch;
-        TextLine(surface, position.x, y, "・竪壁中心、底版下端位置の作用力");
-        y += pitch;
-    }
-
+    int y = PrintSuperstructureCaseHead(surface, position, caseIndex, loadCase->m_strName, footing ? "竪壁" : nullptr,
+                                        *table);
     const std::string force = UnitText(17);
     const std::string moment = UnitText(37);
     const std::string metre = UnitText(12);
-    table->SetCell(0, 0, "項　目", 0x112);
-    table->SetCell(0, 2, "単位", cell::kDefault);
     table->SetCell(0, 3, "作用力", cell::kDefault);
     int row = 1;
     std::vector<std::string> singles;
     std::vector<std::string> spans{"項　目"};
     const auto put = [&](const char* label, const char* symbol, const std::string& unit, const std::string& value) {
-        if (symbol != nullptr) {
-            table->SetCell(row, 0, label, 0x911);
-            const std::string text = symbol;
-            table->SetCell(row, 1, text, text.starts_with("(") ? cell::kRightMiddle : cell::kLeftMiddle);
-            singles.emplace_back(label);
-        } else {
-            table->SetCell(row, 0, label, 0x111);
-            table->SetCell(row, 1, "", cell::kLeftMiddle);
-            spans.emplace_back(label);
-        }
+        SetItemCells(*table, row, label, symbol);
+        (symbol != nullptr ? singles : spans).emplace_back(label);
         table->SetCell(row, 2, unit, cell::kDefault);
         table->SetCell(row, 3, value, cell::kRightMiddle);
         ++row;
@@ -183,9 +166,7 @@ int LoadForceSections::PrintCaseSuperstructureForces(graphics::DrawingSurface* s
 
     if (footing) {
         y += pitch;
-        TextLine(surface, position.x, y,
-                 direction == model.GetStepDirection() ? "・底版つま先位置の作用力(鉛直反力によるﾓｰﾒﾝﾄの補正)"
-                                                       : "・底版中心位置の作用力(鉛直反力によるﾓｰﾒﾝﾄの補正)");
+        TextLine(surface, position.x, y, FootingCorrectionTitle(direction == model.GetStepDirection()));
         y += 2 * pitch;
         const double offset = model.GetWallCentreOffset(direction);
         y += DrawFormulaRows(surface, position.x, y,

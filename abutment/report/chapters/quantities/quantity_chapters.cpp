@@ -8,6 +8,7 @@
 #include "common/model/text/text_format.h"
 #include "common/report/layout/report_page.h"
 #include "common/report/table/print_table.h"
+#include "common/report/tables/quantity_table_cells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,15 +17,7 @@ namespace abutment {
 
 namespace {
 
-// Cell words of these tables.
-constexpr int kAbtQtyCentre = cell::kDefault;
-constexpr int kAbtQtyRight = cell::kRightMiddle;
-constexpr int kAbtQtyLeft = cell::kLeftMiddle;
-constexpr int kAbtQtyCentreJoinRight = cell::kDefault | cell::kMergeRight;
-constexpr int kAbtQtyLeftJoinRight = cell::kLeftMiddle | cell::kMergeRight;
-constexpr int kAbtQtyCentreJoinDown = cell::kDefault | cell::kMergeDown;
-constexpr int kAbtQtyCentreJoinBoth = kAbtQtyCentreJoinRight | cell::kMergeDown;
-constexpr int kAbtQtyRightKeptInCell = cell::kRightMiddle | cell::kMergeRight | cell::kKeepTextRight;
+using namespace report::quantity_cells;
 
 // Unit kinds of the abutment's unit labels, always in gravitational units.
 constexpr int kAbtSquareMetre = 13;
@@ -48,14 +41,8 @@ std::string AbtQuantity(double value) { return FormatNumberTrimmed("%10.1f", val
 
 // A group name over three rows: the text in the first, joined down to the third.
 void AbtGroupOverThreeRows(CPrintTable& table, int row, const char* text) {
-    table.SetCell(row, 0, text, kAbtQtyCentreJoinDown);
-    table.SetCell(row + 1, 0, "", kAbtQtyCentreJoinDown);
-}
-
-// Widens the first of two columns so that both are at least `needed` wide together.
-void AbtWidenPair(CPrintTable& table, int widened, int other, int needed) {
-    const int pair = table.GetColumnWidth(widened) + table.GetColumnWidth(other);
-    if (pair < needed) table.SetColumnWidth(widened, table.GetColumnWidth(widened) + needed - pair);
+    table.SetCell(row, 0, text, kQtyCentreJoinDown);
+    table.SetCell(row + 1, 0, "", kQtyCentreJoinDown);
 }
 
 // Heading, one blank line, the table at x = 8 mm; a failing table's height is passed on.
@@ -80,23 +67,20 @@ int QuantityTables::PrintQuantityTable(graphics::DrawingSurface* surface, const 
     const CTarvoVolume& volume = abutment_.Model().GetVolume();
     const auto& q = volume.m_dQuantity;
     CPrintTable& t = *table;
-    t.SetCell(0, 0, "項　目", kAbtQtyCentreJoinRight);
-    t.SetCell(0, 2, "単位", kAbtQtyCentre);
-    t.SetCell(0, 3, "数　量", kAbtQtyCentre);
-    t.SetCell(0, 4, "備　考", kAbtQtyCentreJoinRight);
+    SetQuantityHeads(t);
     const auto groupRows = [&](int row, const char* group, int unit, int quantityRow) {
         AbtGroupOverThreeRows(t, row, group);
         const int parts[] = {kAbtWall, kAbtFooting};
         for (int k = 0; k < 2; ++k) {
-            t.SetCell(row + k, 1, kAbtPartNames[k], kAbtQtyCentre);
-            t.SetCell(row + k, 2, AbtUnit(unit), kAbtQtyCentre);
-            t.SetCell(row + k, 3, AbtQuantity(q[quantityRow][parts[k]]), kAbtQtyRight);
-            t.SetCell(row + k, 4, "", kAbtQtyCentreJoinRight);
+            t.SetCell(row + k, 1, kAbtPartNames[k], kQtyCentre);
+            t.SetCell(row + k, 2, AbtUnit(unit), kQtyCentre);
+            t.SetCell(row + k, 3, AbtQuantity(q[quantityRow][parts[k]]), kQtyRight);
+            t.SetCell(row + k, 4, "", kQtyCentreJoinRight);
         }
-        t.SetCell(row + 2, 1, "計", kAbtQtyCentre);
-        t.SetCell(row + 2, 2, AbtUnit(unit), kAbtQtyCentre);
-        t.SetCell(row + 2, 3, AbtQuantity(q[quantityRow][kAbtWall] + q[quantityRow][kAbtFooting]), kAbtQtyRight);
-        t.SetCell(row + 2, 4, "", kAbtQtyCentreJoinRight);
+        t.SetCell(row + 2, 1, "計", kQtyCentre);
+        t.SetCell(row + 2, 2, AbtUnit(unit), kQtyCentre);
+        t.SetCell(row + 2, 3, AbtQuantity(q[quantityRow][kAbtWall] + q[quantityRow][kAbtFooting]), kQtyRight);
+        t.SetCell(row + 2, 4, "", kQtyCentreJoinRight);
     };
     groupRows(1, "ｺﾝｸﾘｰﾄ", kAbtCubicMetre, CTarvoVolume::kConcreteRow);
     groupRows(4, "普通型枠", kAbtSquareMetre, CTarvoVolume::kFormworkRow);
@@ -104,25 +88,25 @@ int QuantityTables::PrintQuantityTable(graphics::DrawingSurface* surface, const 
     const double rates[] = {volume.m_dValues[CTarvoVolume::kWallRebarRateValue],
                             volume.m_dValues[CTarvoVolume::kFootingRebarRateValue]};
     for (int k = 0; k < 2; ++k) {
-        t.SetCell(7 + k, 4, FormatNumberTrimmed("%10.3f", rates[k]), kAbtQtyRightKeptInCell);
-        t.SetCell(7 + k, 5, AbtUnit(kAbtTonPerCubicMetre), kAbtQtyLeft);
+        t.SetCell(7 + k, 4, FormatNumberTrimmed("%10.3f", rates[k]), kQtyRightKeptInCell);
+        t.SetCell(7 + k, 5, AbtUnit(kAbtTonPerCubicMetre), kQtyLeft);
     }
-    t.SetCell(10, 0, "掘　　削", kAbtQtyCentreJoinRight);
-    t.SetCell(10, 2, AbtUnit(kAbtCubicMetre), kAbtQtyCentre);
-    t.SetCell(10, 3, AbtQuantity(volume.m_dValues[CTarvoVolume::kExcavationValue]), kAbtQtyRight);
+    t.SetCell(10, 0, "掘　　削", kQtyCentreJoinRight);
+    t.SetCell(10, 2, AbtUnit(kAbtCubicMetre), kQtyCentre);
+    t.SetCell(10, 3, AbtQuantity(volume.m_dValues[CTarvoVolume::kExcavationValue]), kQtyRight);
     const std::string slope =
         "掘削勾配 1:" + FormatNumberTrimmed("%10.2f", volume.m_dValues[CTarvoVolume::kExcavationSlopeValue]);
-    t.SetCell(10, 4, slope, kAbtQtyLeftJoinRight);
+    t.SetCell(10, 4, slope, kQtyLeftJoinRight);
 
     const int margin = Mm(2.0);
     t.SetColumnWidth(0, Widest(*surface, t, {"ｺﾝｸﾘｰﾄ", "普通型枠", "鉄　　筋", "掘　　削"}) + margin);
     t.SetColumnWidth(1, Widest(*surface, t, {"竪壁部", "底版部", "計"}) + margin);
-    AbtWidenPair(t, 0, 1, TextWidth(*surface, t, "項　目"));
+    WidenPair(t, 0, 1, TextWidth(*surface, t, "項　目"));
     t.SetColumnWidth(2, Widest(*surface, t, {"単位", AbtUnit(kAbtCubicMetre), AbtUnit(kAbtSquareMetre)}) + margin);
     t.SetColumnWidth(3, ColumnTextWidth(*surface, t, 3) + margin);
     t.SetColumnWidth(4, Widest(*surface, t, {"備　考", t.Cell(7, 4).m_strText, t.Cell(8, 4).m_strText}) + margin);
     t.SetColumnWidth(5, margin);
-    AbtWidenPair(t, 5, 4, TextWidth(*surface, t, slope) + margin);
+    WidenPair(t, 5, 4, TextWidth(*surface, t, slope) + margin);
     DrawTable(*surface, t, position.x, position.y);
     return height;
 }
@@ -137,35 +121,27 @@ int QuantityTables::PrintCostTable(graphics::DrawingSurface* surface, const grap
     const auto& price = volume.m_dUnitPrice;
     const auto& cost = volume.m_dCost;
     CPrintTable& t = *table;
-    t.SetCell(0, 0, "項　目", kAbtQtyCentreJoinBoth);
-    t.SetCell(0, 1, "", kAbtQtyCentreJoinDown);
-    t.SetCell(1, 0, "", kAbtQtyCentreJoinRight);
-    t.SetCell(0, 2, "数　量", kAbtQtyCentreJoinRight);
-    t.SetCell(0, 4, "単　価", kAbtQtyCentreJoinRight);
-    t.SetCell(0, 6, "工費(千円)", kAbtQtyCentreJoinBoth);
-    t.SetCell(1, 2, "数量", kAbtQtyCentre);
-    t.SetCell(1, 3, "単位", kAbtQtyCentre);
-    t.SetCell(1, 4, "単価", kAbtQtyCentre);
-    t.SetCell(1, 5, "単位", kAbtQtyCentre);
+    // The abutment's cost column joins right and down.
+    SetCostHeads(t, kQtyCentreJoinBoth);
     // Rows of a group: the two parts, then 計 with the sum of the quantities and `sumCost`.
     const auto groupRows = [&](int row, const char* group, int unit, int priceUnit, int quantityRow,
                                const double partPrices[2], const double partCosts[2], double sumCost) {
         AbtGroupOverThreeRows(t, row, group);
         const int parts[] = {kAbtWall, kAbtFooting};
         for (int k = 0; k < 2; ++k) {
-            t.SetCell(row + k, 1, kAbtPartNames[k], kAbtQtyCentre);
-            t.SetCell(row + k, 2, AbtQuantity(q[quantityRow][parts[k]]), kAbtQtyRight);
-            t.SetCell(row + k, 3, AbtUnit(unit), kAbtQtyCentre);
-            t.SetCell(row + k, 4, FormatWithThousands(partPrices[k]), kAbtQtyRight);
-            t.SetCell(row + k, 5, AbtUnit(priceUnit), kAbtQtyCentre);
-            t.SetCell(row + k, 6, FormatWithThousands(partCosts[k]), kAbtQtyRight);
+            t.SetCell(row + k, 1, kAbtPartNames[k], kQtyCentre);
+            t.SetCell(row + k, 2, AbtQuantity(q[quantityRow][parts[k]]), kQtyRight);
+            t.SetCell(row + k, 3, AbtUnit(unit), kQtyCentre);
+            t.SetCell(row + k, 4, FormatWithThousands(partPrices[k]), kQtyRight);
+            t.SetCell(row + k, 5, AbtUnit(priceUnit), kQtyCentre);
+            t.SetCell(row + k, 6, FormatWithThousands(partCosts[k]), kQtyRight);
         }
-        t.SetCell(row + 2, 1, "計", kAbtQtyCentre);
-        t.SetCell(row + 2, 2, AbtQuantity(q[quantityRow][kAbtWall] + q[quantityRow][kAbtFooting]), kAbtQtyRight);
-        t.SetCell(row + 2, 3, AbtUnit(unit), kAbtQtyCentre);
-        t.SetCell(row + 2, 4, "-", kAbtQtyCentre);
-        t.SetCell(row + 2, 5, "-", kAbtQtyCentre);
-        t.SetCell(row + 2, 6, FormatWithThousands(sumCost), kAbtQtyRight);
+        t.SetCell(row + 2, 1, "計", kQtyCentre);
+        t.SetCell(row + 2, 2, AbtQuantity(q[quantityRow][kAbtWall] + q[quantityRow][kAbtFooting]), kQtyRight);
+        t.SetCell(row + 2, 3, AbtUnit(unit), kQtyCentre);
+        t.SetCell(row + 2, 4, "-", kQtyCentre);
+        t.SetCell(row + 2, 5, "-", kQtyCentre);
+        t.SetCell(row + 2, 6, FormatWithThousands(sumCost), kQtyRight);
     };
     {
         const double prices[] = {price[CTarvoVolume::kConcreteWallItem], price[CTarvoVolume::kConcreteFootingItem]};
@@ -187,26 +163,26 @@ int QuantityTables::PrintCostTable(graphics::DrawingSurface* surface, const grap
         const double costs[] = {cost[CTarvoVolume::kRebarWallItem], cost[CTarvoVolume::kRebarFootingItem]};
         groupRows(8, "鉄　　筋", kAbtTon, kAbtYenPerTon, CTarvoVolume::kRebarRow, prices, costs, costs[0] + costs[1]);
     }
-    t.SetCell(11, 0, "掘　　削", kAbtQtyCentreJoinRight);
-    t.SetCell(11, 2, AbtQuantity(volume.m_dValues[CTarvoVolume::kExcavationValue]), kAbtQtyRight);
-    t.SetCell(11, 3, AbtUnit(kAbtCubicMetre), kAbtQtyCentre);
-    t.SetCell(11, 4, FormatWithThousands(price[CTarvoVolume::kExcavationItem]), kAbtQtyRight);
-    t.SetCell(11, 5, AbtUnit(kAbtYenPerCubicMetre), kAbtQtyCentre);
-    t.SetCell(11, 6, FormatWithThousands(cost[CTarvoVolume::kExcavationItem]), kAbtQtyRight);
-    t.SetCell(12, 0, "合　計", kAbtQtyCentreJoinRight);
-    for (int column = 2; column < 6; ++column) t.SetCell(12, column, "-", kAbtQtyCentre);
-    t.SetCell(12, 6, FormatWithThousands(volume.m_dValues[CTarvoVolume::kTotalCostValue]), kAbtQtyRight);
+    t.SetCell(11, 0, "掘　　削", kQtyCentreJoinRight);
+    t.SetCell(11, 2, AbtQuantity(volume.m_dValues[CTarvoVolume::kExcavationValue]), kQtyRight);
+    t.SetCell(11, 3, AbtUnit(kAbtCubicMetre), kQtyCentre);
+    t.SetCell(11, 4, FormatWithThousands(price[CTarvoVolume::kExcavationItem]), kQtyRight);
+    t.SetCell(11, 5, AbtUnit(kAbtYenPerCubicMetre), kQtyCentre);
+    t.SetCell(11, 6, FormatWithThousands(cost[CTarvoVolume::kExcavationItem]), kQtyRight);
+    t.SetCell(12, 0, "合　計", kQtyCentreJoinRight);
+    for (int column = 2; column < 6; ++column) t.SetCell(12, column, "-", kQtyCentre);
+    t.SetCell(12, 6, FormatWithThousands(volume.m_dValues[CTarvoVolume::kTotalCostValue]), kQtyRight);
 
     const int margin = Mm(2.0);
     t.SetColumnWidth(0, Widest(*surface, t, {"ｺﾝｸﾘｰﾄ", "普通型枠", "鉄　　筋"}) + margin);
     t.SetColumnWidth(1, Widest(*surface, t, {"竪壁部", "底版部", "計"}) + margin);
-    AbtWidenPair(t, 0, 1, Widest(*surface, t, {"項　目", "合　計", "掘　　削"}));
+    WidenPair(t, 0, 1, Widest(*surface, t, {"項　目", "合　計", "掘　　削"}));
     t.SetColumnWidth(2, ColumnTextWidth(*surface, t, 2, 1) + margin);
-    AbtWidenPair(t, 2, 3, TextWidth(*surface, t, "数　量"));
+    WidenPair(t, 2, 3, TextWidth(*surface, t, "数　量"));
     t.SetColumnWidth(3, Widest(*surface, t, {"単位", AbtUnit(kAbtCubicMetre), AbtUnit(kAbtSquareMetre)}) + margin);
     t.SetColumnWidth(4, ColumnTextWidth(*surface, t, 4, 1) + margin);
     t.SetColumnWidth(5, ColumnTextWidth(*surface, t, 5, 1) + margin);
-    AbtWidenPair(t, 4, 5, TextWidth(*surface, t, "単　価"));
+    WidenPair(t, 4, 5, TextWidth(*surface, t, "単　価"));
     t.SetColumnWidth(6, ColumnTextWidth(*surface, t, 6) + margin);
     DrawTable(*surface, t, position.x, position.y);
     return height;

@@ -119,17 +119,9 @@ RowRun FootingForceItems::NextStepEarthRun(int y, int kind, int section, int sid
                                            int firstCase, bool firstOnPage, int level1) const {
     const int count = level1 != 0 ? Model().GetSafetyResultCount(calc::GetFootingSectionDirection(section))
                                    : calc::GetEqCheckPositionCaseCount(Model(), kind, section, side, position);
-    if (firstCase >= count) return RowRun::Done();
-    bool failed = false;
-    const int last = report::FitRun(firstCase, count - 1, Page().GetRoomBelow(y), firstOnPage, [&](int a, int b) {
-        const int h =
-            PrintStepEarthPressureForces(nullptr, y, 0, kind, section, side, position, a, b, firstOnPage, level1);
-        failed = failed || h < 0;
-        return h;
+    return report::FitScannedRun(Page(), y, firstCase, count, firstOnPage, [&](int a, int b) {
+        return PrintStepEarthPressureForces(nullptr, y, 0, kind, section, side, position, a, b, firstOnPage, level1);
     });
-    if (failed) return RowRun::Error();
-    if (last < firstCase) return {RowRun::Kind::PageFull, firstCase, firstCase - 1, firstCase};
-    return {RowRun::Kind::Run, firstCase, last, last + 1};
 }
 
 int FootingForceItems::PrintStepEarthPressureTable(graphics::DrawingSurface* surface, graphics::Point& position,
@@ -151,12 +143,7 @@ int FootingForceItems::PrintStepEarthPressureTable(graphics::DrawingSurface* sur
         if (!take(c)) return -1;
     if (surface == nullptr) return height;
 
-    const char* heads[8] = {"ｹｰｽ", "計算ｹｰｽ名", "Pv\n(%s)", "@RD[q][1]\n(%s)", "@RD[q][2]\n(%s)", "@RD[L][x]\n(%s)",
-                            "S\n(%s)", "M\n(%s)"};
-    const int units[8] = {-1, -1, 17, 29, 29, 12, 17, 37};
-    for (int c = 0; c < 8; ++c)
-        table->SetCell(0, c, units[c] < 0 ? std::string(heads[c]) : report::FormatText(heads[c], UnitText(units[c]).c_str()),
-                       cell::kDefault);
+    report::SectionForceTables::SetStepEarthPressureHeads(*table);
     int nameWidth = std::max(Mm(25.0), TextWidth(*surface, "計算ｹｰｽ名"));
     for (int c = firstCase; c <= lastCase; ++c) {
         const int row = c - firstCase + 1;
@@ -225,16 +212,9 @@ RowRun FootingForceItems::NextAnyloadRun(int y, int kind, int section, int side,
                                          int firstRow, int level1, bool firstOnPage) const {
     if (calc::GetFootingCheckPosition(Model(), kind, section, side, position, level1) == nullptr) return RowRun::Error();
     const int count = GetAnyloadRowCount(kind, section, side, position, level1);
-    if (firstRow >= count) return RowRun::Done();
-    bool failed = false;
-    const int last = report::FitRun(firstRow, count - 1, Page().GetRoomBelow(y), firstOnPage, [&](int a, int b) {
-        const int h = PrintFootingAnyloadForces(nullptr, y, 0, kind, section, side, position, a, b, level1, firstOnPage);
-        failed = failed || h < 0;
-        return h;
+    return report::FitScannedRun(Page(), y, firstRow, count, firstOnPage, [&](int a, int b) {
+        return PrintFootingAnyloadForces(nullptr, y, 0, kind, section, side, position, a, b, level1, firstOnPage);
     });
-    if (failed) return RowRun::Error();
-    if (last < firstRow) return {RowRun::Kind::PageFull, firstRow, firstRow - 1, firstRow};
-    return {RowRun::Kind::Run, firstRow, last, last + 1};
 }
 
 int FootingForceItems::PrintAnyloadForceTable(graphics::DrawingSurface* surface, graphics::Point& position, int kind,
@@ -246,7 +226,7 @@ int FootingForceItems::PrintAnyloadForceTable(graphics::DrawingSurface* surface,
     if (p == nullptr) return -1;
     calc::AnyloadRowSpan span;
     const int rows = calc::LocateAnyloadRows(model, kind, section, side, checkPosition, firstRow, lastRow, span, level1);
-    auto table = NewTable(rows + 1, 7, Pitch() * 12 / 10);
+    auto table = NewTable(rows + 1, report::SectionForceTables::kAnyloadColumns, Pitch() * 12 / 10);
     table->SetRowHeight(0, 2 * Pitch());
     const int height = TableHeight(*table);
     if (surface == nullptr) return height;
@@ -255,11 +235,7 @@ int FootingForceItems::PrintAnyloadForceTable(graphics::DrawingSurface* surface,
     // Level 2 names every case by the load case the level-2 superstructure data refer to.
     int sourceDirection = direction, level2Case = -1;
     calc::GetLevel2CaseSource(model, section, sourceDirection, level2Case);
-    const char* heads[7] = {"ｹｰｽ", "計算ｹｰｽ名", "荷重名", "荷重形態", "V\n(%s)", "X\n(%s)", "Mx\n(%s)"};
-    const int units[7] = {-1, -1, -1, -1, 17, 12, 37};
-    for (int c = 0; c < 7; ++c)
-        table->SetCell(0, c, units[c] < 0 ? std::string(heads[c]) : report::FormatText(heads[c], UnitText(units[c]).c_str()),
-                       cell::kDefault);
+    report::SectionForceTables::SetAnyloadEntryHeads(*table);
     const int nameWidth = std::max(Mm(25.0), TextWidth(*surface, "計算ｹｰｽ名") + Mm(1.0));
     const int loadWidth = std::max(Mm(37.0), TextWidth(*surface, "荷重名") + Mm(1.0));
     constexpr int kDownFlags = cell::kMergeDown | cell::kKeepTextDown;
@@ -305,13 +281,7 @@ int FootingForceItems::PrintAnyloadForceTable(graphics::DrawingSurface* surface,
         if (sumRow && row <= rows) {
             const CForceTableElement* sum = result->FindElement(kAnyloadLoad);
             if (sum == nullptr) return -1;
-            table->SetCell(row, 0, "", cell::kDefault);
-            table->SetCell(row, 1, "合計", cell::kDefault | cell::kMergeRight);
-            table->SetCell(row, 2, "", cell::kDefault | cell::kMergeRight);
-            table->SetCell(row, 3, "", cell::kDefault);
-            table->SetCell(row, 4, ForceText(sum->m_dV), cell::kRightMiddle);
-            table->SetCell(row, 5, "-", cell::kDefault);
-            table->SetCell(row, 6, ForceText(sum->m_dMx), cell::kRightMiddle);
+            report::SectionForceTables::SetAnyloadSumRow(*table, row, ForceText(sum->m_dV), ForceText(sum->m_dMx), true);
             ++row;
         }
     }
@@ -328,42 +298,39 @@ int FootingForceItems::PrintAnyloadForceTable(graphics::DrawingSurface* surface,
     return height;
 }
 
-int FootingForceItems::PrintFootingForceTotals(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
-                                               int section, int side, std::ptrdiff_t position, int caseIndex,
-                                               bool firstOnPage) const {
-    report::SectionForceTables tables(Context());
-    tables.SetObserver(Observer());
-    return tables.PrintForceTotals(surface, y, itemNumber, caseIndex, firstOnPage,
-                                   "※せん断力は下向きを、曲げモーメントは上側鉄筋が引張となる方向を＋とする。",
-                                   [&](graphics::DrawingSurface* s, graphics::Point& at) {
-                                       return PrintCaseForceTotalsTable(s, at, kind, section, side, position,
-                                                                        caseIndex);
-                                   });
-}
+// The sign note of the pier's force totals.
+constexpr const char* kTotalsSignNote = "※せん断力は下向きを、曲げモーメントは上側鉄筋が引張となる方向を＋とする。";
 
-int FootingForceItems::PrintCaseForceTotalsTable(graphics::DrawingSurface* surface, graphics::Point& position,
-                                                 int kind, int section, int side, std::ptrdiff_t checkPosition,
-                                                 int caseIndex) const {
-    using namespace footing_force_detail;
+report::SectionForceTables::CaseTotals FootingForceItems::CaseTotalsAt(int kind, int section, int side,
+                                                                       std::ptrdiff_t checkPosition,
+                                                                       int caseIndex) const {
     const CTarvoPCalc& model = Model();
     const int direction = calc::GetFootingSectionDirection(section);
     const CRcResultBase* result = kind == 0 ? calc::GetMomentCheckResult(model, section, side, checkPosition, caseIndex)
                                             : calc::GetShearCheckResult(model, section, side, checkPosition, caseIndex);
     const CTarvoSafetyBase* stability = model.FindSafetyResult(direction, caseIndex);
-    if (result == nullptr || stability == nullptr) return -1;
+    if (result == nullptr || stability == nullptr) return {};
+    return {result, calc::GetCaseName(model, direction, stability->GetCaseIndex()), stability->GetInertiaDirection(),
+            stability->GetBuoyancy()};
+}
 
-    std::string caption;
-    if (surface != nullptr) {
-        caption = report::FormatText("[%dｹｰｽ]%s", caseIndex + 1,
-                                     calc::GetCaseName(model, direction, stability->GetCaseIndex()).c_str());
-        if (stability->GetInertiaDirection() != 0)
-            caption += report::FormatText(" (慣性力:%s)",
-                                          GetInertiaDirectionMark(stability->GetInertiaDirection(), true).c_str());
-        caption += report::FormatText(" (浮力%s)", GetConsiderName(stability->GetBuoyancy(), 0));
-    }
+int FootingForceItems::PrintFootingForceTotals(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
+                                               int section, int side, std::ptrdiff_t position, int caseIndex,
+                                               bool firstOnPage) const {
     report::SectionForceTables tables(Context());
     tables.SetObserver(Observer());
-    return tables.PrintCaseTotalsTable(surface, position, *result, caption, ForceText, kNamedKinds);
+    return tables.PrintCaseForceTotals(surface, y, itemNumber, caseIndex, firstOnPage, kTotalsSignNote,
+                                       CaseTotalsAt(kind, section, side, position, caseIndex), ForceText,
+                                       footing_force_detail::kNamedKinds);
+}
+
+int FootingForceItems::PrintCaseForceTotalsTable(graphics::DrawingSurface* surface, graphics::Point& position,
+                                                 int kind, int section, int side, std::ptrdiff_t checkPosition,
+                                                 int caseIndex) const {
+    report::SectionForceTables tables(Context());
+    tables.SetObserver(Observer());
+    return tables.PrintCaseTotals(surface, position, caseIndex, CaseTotalsAt(kind, section, side, checkPosition, caseIndex),
+                                  ForceText, footing_force_detail::kNamedKinds);
 }
 
 }  // namespace pier

@@ -93,6 +93,11 @@ public:
     // total; y moved by the height. -1 when the case result or the stability result is missing.
     int PrintCaseForceTotalsTable(graphics::DrawingSurface* surface, graphics::Point& position, int kind,
                                   int section, int side, std::ptrdiff_t checkPosition, int caseIndex) const;
+
+private:
+    // The case's result at the check position and its stability case's name, inertia and buoyancy.
+    report::SectionForceTables::CaseTotals CaseTotalsAt(int kind, int section, int side, std::ptrdiff_t checkPosition,
+                                                        int caseIndex) const;
 };
 
 }  // namespace pier

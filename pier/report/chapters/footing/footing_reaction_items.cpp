@@ -274,16 +274,9 @@ RowRun FootingReactionItems::NextPileReactionRun(int y, int kind, int section, i
     if (Model().GetFoundationType() != 1) return RowRun::Done();
     const int n = EntryCount(kind, section, side, position, level1);
     const int count = n < 1 ? 0 : CaseCount(kind, section, side, position, level1) * n;
-    if (firstRow >= count) return RowRun::Done();
-    bool failed = false;
-    const int last = report::FitRun(firstRow, count - 1, Page().GetRoomBelow(y), firstOnPage, [&](int a, int b) {
-        const int h = PrintPileReactionForces(nullptr, y, 0, kind, section, side, position, a, b, level1, firstOnPage);
-        failed = failed || h < 0;
-        return h;
+    return report::FitScannedRun(Page(), y, firstRow, count, firstOnPage, [&](int a, int b) {
+        return PrintPileReactionForces(nullptr, y, 0, kind, section, side, position, a, b, level1, firstOnPage);
     });
-    if (failed) return RowRun::Error();
-    if (last < firstRow) return {RowRun::Kind::PageFull, firstRow, firstRow - 1, firstRow};
-    return {RowRun::Kind::Run, firstRow, last, last + 1};
 }
 
 int FootingReactionItems::PrintPileReactionTable(graphics::DrawingSurface* surface, graphics::Point& position,

@@ -29,7 +29,8 @@ constexpr const char* kTitles[] = {SelfWeightSection::kTitle,      SoilForceSect
 using namespace footing_forces_detail;
 
 struct FootingForcesChapter::WalkState {
-    report::UnitWalk<6> units;
+    using Units = report::UnitWalk<6>;
+    Units units;
     int chapterNumber;
     bool measuring;
 };
@@ -70,18 +71,12 @@ int FootingForcesChapter::SectionNumber(int section) const {
     return number;
 }
 
-bool FootingForcesChapter::WalkSummary(WalkState& walk) {
-    const int number = 1;
-    for (int d = 0; d < 2; ++d) {
-        bool group = true;
-        for (int c = 0; c < totals_.CaseCount(d, kFooting); ++c) {
-            const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
-                return totals_.PrintForceTotals(s, y, walk.chapterNumber, number, -1, d, c, kFooting, first ? 1 : 0);
-            };
-            if (!walk.units.PlaceUnit({kSelfWeight, d, c, -1, -1, -1}, number, writer, group)) return false;
-        }
-    }
-    return true;
+bool FootingForcesChapter::WalkTotals(WalkState& walk, int section, int number) {
+    return walk.units.PlaceDirectionGroups(
+        section, number, [&](int d) { return totals_.CaseCount(d, kFooting); },
+        [&](graphics::DrawingSurface* s, int y, int d, int c, int first) {
+            return totals_.PrintForceTotals(s, y, walk.chapterNumber, number, -1, d, c, kFooting, first);
+        });
 }
 
 bool FootingForcesChapter::WalkStepEarthPressure(WalkState& walk, int number) {
@@ -95,36 +90,32 @@ bool FootingForcesChapter::WalkStepEarthPressure(WalkState& walk, int number) {
         for (int state = 0; state < 2; ++state)
             for (int buoyancy = 0; buoyancy < 2; ++buoyancy) {
                 if (!cases(0, state, buoyancy)) continue;
-                bool group = true;
-                for (int item = 0; item < StepEarthCaseSection::kDirectItemCount; ++item) {
-                    const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
-                        return earthCases_.PrintStepEarthPressureDirect(s, y, cn, number, state, buoyancy, item, kMember,
-                                                                        first ? 1 : 0);
-                    };
-                    if (!walk.units.PlaceUnit({section, state, buoyancy, item, -1, -1}, number, writer, group)) return false;
-                }
+                const auto writer = [&](graphics::DrawingSurface* s, int y, int item, int first) {
+                    return earthCases_.PrintStepEarthPressureDirect(s, y, cn, number, state, buoyancy, item, kMember,
+                                                                    first);
+                };
+                if (!walk.units.PlaceGroup(WalkState::Units::SectionKey(section, state, buoyancy), 3, number,
+                                           StepEarthCaseSection::kDirectItemCount, writer))
+                    return false;
             }
         return true;
     }
-    bool group = true;
-    for (int item = 0; item < StepEarthGeneralSection::kItemCount; ++item) {
-        const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
-            return earthGeneral_.PrintStepEarthPressureGeneral(s, y, cn, number, -1, item, kMember, first ? 1 : 0);
-        };
-        if (!walk.units.PlaceUnit({section, 0, item, -1, -1, -1}, number, writer, group)) return false;
-    }
+    const bool headed = walk.units.PlaceGroup(
+        WalkState::Units::SectionKey(section, 0), 2, number, StepEarthGeneralSection::kItemCount,
+        [&](graphics::DrawingSurface* s, int y, int item, int first) {
+            return earthGeneral_.PrintStepEarthPressureGeneral(s, y, cn, number, -1, item, kMember, first);
+        });
+    if (!headed) return false;
     for (int side = 0; side < 2; ++side)
         for (int state = 0; state < 2; ++state)
             for (int buoyancy = 0; buoyancy < 2; ++buoyancy) {
                 if (!cases(side, state, buoyancy)) continue;
-                group = true;
-                for (int item = 0; item < StepEarthCaseSection::kCaseItemCount; ++item) {
-                    const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
-                        return earthCases_.PrintStepEarthPressureCase(s, y, side, state, buoyancy, item, kMember, 0,
-                                                                      first ? 1 : 0);
-                    };
-                    if (!walk.units.PlaceUnit({section, 1, side, state, buoyancy, item}, number, writer, group)) return false;
-                }
+                const auto writer = [&](graphics::DrawingSurface* s, int y, int item, int first) {
+                    return earthCases_.PrintStepEarthPressureCase(s, y, side, state, buoyancy, item, kMember, 0, first);
+                };
+                if (!walk.units.PlaceGroup({section, 1, side, state, buoyancy, 0}, 5, number,
+                                           StepEarthCaseSection::kCaseItemCount, writer))
+                    return false;
             }
     return true;
 }
@@ -136,26 +127,22 @@ bool FootingForcesChapter::WalkAnyloads(WalkState& walk, int number) {
         const int loads = loads_.DirectionLoadCount(d, groupCount);
         if (loads <= 0) continue;
         // First part: each load by itself; its first load starts a page.
-        bool group = true;
-        for (int load = 0; load < loads; ++load) {
-            const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
-                return loads_.PrintAnyloadForces(s, y, cn, number, -1, d, groupCount, load, 0, kFooting, first ? 1 : 0);
-            };
-            if (!walk.units.PlaceUnit({kAnyload, d, 0, load, -1, -1}, number, writer, group)) return false;
-        }
+        if (!walk.units.PlaceGroup(WalkState::Units::SectionKey(kAnyload, d, 0), 3, number, loads,
+                                   [&](graphics::DrawingSurface* s, int y, int load, int first) {
+                                       return loads_.PrintAnyloadForces(s, y, cn, number, -1, d, groupCount, load, 0,
+                                                                        kFooting, first);
+                                   }))
+            return false;
         // Part 1: the loads of each case in runs that fit, running on below part 0.
         for (int c = 0; c < loads_.CaseCount(d, kFooting); ++c) {
-            const auto runWriter = [&, c](const int& first, int& last) -> report::SectionWriter {
-                return [&, c](graphics::DrawingSurface* s, int y, bool firstOnPage) {
-                    int needsPage = 0, error = 0;
-                    const int on = firstOnPage ? 1 : 0;
-                    if (loads_.FitCaseAnyloadRange(y, d, c, first, last, needsPage, error, kFooting, on) == 0)
-                        return error != 0 ? -1 : 0;
-                    // Not even one load fits below y: ask for a page (on an empty page the load goes on).
-                    if (needsPage != 0 && !firstOnPage) return Page().GetRoomBelow(y) + 1;
+            const auto runWriter = WalkState::Units::FittedRuns(
+                Page(),
+                [&, c](int y, const int& first, int& last, int& needsPage, int& error, int on) {
+                    return loads_.FitCaseAnyloadRange(y, d, c, first, last, needsPage, error, kFooting, on);
+                },
+                [&, c](graphics::DrawingSurface* s, int y, int first, int last, int on) {
                     return loads_.PrintCaseAnyloadForces(s, y, cn, number, d, c, first, last, kFooting, on);
-                };
-            };
+                });
             const int loadCount = loads_.CaseLoadCount(d, c, kFooting);
             if (!walk.units.PlaceCaseRuns({kAnyload, d, 1, c, 0, -1}, number, loadCount, runWriter)) return false;
         }
@@ -179,41 +166,20 @@ bool FootingForcesChapter::WalkSection(WalkState& walk, int section) {
             return soil_.PrintSurchargeSoilForces(s, y, cn, number, d, item, first);
         });
     case kBuoyancy:
-        for (int d = 0; d < 2; ++d)
-            for (int state = 0; state < 2; ++state) {
-                bool group = true;
-                for (int item = 0; item < SoilForceSections::kBuoyancyItemCount; ++item) {
-                    const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
-                        return soil_.PrintBuoyancyForces(s, y, cn, number, d, state, item, first ? 1 : 0);
-                    };
-                    if (!walk.units.PlaceUnit({section, d, state, item, -1, -1}, number, writer, group)) return false;
-                }
-            }
-        return true;
+        return walk.units.PlaceDirectionStateGroups(
+            section, number, SoilForceSections::kBuoyancyItemCount,
+            [&](graphics::DrawingSurface* s, int y, int d, int state, int item, int first) {
+                return soil_.PrintBuoyancyForces(s, y, cn, number, d, state, item, first);
+            });
     case kStepEarthPressure: return WalkStepEarthPressure(walk, number);
     case kSuperstructure:
-        for (int d = 0; d < 2; ++d) {
-            bool group = true;
-            for (int c = 0; c < static_cast<int>(pier_.Model().GetCalcCaseCount(d)); ++c) {
-                const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
-                    return loads_.PrintSuperstructureForces(s, y, cn, number, d, c, first ? 1 : 0);
-                };
-                if (!walk.units.PlaceUnit({section, d, c, -1, -1, -1}, number, writer, group)) return false;
-            }
-        }
-        return true;
+        return walk.units.PlaceDirectionGroups(
+            section, number, [&](int d) { return static_cast<int>(pier_.Model().GetCalcCaseCount(d)); },
+            [&](graphics::DrawingSurface* s, int y, int d, int c, int first) {
+                return loads_.PrintSuperstructureForces(s, y, cn, number, d, c, first);
+            });
     case kAnyload: return WalkAnyloads(walk, number);
-    default:
-        for (int d = 0; d < 2; ++d) {
-            bool group = true;
-            for (int c = 0; c < totals_.CaseCount(d, kFooting); ++c) {
-                const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
-                    return totals_.PrintForceTotals(s, y, cn, number, -1, d, c, kFooting, first ? 1 : 0);
-                };
-                if (!walk.units.PlaceUnit({section, d, c, -1, -1, -1}, number, writer, group)) return false;
-            }
-        }
-        return true;
+    default: return WalkTotals(walk, section, number);
     }
 }
 
@@ -223,7 +189,8 @@ bool FootingForcesChapter::Walk(report::PageFlow& flow, const CPrintPageManageIn
     for (int k = 1; k < 6; ++k) resumeKey[static_cast<std::size_t>(k)] = from.Position(k + 2);
     WalkState walk{report::UnitWalk<6>(flow, from.m_nStartSection >= 0, resumeKey), from.m_nChapterNumber, measuring};
     if (Context().IsDetailedPrint(kChapter) == 0) {
-        WalkSummary(walk);
+        // The summary print: the totals alone, numbered 1, recorded as the first section.
+        WalkTotals(walk, kSelfWeight, 1);
         return !walk.units.Failed();
     }
     const bool pane = Context().InResultPane();

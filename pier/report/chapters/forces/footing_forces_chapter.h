@@ -83,7 +83,8 @@ private:
     struct WalkState;
 
     bool Walk(report::PageFlow& flow, const CPrintPageManageInfo& from, bool measuring);
-    bool WalkSummary(WalkState& walk);
+    // The force totals of each direction's cases, keyed {section, direction, case}.
+    bool WalkTotals(WalkState& walk, int section, int number);
     bool WalkSection(WalkState& walk, int section);
     bool WalkStepEarthPressure(WalkState& walk, int number);
     bool WalkAnyloads(WalkState& walk, int number);

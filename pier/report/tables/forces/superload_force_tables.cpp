@@ -1,6 +1,7 @@
 #include "pier/report/tables/forces/superload_force_tables.h"
 
 #include "common/model/loads/load_names.h"
+#include "common/report/forces/force_tables.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
 #include "pier/calc/column/model_column_forces.h"
@@ -54,21 +55,13 @@ int SuperloadForceTables::PrintSuperloadForceTable(graphics::DrawingSurface* sur
     const int height = (footing ? 6 : 1) * pitch + TableHeight(*table) + (footing ? 2 * pitch : 0);
     if (!surface) return height;
 
-    int y = position.y;
-    TextLine(surface, position.x, y,
-             report::FormatText("(%d)%s", caseIndex + 1, calc::GetCaseName(model, direction, caseIndex).c_str()));
-    y += pitch;
-    if (footing) {
-        y += pitch;
-        TextLine(surface, position.x, y, "・柱中心、底版下端位置の作用力");
-        y += pitch;
-    }
-
+    report::ForceTables head(Context());
+    head.SetObserver(Observer());
+    int y = head.PrintSuperstructureCaseHead(surface, position, caseIndex, calc::GetCaseName(model, direction, caseIndex),
+                                             footing ? "柱" : nullptr, *table);
     const std::string force = UnitText(17);
     const std::string moment = UnitText(37);
     const std::string metre = UnitText(12);
-    table->SetCell(0, 0, "項　目", 0x112);
-    table->SetCell(0, 2, "単位", cell::kDefault);
     table->SetCell(0, 3, GetSuperloadBearingName(0), cell::kDefault);
     table->SetCell(0, 4, GetSuperloadBearingName(1), cell::kDefault);
     table->SetCell(0, 5, "合計", cell::kDefault);
@@ -76,14 +69,7 @@ int SuperloadForceTables::PrintSuperloadForceTable(graphics::DrawingSurface* sur
     // A row of values per bearing line and the total ("-" for a line that does not exist).
     const auto values = [&](const char* label, const char* symbol, const std::string& unit, auto value,
                             const std::string& total, bool lengths) {
-        if (symbol != nullptr) {
-            table->SetCell(row, 0, label, 0x911);
-            const std::string s = symbol;
-            table->SetCell(row, 1, s, s.starts_with("(") ? cell::kRightMiddle : cell::kLeftMiddle);
-        } else {
-            table->SetCell(row, 0, label, 0x111);
-            table->SetCell(row, 1, "", cell::kLeftMiddle);
-        }
+        report::ForceTables::SetItemCells(*table, row, label, symbol);
         table->SetCell(row, 2, unit, cell::kDefault);
         for (int i = 0; i < 2; ++i) {
             if (i < bearings) {
@@ -123,9 +109,7 @@ int SuperloadForceTables::PrintSuperloadForceTable(graphics::DrawingSurface* sur
 
     if (footing) {
         y += pitch;
-        TextLine(surface, position.x, y,
-                 direction == model.GetStepDirection() ? "・底版つま先位置の作用力(鉛直反力によるﾓｰﾒﾝﾄの補正)"
-                                                       : "・底版中心位置の作用力(鉛直反力によるﾓｰﾒﾝﾄの補正)");
+        TextLine(surface, position.x, y, report::ForceTables::FootingCorrectionTitle(direction == model.GetStepDirection()));
         y += 2 * pitch;
         const double corrected = -sumMx + RoundAsPrinted(e * sumV);
         const std::vector<FormulaRow> rows = CorrectionRows("Ｍx'", "Ｍx + Ｖ･Ｘ", -sumMx, sumV, e, corrected);

@@ -3,6 +3,7 @@
 #include "common/model/text/text_format.h"
 #include "common/report/layout/report_page.h"
 #include "common/report/table/print_table.h"
+#include "common/report/tables/quantity_table_cells.h"
 #include "common/report/text/report_text.h"
 #include "pier/model/structure/tarvo_body_option.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -14,15 +15,7 @@ namespace pier {
 
 namespace {
 
-// Cell words of these tables.
-constexpr int kQtyCentre = cell::kDefault;                              // C
-constexpr int kQtyRight = cell::kRightMiddle;                           // R
-constexpr int kQtyLeft = cell::kLeftMiddle;                             // L
-constexpr int kQtyCentreJoinRight = cell::kDefault | cell::kMergeRight; // C→
-constexpr int kQtyLeftJoinRight = cell::kLeftMiddle | cell::kMergeRight;
-constexpr int kQtyCentreJoinDown = cell::kDefault | cell::kMergeDown;   // C↓
-constexpr int kQtyCentreJoinBoth = kQtyCentreJoinRight | cell::kMergeDown;
-constexpr int kQtyRightKeptInCell = cell::kRightMiddle | cell::kMergeRight | cell::kKeepTextRight;  // R|
+using namespace report::quantity_cells;
 
 // Unit kinds, gravitational units.
 constexpr int kQtyMetre = 12;
@@ -62,12 +55,6 @@ void WorkItemOverFourRows(CPrintTable& table, int row, const char* text) {
     table.SetCell(row + 3, 0, "", kQtyCentre);
 }
 
-// Widens the first of two columns so that both are at least `needed` wide together.
-void WidenPair(CPrintTable& table, int widened, int other, int needed) {
-    const int pair = table.GetColumnWidth(widened) + table.GetColumnWidth(other);
-    if (pair < needed) table.SetColumnWidth(widened, table.GetColumnWidth(widened) + needed - pair);
-}
-
 }  // namespace
 
 std::string QuantityTables::PileLabel(double diameterMetres) {
@@ -85,10 +72,7 @@ int QuantityTables::PrintQuantityTable(graphics::DrawingSurface* surface, const 
     const auto quantity = [](double value) { return FormatNumberTrimmed("%20.1f", value); };
     const auto& q = volume.m_dQuantity;
     CPrintTable& t = *table;
-    t.SetCell(0, 0, "項　目", kQtyCentreJoinRight);
-    t.SetCell(0, 2, "単位", kQtyCentre);
-    t.SetCell(0, 3, "数　量", kQtyCentre);
-    t.SetCell(0, 4, "備　考", kQtyCentreJoinRight);
+    SetQuantityHeads(t);
     // Quantity rows of one work item over the three parts and their sum ("計").
     const auto partRows = [&](int row, const char* item, int unit, const std::array<double, 3>& values) {
         WorkItemOverFourRows(t, row, item);
@@ -169,16 +153,8 @@ int QuantityTables::PrintCostTable(graphics::DrawingSurface* surface, const grap
     const auto& price = volume.m_dUnitPrice;
     const auto& amount = volume.m_dAmount;
     CPrintTable& t = *table;
-    t.SetCell(0, 0, "項　目", kQtyCentreJoinBoth);
-    t.SetCell(0, 1, "", kQtyCentreJoinDown);
-    t.SetCell(1, 0, "", kQtyCentreJoinRight);
-    t.SetCell(0, 2, "数　量", kQtyCentreJoinRight);
-    t.SetCell(1, 2, "数量", kQtyCentre);
-    t.SetCell(1, 3, "単位", kQtyCentre);
-    t.SetCell(0, 4, "単　価", kQtyCentreJoinRight);
-    t.SetCell(1, 4, "単価", kQtyCentre);
-    t.SetCell(1, 5, "単位", kQtyCentre);
-    t.SetCell(0, 6, "工費(千円)", kQtyCentreJoinDown);
+    // The pier's cost column joins down only.
+    SetCostHeads(t, kQtyCentreJoinDown);
 
     // One body row: quantity, its unit, unit price, its unit, amount; "-" (centred) where not shown.
     const auto row = [&](int r, const std::string& qty, int unit, const std::string& unitPrice, int priceUnit,
