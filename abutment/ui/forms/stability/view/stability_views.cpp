@@ -53,8 +53,8 @@ CFDataSafeCalcView::CFDataSafeCalcView(wxWindow* parent, FormContext& context)
 }
 
 void CFDataSafeCalcView::OnFirstDisplay() {
-    // The summary's controls keep the ids they have always had here (1848, 1843 to 1847).
-    m_sheet = forms::EmbedSafeResultSummary(*this, CFDataSafeCalc::kSheetPlaceholder, kPierSafeResultSummary);
+    // The abutment's own page 653: the count 1542, the fail counts 1536 to 1540, their labels 1530 to 1534.
+    m_sheet = forms::EmbedSafeResultSummary(*this, CFDataSafeCalc::kSheetPlaceholder, kAbutmentSafeResultSummary);
 }
 
 void CFDataSafeCalcView::OnDisplayApplied() {
