@@ -36,10 +36,8 @@ ZW_REGISTER_FORM(CFDataSafeOption::kFormId, CFDataSafeOptionView);
 
 CFDataSafeAllowView::CFDataSafeAllowView(wxWindow* parent, FormContext& context)
     : FormFirst(context), FormView(parent, m_form) {
-    using F = CFDataSafeAllow;
-    forms::LayOutSafeAllowTable(*this, {F::kBearingLabel, F::kStepFaceLabel, F::kUnitCaption, F::kSettingsButton,
-                                        F::kOrdinary, F::kSeismic});
-    BindButton(F::kSettingsButton, [this] { m_form.OnSettings(); });
+    forms::LayOutSafeAllowTable(*this, forms::SafeAllowTableIdsOf<CFDataSafeAllow>());
+    BindButton(CFDataSafeAllow::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 
 ZW_REGISTER_FORM(CFDataSafeAllow::kFormId, CFDataSafeAllowView);
