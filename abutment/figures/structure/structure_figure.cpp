@@ -622,10 +622,7 @@ int DrawStructureFigure(const CTarvoACalc& model, graphics::DrawingSurface& surf
                         const graphics::Rect& box, graphics::Size size, int flags) {
     const graphics::SurfaceStateKeeper keep(surface);
     graphics::FigureContext& c = graphics::GetFigureContext();
-    c.offsetX = origin.x;
-    c.offsetY = origin.y;
-    c.originX = box.left;
-    c.originY = box.top - size.height;
+    graphics::PlaceFigure(c, origin, box, size);
     LoadFigureModel(model);
     if (!FitStructureFigure(model, surface, size.width, size.height, flags)) {
         ShowStructureFailure(surface, box, size);

@@ -13,6 +13,8 @@ ZW_IMPLEMENT_PERSISTENT(CFootingOption, platform::PersistentObject, 0)
 namespace {
 
 using FootingFields = std::initializer_list<FootingOptionField>;
+using footing_options::SetEach;
+using footing_options::TransferEach;
 
 // Defaults by field number (index 0 unused, field 1 the version); the value counts are the shared
 // list's.
@@ -35,14 +37,6 @@ constexpr FootingFields kFootingOldFormat{kFootMemberState,      kFootRebarCheck
                             kFootShearDirectionMoment, kFootShearSpanCorrection, kFootLowerSurcharge,
                             kFootGroundReaction};
 
-void TransferFootingFields(platform::Archive& ar, CFootingOption& record, FootingFields fields) {
-    for (FootingOptionField field : fields) ar.Transfer(record.m_nFields[field]);
-}
-
-void SetFootingFields(CFootingOption& record, FootingFields fields, std::int32_t value) {
-    for (FootingOptionField field : fields) record.Set(field, value);
-}
-
 }  // namespace
 
 CFootingOption::CFootingOption() : m_nFields(kFootingDefaults) {}
@@ -58,9 +52,9 @@ void CFootingOption::CheckValues() const {
 void CFootingOption::Serialize(platform::Archive& ar) {
     if (ar.IsStoring()) {
         ar.Transfer(m_nFields[kFootVersion]);
-        TransferFootingFields(ar, *this, kFootingFirstRun);
-        TransferFootingFields(ar, *this, kFootingOfVersion1);
-        TransferFootingFields(ar, *this, kFootingOfVersion2);
+        TransferEach(ar, m_nFields, kFootingFirstRun);
+        TransferEach(ar, m_nFields, kFootingOfVersion1);
+        TransferEach(ar, m_nFields, kFootingOfVersion2);
         return;
     }
     CFootingOption read;
@@ -69,9 +63,9 @@ void CFootingOption::Serialize(platform::Archive& ar) {
     if (version < 0 || version > kCurrentVersion)
         platform::ThrowArchive(platform::ArchiveException::Cause::Generic,
                                "footing options of version " + std::to_string(version));
-    TransferFootingFields(ar, read, kFootingFirstRun);
-    if (version >= 1) TransferFootingFields(ar, read, kFootingOfVersion1); else SetFootingFields(read, kFootingOfVersion1, 0);
-    if (version >= 2) TransferFootingFields(ar, read, kFootingOfVersion2); else SetFootingFields(read, kFootingOfVersion2, 0);
+    TransferEach(ar, read.m_nFields, kFootingFirstRun);
+    if (version >= 1) TransferEach(ar, read.m_nFields, kFootingOfVersion1); else SetEach(read, kFootingOfVersion1, 0);
+    if (version >= 2) TransferEach(ar, read.m_nFields, kFootingOfVersion2); else SetEach(read, kFootingOfVersion2, 0);
     read.m_nFields[kFootVersion] = kCurrentVersion;
     read.CheckValues();
     *this = read;
@@ -80,16 +74,16 @@ void CFootingOption::Serialize(platform::Archive& ar) {
 void CFootingOption::ReadOldFormat(platform::Archive& ar) {
     CFootingOption read;
     read.m_nFields[kFootVersion] = m_nFields[kFootVersion];
-    TransferFootingFields(ar, read, kFootingOldFormat);
+    TransferEach(ar, read.m_nFields, kFootingOldFormat);
     read.Set(kFootPassiveEarthPressure, 0);
     read.Set(kFootLevel1RefersLevel2Bars, 1);
     read.Set(kFootPileHeadForces, 0);
-    SetFootingFields(read, {kFootSameRowReaction, kFootDeadAnyloads, kFootLowerBarsSurcharge, kFootLevel2RefersLevel1Bars}, 1);
+    SetEach(read, {kFootSameRowReaction, kFootDeadAnyloads, kFootLowerBarsSurcharge, kFootLevel2RefersLevel1Bars}, 1);
     read.Set(kFootLevel2EarthPressure, 2);
-    SetFootingFields(read, {kFootBuoyancySurcharge, kFootMemberBuoyancy}, 0);
+    SetEach(read, {kFootBuoyancySurcharge, kFootMemberBuoyancy}, 0);
     read.Set(kFootShearSpanForces, 1);
-    SetFootingFields(read, kFootingOfVersion1, 0);
-    SetFootingFields(read, kFootingOfVersion2, 0);
+    SetEach(read, kFootingOfVersion1, 0);
+    SetEach(read, kFootingOfVersion2, 0);
     read.CheckValues();
     *this = read;
 }

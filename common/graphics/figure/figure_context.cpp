@@ -55,4 +55,11 @@ void SetFigureLineHeight(const DrawingSurface& surface) {
     context.lineHeight = MeasureFigureLineHeight(surface, context.unitsPerMm);
 }
 
+void PlaceFigure(FigureContext& c, Point offset, const Rect& box, Size size) {
+    c.offsetX = offset.x;
+    c.offsetY = offset.y;
+    c.originX = box.left;
+    c.originY = box.top - size.height;
+}
+
 }  // namespace graphics

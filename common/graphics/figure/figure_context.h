@@ -52,6 +52,10 @@ struct FigureContext {
 // The process's one context, for the drawing thread.
 FigureContext& GetFigureContext();
 
+// A structure figure `size` large placed in `box` (its origin at the box's left and at the box's top
+// less the figure's height) and shifted on the surface by `offset`.
+void PlaceFigure(FigureContext& c, Point offset, const Rect& box, Size size);
+
 // Units per millimetre (0 when the surface tells no resolution) and the y sign of the surface.
 void SetFigureScale(const DrawingSurface& surface);
 // The line height of the surface's current font (height plus external leading), or of 8 points when

@@ -95,4 +95,17 @@ void CheckValues(const std::array<std::int32_t, N>& values, const Numbering<N>& 
     CheckValues(values.data(), numbering.data(), N, what);
 }
 
+// The stored runs of a program's record: each option of `ids` in the order given, into or out of
+// its array (an archive's Transfer stores or loads as the archive goes).
+template <class Archive, std::size_t N, class Id>
+void TransferEach(Archive& ar, std::array<std::int32_t, N>& values, std::initializer_list<Id> ids) {
+    for (Id id : ids) ar.Transfer(values[id]);
+}
+
+// Sets each option of `ids` to `value` through the record's own Set.
+template <class Record, class Id>
+void SetEach(Record& record, std::initializer_list<Id> ids, std::int32_t value) {
+    for (Id id : ids) record.Set(id, value);
+}
+
 }  // namespace footing_options

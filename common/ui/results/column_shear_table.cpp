@@ -1,6 +1,7 @@
 #include "common/ui/results/column_shear_table.h"
 
 #include "common/model/forces/force_names.h"
+#include "common/rc/check/rc_shear_answer.h"
 #include "common/model/text/name_tables.h"
 
 #include <cmath>
@@ -100,6 +101,28 @@ std::string ColumnShearTableCaption(int caseIndex, int inertiaDirection, int buo
     std::string caption = "(" + std::to_string(caseIndex + 1) + ")[慣性力:" + GetInertiaDirectionMark(inertiaDirection, false) +
                           "][浮力:" + GetConsiderName(buoyancy, 0) + "]";
     return caption + title;
+}
+
+ShearTablePosition ShearTablePositionOf(double height, const CRcShearAnswerInfo& r) {
+    ShearTablePosition row;
+    row.height = height;
+    row.M = r.GetMoment();
+    row.N = r.m_dAxialForce;
+    row.S = r.GetShear();
+    row.checked = r.IsCalculated() != 0;
+    row.Sh = r.m_dSh;
+    row.b = r.m_dBw;
+    row.d = r.m_dD;
+    row.tauM = r.m_dTauM;
+    row.tauA1 = r.m_dTauA1;
+    row.tauA2 = r.m_dTauA2;
+    row.Ce = r.m_dCe;
+    row.Cpt = r.m_dCpt;
+    row.CN = r.m_dCN;
+    row.Aw = r.m_dAw;
+    row.Awn = r.m_dAwn;
+    row.ok = r.m_nJudgement != 0;
+    return row;
 }
 
 }  // namespace results

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+class CRcShearAnswerInfo;
+
 namespace results {
 
 struct ShearTablePosition {
@@ -31,6 +33,10 @@ struct ShearTablePosition {
     double Aw = 0.0, Awn = 0.0;
     bool ok = false;
 };
+
+// A position's column from its shear result: checked while the result is calculated, ok with its
+// verdict. (The wall keeps its verdict elsewhere and answers both itself.)
+ShearTablePosition ShearTablePositionOf(double height, const CRcShearAnswerInfo& result);
 
 struct ColumnShearTableInputs {
     bool threeFactors = false;     // Ｃe, Ｃpt, ＣN; else α (the axial-force factor)

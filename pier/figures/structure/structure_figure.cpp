@@ -65,10 +65,7 @@ int DrawStructureFigureEx(CTarvoPCalc& model, graphics::DrawingSurface& surface,
                           const graphics::Rect& area, graphics::Size size, int flags) {
     const graphics::SurfaceStateKeeper keep(surface);
     graphics::FigureContext& c = graphics::GetFigureContext();
-    c.offsetX = offset.x;
-    c.offsetY = offset.y;
-    c.originX = area.left;
-    c.originY = area.top - size.height;
+    graphics::PlaceFigure(c, offset, area, size);
     LoadFigureModel(model);
     if (!LayoutStructureFigure(model, surface, size.width, size.height, flags)) {
         ShowFailure(surface, area, size);

@@ -18,6 +18,8 @@ static_assert(kFootingOptionCount == 36);
 namespace {
 
 using OptionIds = std::initializer_list<FootingOptionId>;
+using footing_options::SetEach;
+using footing_options::TransferEach;
 
 // Defaults in option order; the value counts are the shared list's.
 constexpr std::array<std::int32_t, kFootingOptionCount> kOptionDefaults{
@@ -38,14 +40,6 @@ constexpr OptionIds kOptionsMiddle{kFootTotalVSurcharge,    kFootTotalVBuoyancy,
                       kFootLevel2ShearPosition, kFootLevel2RefersLevel1Bars, kFootSlabBarSource,
                       kFootSlabSsTimesCds};
 
-void TransferOptions(platform::Archive& ar, CFootingOption& record, OptionIds ids) {
-    for (FootingOptionId id : ids) ar.Transfer(record.m_nOptions[id]);
-}
-
-void SetOptions(CFootingOption& record, OptionIds ids, std::int32_t value) {
-    for (FootingOptionId id : ids) record.Set(id, value);
-}
-
 }  // namespace
 
 CFootingOption::CFootingOption() : m_nOptions(kOptionDefaults) {}
@@ -57,10 +51,10 @@ void CFootingOption::CheckValues() const { footing_options::CheckValues(m_nOptio
 void CFootingOption::Serialize(platform::Archive& ar) {
     if (ar.IsStoring()) {
         ar << kVersion;
-        TransferOptions(ar, *this, kOptionsFirst);
-        TransferOptions(ar, *this, kOptionsOfVersion1);
-        TransferOptions(ar, *this, kOptionsMiddle);
-        TransferOptions(ar, *this, {kFootLevel1SpanLimit, kFootLevel2SpanLimit, kFootFoundationReaction,
+        TransferEach(ar, m_nOptions, kOptionsFirst);
+        TransferEach(ar, m_nOptions, kOptionsOfVersion1);
+        TransferEach(ar, m_nOptions, kOptionsMiddle);
+        TransferEach(ar, m_nOptions, {kFootLevel1SpanLimit, kFootLevel2SpanLimit, kFootFoundationReaction,
                              kFootHorizontalReactionSplit});
         return;
     }
@@ -69,21 +63,21 @@ void CFootingOption::Serialize(platform::Archive& ar) {
     if (read.m_nVersion < 0 || read.m_nVersion > kVersion)
         platform::ThrowArchive(platform::ArchiveException::Cause::Generic,
                                "footing options of version " + std::to_string(read.m_nVersion));
-    TransferOptions(ar, read, kOptionsFirst);
-    if (read.m_nVersion >= 1) TransferOptions(ar, read, kOptionsOfVersion1);
+    TransferEach(ar, read.m_nOptions, kOptionsFirst);
+    if (read.m_nVersion >= 1) TransferEach(ar, read.m_nOptions, kOptionsOfVersion1);
     if (read.m_nVersion < 2) {
         read.Set(kFootColumnLevel2Data, 0);
         read.Set(kFootKhcInput, 1);
         read.Set(kFootHgFormula, 0);
     }
-    TransferOptions(ar, read, kOptionsMiddle);
+    TransferEach(ar, read.m_nOptions, kOptionsMiddle);
     if (read.m_nVersion >= 3) {
-        TransferOptions(ar, read, {kFootLevel1SpanLimit, kFootLevel2SpanLimit});
+        TransferEach(ar, read.m_nOptions, {kFootLevel1SpanLimit, kFootLevel2SpanLimit});
     } else {
-        SetOptions(read, {kFootLevel1SpanLimit, kFootLevel2SpanLimit}, 0);
+        SetEach(read, {kFootLevel1SpanLimit, kFootLevel2SpanLimit}, 0);
     }
     if (read.m_nVersion >= 4) {
-        TransferOptions(ar, read, {kFootFoundationReaction, kFootHorizontalReactionSplit});
+        TransferEach(ar, read.m_nOptions, {kFootFoundationReaction, kFootHorizontalReactionSplit});
     } else {
         read.Set(kFootFoundationReaction, 0);
         read.Set(kFootHorizontalReactionSplit, 1);
@@ -97,16 +91,16 @@ void CFootingOption::ReadOldFormat(platform::Archive& ar, int fileVersion, std::
                                    CTarvoOptionInfo& generalOptions) {
     CFootingOption read;
     std::int32_t minRebarRule = 0;
-    TransferOptions(ar, read, {kFootMemberEnvironment, kFootCoverReference});
+    TransferEach(ar, read.m_nOptions, {kFootMemberEnvironment, kFootCoverReference});
     ar >> minRebarRule;
-    TransferOptions(ar, read,
-             {kFootDimensionInput, kFootUpperTensionWidth, kFootLowerTensionWidth, kFootShearDirectionMoment,
-              kFootShearSpanCorrection, kFootLevel1RefersLevel2Bars, kFootLowerSurcharge, kFootGroundReaction,
-              kFootTotalVSurcharge, kFootDeadAnyloads, kFootLowerBarsSurcharge, kFootLevel2RefersLevel1Bars,
-              kFootTotalVEarthPressure, kFootLevel2EarthPressure, kFootLevel2ShearForces,
-              kFootLevel2InertiaDirection, kFootLevel2ShearPosition});
+    TransferEach(ar, read.m_nOptions,
+                 {kFootDimensionInput, kFootUpperTensionWidth, kFootLowerTensionWidth, kFootShearDirectionMoment,
+                  kFootShearSpanCorrection, kFootLevel1RefersLevel2Bars, kFootLowerSurcharge, kFootGroundReaction,
+                  kFootTotalVSurcharge, kFootDeadAnyloads, kFootLowerBarsSurcharge, kFootLevel2RefersLevel1Bars,
+                  kFootTotalVEarthPressure, kFootLevel2EarthPressure, kFootLevel2ShearForces,
+                  kFootLevel2InertiaDirection, kFootLevel2ShearPosition});
     if (fileVersion >= 210) {
-        TransferOptions(ar, read, {kFootPileHeadForces, kFootSameRowReaction});
+        TransferEach(ar, read.m_nOptions, {kFootPileHeadForces, kFootSameRowReaction});
     } else {
         read.Set(kFootPileHeadForces, 0);
         read.Set(kFootSameRowReaction, 1);
@@ -114,14 +108,14 @@ void CFootingOption::ReadOldFormat(platform::Archive& ar, int fileVersion, std::
     const OptionIds kSince300{kFootBuoyancySurcharge, kFootTotalVBuoyancy, kFootMemberBuoyancy, kFootSlabBarSource,
                             kFootSlabSsTimesCds,    kFootPassiveLeftOut};
     if (fileVersion >= 300) {
-        TransferOptions(ar, read, kSince300);
-        TransferOptions(ar, read, {kFootShearSpanForces});
+        TransferEach(ar, read.m_nOptions, kSince300);
+        TransferEach(ar, read.m_nOptions, {kFootShearSpanForces});
     } else {
-        SetOptions(read, kSince300, 0);
+        SetEach(read, kSince300, 0);
         read.Set(kFootShearSpanForces, 1);
     }
     if (fileVersion >= 304) {
-        TransferOptions(ar, read, {kFootLevel1ShearForces});
+        TransferEach(ar, read.m_nOptions, {kFootLevel1ShearForces});
     } else {
         // Pile foundations that took all pile-head actions took all actions in the shear check too.
         const bool allActions = foundationType == 1 && read.Get(kFootPileHeadForces) != 0;
@@ -130,7 +124,7 @@ void CFootingOption::ReadOldFormat(platform::Archive& ar, int fileVersion, std::
     read.Set(kFootColumnLevel2Data, 0);
     read.Set(kFootKhcInput, 1);
     read.Set(kFootHgFormula, 0);
-    SetOptions(read, {kFootLevel1SpanLimit, kFootLevel2SpanLimit, kFootFoundationReaction}, 0);
+    SetEach(read, {kFootLevel1SpanLimit, kFootLevel2SpanLimit, kFootFoundationReaction}, 0);
     read.Set(kFootHorizontalReactionSplit, 1);
     read.CheckValues();
     if (minRebarRule < 0 || minRebarRule > 4)

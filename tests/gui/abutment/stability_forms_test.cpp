@@ -80,13 +80,16 @@ protected:
 
 TEST_F(StabilityFormWindows, TheCalculationButtonShowsEachDirectionsSummary) {
     forms::FormView& view = Show(CFDataSafeCalc::kFormId);
-    EXPECT_EQ(Text(view, SafeResultSummaryPresenter::kCaseCountId), "") << "nothing calculated yet";
+    // The summary stands on the abutment's own ids (count 1542, fail counts 1536 to 1540).
+    const SafeResultSummaryTable& ids = kAbutmentSafeResultSummary;
+    EXPECT_EQ(Text(view, ids.caseCountId), "") << "nothing calculated yet";
+    EXPECT_EQ(Text(view, kPierSafeResultSummary.caseCountId), "(none)") << "the pier's count id is not the abutment's";
     Click(CFDataSafeCalc::kCalculateButton);
     EXPECT_TRUE(context_.opener.AskedFor().empty());
     EXPECT_TRUE(context_.doc.IsModified());
     // The bridge axis page comes first: one case, failing sliding (H 3000 against V tanφB).
-    EXPECT_EQ(Text(view, SafeResultSummaryPresenter::kCaseCountId), "1");
-    EXPECT_EQ(Text(view, SafeResultSummaryPresenter::kFailedIds[1]), "1");
+    EXPECT_EQ(Text(view, ids.caseCountId), "1");
+    EXPECT_EQ(Text(view, ids.failedIds[1]), "1") << "sliding fails";
     guitest::SaveShot(*frame_, "abutment_form_345_after_calculation");
 }
 

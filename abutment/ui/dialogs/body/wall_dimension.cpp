@@ -90,23 +90,11 @@ void WallDimensionPresenter::OnAccepted() {
     if (changed_) changed_();
 }
 
-WallPositionPresenter::WallPositionPresenter() {
-    for (const auto& [id, member] : {std::pair<int, double*>{kIdX, &x_}, {kIdY, &y_}}) {
-        fields_.AddField({id, {-1000.0, 1000.0, fields::kBothClosed}, fields::RangeFamily::B,
-                          structure_dialogs::kDimensionFormat},
-                         *member);
-    }
-    fields_.SetOnAccepted([this](int) { OnAccepted(); });
-}
-
-void WallPositionPresenter::CopyIn(const std::array<double, 2>& offsets) {
-    x_ = offsets[0];
-    y_ = offsets[1];
-}
+WallPositionPresenter::WallPositionPresenter() : offsets_(kIdX, kIdY, [this] { OnAccepted(); }) {}
 
 void WallPositionPresenter::OnAccepted() {
-    if (target_.model == nullptr || !fields_.AllInRange()) return;
-    target_.model->SetWallOffsets({x_, y_});
+    if (target_.model == nullptr) return;
+    target_.model->SetWallOffsets({offsets_.X(), offsets_.Y()});
     target_.model->SetSoilOutlineMode(0);
     target_.RedrawViews();
 }

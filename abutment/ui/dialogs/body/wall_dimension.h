@@ -20,6 +20,7 @@
 #include "abutment/ui/dialogs/body/body_blocks.h"
 #include "abutment/model/structure/struct_wall.h"
 #include "common/ui/dialogs/structure/dimension_field.h"
+#include "common/ui/dialogs/structure/center_offset_fields.h"
 #include "common/ui/fields/field_editor.h"
 
 #include <array>
@@ -107,19 +108,17 @@ public:
     WallPositionPresenter(const WallPositionPresenter&) = delete;
     WallPositionPresenter& operator=(const WallPositionPresenter&) = delete;
 
-    void CopyIn(const std::array<double, 2>& offsets);
+    void CopyIn(const std::array<double, 2>& offsets) { offsets_.CopyIn(offsets); }
     void SetTarget(BodyEditTarget target) { target_ = std::move(target); }
-    fields::FieldEditor& Fields() { return fields_; }
-    double X() const { return x_; }
-    double Y() const { return y_; }
+    fields::FieldEditor& Fields() { return offsets_.Fields(); }
+    double X() const { return offsets_.X(); }
+    double Y() const { return offsets_.Y(); }
 
 private:
     void OnAccepted();
 
-    fields::FieldEditor fields_;
+    structure_dialogs::CenterOffsetFields offsets_;
     BodyEditTarget target_;
-    double x_ = 0.0;
-    double y_ = 0.0;
 };
 
 }  // namespace abutment::ui

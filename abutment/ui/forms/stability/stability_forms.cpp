@@ -63,32 +63,14 @@ const std::array<CFDataSafeOption::Row, 22>& CFDataSafeOption::Rows() {
 void CFDataSafeOption::Display() {
     const CTarvoSafetyDirectInfo& d = Model().GetSafetyDirectRecord();
     const int stepPosition = Model().GetBodyOptionRecord().m_nStepPosition;
-    Out().SetText(kSlopePosition, SlopeSideName(stepPosition, d.m_nSlopePosition));
-    Out().SetText(kBaseShape, FootingShapeName(d.m_nBaseShape));
-    Out().SetText(kLevelMethod, BearingStandardName(d.m_nLevelCapacityMethod));
-    Out().SetText(kSlopeMethod, BearingStandardName(d.m_nSlopeCapacityMethod));
-    Out().SetText(kLevelOnSlopeMethod, BearingStandardName(d.m_nLevelOnSlopeMethod));
-    Out().SetText(kFactorInput, CommonOptionText(d.m_nBearingFactorInput != 0 ? 1 : 0));
-    Out().SetText(kSlopeFactorGraph, GetBearingGraphName(d.m_nSlopeFactorGraph));
-    Out().SetText(kFactorGraphSet, BearingGraphSetName(d.m_nFactorGraph));
-    Out().SetText(kStepBackSlope, GetGroundTypeName(d.m_nStepBackSlope));
-    Out().SetText(kSizeEffectFixed, GetFactorModeName(d.m_nSizeEffectFixed));
-    Out().SetText(kSlidingWidth, GetBearingWidthModeName(d.m_nSlidingBaseWidth));
-    Out().SetText(kSlopeAngleCorrection, GetDoName(d.m_bSlopeAngleCorrection));
-    Out().SetText(kEmbedmentIncrease, GetDoName(d.m_bEmbedmentIncrease));
-    Out().SetText(kDeadLoadBuoyancy, GetConsiderName(d.m_bDeadLoadBuoyancy, 1));
-    Out().SetText(kCrossEccentricity, GetConsiderName(d.m_bCrossEccentricity, 1));
-    Out().SetText(kStepReactionCorrection, GetDoName(d.m_bStepReactionCorrection));
-    Out().SetText(kStepSurfaceCheck, GetDoName(d.m_bStepSurfaceCheck));
-    Out().SetText(kDeadLoadOverload, GetConsiderName(d.m_bDeadLoadOverload, 1));
+    forms::ShowSharedSafeOptions(Out(), d, stepPosition, forms::SafeOptionIdsOf<CFDataSafeOption>(),
+                                 {BearingStandardName, GetBearingGraphName, true});
     // The abutment keeps the overload's loading method where the pier keeps its live-load rule,
     // and its live load of the superstructure in the record's option 21.
     Out().SetText(kOverloadMethod, d.m_nLiveLoadRule >= 0 && d.m_nLiveLoadRule <= 3
                                        ? GetIgnoreConsiderModeName(d.m_nLiveLoadRule)
                                        : "");
     Out().SetText(kLiveLoad, GetLoadingOptionName(d.m_nOption21));
-    Out().SetText(kRecalcEarthPressure, GetDoName(d.m_bRecalcEarthPressure));
-    Out().SetText(kBearingCheck, GetDoName(d.m_bBearingCapacityCheck));
 }
 
 void CFDataSafeOption::OnSettings() {

@@ -24,6 +24,7 @@
 #include <cstdint>
 
 #include "abutment/ui/forms/form_base.h"
+#include "common/ui/forms/stability/safe_option_texts.h"
 #include "common/ui/results/stability/safe_result_summary.h"
 
 namespace abutment::ui {
@@ -39,10 +40,7 @@ public:
                          kDeadLoadBuoyancy = 1506, kCrossEccentricity = 1507, kStepReactionCorrection = 1511,
                          kStepSurfaceCheck = 1508, kDeadLoadOverload = 1510, kOverloadMethod = 1733,
                          kLiveLoad = 1513, kRecalcEarthPressure = 1514, kBearingCheck = 1512;
-    struct Row {
-        const char* caption;
-        int valueId;
-    };
+    using Row = forms::SafeOptionRow;
     // The 22 rows in the order of the form.
     static const std::array<Row, 22>& Rows();
 

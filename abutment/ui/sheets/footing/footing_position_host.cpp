@@ -36,21 +36,11 @@ const FootingPositionRuns& DefaultFootingPositionRuns() {
 
 FootingPositionHost::FootingPositionHost(CTarvoACalc& model, forms::FormOpener& opener, int shear, int level1,
                                          const FootingPositionRuns& runs)
-    : model_(model), opener_(opener), shear_(shear != 0 ? 1 : 0), level1_(level1 != 0 ? 1 : 0), runs_(runs) {}
-
-void FootingPositionHost::SetCaseNames(int section, std::vector<std::string> names) {
-    if (section >= 0 && section < 4) caseNames_[static_cast<std::size_t>(section)] = std::move(names);
-}
-
-void FootingPositionHost::SetShearSpanFlag(int section, std::int32_t flag) {
-    if (section >= 0 && section < 4) shearSpanFlags_[static_cast<std::size_t>(section)] = flag;
-}
+    : FootingPositionHostBase(opener, shear, level1), model_(model), runs_(runs) {}
 
 int FootingPositionHost::DimensionOption() const {
     return model_.GetFootingOptionRecord().Get(kFootMemberDimensions);
 }
-
-int FootingPositionHost::EditionIndex() const { return g_CodeEdition; }
 
 int FootingPositionHost::EditSection(CRcPosition& position, int section, int side, int) {
     return calc::EditCheckPosition(model_, position, shear_, section, side, 0, level1_);
@@ -80,10 +70,8 @@ void FootingPositionHost::ShowResults(int section, int, const CRcPosition& posit
         block.minRebarRule = model_.GetOptionRecord().m_nMinRebarRule;
         block.position = &position;
         block.sectionName = GetFootingSectionName(section, 1);
-        if (section >= 0 && section < 4) {
-            block.caseNames = caseNames_[static_cast<std::size_t>(section)];
-            block.shearSpanFlag = shearSpanFlags_[static_cast<std::size_t>(section)];
-        }
+        block.caseNames = CaseNames(section);
+        block.shearSpanFlag = ShearSpanFlag(section);
         if (shear_ != 0)
             forms::OpenDialog(opener_, {kShearCheckResultDialog, kShearCheckResultTemplate}, block);
         else
@@ -91,15 +79,11 @@ void FootingPositionHost::ShowResults(int section, int, const CRcPosition& posit
         return;
     }
     FootingLevel2TableBlock block;
-    block.position = &position;
     block.foundationType = model_.GetFoundationType() != 0 ? 1 : 0;
     block.direction = calc::GetFootingSectionDirection(section);
     block.shearSpanCorrection = model_.GetFootingOptionRecord().Get(kFootShearSpanCorrection);
     block.cases = &model_.GetEqCaseRoot();
-    if (shear_ != 0)
-        forms::OpenDialog(opener_, {kShearCapacityTableDialog, kShearCapacityTableTemplate}, block);
-    else
-        forms::OpenDialog(opener_, {kMomentCheckTableDialog, kMomentCheckTableTemplate}, block);
+    ShowLevel2Table(block, position, results::kAbutmentLevel2Tables);
 }
 
 void FootingPositionHost::ShowBars(int /*section*/, int /*side*/, const CRcPosition& position) {

@@ -13,7 +13,7 @@
 // registered the opener answers Cancel and nothing is shown (395 and 406 are not yet).
 
 #include "common/ui/results/footing_level2_tables.h"
-#include "common/ui/sheets/positions/check_position_host.h"
+#include "common/ui/sheets/positions/footing_position_host_base.h"
 
 #include <array>
 #include <cstdint>
@@ -75,17 +75,13 @@ struct FootingPositionRuns {
 };
 const FootingPositionRuns& DefaultFootingPositionRuns();
 
-class FootingPositionHost : public positions::CheckPositionHost {
+class FootingPositionHost : public positions::FootingPositionHostBase {
 public:
     // shear 0 bending, 1 shear; level1 1 level 1, 0 level 2.
     FootingPositionHost(CTarvoACalc& model, forms::FormOpener& opener, int shear, int level1,
                         const FootingPositionRuns& runs = DefaultFootingPositionRuns());
 
-    void SetCaseNames(int section, std::vector<std::string> names);
-    void SetShearSpanFlag(int section, std::int32_t flag);
-
     int DimensionOption() const override;
-    int EditionIndex() const override;
     // The document's PrepareCheckPosition: the position's defaults and dialog 468 or 469.
     int EditSection(CRcPosition& position, int section, int side, int isNew) override;
     int RunCheck(int section, int side, std::ptrdiff_t index, CRcPosition& position,
@@ -96,12 +92,7 @@ public:
 
 private:
     CTarvoACalc& model_;
-    forms::FormOpener& opener_;
-    int shear_;
-    int level1_;
     FootingPositionRuns runs_;
-    std::array<std::vector<std::string>, 4> caseNames_;
-    std::array<std::int32_t, 4> shearSpanFlags_{};
 };
 
 }  // namespace abutment::ui

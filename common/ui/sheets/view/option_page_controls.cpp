@@ -1,10 +1,14 @@
 #include "common/ui/sheets/view/option_page_controls.h"
 
 #include "common/ui/fields/view/field_controls.h"
+#include "common/ui/fields/view/program_picture.h"
 #include "platform/ui/wx_text.h"
 
+#include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 
 namespace sheets::option_controls {
@@ -23,6 +27,44 @@ wxRadioButton* Radio(wxWindow* parent, int id, const char* text, bool first) {
 
 void EnableId(wxWindow& page, int id, bool enable) {
     if (wxWindow* control = page.FindWindow(id)) control->Enable(enable);
+}
+
+wxStaticBoxSizer* RadioGroup(wxWindow& page, const char* title, int boxId, int first,
+                             std::initializer_list<const char*> labels, std::function<void(int)> set, bool across,
+                             bool titleWide) {
+    auto* group = new wxStaticBoxSizer(across ? wxHORIZONTAL : wxVERTICAL, &page, U(title));
+    if (boxId > 0) group->GetStaticBox()->SetId(boxId);
+    int i = 0;
+    for (const char* label : labels) {
+        auto* radio = Radio(group->GetStaticBox(), first + i, label, i == 0);
+        group->Add(radio, 0, wxALL, 3);
+        radio->Bind(wxEVT_RADIOBUTTON, [set, i](wxCommandEvent&) { set(i); });
+        ++i;
+    }
+    if (titleWide) {
+        // The title's width and the frame's inset either side.
+        wxStaticBox* box = group->GetStaticBox();
+        group->SetMinSize(wxSize(box->GetTextExtent(box->GetLabelText()).x + box->FromDIP(24), -1));
+    }
+    return group;
+}
+
+void ShowRadio(wxWindow& page, int first, int count, int value) {
+    if (value < 0 || value >= count) return;
+    if (auto* radio = Find<wxRadioButton>(page, first + value)) radio->SetValue(true);
+}
+
+wxCheckBox* FlagCheck(wxWindow* parent, int id, const char* label, std::int32_t& member) {
+    auto* box = new wxCheckBox(parent, id, U(label));
+    box->Bind(wxEVT_CHECKBOX, [&member](wxCommandEvent& e) { member = e.IsChecked() ? 1 : 0; });
+    return box;
+}
+
+wxStaticBitmap* PagePicture(wxWindow& page, const char* path, int width, int height) {
+    auto* picture = new wxStaticBitmap(&page, wxID_ANY, fields::LoadProgramPicture(path), wxDefaultPosition,
+                                       wxSize(width, height));
+    picture->SetMinSize(wxSize(width, height));
+    return picture;
 }
 
 }  // namespace sheets::option_controls

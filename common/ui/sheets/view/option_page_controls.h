@@ -1,11 +1,19 @@
 #pragma once
 // The small pieces the option pages of both programs are built of: a label with its edit (and a unit), a
-// radio button that may start a group, a control found by id, a control enabled by id.
+// radio button that may start a group, a titled group of radio buttons, a check box bound to a flag,
+// a page's picture, a control found by id, a control enabled by id.
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 
 #include <wx/window.h>
 
+class wxCheckBox;
 class wxRadioButton;
 class wxSizer;
+class wxStaticBitmap;
+class wxStaticBoxSizer;
 
 namespace sheets::option_controls {
 
@@ -14,6 +22,19 @@ wxSizer* LabelledEdit(wxWindow* parent, int labelId, const char* label, int edit
                       int unitId = wxID_ANY);
 wxRadioButton* Radio(wxWindow* parent, int id, const char* text, bool first = false);
 void EnableId(wxWindow& page, int id, bool enable);
+
+// A titled group of radio buttons with the ids first, first + 1, ...; a click hands its index on.
+// boxId names the frame (wxID_ANY: none); across lays the buttons in a row; titleWide makes the
+// frame at least as wide as its title (a title wider than the buttons would be cut otherwise).
+wxStaticBoxSizer* RadioGroup(wxWindow& page, const char* title, int boxId, int first,
+                             std::initializer_list<const char*> labels, std::function<void(int)> set,
+                             bool across = false, bool titleWide = false);
+// Checks the button of the value among first, first + 1, ...; none for a value out of range.
+void ShowRadio(wxWindow& page, int first, int count, int value);
+// A check box that writes 1 or 0 into `member` on each click.
+wxCheckBox* FlagCheck(wxWindow* parent, int id, const char* label, std::int32_t& member);
+// The program's picture at `path`, width × height pixels, as large at the least.
+wxStaticBitmap* PagePicture(wxWindow& page, const char* path, int width, int height);
 
 template <class T>
 T* Find(wxWindow& page, int id) {

@@ -4,23 +4,18 @@
 
 namespace pier::ui {
 
-ColumnCenterPresenter::ColumnCenterPresenter() {
-    for (const auto& [id, member] : {std::pair<int, double*>{kIdX, &x_}, {kIdY, &y_}})
-        fields_.AddField({id, {-1000.0, 1000.0, fields::kBothClosed}, fields::RangeFamily::B, kFormat}, *member);
-    fields_.SetOnAccepted([this](int) { ApplyToModel(); });
-}
+ColumnCenterPresenter::ColumnCenterPresenter() : offsets_(kIdX, kIdY, [this] { ApplyToModel(); }) {}
 
 void ColumnCenterPresenter::CopyIn(int columnShape, const std::array<double, 2>& offsets) {
     columnShape_ = columnShape;
-    x_ = offsets[0];
-    y_ = offsets[1];
+    offsets_.CopyIn(offsets);
 }
 
 void ColumnCenterPresenter::ApplyToModel() {
-    if (target_.model == nullptr || !fields_.AllInRange()) return;
+    if (target_.model == nullptr) return;
     std::array<double, 2> offsets = target_.model->GetColumnOffsets();
-    offsets[0] = x_;
-    offsets[1] = y_;
+    offsets[0] = offsets_.X();
+    offsets[1] = offsets_.Y();
     target_.model->SetColumnCenterPosition(offsets);
     target_.model->ClearSoilPositions();
     target_.RedrawViews();

@@ -10,7 +10,7 @@
 // Opener contract (column_center_session.h): CopyIn(column shape, the model's offsets); SetTarget;
 // run; OK keeps what was written (mark modified, clear kClearMask); Cancel puts the old offsets back.
 
-#include "common/ui/fields/field_editor.h"
+#include "common/ui/dialogs/structure/center_offset_fields.h"
 #include "pier/ui/dialogs/structure/structure_edit_target.h"
 
 #include <array>
@@ -42,21 +42,19 @@ public:
     void CopyIn(int columnShape, const std::array<double, 2>& offsets);
     void SetTarget(StructureEditTarget target) { target_ = std::move(target); }
 
-    fields::FieldEditor& Fields() { return fields_; }
+    fields::FieldEditor& Fields() { return offsets_.Fields(); }
     bool IsCircle() const { return columnShape_ == 1; }
-    double X() const { return x_; }
-    double Y() const { return y_; }
+    double X() const { return offsets_.X(); }
+    double Y() const { return offsets_.Y(); }
     // The plan picture: 162 for a rectangular column, 160 for a circular one.
     int PictureId() const { return IsCircle() ? 160 : 162; }
 
 private:
     void ApplyToModel();
 
-    fields::FieldEditor fields_;
+    structure_dialogs::CenterOffsetFields offsets_;
     StructureEditTarget target_;
     int columnShape_ = 0;
-    double x_ = 0.0;
-    double y_ = 0.0;
 };
 
 }  // namespace pier::ui

@@ -46,11 +46,8 @@ void CFDataSafeOption::Display() {
     const CTarvoSafetyDirectInfo& d = Model().GetSafetyDirectInfo();
     CTarvoBodyOption body;
     Model().GetBodyOption(body);
-    Out().SetText(kSlopePosition, calc::SlopeSideName(body.m_nStepPosition, d.m_nSlopePosition));
-    Out().SetText(kBaseShape, calc::FootingShapeName(d.m_nBaseShape));
-    Out().SetText(kSlopeMethod, calc::BearingStandardName(d.m_nSlopeCapacityMethod));
-    Out().SetText(kLevelMethod, calc::BearingStandardName(d.m_nLevelCapacityMethod));
-    Out().SetText(kLevelOnSlopeMethod, calc::BearingStandardName(d.m_nLevelOnSlopeMethod));
+    forms::ShowSharedSafeOptions(Out(), d, body.m_nStepPosition, forms::SafeOptionIdsOf<CFDataSafeOption>(),
+                                 {calc::BearingStandardName, calc::GetBearingGraphName, false});
     const bool gamma = d.m_nSlopeCapacityMethod == kGammaMethod;
     if (gamma)
         Out().SetNumber(kGamma, "%10.1f", d.m_dGamma, true);
@@ -58,22 +55,7 @@ void CFDataSafeOption::Display() {
         Out().SetText(kGamma, std::string(29, '*'));
     Out().Enable(kGamma, gamma);
     Out().Enable(kGammaLabel, gamma);
-    Out().SetText(kFactorInput, CommonOptionText(d.m_nBearingFactorInput));
-    Out().SetText(kSlopeFactorGraph, calc::GetBearingGraphName(d.m_nSlopeFactorGraph));
-    Out().SetText(kFactorGraphSet, BearingGraphSetName(d.m_nFactorGraph));
-    Out().SetText(kStepBackSlope, calc::GetGroundTypeName(d.m_nStepBackSlope));
-    Out().SetText(kSizeEffectFixed, calc::GetFactorModeName(d.m_nSizeEffectFixed));
-    Out().SetText(kSlidingWidth, calc::GetBearingWidthModeName(d.m_nSlidingBaseWidth));
     Out().SetText(kLiveLoad, calc::GetIgnoreConsiderModeName(d.m_nLiveLoadRule));
-    Out().SetText(kRecalcEarthPressure, GetDoName(d.m_bRecalcEarthPressure));
-    Out().SetText(kSlopeAngleCorrection, GetDoName(d.m_bSlopeAngleCorrection));
-    Out().SetText(kEmbedmentIncrease, GetDoName(d.m_bEmbedmentIncrease));
-    Out().SetText(kDeadLoadBuoyancy, GetConsiderName(d.m_bDeadLoadBuoyancy, 1));
-    Out().SetText(kCrossEccentricity, GetConsiderName(d.m_bCrossEccentricity, 1));
-    Out().SetText(kStepReactionCorrection, GetDoName(d.m_bStepReactionCorrection));
-    Out().SetText(kStepSurfaceCheck, GetDoName(d.m_bStepSurfaceCheck));
-    Out().SetText(kDeadLoadOverload, GetConsiderName(d.m_bDeadLoadOverload, 1));
-    Out().SetText(kBearingCheck, GetDoName(d.m_bBearingCapacityCheck));
 }
 
 void CFDataSafeOption::OnSettings() {

@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "common/ui/forms/stability/safe_option_texts.h"
 #include "pier/ui/forms/form_base.h"
 
 namespace pier::ui {
@@ -29,10 +30,7 @@ public:
     static constexpr std::int32_t kClearMask = 0xC60;
 
     // The labels of the template's rows with their value statics, in order.
-    struct Row {
-        const char* label;
-        int valueId;
-    };
+    using Row = forms::SafeOptionRow;
     static const std::array<Row, 21>& Rows();
 
     explicit CFDataSafeOption(FormContext& context) : CFormBase(kFormId, context) {}

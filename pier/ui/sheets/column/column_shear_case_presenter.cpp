@@ -121,26 +121,7 @@ results::ColumnShearTableInputs ColumnShearCasePage::TableOf(int i) const {
     for (std::int32_t k = 0;; ++k) {
         const CColumnShearInfo* p = shearCase->FindPositionByNumber(k);
         if (p == nullptr) break;
-        const CRcColumnShearResult& r = p->m_result;
-        results::ShearTablePosition row;
-        row.height = p->m_dHeight;
-        row.M = r.GetMoment();
-        row.N = r.m_dAxialForce;
-        row.S = r.GetShear();
-        row.checked = r.IsCalculated() != 0;
-        row.Sh = r.m_dSh;
-        row.b = r.m_dBw;
-        row.d = r.m_dD;
-        row.tauM = r.m_dTauM;
-        row.tauA1 = r.m_dTauA1;
-        row.tauA2 = r.m_dTauA2;
-        row.Ce = r.m_dCe;
-        row.Cpt = r.m_dCpt;
-        row.CN = r.m_dCN;
-        row.Aw = r.m_dAw;
-        row.Awn = r.m_dAwn;
-        row.ok = r.m_nJudgement != 0;
-        table.positions.push_back(row);
+        table.positions.push_back(results::ShearTablePositionOf(p->m_dHeight, p->m_result));
     }
     return table;
 }

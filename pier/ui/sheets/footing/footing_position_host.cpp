@@ -18,21 +18,11 @@
 namespace pier {
 
 FootingPositionHost::FootingPositionHost(CTarvoPCalc& model, forms::FormOpener& opener, int shear, int level1)
-    : model_(model), opener_(opener), shear_(shear), level1_(level1) {}
-
-void FootingPositionHost::SetCaseNames(int section, std::vector<std::string> names) {
-    caseNames_.at(static_cast<std::size_t>(section)) = std::move(names);
-}
-
-void FootingPositionHost::SetShearSpanFlag(int section, std::int32_t flag) {
-    shearSpanFlags_.at(static_cast<std::size_t>(section)) = flag;
-}
+    : FootingPositionHostBase(opener, shear, level1), model_(model) {}
 
 int FootingPositionHost::DimensionOption() const {
     return calc::FootingOptionsOf(model_).Get(kFootDimensionInput);
 }
-
-int FootingPositionHost::EditionIndex() const { return g_CodeEdition; }
 
 int FootingPositionHost::EditSection(CRcPosition& position, int section, int side, int isNew) {
     return calc::EditCheckSectionData(model_, position, shear_, section, side, isNew, level1_);
@@ -55,15 +45,14 @@ int FootingPositionHost::ResetPositions(int section, CCheckPositionRoot* upper, 
 }
 
 void FootingPositionHost::ShowResults(int section, int, const CRcPosition& position) {
-    const std::size_t s = static_cast<std::size_t>(section);
     if (level1_ != 0) {
         CTarvoOptionInfo options;
         model_.GetOptionInfo(options);
         CheckResultBlock block;
         block.minRebarRule = options.m_nMinRebarRule;
         block.position = &position;
-        block.caseNames = caseNames_.at(s);
-        block.modeFlag = shearSpanFlags_.at(s);
+        block.caseNames = CaseNames(section);
+        block.modeFlag = ShearSpanFlag(section);
         if (shear_ != 0)
             forms::OpenDialog(opener_, {"CShearCheckResultDlg", ShearCheckResultPresenter::kTemplateId}, block);
         else
@@ -74,12 +63,8 @@ void FootingPositionHost::ShowResults(int section, int, const CRcPosition& posit
     block.shearSpanCorrection = calc::FootingOptionsOf(model_).Get(kFootShearSpanCorrection);
     block.direction = calc::GetFootingSectionDirection(section);
     block.foundationType = model_.GetFoundationType() != 0 ? 1 : 0;
-    block.position = &position;
     block.cases = &model_.GetEqCaseRoot();
-    if (shear_ != 0)
-        forms::OpenDialog(opener_, {kShearCapacityTableDialog, ShearCapacityTablePresenter::kTemplateId}, block);
-    else
-        forms::OpenDialog(opener_, {kMomentCheckTableDialog, MomentCheckTablePresenter::kTemplateId}, block);
+    ShowLevel2Table(block, position, results::kPierLevel2Tables);
 }
 
 void FootingPositionHost::ShowBars(int section, int side, const CRcPosition& position) {

@@ -6,7 +6,7 @@
 // (426), level-2 shear "CShearCapacityTableDlg" (328), level-2 bending "CMomentCheckTableDlg" (699),
 // the stirrups "CStirrupViewDlg" (578) and the main bars "CMainBarArrangeDlg" (737).
 
-#include "common/ui/sheets/positions/check_position_host.h"
+#include "common/ui/sheets/positions/footing_position_host_base.h"
 
 #include <array>
 #include <cstdint>
@@ -39,18 +39,15 @@ struct MainBarArrangeBlock {
 
 inline constexpr const char* kNoDiagonalBars = "斜引張鉄筋が配筋されていません";
 
-class FootingPositionHost : public positions::CheckPositionHost {
+class FootingPositionHost : public positions::FootingPositionHostBase {
 public:
     // shear 0 bending, 1 shear; level1 1 level 1, 0 level 2.
     FootingPositionHost(CTarvoPCalc& model, forms::FormOpener& opener, int shear, int level1);
 
-    // What the result dialogs of a section show besides the position: the names of the level-1
-    // cases of its direction and the shear-span flag of dialog 426.
-    void SetCaseNames(int section, std::vector<std::string> names);
-    void SetShearSpanFlag(int section, std::int32_t flag);
+    // The result dialogs of a section show besides the position the names of the level-1 cases of
+    // its direction and the shear-span flag of dialog 426 (SetCaseNames, SetShearSpanFlag).
 
     int DimensionOption() const override;
-    int EditionIndex() const override;
     int EditSection(CRcPosition& position, int section, int side, int isNew) override;
     int RunCheck(int section, int side, std::ptrdiff_t index, CRcPosition& position,
                  const CCheckPositionRoot* other) override;
@@ -60,11 +57,6 @@ public:
 
 private:
     CTarvoPCalc& model_;
-    forms::FormOpener& opener_;
-    int shear_;
-    int level1_;
-    std::array<std::vector<std::string>, 4> caseNames_;
-    std::array<std::int32_t, 4> shearSpanFlags_{};
 };
 
 }  // namespace pier

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,6 +78,40 @@ TEST(FootingOptionList, AValueOutsideItsOptionIsRefusedByItsIndex) {
             EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
         }
     }
+}
+
+// Stands in for an archive: what Transfer was handed, in order; loading gives each a number in turn.
+struct RecordingArchive {
+    bool loading = false;
+    std::int32_t next = 100;
+    std::vector<std::int32_t> stored;
+    void Transfer(std::int32_t& value) {
+        if (loading)
+            value = next++;
+        else
+            stored.push_back(value);
+    }
+};
+
+struct SmallRecord {
+    std::array<std::int32_t, 4> values{10, 11, 12, 13};
+    void Set(int index, std::int32_t value) { values[static_cast<std::size_t>(index)] = value; }
+};
+
+TEST(FootingOptionList, AStoredRunGoesInTheOrderGivenNotTheArraysOrder) {
+    SmallRecord record;
+    RecordingArchive storing;
+    footing_options::TransferEach(storing, record.values, {3, 0, 2});
+    EXPECT_EQ(storing.stored, (std::vector<std::int32_t>{13, 10, 12})) << "the run must store options 3, 0, 2 in that order";
+
+    RecordingArchive loading;
+    loading.loading = true;
+    footing_options::TransferEach(loading, record.values, {3, 0, 2});
+    EXPECT_EQ(record.values, (std::array<std::int32_t, 4>{101, 11, 102, 100}))
+        << "the first value read belongs to option 3, the second to 0, the third to 2; 1 keeps its own";
+
+    footing_options::SetEach(record, {1, 2}, 7);
+    EXPECT_EQ(record.values, (std::array<std::int32_t, 4>{101, 7, 7, 100})) << "only options 1 and 2 are set";
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "abutment/ui/dialogs/wall/view/change_position_dlgs.h"
 
-#include "common/ui/dialogs/anchorage/view/anchor_position_dlg.h"
 #include "common/ui/fields/view/field_controls.h"
 #include "platform/ui/wx_text.h"
 
@@ -48,11 +47,8 @@ std::vector<PositionRow> RowsOf(int templateId) {
 }  // namespace
 
 CSectionChangePositionWallDlg::CSectionChangePositionWallDlg(wxWindow* parent, WallChangePositionPresenter& presenter)
-    : fields::FieldDialog(parent, U(Pos::kCaption), presenter.Fields()), m_presenter(presenter) {
-    m_presenter.SetConfirmRunner([this](anchorage::AnchorPositionPresenter& confirm) {
-        anchorage::CAnchorPositionDlg dialog(this, confirm);
-        return dialog.ShowModal() == wxID_OK;
-    });
+    : ChangePositionDialog(parent, Pos::kCaption, presenter.Fields()), m_presenter(presenter) {
+    RunConfirmationHere(m_presenter);
     auto* rows = new wxFlexGridSizer(3, wxSize(8, 6));
     for (const PositionRow& row : RowsOf(m_presenter.TemplateId())) {
         rows->Add(new wxStaticText(this, row.labelId, U(row.label)), 0, wxALIGN_CENTRE_VERTICAL);
@@ -61,32 +57,15 @@ CSectionChangePositionWallDlg::CSectionChangePositionWallDlg(wxWindow* parent, W
         rows->Add(new wxStaticText(this, wxID_ANY, row.unit), 0, wxALIGN_CENTRE_VERTICAL);
     }
     rows->Add(new wxStaticText(this, wxID_ANY, U("定着位置 hx")), 0, wxALIGN_CENTRE_VERTICAL);
-    auto* hx = fields::NewNumberEdit(this, Pos::kIdHx);
-    hx->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-        event.Skip();
-        CallAfter([this] { ShowRemaining(); });
-    });
-    rows->Add(hx, 0, wxALIGN_CENTRE_VERTICAL);
+    rows->Add(MakeAnchorageField(Pos::kIdHx), 0, wxALIGN_CENTRE_VERTICAL);
     rows->Add(new wxStaticText(this, wxID_ANY, "m"), 0, wxALIGN_CENTRE_VERTICAL);
     rows->Add(new wxStaticText(this, wxID_ANY, U("定着位置～橋座 残り距離")), 0, wxALIGN_CENTRE_VERTICAL);
     rows->Add(new wxStaticText(this, Pos::kIdRemaining, "", wxDefaultPosition, wxSize(90, -1), wxALIGN_RIGHT), 0,
               wxALIGN_CENTRE_VERTICAL);
     rows->Add(new wxStaticText(this, wxID_ANY, "m"), 0, wxALIGN_CENTRE_VERTICAL);
 
-    auto* back = new wxButton(this, Pos::kIdBackToRebar, U(Pos::kBackToRebarLabel));
-    back->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        Fields().SetClosing(true);
-        m_presenter.OnBackToRebar();
-        fields::EndDialogWith(*this, wxID_CANCEL);
-    });
-    back->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
-        event.Skip();
-        Fields().SetClosing(true);
-    });
-    back->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-        event.Skip();
-        Fields().SetClosing(false);
-    });
+    auto* back =
+        MakeBackToRebarButton(Pos::kIdBackToRebar, Pos::kBackToRebarLabel, [this] { m_presenter.OnBackToRebar(); });
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* ok = new wxButton(this, wxID_OK, U(fields::kOkLabel));
     ok->SetDefault();

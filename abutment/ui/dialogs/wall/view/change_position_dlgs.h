@@ -4,18 +4,18 @@
 // 確認", 336), Cancel and "配筋設定に戻る". The presenter is filled (CopyIn) before the dialog is made.
 
 #include "abutment/ui/dialogs/wall/change_position_presenter.h"
-#include "common/ui/fields/view/field_dialog.h"
+#include "common/ui/dialogs/anchorage/view/change_position_dialog.h"
 
 namespace abutment::ui {
 
-class CSectionChangePositionWallDlg : public fields::FieldDialog {
+class CSectionChangePositionWallDlg : public anchorage::ChangePositionDialog {
 public:
     CSectionChangePositionWallDlg(wxWindow* parent, WallChangePositionPresenter& presenter);
     bool TransferDataToWindow() override;
 
 private:
     bool CheckOnOk() override { return m_presenter.OnOk(); }
-    void ShowRemaining();
+    void ShowRemaining() override;
     WallChangePositionPresenter& m_presenter;
 };
 

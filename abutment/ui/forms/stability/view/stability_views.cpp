@@ -13,6 +13,7 @@
 #include "common/ui/forms/view/form_controls.h"
 #include "common/ui/forms/stability/view/safe_allow_table_view.h"
 #include "common/ui/forms/stability/view/safe_calc_view.h"
+#include "common/ui/forms/stability/view/safe_option_view.h"
 #include "common/ui/markup_static.h"
 #include "common/ui/results/stability/view/safe_result_sheets.h"
 #include "common/ui/sheets/view/sheet_functions.h"
@@ -25,21 +26,7 @@ namespace abutment::ui {
 
 CFDataSafeOptionView::CFDataSafeOptionView(wxWindow* parent, FormContext& context)
     : FormFirst(context), FormView(parent, m_form) {
-    auto* rows = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
-    auto* grid = new wxFlexGridSizer(2, wxSize(8, 3));
-    for (const CFDataSafeOption::Row& row : CFDataSafeOption::Rows()) {
-        grid->Add(forms::MakeLabel(rows, row.caption), 0, wxALIGN_CENTER_VERTICAL);
-        grid->Add(forms::MakeField(rows, row.valueId, 140, false), 0, wxALIGN_CENTER_VERTICAL);
-    }
-    auto* inner = new wxBoxSizer(wxVERTICAL);
-    inner->Add(grid, 0, wxALL, DialogUnitsX(4));
-    rows->SetSizer(inner);
-    rows->SetScrollRate(0, 10);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(rows, 1, wxEXPAND | wxALL, DialogUnitsX(4));
-    column->Add(forms::MakeSettingsButton(this, CFDataSafeOption::kSettingsButton), 0, wxLEFT | wxBOTTOM,
-                DialogUnitsX(7));
-    SetSizer(column);
+    forms::LayOutSafeOptionForm(*this, CFDataSafeOption::Rows(), CFDataSafeOption::kSettingsButton);
     BindButton(CFDataSafeOption::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 
@@ -49,10 +36,8 @@ ZW_REGISTER_FORM(CFDataSafeOption::kFormId, CFDataSafeOptionView);
 
 CFDataSafeAllowView::CFDataSafeAllowView(wxWindow* parent, FormContext& context)
     : FormFirst(context), FormView(parent, m_form) {
-    using F = CFDataSafeAllow;
-    forms::LayOutSafeAllowTable(*this, {F::kBearingLabel, F::kStepFaceLabel, F::kUnitCaption, F::kSettingsButton,
-                                        F::kOrdinary, F::kSeismic});
-    BindButton(F::kSettingsButton, [this] { m_form.OnSettings(); });
+    forms::LayOutSafeAllowTable(*this, forms::SafeAllowTableIdsOf<CFDataSafeAllow>());
+    BindButton(CFDataSafeAllow::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 
 ZW_REGISTER_FORM(CFDataSafeAllow::kFormId, CFDataSafeAllowView);
@@ -66,8 +51,8 @@ CFDataSafeCalcView::CFDataSafeCalcView(wxWindow* parent, FormContext& context)
 }
 
 void CFDataSafeCalcView::OnFirstDisplay() {
-    // The summary's controls keep the ids they have always had here (1848, 1843 to 1847).
-    m_sheet = forms::EmbedSafeResultSummary(*this, CFDataSafeCalc::kSheetPlaceholder, kPierSafeResultSummary);
+    // The abutment's own page 653: the count 1542, the fail counts 1536 to 1540, their labels 1530 to 1534.
+    m_sheet = forms::EmbedSafeResultSummary(*this, CFDataSafeCalc::kSheetPlaceholder, kAbutmentSafeResultSummary);
 }
 
 void CFDataSafeCalcView::OnDisplayApplied() {

@@ -25,40 +25,15 @@ using namespace sheets::option_controls;
 
 namespace {
 
-// A titled group of radio buttons with the ids first, first + 1, ...; a click hands its index on.
+// A titled group as wide as its title at the least ("最小鉄筋量の照査範囲" is wider than its buttons).
 wxStaticBoxSizer* WallRadioGroup(wxWindow& page, const char* title, int first, std::initializer_list<const char*> labels,
                                  std::function<void(int)> set) {
-    auto* group = new wxStaticBoxSizer(wxVERTICAL, &page, U(title));
-    int i = 0;
-    for (const char* label : labels) {
-        auto* radio = Radio(group->GetStaticBox(), first + i, label, i == 0);
-        group->Add(radio, 0, wxALL, 3);
-        radio->Bind(wxEVT_RADIOBUTTON, [set, i](wxCommandEvent&) { set(i); });
-        ++i;
-    }
-    // The frame is as wide as its buttons: a title wider than them ("最小鉄筋量の照査範囲") would be
-    // cut, so the group takes the title's width and the frame's inset either side.
-    wxStaticBox* box = group->GetStaticBox();
-    group->SetMinSize(wxSize(box->GetTextExtent(box->GetLabelText()).x + box->FromDIP(24), -1));
-    return group;
-}
-
-void WallShowRadio(wxWindow& page, int first, int count, int value) {
-    if (value < 0 || value >= count) return;
-    if (auto* radio = Find<wxRadioButton>(page, first + value)) radio->SetValue(true);
-}
-
-wxCheckBox* WallCheck(wxWindow* parent, int id, const char* label, std::int32_t& member) {
-    auto* box = new wxCheckBox(parent, id, U(label));
-    box->Bind(wxEVT_CHECKBOX, [&member](wxCommandEvent& e) { member = e.IsChecked() ? 1 : 0; });
-    return box;
+    return RadioGroup(page, title, wxID_ANY, first, labels, std::move(set), false, true);
 }
 
 // The page's picture at (x, y) of the page's client area: a spacer row and column put it there.
 wxStaticBitmap* WallPicture(wxWindow& page, wxBoxSizer& column, const char* path, int x, int y, int width, int height) {
-    auto* picture = new wxStaticBitmap(&page, wxID_ANY, fields::LoadProgramPicture(path), wxDefaultPosition,
-                                       wxSize(width, height));
-    picture->SetMinSize(wxSize(width, height));
+    auto* picture = PagePicture(page, path, width, height);
     column.AddSpacer(y);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->AddSpacer(x);
@@ -76,9 +51,9 @@ CPPageWallOptionPG1::CPPageWallOptionPG1(sheets::Sheet& sheet, WallOptionCommonP
     using Pg = WallOptionCommonPage;
     WallOptionValues& v = presenter.Edit();
     auto* page = new wxBoxSizer(wxVERTICAL);
-    page->Add(WallCheck(this, Pg::kIdAxialCorrection, "軸圧縮力による補正を行なう(&A)", v.axialCorrection), 0,
+    page->Add(FlagCheck(this, Pg::kIdAxialCorrection, "軸圧縮力による補正を行なう(&A)", v.axialCorrection), 0,
               wxLEFT | wxTOP, 10);
-    page->Add(WallCheck(this, Pg::kIdCompareHeight, "d/1.15と橋脚高を比較する(&S)", v.compareHeight), 0,
+    page->Add(FlagCheck(this, Pg::kIdCompareHeight, "d/1.15と橋脚高を比較する(&S)", v.compareHeight), 0,
               wxLEFT | wxTOP, 10);
     auto* grid = new wxFlexGridSizer(2, 6, 6);
     grid->Add(WallRadioGroup(*this, "最小鉄筋量の照査範囲", Pg::kIdMinRange, {"柱部材のみ(&L)", "梁部材のみ(&B)", "柱/梁部材(&T)"},
@@ -99,10 +74,10 @@ void CPPageWallOptionPG1::AfterOpen() {
     const WallOptionValues& v = m_presenter.Values();
     Find<wxCheckBox>(*this, Pg::kIdAxialCorrection)->SetValue(v.axialCorrection != 0);
     Find<wxCheckBox>(*this, Pg::kIdCompareHeight)->SetValue(v.compareHeight != 0);
-    WallShowRadio(*this, Pg::kIdMinRange, 3, v.member.m_nMinRebarRange);
-    WallShowRadio(*this, Pg::kIdMinRule, 3, v.member.m_nMinRebarRule);
-    WallShowRadio(*this, Pg::kIdEnvironment, 2, v.member.m_material.m_nEnvironment);
-    WallShowRadio(*this, Pg::kIdStressPosition, 2, v.member.m_material.m_nRebarCheckPosition);
+    ShowRadio(*this, Pg::kIdMinRange, 3, v.member.m_nMinRebarRange);
+    ShowRadio(*this, Pg::kIdMinRule, 3, v.member.m_nMinRebarRule);
+    ShowRadio(*this, Pg::kIdEnvironment, 2, v.member.m_material.m_nEnvironment);
+    ShowRadio(*this, Pg::kIdStressPosition, 2, v.member.m_material.m_nRebarCheckPosition);
 }
 
 // ---- 作用力 ----
@@ -121,17 +96,17 @@ CPPageWallOptionPG2::CPPageWallOptionPG2(sheets::Sheet& sheet, WallOptionForcePa
     method->Add(Radio(box, Pg::kIdOneLinear, "１つの直線分布(&S)"), 1, wxALL, 4);
     page->Add(method, 0, wxEXPAND | wxALL, 8);
     page->Add(LabelledEdit(this, Pg::kIdHoLabel, "Ho", Pg::kIdHo, "m", Pg::kIdHoUnit), 0, wxLEFT | wxRIGHT, 12);
-    page->Add(WallCheck(this, Pg::kIdEarthVertical, "土圧の鉛直成分を考慮する(&V)", v.earthPressureVertical), 0,
+    page->Add(FlagCheck(this, Pg::kIdEarthVertical, "土圧の鉛直成分を考慮する(&V)", v.earthPressureVertical), 0,
               wxLEFT | wxTOP, 10);
-    page->Add(WallCheck(this, Pg::kIdVerticalEccentricity, "鉛直力による偏心ﾓｰﾒﾝﾄを考慮する(&E)", v.verticalEccentricity), 0,
+    page->Add(FlagCheck(this, Pg::kIdVerticalEccentricity, "鉛直力による偏心ﾓｰﾒﾝﾄを考慮する(&E)", v.verticalEccentricity), 0,
               wxLEFT | wxTOP, 10);
-    page->Add(WallCheck(this, Pg::kIdAnyloadEccentricity, "任意荷重の偏心ﾓｰﾒﾝﾄを考慮する(&A)", v.anyloadEccentricity), 0,
+    page->Add(FlagCheck(this, Pg::kIdAnyloadEccentricity, "任意荷重の偏心ﾓｰﾒﾝﾄを考慮する(&A)", v.anyloadEccentricity), 0,
               wxLEFT | wxTOP, 10);
-    page->Add(WallCheck(this, Pg::kIdParapetOverload, "ﾊﾟﾗﾍﾟｯﾄ天端の過載荷重を考慮する(&O)", v.parapetOverload), 0,
+    page->Add(FlagCheck(this, Pg::kIdParapetOverload, "ﾊﾟﾗﾍﾟｯﾄ天端の過載荷重を考慮する(&O)", v.parapetOverload), 0,
               wxLEFT | wxTOP, 10);
     // The template's water-pressure box is hidden and never shown: its value passes through. Out of
     // the layout, so that the toolkit is never asked to measure it in a place of no size.
-    WallCheck(this, Pg::kIdBackWater, "橋台背面水圧による作用力を考慮する(&W)", v.backWaterPressure)->Hide();
+    FlagCheck(this, Pg::kIdBackWater, "橋台背面水圧による作用力を考慮する(&W)", v.backWaterPressure)->Hide();
     page->AddSpacer(8);
     SetSizer(page);
     for (int i = 0; i < 3; ++i)
@@ -154,7 +129,7 @@ CPPageWallOptionPG2::CPPageWallOptionPG2(sheets::Sheet& sheet, WallOptionForcePa
 
 void CPPageWallOptionPG2::ShowMethod() {
     using Pg = WallOptionForcePage;
-    WallShowRadio(*this, Pg::kIdStepwise, 3, m_presenter.Values().momentMethod);
+    ShowRadio(*this, Pg::kIdStepwise, 3, m_presenter.Values().momentMethod);
     for (const int id : {int(Pg::kIdHoLabel), int(Pg::kIdHoUnit), int(Pg::kIdHo)}) EnableId(*this, id, m_presenter.HoEnabled());
 }
 
@@ -218,7 +193,7 @@ CPPageWallOptionPG3::CPPageWallOptionPG3(sheets::Sheet& sheet, WallOptionChangeP
 }
 
 void CPPageWallOptionPG3::ShowMethod() {
-    WallShowRadio(*this, WallOptionChangePage::kIdMethodA, 2, m_presenter.Values().member.m_nSectionChangeMethod);
+    ShowRadio(*this, WallOptionChangePage::kIdMethodA, 2, m_presenter.Values().member.m_nSectionChangeMethod);
 }
 
 void CPPageWallOptionPG3::AfterOpen() {
@@ -229,7 +204,7 @@ void CPPageWallOptionPG3::AfterOpen() {
     for (const std::string& bar : m_presenter.WeldBars()) bars->Append(U(bar));
     if (m_presenter.WeldBarIndex() >= 0) bars->SetSelection(m_presenter.WeldBarIndex());
     ShowMethod();
-    WallShowRadio(*this, Pg::kIdNeeded, 2, m_presenter.Values().changeHandling);
+    ShowRadio(*this, Pg::kIdNeeded, 2, m_presenter.Values().changeHandling);
     const bool enabled = m_presenter.PageEnabled();
     for (wxWindow* child : GetChildren()) child->Enable(enabled);
     Enable(enabled);

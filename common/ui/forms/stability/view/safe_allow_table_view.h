@@ -18,6 +18,13 @@ struct SafeAllowTableIds {
     std::array<int, 5> seismic;   // and of the seismic situation
 };
 
+// The ids of a form that names them as both programs' allowable-value forms do (kBearingLabel, ...).
+template <class Form>
+constexpr SafeAllowTableIds SafeAllowTableIdsOf() {
+    return {Form::kBearingLabel, Form::kStepFaceLabel, Form::kUnitCaption, Form::kSettingsButton, Form::kOrdinary,
+            Form::kSeismic};
+}
+
 // Makes the texts, the unit and the button on `form`, gives it its least size and draws the table's
 // lines whenever it paints. The caller binds the button.
 void LayOutSafeAllowTable(wxWindow& form, const SafeAllowTableIds& ids);

@@ -85,7 +85,8 @@ CPPageSafeResult::CPPageSafeResult(sheets::Sheet& sheet, int index, const SafeRe
         const int labelId = table.labelIds[i] >= 0 ? table.labelIds[i] : wxID_ANY;
         addLine(*rows, box->GetStaticBox(), labelId, SafeResultSummaryPresenter::kCheckLabels[i], table.failedIds[i]);
     }
-    box->Add(rows, 0, wxLEFT | wxRIGHT, gap);
+    // Room under the last line: without it the stepped-face count sits on the group's bottom edge.
+    box->Add(rows, 0, wxLEFT | wxRIGHT | wxBOTTOM, gap);
     page->Add(box, 0, wxALL, gap);
     SetSizer(page);
 }

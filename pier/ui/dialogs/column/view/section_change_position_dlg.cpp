@@ -1,6 +1,5 @@
 #include "pier/ui/dialogs/column/view/section_change_position_dlg.h"
 
-#include "common/ui/dialogs/anchorage/view/anchor_position_dlg.h"
 #include "common/ui/dialogs/grid/view/styled_grid.h"
 #include "common/ui/fields/view/field_controls.h"
 #include "platform/ui/flex_grid.h"
@@ -16,22 +15,14 @@ namespace pier {
 using Change = SectionChangePositionPresenter;
 
 CSectionChangePositionDlg::CSectionChangePositionDlg(wxWindow* parent, SectionChangePositionPresenter& presenter)
-    : fields::FieldDialog(parent, U(Change::kCaption), presenter.Fields()), m_presenter(presenter) {
-    m_presenter.SetConfirmRunner([this](anchorage::AnchorPositionPresenter& confirm) {
-        anchorage::CAnchorPositionDlg dialog(this, confirm);
-        return dialog.ShowModal() == wxID_OK;
-    });
+    : ChangePositionDialog(parent, Change::kCaption, presenter.Fields()), m_presenter(presenter) {
+    RunConfirmationHere(m_presenter);
     m_grid = new platform::FlexGrid(this, Change::kIdGrid);
 
     auto* rows = new wxFlexGridSizer(4, wxSize(6, 6));
     rows->Add(new wxStaticText(this, wxID_ANY, U(Change::kPositionLabel)), 0, wxALIGN_CENTRE_VERTICAL);
     rows->Add(new wxStaticText(this, wxID_ANY, "hx"), 0, wxALIGN_CENTRE_VERTICAL);
-    auto* position = fields::NewNumberEdit(this, Change::kIdPosition);
-    // The distance left follows the adopted position once the field has been read back.
-    position->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-        event.Skip();
-        CallAfter([this] { ShowRemainingDistance(); });
-    });
+    auto* position = MakeAnchorageField(Change::kIdPosition);
     rows->Add(position, 0, wxALIGN_CENTRE_VERTICAL);
     rows->Add(new wxStaticText(this, wxID_ANY, "m"), 0, wxALIGN_CENTRE_VERTICAL);
     rows->Add(new wxStaticText(this, wxID_ANY, U(Change::kRemainingLabel)), 0, wxALIGN_CENTRE_VERTICAL);
@@ -41,17 +32,8 @@ CSectionChangePositionDlg::CSectionChangePositionDlg(wxWindow* parent, SectionCh
     rows->Add(remaining, 0, wxALIGN_CENTRE_VERTICAL);
     rows->Add(new wxStaticText(this, wxID_ANY, "m"), 0, wxALIGN_CENTRE_VERTICAL);
 
-    auto* back = new wxButton(this, Change::kIdBackToRebar, U(Change::kBackToRebarLabel));
-    back->Bind(wxEVT_BUTTON, &CSectionChangePositionDlg::OnBackToRebar, this);
-    // Leaving hx for this button checks nothing, as for Cancel: the dialog is about to close.
-    back->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
-        event.Skip();
-        Fields().SetClosing(true);
-    });
-    back->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-        event.Skip();
-        Fields().SetClosing(false);
-    });
+    auto* back = MakeBackToRebarButton(Change::kIdBackToRebar, Change::kBackToRebarLabel,
+                                       [this] { m_presenter.OnBackToRebar(); });
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* ok = new wxButton(this, wxID_OK, U(fields::kOkLabel));
     ok->SetDefault();
@@ -70,21 +52,15 @@ bool CSectionChangePositionDlg::TransferDataToWindow() {
     editgrid::ApplyStyledLayout(*m_grid, m_presenter.Grid());
     m_grid->SetMinSize(m_grid->GetBestSize());
     OpenFields();
-    ShowRemainingDistance();
+    ShowRemaining();
     Fit();
     Layout();
     FindWindow(Change::kIdPosition)->SetFocus();
     return true;
 }
 
-void CSectionChangePositionDlg::ShowRemainingDistance() {
+void CSectionChangePositionDlg::ShowRemaining() {
     static_cast<wxTextCtrl*>(FindWindow(Change::kIdRemaining))->ChangeValue(U(m_presenter.RemainingDistanceText()));
-}
-
-void CSectionChangePositionDlg::OnBackToRebar(wxCommandEvent&) {
-    Fields().SetClosing(true);
-    m_presenter.OnBackToRebar();
-    fields::EndDialogWith(*this, wxID_CANCEL);
 }
 
 }  // namespace pier

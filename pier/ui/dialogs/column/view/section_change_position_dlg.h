@@ -5,7 +5,7 @@
 // before ShowModal; after wxID_OK the record holds the confirmed position; after wxID_CANCEL
 // Presenter().BackToRebar() tells whether the user went back to the rebar setting.
 
-#include "common/ui/fields/view/field_dialog.h"
+#include "common/ui/dialogs/anchorage/view/change_position_dialog.h"
 #include "pier/ui/dialogs/column/section_change_position_presenter.h"
 
 namespace platform {
@@ -14,7 +14,7 @@ class FlexGrid;
 
 namespace pier {
 
-class CSectionChangePositionDlg : public fields::FieldDialog {
+class CSectionChangePositionDlg : public anchorage::ChangePositionDialog {
 public:
     CSectionChangePositionDlg(wxWindow* parent, SectionChangePositionPresenter& presenter);
     SectionChangePositionPresenter& Presenter() { return m_presenter; }
@@ -23,8 +23,7 @@ public:
 private:
     bool TransferDataToWindow() override;
     bool CheckOnOk() override { return m_presenter.OnOk(); }
-    void ShowRemainingDistance();
-    void OnBackToRebar(wxCommandEvent& event);
+    void ShowRemaining() override;
 
     SectionChangePositionPresenter& m_presenter;
     platform::FlexGrid* m_grid = nullptr;

@@ -13,6 +13,7 @@
 #include "common/model/text/name_tables.h"
 #include "common/ui/forms/stability/view/safe_allow_table_view.h"
 #include "common/ui/forms/stability/view/safe_calc_view.h"
+#include "common/ui/forms/stability/view/safe_option_view.h"
 #include "common/ui/markup_static.h"
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "pier/ui/forms/view/form_controls.h"
@@ -51,10 +52,8 @@ ZW_REGISTER_FORM(CFDataSafeCalc::kFormId, CFDataSafeCalcView);
 
 CFDataSafeAllowView::CFDataSafeAllowView(wxWindow* parent, FormContext& context)
     : FormFirst(context), FormView(parent, m_form) {
-    using F = CFDataSafeAllow;
-    forms::LayOutSafeAllowTable(*this, {F::kBearingLabel, F::kStepFaceLabel, F::kUnitCaption, F::kSettingsButton,
-                                        F::kOrdinary, F::kSeismic});
-    BindButton(F::kSettingsButton, [this] { m_form.OnSettings(); });
+    forms::LayOutSafeAllowTable(*this, forms::SafeAllowTableIdsOf<CFDataSafeAllow>());
+    BindButton(CFDataSafeAllow::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 
 ZW_REGISTER_FORM(CFDataSafeAllow::kFormId, CFDataSafeAllowView);
@@ -63,30 +62,13 @@ ZW_REGISTER_FORM(CFDataSafeAllow::kFormId, CFDataSafeAllowView);
 
 CFDataSafeOptionView::CFDataSafeOptionView(wxWindow* parent, FormContext& context)
     : FormFirst(context), FormView(parent, m_form) {
-    auto* rows = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
-    auto* grid = new wxFlexGridSizer(2, wxSize(8, 3));
-    const auto word = [rows, grid](const char* label, int id, int labelId = wxID_ANY) {
-        grid->Add(MakeLabel(rows, label, labelId), 0, wxALIGN_CENTER_VERTICAL);
-        grid->Add(MakeField(rows, id, 140, false), 0, wxALIGN_CENTER_VERTICAL);
+    // γ follows the three methods of the ultimate bearing capacity.
+    const auto gamma = [](wxWindow& rows, wxFlexGridSizer& grid, int valueId) {
+        if (valueId != CFDataSafeOption::kLevelOnSlopeMethod) return;
+        grid.Add(MakeLabel(&rows, "支持力推定上の補正係数 γ", CFDataSafeOption::kGammaLabel), 0, wxALIGN_CENTER_VERTICAL);
+        grid.Add(MakeField(&rows, CFDataSafeOption::kGamma, 140), 0, wxALIGN_CENTER_VERTICAL);
     };
-    const auto& all = CFDataSafeOption::Rows();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        word(all[i].label, all[i].valueId);
-        // γ follows the three methods of the ultimate bearing capacity.
-        if (all[i].valueId == CFDataSafeOption::kLevelOnSlopeMethod) {
-            grid->Add(MakeLabel(rows, "支持力推定上の補正係数 γ", CFDataSafeOption::kGammaLabel), 0,
-                      wxALIGN_CENTER_VERTICAL);
-            grid->Add(MakeField(rows, CFDataSafeOption::kGamma, 140), 0, wxALIGN_CENTER_VERTICAL);
-        }
-    }
-    auto* inner = new wxBoxSizer(wxVERTICAL);
-    inner->Add(grid, 0, wxALL, DialogUnitsX(4));
-    rows->SetSizer(inner);
-    rows->SetScrollRate(0, 10);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(rows, 1, wxEXPAND | wxALL, DialogUnitsX(4));
-    column->Add(MakeSettingsButton(this, CFDataSafeOption::kSettingsButton), 0, wxLEFT | wxBOTTOM, DialogUnitsX(7));
-    SetSizer(column);
+    forms::LayOutSafeOptionForm(*this, CFDataSafeOption::Rows(), CFDataSafeOption::kSettingsButton, gamma);
     BindButton(CFDataSafeOption::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 

@@ -28,48 +28,6 @@ namespace pier {
 
 using namespace option_controls;
 
-namespace {
-
-using Setter = std::function<void(int)>;
-
-// A titled group of radio buttons with the ids first, first + 1, ...; a click hands its index on.
-wxStaticBoxSizer* RadioGroup(wxWindow& page, const char* title, int boxId, int first,
-                             std::initializer_list<const char*> labels, Setter set, bool across = false) {
-    auto* group = new wxStaticBoxSizer(across ? wxHORIZONTAL : wxVERTICAL, &page, U(title));
-    if (boxId > 0) group->GetStaticBox()->SetId(boxId);
-    int i = 0;
-    for (const char* label : labels) {
-        auto* radio = new wxRadioButton(group->GetStaticBox(), first + i, U(label), wxDefaultPosition, wxDefaultSize,
-                                        i == 0 ? wxRB_GROUP : 0);
-        group->Add(radio, 0, wxALL, 3);
-        radio->Bind(wxEVT_RADIOBUTTON, [set, i](wxCommandEvent&) { set(i); });
-        ++i;
-    }
-    return group;
-}
-
-// Checks the button of the value among first, first + 1, ...; none for a value out of range.
-void ShowRadio(wxWindow& page, int first, int count, int value) {
-    if (value < 0 || value >= count) return;
-    if (auto* radio = Find<wxRadioButton>(page, first + value)) radio->SetValue(true);
-}
-
-wxCheckBox* Check(wxWindow* parent, int id, const char* label, std::int32_t& member) {
-    auto* box = new wxCheckBox(parent, id, U(label));
-    box->Bind(wxEVT_CHECKBOX, [&member](wxCommandEvent& e) { member = e.IsChecked() ? 1 : 0; });
-    return box;
-}
-
-// A picture of the page whose clicks choose an option.
-wxStaticBitmap* ClickPicture(wxWindow& page, const char* path, int width, int height) {
-    wxBitmap bitmap = fields::LoadProgramPicture(path);
-    auto* picture = new wxStaticBitmap(&page, wxID_ANY, bitmap, wxDefaultPosition, wxSize(width, height));
-    picture->SetMinSize(wxSize(width, height));
-    return picture;
-}
-
-}  // namespace
-
 // ---- the windows it opens ----
 
 bool ColumnOptionDialogs::EditLapLength(const CRcMember* member, bool methodBEnabled, double& lapLength,
@@ -140,7 +98,7 @@ CPPageColumnOptionForce::CPPageColumnOptionForce(sheets::Sheet& sheet, ColumnOpt
     using Pg = ColumnOptionForcePage;
     ColumnOptionValues& v = presenter.Edit();
     auto* page = new wxBoxSizer(wxVERTICAL);
-    m_picture = ClickPicture(*this, Pg::kPicture, Pg::kPictureWidth, Pg::kPictureHeight);
+    m_picture = PagePicture(*this, Pg::kPicture, Pg::kPictureWidth, Pg::kPictureHeight);
     page->Add(m_picture, 0, wxLEFT | wxTOP, 12);
     auto* method = new wxStaticBoxSizer(wxHORIZONTAL, this, U("ﾓｰﾒﾝﾄの計算方法"));
     wxWindow* box = method->GetStaticBox();
@@ -149,7 +107,7 @@ CPPageColumnOptionForce::CPPageColumnOptionForce(sheets::Sheet& sheet, ColumnOpt
     method->Add(linear, 1, wxALL, 4);
     method->Add(stepwise, 1, wxALL, 4);
     page->Add(method, 0, wxEXPAND | wxALL, 8);
-    page->Add(Check(this, Pg::kIdEarth, "土圧による作用力を考慮する(&E)", v.earthPressForce), 0, wxLEFT | wxRIGHT, 8);
+    page->Add(FlagCheck(this, Pg::kIdEarth, "土圧による作用力を考慮する(&E)", v.earthPressForce), 0, wxLEFT | wxRIGHT, 8);
     SetSizer(page);
     linear->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { m_presenter.SetMethod(0); });
     stepwise->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { m_presenter.SetMethod(1); });
@@ -182,8 +140,8 @@ CPPageColumnOptionArrange::CPPageColumnOptionArrange(sheets::Sheet& sheet, Colum
     using Pg = ColumnOptionArrangePage;
     ColumnOptionValues& v = presenter.Edit();
     auto* page = new wxBoxSizer(wxVERTICAL);
-    page->Add(Check(this, Pg::kIdSymmetricAxis, "橋軸方向の配筋を対称配筋とする(&J)", v.symmetricAxis), 0, wxALL, 8);
-    page->Add(Check(this, Pg::kIdSymmetricPerp, "橋軸直角方向の配筋を対称配筋とする(&T)", v.symmetricPerp), 0,
+    page->Add(FlagCheck(this, Pg::kIdSymmetricAxis, "橋軸方向の配筋を対称配筋とする(&J)", v.symmetricAxis), 0, wxALL, 8);
+    page->Add(FlagCheck(this, Pg::kIdSymmetricPerp, "橋軸直角方向の配筋を対称配筋とする(&T)", v.symmetricPerp), 0,
               wxLEFT | wxRIGHT, 8);
     auto* rounding = new wxStaticBoxSizer(wxHORIZONTAL, this, U("鉄筋丸め本数"));
     rounding->GetStaticBox()->SetId(Pg::kIdRoundingGroup);
@@ -212,7 +170,7 @@ CPPageColumnOptionChange::CPPageColumnOptionChange(sheets::Sheet& sheet, ColumnO
     : sheets::PropertyPage(sheet, 3, presenter), m_presenter(presenter) {
     using Pg = ColumnOptionChangePage;
     auto* page = new wxBoxSizer(wxVERTICAL);
-    m_picture = ClickPicture(*this, Pg::kPicture, Pg::kPictureWidth, Pg::kPictureHeight);
+    m_picture = PagePicture(*this, Pg::kPicture, Pg::kPictureWidth, Pg::kPictureHeight);
     page->Add(m_picture, 0, wxLEFT | wxTOP, 12);
     page->Add(new wxStaticText(this, Pg::kIdNote, U(Pg::kNoteText)), 0, wxLEFT | wxTOP, 8);
     auto* groups = new wxBoxSizer(wxHORIZONTAL);
@@ -299,7 +257,7 @@ CPPageColumnOptionShear::CPPageColumnOptionShear(sheets::Sheet& sheet, ColumnOpt
     using Pg = ColumnOptionShearPage;
     ColumnOptionValues& v = presenter.Edit();
     auto* page = new wxBoxSizer(wxVERTICAL);
-    page->Add(Check(this, Pg::kIdAxialCorrection, "軸圧縮力による補正を行う(&C)", v.axialCorrection), 0, wxALL, 8);
+    page->Add(FlagCheck(this, Pg::kIdAxialCorrection, "軸圧縮力による補正を行う(&C)", v.axialCorrection), 0, wxALL, 8);
     auto* tension = new wxStaticBoxSizer(wxVERTICAL, this, U("引張主鉄筋量の取扱"));
     tension->GetStaticBox()->SetId(Pg::kIdTensionGroup);
     wxWindow* box = tension->GetStaticBox();
@@ -369,7 +327,7 @@ CPPageColumnOptionEQ::CPPageColumnOptionEQ(sheets::Sheet& sheet, ColumnOptionYie
                                   });
     wxWindow* box = correction->GetStaticBox();
     correction->Add(new wxButton(box, Pg::kIdCorrectionDetail, U("詳細設定...")), 0, wxLEFT | wxBOTTOM, 12);
-    correction->Add(Check(box, Pg::kIdSolidHollow, "中実/中空断面を区別する(&E)", s.m_nSolidHollowDistinct), 0, wxALL, 3);
+    correction->Add(FlagCheck(box, Pg::kIdSolidHollow, "中実/中空断面を区別する(&E)", s.m_nSolidHollowDistinct), 0, wxALL, 3);
     grid->Add(correction, 0, wxEXPAND);
 
     auto* sigmaBt = RadioGroup(*this, "σbtの取扱", 1328, Pg::kIdSigmaBtAuto, {"自動設定(&U)", "入力する(&P)"},
@@ -392,9 +350,9 @@ CPPageColumnOptionEQ::CPPageColumnOptionEQ(sheets::Sheet& sheet, ColumnOptionYie
                             [&s](int i) { s.m_nBarModel = i; });
     grid->Add(area, 0, wxEXPAND);
     auto* checks = new wxBoxSizer(wxVERTICAL);
-    checks->Add(Check(this, Pg::kIdBarAreaInConcrete, "ｺﾝｸﾘｰﾄ中の鉄筋断面積を考慮する(&S)", s.m_nBarAreaInConcrete), 0,
+    checks->Add(FlagCheck(this, Pg::kIdBarAreaInConcrete, "ｺﾝｸﾘｰﾄ中の鉄筋断面積を考慮する(&S)", s.m_nBarAreaInConcrete), 0,
                 wxALL, 3);
-    checks->Add(Check(this, Pg::kIdConcreteTension, "ｺﾝｸﾘｰﾄの引張部を考慮する(&T)", s.m_nTensionZone), 0, wxALL, 3);
+    checks->Add(FlagCheck(this, Pg::kIdConcreteTension, "ｺﾝｸﾘｰﾄの引張部を考慮する(&T)", s.m_nTensionZone), 0, wxALL, 3);
     grid->Add(checks, 0, wxEXPAND);
     auto* page = new wxBoxSizer(wxVERTICAL);
     page->Add(grid, 0, wxALL, 8);
