@@ -74,4 +74,10 @@ bool ShowsValue(const std::string& printed, double expected);
 // a failure when `expected` is empty (a row with nothing to compare proves nothing).
 ::testing::AssertionResult RowShows(const std::vector<std::string>& printed, const std::vector<double>& expected);
 
+// The printed lines of a chapter from text `from` on, each its texts left to right (a text belongs to
+// a line when its base point lies within a quarter of its height of the line's): a table's rows.
+std::vector<std::vector<std::string>> LinesFrom(const PrintedChapter& printed, int from);
+// True when the whole text is a number ("12.50", "-3").
+bool IsNumber(const std::string& text);
+
 }  // namespace report_test

@@ -484,43 +484,6 @@ TEST_P(PrintedValues, TheColumnsLevel1ShearTablesPrintRowsThatGiveTheirStressAnd
         EXPECT_TRUE(handWorked) << "the hand-worked table not printed";
 }
 
-// The printed lines of a chapter from text `from` on, each its texts left to right (a text belongs to
-// a line when its base point lies within a quarter of its height of the line's).
-std::vector<std::vector<std::string>> LinesFrom(const PrintedChapter& printed, int from) {
-    struct Line {
-        int page;
-        double y;
-        std::vector<const PrintedText*> texts;
-    };
-    std::vector<Line> lines;
-    for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < printed.Texts().size(); ++i) {
-        const PrintedText& t = printed.Texts()[i];
-        Line* line = nullptr;
-        for (Line& l : lines)
-            if (l.page == t.page && std::fabs(l.y - t.y) <= 0.25 * t.height) line = &l;
-        if (line == nullptr) {
-            lines.push_back({t.page, t.y, {}});
-            line = &lines.back();
-        }
-        line->texts.push_back(&t);
-    }
-    std::vector<std::vector<std::string>> out;
-    for (Line& l : lines) {
-        std::sort(l.texts.begin(), l.texts.end(), [](const PrintedText* a, const PrintedText* b) { return a->x < b->x; });
-        std::vector<std::string> texts;
-        for (const PrintedText* t : l.texts) texts.push_back(t->text);
-        out.push_back(texts);
-    }
-    return out;
-}
-
-bool IsNumber(const std::string& text) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    std::strtod(text.c_str(), &end);
-    return end != nullptr && *end == '\0';
-}
-
 // Chapter 3, the cap beam's level-1 shear tables: from the third edition on, every position's row of
 // every case's table gives its printed τm and τa1 from the printed rows of the position in the
 // correction table above it (b, d, Ce, Cpt):
