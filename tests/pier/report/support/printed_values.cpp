@@ -134,6 +134,24 @@ std::string PrintedChapter::Dump() const {
     return out.str();
 }
 
+std::vector<std::vector<std::string>> PrintedChapter::BaseLines() const {
+    std::vector<const PrintedText*> sorted;
+    for (const PrintedText& t : texts_) sorted.push_back(&t);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const PrintedText* a, const PrintedText* b) {
+        return a->page != b->page ? a->page < b->page : a->y < b->y;
+    });
+    std::vector<std::vector<std::string>> lines;
+    const PrintedText* lineStart = nullptr;
+    for (const PrintedText* t : sorted) {
+        if (lineStart == nullptr || t->page != lineStart->page || std::fabs(t->y - lineStart->y) > lineTolerance_) {
+            lineStart = t;
+            lines.emplace_back();
+        }
+        lines.back().push_back(t->text);
+    }
+    return lines;
+}
+
 bool ShowsValue(const std::string& printed, double expected) {
     std::string digits;
     for (char c : printed)
@@ -199,6 +217,14 @@ bool IsNumber(const std::string& text) {
     char* end = nullptr;
     std::strtod(text.c_str(), &end);
     return end != nullptr && *end == '\0';
+}
+
+bool LineHolds(const std::vector<std::string>& line, const std::string& part) {
+    return std::any_of(line.begin(), line.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+bool LineHas(const std::vector<std::string>& line, const std::string& text) {
+    return std::find(line.begin(), line.end(), text) != line.end();
 }
 
 }  // namespace report_test

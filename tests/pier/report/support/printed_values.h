@@ -57,6 +57,9 @@ public:
     std::vector<std::string> ValuesBesidePrefix(const std::string& prefix, int occurrence = 0) const;
     // Every page's texts as lines ("p<page> y: text | text ..."): what a failing test shows.
     std::string Dump() const;
+    // The same lines, each its texts in the order they were printed: the lines of a write-up, where
+    // a fraction's numerator and denominator stand on lines of their own.
+    std::vector<std::vector<std::string>> BaseLines() const;
 
 private:
     std::vector<std::string> RightOf(std::size_t index) const;
@@ -79,5 +82,9 @@ bool ShowsValue(const std::string& printed, double expected);
 std::vector<std::vector<std::string>> LinesFrom(const PrintedChapter& printed, int from);
 // True when the whole text is a number ("12.50", "-3").
 bool IsNumber(const std::string& text);
+
+// A printed line (LinesFrom): true when one of its texts holds `part`, or is `text`.
+bool LineHolds(const std::vector<std::string>& line, const std::string& part);
+bool LineHas(const std::vector<std::string>& line, const std::string& text);
 
 }  // namespace report_test

@@ -71,10 +71,6 @@ double LastNumber(const std::vector<std::string>& line) {
     return -1.0;
 }
 
-bool Holds(const std::vector<std::string>& line, const std::string& part) {
-    return std::any_of(line.begin(), line.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
-}
-
 struct Variant {
     const char* name;
     bool deepBeam;
@@ -146,23 +142,23 @@ TEST_P(CapBeamOlderShear, TheResultsTablesPrintAllowablesTheirDeepBeamFactorAndD
     std::string heading;
     for (const std::vector<std::string>& line : LinesFrom(printed, 0)) {
         if (line.empty()) continue;
-        if (Holds(line, "の設計") && line.size() == 1) heading = line[0];
-        if (Holds(line, "■せん断応力度の照査は次式にて行う。")) {
+        if (LineHolds(line, "の設計") && line.size() == 1) heading = line[0];
+        if (LineHolds(line, "■せん断応力度の照査は次式にて行う。")) {
             checkTable(where);
             alpha = 1.0;
             alphaPrinted = false;
             a = a1 = a2 = depth = -1.0;
         }
         // The deep-beam block's legend.
-        if (Holds(line, "ディープビームによる割増し係数")) {
+        if (LineHolds(line, "ディープビームによる割増し係数")) {
             alpha = LastNumber(line);
             alphaPrinted = true;
             ++alphaBlocks;
         }
-        if (Holds(line, "のうちいずれか大きい方")) a = LastNumber(line);
-        if (Holds(line, "/2を差し引いた値")) a1 = LastNumber(line);
-        if (Holds(line, "最外支承位置までの長さ")) a2 = LastNumber(line);
-        if (Holds(line, "壁前面における梁の有効高")) {
+        if (LineHolds(line, "のうちいずれか大きい方")) a = LastNumber(line);
+        if (LineHolds(line, "/2を差し引いた値")) a1 = LastNumber(line);
+        if (LineHolds(line, "最外支承位置までの長さ")) a2 = LastNumber(line);
+        if (LineHolds(line, "壁前面における梁の有効高")) {
             depth = LastNumber(line);
             SCOPED_TRACE(heading + ": the deep-beam block");
             ASSERT_GT(depth, 0.0) << "do not printed";
@@ -170,7 +166,7 @@ TEST_P(CapBeamOlderShear, TheResultsTablesPrintAllowablesTheirDeepBeamFactorAndD
             const double expected = std::clamp(3.0 - a / depth, 1.0, 2.0);
             EXPECT_NEAR(alpha, expected, 0.0006) << "the printed α is not 3 - a/do = 3 - " << a << "/" << depth;
         }
-        if (line[0].rfind("第 ", 0) == 0 && Holds(line, "ｹｰｽ :")) {
+        if (line[0].rfind("第 ", 0) == 0 && LineHolds(line, "ｹｰｽ :")) {
             checkTable(where);
             where = heading + " " + line[0];
             doubled.clear();
