@@ -879,7 +879,9 @@ TEST_P(PrintedValues, TheColumnsLevel2ListsPrintEachSidesCapacitiesAndVerdicts) 
                 ps0.push_back(value(r ? r->m_ps0.m_dPs : 0.0));
                 ps.push_back(value(r ? r->m_ps.m_dPs : 0.0));
                 mua.push_back(value(r ? r->m_dMua : 0.0));
-                pcPu.push_back(r ? Cell(Verdict(r->m_bPcBelowPu != 0)) : Cell("-"));
+                // Pc is compared with Pu only from H8 on, for the bending failure: elsewhere "-".
+                const bool compared = r != nullptr && IsNewerEdition() && r->m_nFailureMode == 0;
+                pcPu.push_back(compared ? Cell(Verdict(r->m_bPcBelowPu != 0)) : Cell("-"));
                 capacity.push_back(r ? Cell(Verdict(r->m_bCapacityOk != 0)) : Cell("-"));
             }
             std::vector<Expected> rows{{"地震時保有水平耐力", pa}, {"･Ｗ", khw},       {g_CodeEdition >= 4 ? "設計水平震度" : "等価水平震度", kh},
