@@ -227,4 +227,18 @@ bool LineHas(const std::vector<std::string>& line, const std::string& text) {
     return std::find(line.begin(), line.end(), text) != line.end();
 }
 
+std::vector<std::string> NamedPositions(const std::string& note) {
+    std::vector<std::string> numbers;
+    const std::string mark = "※No.";
+    if (note.rfind(mark, 0) != 0) return numbers;
+    std::string list = note.substr(mark.size());
+    list = list.substr(0, list.find(" は"));
+    for (std::size_t at = 0; at < list.size();) {
+        const std::size_t comma = list.find(", ", at);
+        numbers.push_back(list.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+        at = comma == std::string::npos ? list.size() : comma + 2;
+    }
+    return numbers;
+}
+
 }  // namespace report_test

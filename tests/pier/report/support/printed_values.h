@@ -87,4 +87,8 @@ bool IsNumber(const std::string& text);
 bool LineHolds(const std::vector<std::string>& line, const std::string& part);
 bool LineHas(const std::vector<std::string>& line, const std::string& text);
 
+// The position numbers a note "※No.2, 3 は1/2H以内の照査位置のため、…" names ("2", "3"); none for
+// another text.
+std::vector<std::string> NamedPositions(const std::string& note);
+
 }  // namespace report_test

@@ -173,13 +173,7 @@ TEST_P(CapBeamOlderShear, TheResultsTablesPrintAllowablesTheirDeepBeamFactorAndD
         }
         // "※No.2 は1/2H以内の照査位置のため、τa1、τa2を２倍(割増係数 2.000)とする。" under the table.
         if (line[0].rfind("※No.", 0) == 0) {
-            std::string list = line[0].substr(std::string("※No.").size());
-            list = list.substr(0, list.find(" は"));
-            for (std::size_t at = 0; at < list.size();) {
-                const std::size_t comma = list.find(", ", at);
-                doubled.insert(list.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
-                at = comma == std::string::npos ? list.size() : comma + 2;
-            }
+            for (const std::string& number : NamedPositions(line[0])) doubled.insert(number);
             ++notes;
             checkTable(where);
             continue;
