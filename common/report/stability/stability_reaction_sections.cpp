@@ -190,7 +190,10 @@ int StabilityReactionSections::PrintTrapezoidBlock(graphics::DrawingSurface* sur
     double first = k.qMax, second = k.qMin;
     if (kind != 4 && second > first) std::swap(first, second);
     const double q = firstBlock ? first : second;
-    const char* sign = firstBlock ? "+" : "-";
+    // q3 and q4 keep the sides the correction pairs them with: q3 is the smaller where the moment
+    // turns the other way, and its formula then subtracts 6M/(L·B²).
+    const bool adds = firstBlock == (first >= second);
+    const char* sign = adds ? "+" : "-";
     const char* l = k.exchanged ? "B" : "L";
     const char* b = k.exchanged ? "L" : "B";
     const int top = y;

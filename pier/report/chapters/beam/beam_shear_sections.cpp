@@ -200,25 +200,33 @@ int BeamShearSections::PrintBeamShearCorrection(graphics::DrawingSurface* surfac
     // The positions within H/2 of the column face whose τa1 and τa2 the check doubles ("1/2H以内の許容
     // せん断応力度を２倍にする"): without the factor printed, Ce·Cpt on τa1' would not give the τa1 the
     // results table prints. Cases with an increased allowable are not doubled.
-    if (!level2) {
-        const std::string doubled = DoubledPositions(beam, direction, firstPosition, lastPosition);
-        if (!doubled.empty()) {
-            MarkupLine(surface, Mm(8.0), at,
-                       report::FormatText("※No.%s は1/2H以内の照査位置のため、@RD[τ][a1]、@RD[τ][a2]を２倍(割増係数 2.000)とする。",
-                                          doubled.c_str()));
-            at += pitch;
-        }
-    }
+    if (!level2) at += PrintDoubledPositionsNote(surface, at, beam, direction, firstPosition, lastPosition, -1);
     return at - y;
 }
 
-std::string BeamShearSections::DoubledPositions(int beam, int direction, int firstPosition, int lastPosition) const {
+int BeamShearSections::PrintDoubledPositionsNote(graphics::DrawingSurface* surface, int y, int beam, int direction,
+                                                 int firstPosition, int lastPosition, int caseIndex) {
+    const std::string doubled = DoubledPositions(beam, direction, firstPosition, lastPosition, caseIndex);
+    if (doubled.empty()) return 0;
+    MarkupLine(surface, Mm(8.0), y,
+               report::FormatText("※No.%s は1/2H以内の照査位置のため、@RD[τ][a1]、@RD[τ][a2]を２倍(割増係数 2.000)とする。",
+                                  doubled.c_str()));
+    return Pitch();
+}
+
+std::string BeamShearSections::DoubledPositions(int beam, int direction, int firstPosition, int lastPosition,
+                                                int caseIndex) const {
     const CPierBeamInfo& info = Model().GetBeamInfo();
     std::string numbers;
     if (info.m_bHalfHDouble == 0) return numbers;
     for (int p = firstPosition; p <= lastPosition; ++p) {
         const CPierBeamShearPosition* position = info.GetShearPosition(beam, direction, p);
         if (position == nullptr || position->m_bWithinHalfH == 0) continue;
+        // A case whose allowables are increased is not doubled (CRcShearRebarData::CalcConcreteFactor).
+        if (caseIndex >= 0) {
+            const auto* r = dynamic_cast<const CRcShearAnswerInfo*>(position->GetResult(caseIndex, 1));
+            if (r == nullptr || r->m_nIncrease != 0) continue;
+        }
         numbers += (numbers.empty() ? "" : ", ") + std::to_string(p + 1);
     }
     return numbers;
@@ -303,7 +311,12 @@ int BeamShearSections::PrintBeamShearResults(graphics::DrawingSurface* surface, 
                          : PrintBeamShearStressTable(surface, table, beam, direction, caseIndex, firstPosition,
                                                      lastPosition);
     if (h < 0) return h;
-    return at - y + h;
+    at += h;
+    // Before H8 no correction table stands above the results to name the positions within H/2: the
+    // note stands under each case's table, or its doubled τa1 and τa2 would be printed unexplained.
+    if (!level2 && !IsNewerEdition())
+        at += PrintDoubledPositionsNote(surface, at, beam, direction, firstPosition, lastPosition, caseIndex);
+    return at - y;
 }
 
 int BeamShearSections::PrintBeamShearStressTable(graphics::DrawingSurface* surface, const graphics::Point& position,

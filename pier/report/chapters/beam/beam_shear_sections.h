@@ -63,8 +63,12 @@ private:
     // Rows 0-2 of a caption spanning the three caption rows.
     static void SpanCaption(CPrintTable& table, int column, const std::string& text);
     // "2, 3": the numbers of the positions first..last whose level-1 allowables are doubled within
-    // H/2 of the column face; empty when none is (or the beam's doubling is off).
-    std::string DoubledPositions(int beam, int direction, int firstPosition, int lastPosition) const;
+    // H/2 of the column face; empty when none is (or the beam's doubling is off). With a case index
+    // (0 or more) only those that case doubles.
+    std::string DoubledPositions(int beam, int direction, int firstPosition, int lastPosition, int caseIndex) const;
+    // The note naming them, under a table; its height, 0 when none is doubled.
+    int PrintDoubledPositionsNote(graphics::DrawingSurface* surface, int y, int beam, int direction, int firstPosition,
+                                  int lastPosition, int caseIndex);
     // The "No." and distance columns and, last, "判定" for the positions; the rows from 3.
     void FillPositionColumns(CPrintTable& table, int beam, int direction, int firstPosition, int lastPosition,
                              int verdictColumn) const;

@@ -202,7 +202,11 @@ int ColumnLevel2Summaries::PrintLevel2ResultList(graphics::DrawingSurface* surfa
     if (e >= 3) rows.push_back({"塑性ヒンジ長", "@RD[Ｌ][p]", [](const CColumnLevel2Result& r, int) {
                                     return SumValue{Number("%20.3f", r.m_dLp), kSumMetre};
                                 }});
-    rows.push_back({"判定 (@RD[Ｐ][c]≦@RD[Ｐ][u])", "", [](const CColumnLevel2Result& r, int) { return Word(OkOut(r.m_bPcBelowPu)); }});
+    // Pc is compared with Pu only from H8 on and for the bending failure; elsewhere the check keeps its
+    // flag set without comparing, and the list prints no Pc: a verdict there would be one never made.
+    rows.push_back({"判定 (@RD[Ｐ][c]≦@RD[Ｐ][u])", "", [e](const CColumnLevel2Result& r, int) {
+                        return e >= 3 && r.m_nFailureMode == 0 ? Word(OkOut(r.m_bPcBelowPu)) : Word("-");
+                    }});
     rows.push_back({"判定 (" + kh + "･Ｗ≦@RD[Ｐ][a])", "", [](const CColumnLevel2Result& r, int) { return Word(OkOut(r.m_bCapacityOk)); }});
     rows.push_back({e >= 4 ? "判定 (@RD[Ｍ][c]≦@RD[Ｍ][y0])" : "判定 (@RD[Ｍ][c]≦@RD[Ｍ][y])", "",
                     [](const CColumnLevel2Result& r, int) { return Word(OkOut(r.m_bMcBelowMy)); }});

@@ -134,6 +134,24 @@ std::string PrintedChapter::Dump() const {
     return out.str();
 }
 
+std::vector<std::vector<std::string>> PrintedChapter::BaseLines() const {
+    std::vector<const PrintedText*> sorted;
+    for (const PrintedText& t : texts_) sorted.push_back(&t);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const PrintedText* a, const PrintedText* b) {
+        return a->page != b->page ? a->page < b->page : a->y < b->y;
+    });
+    std::vector<std::vector<std::string>> lines;
+    const PrintedText* lineStart = nullptr;
+    for (const PrintedText* t : sorted) {
+        if (lineStart == nullptr || t->page != lineStart->page || std::fabs(t->y - lineStart->y) > lineTolerance_) {
+            lineStart = t;
+            lines.emplace_back();
+        }
+        lines.back().push_back(t->text);
+    }
+    return lines;
+}
+
 bool ShowsValue(const std::string& printed, double expected) {
     std::string digits;
     for (char c : printed)
@@ -162,6 +180,65 @@ bool ShowsValue(const std::string& printed, double expected) {
                    << "value " << i + 1 << " printed " << printed[i] << " where " << expected[i] << " is (row" << row.str()
                    << ")";
     return ::testing::AssertionSuccess();
+}
+
+// The printed lines of a chapter from text `from` on, each its texts left to right (a text belongs to
+// a line when its base point lies within a quarter of its height of the line's).
+std::vector<std::vector<std::string>> LinesFrom(const PrintedChapter& printed, int from) {
+    struct Line {
+        int page;
+        double y;
+        std::vector<const PrintedText*> texts;
+    };
+    std::vector<Line> lines;
+    for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < printed.Texts().size(); ++i) {
+        const PrintedText& t = printed.Texts()[i];
+        Line* line = nullptr;
+        for (Line& l : lines)
+            if (l.page == t.page && std::fabs(l.y - t.y) <= 0.25 * t.height) line = &l;
+        if (line == nullptr) {
+            lines.push_back({t.page, t.y, {}});
+            line = &lines.back();
+        }
+        line->texts.push_back(&t);
+    }
+    std::vector<std::vector<std::string>> out;
+    for (Line& l : lines) {
+        std::sort(l.texts.begin(), l.texts.end(), [](const PrintedText* a, const PrintedText* b) { return a->x < b->x; });
+        std::vector<std::string> texts;
+        for (const PrintedText* t : l.texts) texts.push_back(t->text);
+        out.push_back(texts);
+    }
+    return out;
+}
+
+bool IsNumber(const std::string& text) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    return end != nullptr && *end == '\0';
+}
+
+bool LineHolds(const std::vector<std::string>& line, const std::string& part) {
+    return std::any_of(line.begin(), line.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+bool LineHas(const std::vector<std::string>& line, const std::string& text) {
+    return std::find(line.begin(), line.end(), text) != line.end();
+}
+
+std::vector<std::string> NamedPositions(const std::string& note) {
+    std::vector<std::string> numbers;
+    const std::string mark = "※No.";
+    if (note.rfind(mark, 0) != 0) return numbers;
+    std::string list = note.substr(mark.size());
+    list = list.substr(0, list.find(" は"));
+    for (std::size_t at = 0; at < list.size();) {
+        const std::size_t comma = list.find(", ", at);
+        numbers.push_back(list.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+        at = comma == std::string::npos ? list.size() : comma + 2;
+    }
+    return numbers;
 }
 
 }  // namespace report_test

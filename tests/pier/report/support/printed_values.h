@@ -57,6 +57,9 @@ public:
     std::vector<std::string> ValuesBesidePrefix(const std::string& prefix, int occurrence = 0) const;
     // Every page's texts as lines ("p<page> y: text | text ..."): what a failing test shows.
     std::string Dump() const;
+    // The same lines, each its texts in the order they were printed: the lines of a write-up, where
+    // a fraction's numerator and denominator stand on lines of their own.
+    std::vector<std::vector<std::string>> BaseLines() const;
 
 private:
     std::vector<std::string> RightOf(std::size_t index) const;
@@ -73,5 +76,19 @@ bool ShowsValue(const std::string& printed, double expected);
 // The same for a row: printed[i] shows expected[i] for every i, and printed has at least as many;
 // a failure when `expected` is empty (a row with nothing to compare proves nothing).
 ::testing::AssertionResult RowShows(const std::vector<std::string>& printed, const std::vector<double>& expected);
+
+// The printed lines of a chapter from text `from` on, each its texts left to right (a text belongs to
+// a line when its base point lies within a quarter of its height of the line's): a table's rows.
+std::vector<std::vector<std::string>> LinesFrom(const PrintedChapter& printed, int from);
+// True when the whole text is a number ("12.50", "-3").
+bool IsNumber(const std::string& text);
+
+// A printed line (LinesFrom): true when one of its texts holds `part`, or is `text`.
+bool LineHolds(const std::vector<std::string>& line, const std::string& part);
+bool LineHas(const std::vector<std::string>& line, const std::string& text);
+
+// The position numbers a note "※No.2, 3 は1/2H以内の照査位置のため、…" names ("2", "3"); none for
+// another text.
+std::vector<std::string> NamedPositions(const std::string& note);
 
 }  // namespace report_test

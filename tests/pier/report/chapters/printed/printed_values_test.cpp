@@ -485,43 +485,6 @@ TEST_P(PrintedValues, TheColumnsLevel1ShearTablesPrintRowsThatGiveTheirStressAnd
         EXPECT_TRUE(handWorked) << "the hand-worked table not printed";
 }
 
-// The printed lines of a chapter from text `from` on, each its texts left to right (a text belongs to
-// a line when its base point lies within a quarter of its height of the line's).
-std::vector<std::vector<std::string>> LinesFrom(const PrintedChapter& printed, int from) {
-    struct Line {
-        int page;
-        double y;
-        std::vector<const PrintedText*> texts;
-    };
-    std::vector<Line> lines;
-    for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < printed.Texts().size(); ++i) {
-        const PrintedText& t = printed.Texts()[i];
-        Line* line = nullptr;
-        for (Line& l : lines)
-            if (l.page == t.page && std::fabs(l.y - t.y) <= 0.25 * t.height) line = &l;
-        if (line == nullptr) {
-            lines.push_back({t.page, t.y, {}});
-            line = &lines.back();
-        }
-        line->texts.push_back(&t);
-    }
-    std::vector<std::vector<std::string>> out;
-    for (Line& l : lines) {
-        std::sort(l.texts.begin(), l.texts.end(), [](const PrintedText* a, const PrintedText* b) { return a->x < b->x; });
-        std::vector<std::string> texts;
-        for (const PrintedText* t : l.texts) texts.push_back(t->text);
-        out.push_back(texts);
-    }
-    return out;
-}
-
-bool IsNumber(const std::string& text) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    std::strtod(text.c_str(), &end);
-    return end != nullptr && *end == '\0';
-}
-
 // Chapter 3, the cap beam's level-1 shear tables: from the third edition on, every position's row of
 // every case's table gives its printed τm and τa1 from the printed rows of the position in the
 // correction table above it (b, d, Ce, Cpt):
@@ -570,13 +533,7 @@ TEST_P(PrintedValues, TheCapBeamsLevel1ShearTablesPrintRowsThatGiveTheirStressAn
         }
         // "※No.2, 3 は1/2H以内の照査位置のため、τa1、τa2を２倍(割増係数 2.000)とする。"
         if (!line.empty() && line[0].rfind("※No.", 0) == 0) {
-            std::string list = line[0].substr(std::string("※No.").size());
-            list = list.substr(0, list.find(" は"));
-            for (std::size_t at = 0; at < list.size();) {
-                const std::size_t comma = list.find(", ", at);
-                doubled.insert(list.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
-                at = comma == std::string::npos ? list.size() : comma + 2;
-            }
+            for (const std::string& number : NamedPositions(line[0])) doubled.insert(number);
             ++notes;
             continue;
         }
@@ -950,7 +907,9 @@ TEST_P(PrintedValues, TheColumnsLevel2ListsPrintEachSidesCapacitiesAndVerdicts) 
                 ps0.push_back(value(r ? r->m_ps0.m_dPs : 0.0));
                 ps.push_back(value(r ? r->m_ps.m_dPs : 0.0));
                 mua.push_back(value(r ? r->m_dMua : 0.0));
-                pcPu.push_back(r ? Cell(Verdict(r->m_bPcBelowPu != 0)) : Cell("-"));
+                // Pc is compared with Pu only from H8 on, for the bending failure: elsewhere "-".
+                const bool compared = r != nullptr && IsNewerEdition() && r->m_nFailureMode == 0;
+                pcPu.push_back(compared ? Cell(Verdict(r->m_bPcBelowPu != 0)) : Cell("-"));
                 capacity.push_back(r ? Cell(Verdict(r->m_bCapacityOk != 0)) : Cell("-"));
             }
             std::vector<Expected> rows{{"地震時保有水平耐力", pa}, {"･Ｗ", khw},       {g_CodeEdition >= 4 ? "設計水平震度" : "等価水平震度", kh},
