@@ -143,7 +143,8 @@ TEST_P(PrintedShearFormulas, Level1TauMIsTheShearOverTheSection) {
 
 // τa1 = Ce·Cpt·Cdc·k·τa1' in every worked case of every level-1 shear position: the printed factors
 // (Cdc, or α of the older editions, "-" or absent counts 1) on the concrete's entered allowable — τa1' with the position's
-// increase k in an ordinary case, τc (no increase) in a seismic or increased one, as the abutment's
+// increase k and the load case's increase in an ordinary case (before H8 every case counts so, a
+// seismic one with its 1.5), τc (no increase) in a seismic or increased one, as the abutment's
 // footing takes them. By hand at σck 24 N/mm² in an ordinary case with k 1.0: Ce·Cpt·0.23.
 TEST_P(PrintedShearFormulas, Level1TauA1IsThePrintedFactorsOnTheConcretesAllowable) {
     // At H8 the upper bars' τa1 takes a factor (start_piles, A-A: 0.593 against Ce·Cpt·τa1' 0.326,
@@ -179,7 +180,9 @@ TEST_P(PrintedShearFormulas, Level1TauA1IsThePrintedFactorsOnTheConcretesAllowab
                     for (const int row : {ce, cpt, cdc, alpha})
                         if (row >= 0 && IsNumber(t.At(row, c))) factors *= Value(t.At(row, c));
                     const bool ordinary = r->m_nIncrease == 0 && (g_CodeEdition < 3 || r->GetInertiaDirection() == 0);
-                    const double expected = factors * (ordinary ? k * tauA1Entered : tauCEntered);
+                    // The load case's own increase (1.5 in a seismic case before H8) rides on τa1 as on σsa.
+                    const double caseIncrease = r->m_dIncreaseFactor > 0.0 ? r->m_dIncreaseFactor : 1.0;
+                    const double expected = factors * (ordinary ? caseIncrease * k * tauA1Entered : tauCEntered);
                     EXPECT_NEAR(Value(t.At(tau, c)), expected, 0.006 * expected + 0.0006)
                         << "section " << section << " side " << side << " position " << i + 1 << " column " << c
                         << ": the printed Ce, Cpt, Cdc on the concrete's allowable do not give the printed τa1";
