@@ -116,7 +116,11 @@ AbutmentShearSpan SetUpAbutmentShearSpan(const CTarvoACalc& model, int section, 
             span.noCorrection = true;
         }
     }
-    if (edition <= 3 && !(side == 1 && edition <= 2)) span.noCorrection = false;
+    // Up to H8 the upper bars take no shear-span factor of the newer form, and the level-2 capacity
+    // none at all: its table has no deep-beam row and prints the span rows of the upper bars as "-"
+    // up to H8. Kept on here: the deep-beam span of the older editions' upper bars at level 1, and
+    // H8's lower bars.
+    if ((edition <= 2 && side == 0 && level1) || (edition == 3 && side == 1)) span.noCorrection = false;
     if (edition >= 4 && side == 0) {
         const double halfWall = GetWallWidth(model, section <= 1 ? 1 : 0) / 2.0;
         span.a = std::clamp(d / u, 0.0, halfWall) * u;

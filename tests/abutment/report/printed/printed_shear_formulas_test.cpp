@@ -147,10 +147,8 @@ TEST_P(PrintedShearFormulas, Level1TauMIsTheShearOverTheSection) {
 // seismic one with its 1.5), τc (no increase) in a seismic or increased one, as the abutment's
 // footing takes them. By hand at σck 24 N/mm² in an ordinary case with k 1.0: Ce·Cpt·0.23.
 TEST_P(PrintedShearFormulas, Level1TauA1IsThePrintedFactorsOnTheConcretesAllowable) {
-    // At H8 the upper bars' τa1 takes a factor (start_piles, A-A: 0.593 against Ce·Cpt·τa1' 0.326,
-    // ×1.82) that the table prints only for the lower bars: left open beside the footing shear's
-    // older-edition factors, which are being reworked.
-    if (GetParam().edition == 3) GTEST_SKIP() << "H8: the upper bars' span factor is not printed";
+    // At H8 the upper bars take no shear-span factor, in the check as in the table (start_piles, A-A
+    // upper bars: τa1 = Ce·Cpt·τa1', not ×Cdc 1.82 as the check once took it unprinted).
     auto& chapter = *static_cast<abutment::FootingLevel1Chapter*>(report->Chapter(abutment::FootingLevel1Chapter::kChapter));
     const auto& concrete = document.GetModel().GetFootingMemberRecord().m_material.m_concreteAllow;
     const double tauA1Entered = concrete.GetAllowableStress(2), tauCEntered = concrete.GetAllowableStress(3);
@@ -292,10 +290,9 @@ TEST_P(PrintedShearFormulas, ParapetTauMAndTauA1FromThePrintedRows) {
 
 // Sc = Cc·Ce·Cpt·Cdc·τc·b·d and Ps = Sc + Ss in every worked case of every level-2 shear position.
 TEST_P(PrintedShearFormulas, Level2ConcreteShareFromItsPrintedFactors) {
-    // Before H14 the printed factors do not give the printed Sc (start_piles, A-A: H8 9132.2 against
-    // 5015.9, ×1.82, the unprinted span factor; H6 3542.0 against half of 3542.0): left open with the
-    // footing shear's older-edition factors, which are being reworked.
-    if (GetParam().edition != 4) GTEST_SKIP() << "before H14 the level-2 Sc's factors are an open question";
+    // Every edition: at H8 the upper bars take no Cdc (start_piles, A-A once printed 9132.2 against
+    // 5015.9 from its factors); before H8 the concrete's share is half the product, as the shear
+    // routine takes it at both levels.
     auto& chapter = *static_cast<abutment::FootingLevel2Chapter*>(report->Chapter(abutment::FootingLevel2Chapter::kChapter));
     Grab grab;
     chapter.SetObserver(&grab);
@@ -345,6 +342,41 @@ INSTANTIATE_TEST_SUITE_P(SavedAbutments, PrintedShearFormulas,
                              const std::string name = saved_abutments::FixtureName(info.param.fixture);
                              return info.param.edition == 4 ? name : name + "_edition" + std::to_string(info.param.edition);
                          });
+
+}  // namespace
+}  // namespace abutment_printed_shear_formulas_test
+
+namespace abutment_printed_shear_formulas_test {
+namespace {
+
+// By hand, start_piles at H8, A-A upper bars, first position, its seismic case (the second):
+// d = 1400 mm gives Ce = 1.0 − (1.4 − 1.0)·0.15 = 0.940; pt = 0.2895 % gives Cpt = 0.9 + (0.2895 − 0.2)
+// = 0.9895; τa1 = Ce·Cpt·τc = 0.940 × 0.9895 × 0.35 = 0.3256 N/mm². No shear-span factor on the upper
+// bars at H8: with Cdc (1.82 here) τa1 would be 0.593, an allowable the report does not account for.
+TEST(OlderEditionFootingShear, UpperBarsAtH8TakeNoSpanFactor) {
+    test_support::GlobalsScope globals;
+    g_AbutmentProgram = 1;
+    CTamsoloDoc document;
+    ASSERT_TRUE(saved_abutments::Open(Fixture::StartPiles, document));
+    abutment::CTarvoOptionInfo options;
+    document.GetModel().GetOptionInfo(options);
+    options.m_nCodeEdition = 3;
+    document.GetModel().SetOptionInfo(options);
+    std::string why;
+    ASSERT_TRUE(saved_abutments::Recalculate(document, &why)) << why;
+    const CShearCheckRoot* root = document.GetModel().GetShearCheckRoot(0, 0);
+    ASSERT_NE(root, nullptr);
+    const CRcPosition* p = root->GetPosition(0);
+    ASSERT_NE(p, nullptr);
+    const auto* r = dynamic_cast<const CRcShearAnswerInfo*>(p->GetResult(1, 1));
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->m_dD, 1400.0, 0.05);
+    EXPECT_NEAR(r->m_dPt, 0.2895, 0.0001);
+    EXPECT_NEAR(r->m_dCe, 0.940, 0.0005);
+    EXPECT_NEAR(r->m_dCpt, 0.9895, 0.0001);
+    EXPECT_DOUBLE_EQ(r->m_dAlphaOrCdc, 1.0) << "at H8 the upper bars took a shear-span factor Cdc";
+    EXPECT_NEAR(r->m_dTauA1, 0.3256, 0.0006) << "τa1 of the upper bars at H8 is not Ce·Cpt·τc";
+}
 
 }  // namespace
 }  // namespace abutment_printed_shear_formulas_test
