@@ -75,62 +75,28 @@ std::string FootingBendingTitle(int section, int side) {
 }
 
 
-// The shear span handed to the shear-bar design: by the edition and the foundation, the span a
-// (section units, negative: none), whether the span correction is off, and the lever-arm limit.
-struct AbutmentShearSpan {
-    double a = 0.0;
-    double a1 = 0.0, a2 = 0.0;  // before the third edition, the deep-beam span's two candidates
-    bool noCorrection = false;
-    bool spanLimit = true;
-};
-
-AbutmentShearSpan SetUpAbutmentShearSpan(const CTarvoACalc& model, int section, int side, const CRcPosition& position,
-                                         double d, bool level1) {
+// The abutment's answers for the shear span of a position (SetUpFootingShearSpan): the footing's
+// thickness at its end, at H8 on a direct foundation the span (L − W/6)·u at both levels, and from
+// H14 a position beyond the outermost pile row when that row lies nearer the wall.
+FootingShearSpan SetUpAbutmentShearSpan(const CTarvoACalc& model, int section, int side, const CRcPosition& position,
+                                        double d, bool level1) {
     const CFootingOption& options = model.GetFootingOptionRecord();
     const double u = LengthPerMetre();
-    const int edition = g_CodeEdition;
-    const double overhang = GetFootingEdgeDistance(model, section);
-    AbutmentShearSpan span;
-    const bool correction = options.Get(kFootShearSpanCorrection) != 0 && (side == 1 || edition >= 4);
-    span.noCorrection = edition < 3 ? true : !correction;
-    span.spanLimit = options.Get(level1 ? kFootLevel1SpanLimit : kFootLevel2SpanLimit) != 0;
-    if (model.GetFoundationType() == 0) {
-        if (edition <= 2) {
-            double mid = 0.0;
-            span.a = GetSectionThickness(model, section, -1.0, &mid, 1);
-        } else if (edition == 3) {
-            span.a = (overhang - model.GetFootingLength(GetFootingSectionDirection(section)) / 6.0) * u;
-        } else {
-            span.a = -1.0;
-            span.noCorrection = true;
-        }
+    FootingShearSpanSite site = FootingShearSpanSiteAt(side, level1, position, d);
+    site.spanCorrection = options.Get(kFootShearSpanCorrection) != 0;
+    site.spanLimit = options.Get(level1 ? kFootLevel1SpanLimit : kFootLevel2SpanLimit) != 0;
+    site.direct = model.GetFoundationType() == 0;
+    site.overhang = GetFootingEdgeDistance(model, section);
+    site.halfSupport = GetWallWidth(model, section <= 1 ? 1 : 0) / 2.0;
+    if (site.direct) {
+        double mid = 0.0;
+        site.endThickness = GetSectionThickness(model, section, -1.0, &mid, 1);
+        site.directSpanH8 = (site.overhang - model.GetFootingLength(GetFootingSectionDirection(section)) / 6.0) * u;
     } else {
-        const double w = GetOuterPileRowDistance(model, section);
-        if (edition <= 2) {
-            span.a = position.m_dH;
-        } else if (edition == 3) {
-            if (w > 0.0) span.a = w * u;
-        } else if (w > 0.0 && w < position.m_dReference) {
-            span.a = w * u;
-        } else {
-            span.noCorrection = true;
-        }
+        site.outerPileRow = GetOuterPileRowDistance(model, section);
+        site.beyondPileRow = site.outerPileRow < position.m_dReference;
     }
-    // Up to H8 the upper bars take no shear-span factor of the newer form, and the level-2 capacity
-    // none at all: its table has no deep-beam row and prints the span rows of the upper bars as "-"
-    // up to H8. Kept on here: the deep-beam span of the older editions' upper bars at level 1, and
-    // H8's lower bars.
-    if ((edition <= 2 && side == 0 && level1) || (edition == 3 && side == 1)) span.noCorrection = false;
-    if (edition >= 4 && side == 0) {
-        const double halfWall = GetWallWidth(model, section <= 1 ? 1 : 0) / 2.0;
-        span.a = std::clamp(d / u, 0.0, halfWall) * u;
-    }
-    if (edition <= 2) {
-        // span.a is here the footing's thickness at its end, d2.
-        const double outerRow = model.GetFoundationType() == 0 ? 0.0 : GetOuterPileRowDistance(model, section);
-        SetDeepBeamSpans(overhang, span.a, outerRow, span.a1, span.a2);
-    }
-    return span;
+    return SetUpFootingShearSpan(site);
 }
 
 int RunFootingBendingCheckOnce(CTarvoACalc& model, int section, int side, CRcPosition& position,
@@ -297,7 +263,7 @@ int RunFootingShearCheckOnce(CTarvoACalc& model, int section, int side, CRcPosit
     inputs.d = wallEnd > 0.0 ? wallEnd : bending.GetHeight() - bending.GetFaceBarCentroid(0);
     const double width = bending.GetWidth();
     inputs.as = width > 0.0 ? area / width * position.m_dB : area;
-    const AbutmentShearSpan span = SetUpAbutmentShearSpan(model, section, side, position, inputs.d, level1);
+    const FootingShearSpan span = SetUpAbutmentShearSpan(model, section, side, position, inputs.d, level1);
     inputs.spanA = span.a;
     inputs.spanA1 = span.a1;
     inputs.spanA2 = span.a2;

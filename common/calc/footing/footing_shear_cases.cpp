@@ -59,6 +59,52 @@ void SetDeepBeamSpans(double overhang, double endThickness, double outerPileRow,
     a2 = outerPileRow > 0.0 ? outerPileRow * u : 0.0;
 }
 
+FootingShearSpanSite FootingShearSpanSiteAt(int side, bool level1, const CRcPosition& position, double d) {
+    FootingShearSpanSite site;
+    site.side = side;
+    site.level1 = level1;
+    site.positionHeight = position.m_dH;
+    site.d = d;
+    return site;
+}
+
+FootingShearSpan SetUpFootingShearSpan(const FootingShearSpanSite& site) {
+    constexpr double kSpanTolerance = 0.00001;
+    const int edition = g_CodeEdition;
+    const double u = LengthPerMetre();
+    FootingShearSpan span;
+    span.noCorrection = edition < 3 || !(site.spanCorrection && (site.side == 1 || edition >= 4));
+    span.spanLimit = site.spanLimit;
+    if (edition < 3) {
+        span.a = site.direct ? site.endThickness : site.positionHeight;
+    } else if (site.direct) {
+        if (edition == 3) {
+            span.a = site.directSpanH8;
+            if (span.a < -kSpanTolerance) span.noCorrection = true;
+        } else {
+            span.a = -1.0;
+            span.noCorrection = true;
+        }
+    } else if (edition == 3) {
+        if (site.outerPileRow > 0.0)
+            span.a = site.outerPileRow * u;
+        else
+            span.noCorrection = true;
+    } else if (site.beyondPileRow && site.outerPileRow > 0.0) {
+        span.a = site.outerPileRow * u;
+    } else {
+        span.noCorrection = true;
+        if (!site.beyondPileRow && site.limitOffBeforePileRow) span.spanLimit = false;
+    }
+    if (edition >= 4 && site.side == 0) span.a = std::clamp(site.d / u, 0.0, site.halfSupport) * u;
+    if (edition < 3) {
+        if (site.side == 0 && site.level1) span.noCorrection = false;
+        // span.a is here the footing's thickness at its end, d2.
+        SetDeepBeamSpans(site.overhang, span.a, site.direct ? 0.0 : site.outerPileRow, span.a1, span.a2);
+    }
+    return span;
+}
+
 int CheckFootingPositionShear(CRcMember& member, CRcPosition& position, int side, const FootingShearInputs& inputs,
                               int silent, bool level1) {
     if (inputs.forces == nullptr || !(inputs.d > 0.0) || !(position.m_dB > 0.0)) return 0;

@@ -45,6 +45,43 @@ struct FootingShearInputs {
 // distance from the face to the outermost pile row (m; 0 for a direct foundation, then a2 = 0).
 void SetDeepBeamSpans(double overhang, double endThickness, double outerPileRow, double& a1, double& a2);
 
+// What a program knows of a footing shear position for its shear span; lengths in m unless said.
+// The fields after `outerPileRow` are where the two programs differ, each answering for its own.
+struct FootingShearSpanSite {
+    int side = 0;                 // 0 upper bars, 1 lower bars
+    bool level1 = true;
+    bool spanCorrection = true;   // the footing option "せん断ｽﾊﾟﾝによる補正"
+    bool spanLimit = true;        // the level's option "せん断ｽﾊﾟﾝの上限値のﾁｪｯｸ"
+    bool direct = true;           // a direct foundation (else piles)
+    double overhang = 0.0;        // L, from the column or wall face to the footing end
+    double endThickness = 0.0;    // d2, the footing's thickness at its end (section units)
+    double positionHeight = 0.0;  // H of the position (section units)
+    double d = 0.0;               // effective depth of the position (section units)
+    double halfSupport = 0.0;     // half the column's (wall's) width along the section
+    double outerPileRow = 0.0;    // w, to the outermost pile row (0: none)
+    double directSpanH8 = 0.0;    // direct foundation at H8: the span (L − W/n)·u (section units)
+    bool beyondPileRow = false;   // from H14: the position lies beyond the outermost pile row
+    bool limitOffBeforePileRow = false;  // from H14: no span limit on a position before that row
+};
+
+// The position's own part of a site: its bars' side, the level, its height H and effective depth d.
+FootingShearSpanSite FootingShearSpanSiteAt(int side, bool level1, const CRcPosition& position, double d);
+
+// What the shear check takes of the span (FootingShearInputs' spanA … spanLimit).
+struct FootingShearSpan {
+    double a = 0.0;
+    double a1 = 0.0, a2 = 0.0;
+    bool noCorrection = false;
+    bool spanLimit = true;
+};
+
+// The span of a position by the edition (g_CodeEdition) and the foundation. The span correction
+// follows the footing option, on the upper bars only from H14: at H8 the lower bars take Cdc and
+// Cds with the option on and none with it off, as the tables print them; before H8 the upper bars
+// take the deep-beam factor α at level 1, where its rows are printed, and no bars take one at
+// level 2, whose table has no row for it.
+FootingShearSpan SetUpFootingShearSpan(const FootingShearSpanSite& site);
+
 // The check at level 1 (τm against τa1/τa2 and the stirrups) or level 2 (the shear capacity against
 // the shear, the bars' yield strength in place of σsa). The position's results are made anew. 0 when
 // the forces, a case calculation or the design fail, or the stirrup dialog is cancelled; 1.

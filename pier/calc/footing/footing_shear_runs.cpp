@@ -37,68 +37,32 @@ namespace pier::calc {
 
 namespace {
 
-constexpr double kShearSpanTolerance = 0.00001;
-
-// The shear span inputs of a position by the edition and the foundation.
-struct ShearSpanSetup {
-    double a = 0.0;           // shear span (section units); negative: not given
-    double a1 = 0.0, a2 = 0.0; // before the third edition, the deep-beam span's two candidates
-    bool noCorrection = false;
-    bool spanLimit = true;
-};
-
-ShearSpanSetup SetUpShearSpan(const CTarvoPCalc& model, int section, int side, const CRcPosition& position,
-                              double d, bool level1) {
+// The pier's answers for the shear span of a position (SetUpFootingShearSpan): the footing's
+// height at its end, at H8 on a direct foundation the span (L − W/6)·u at level 1 and (L − W/20)·u
+// at level 2, and from H14 a position at the outermost pile row counting as beyond it, one before
+// the row taking no span limit.
+FootingShearSpan SetUpShearSpan(const CTarvoPCalc& model, int section, int side, const CRcPosition& position, double d,
+                                bool level1) {
     CFootingOption options;
     model.GetFootingOption(options);
     const double u = LengthPerMetre();
-    const int edition = g_CodeEdition;
-    const double overhang = GetFootingOverhang(model, section);
-    ShearSpanSetup span;
-    const bool correction = options.Get(kFootShearSpanCorrection) != 0 && (side == 1 || edition >= 4);
-    span.noCorrection = edition < 3 ? true : !correction;
-    span.spanLimit = options.Get(level1 ? kFootLevel1SpanLimit : kFootLevel2SpanLimit) != 0;
-    if (edition < 3) span.a = position.m_dH;
-    if (model.GetFoundationType() == 0) {
+    FootingShearSpanSite site = FootingShearSpanSiteAt(side, level1, position, d);
+    site.spanCorrection = options.Get(kFootShearSpanCorrection) != 0;
+    site.spanLimit = options.Get(level1 ? kFootLevel1SpanLimit : kFootLevel2SpanLimit) != 0;
+    site.direct = model.GetFoundationType() == 0;
+    site.overhang = GetFootingOverhang(model, section);
+    site.halfSupport = GetColumnWidth(model, section) / 2.0;
+    if (site.direct) {
+        double mid = 0.0;
+        site.endThickness = GetFootingSectionHeight(model, section, -1.0, &mid, 1);
         const double width = model.GetFootingLength(GetFootingSectionDirection(section));
-        if (edition < 3) {
-            double mid = 0.0;
-            span.a = GetFootingSectionHeight(model, section, -1.0, &mid, 1);
-        } else if (edition == 3) {
-            span.a = (overhang - width / (level1 ? 6.0 : 20.0)) * u;
-            if (span.a < -kShearSpanTolerance) span.noCorrection = true;
-        } else {
-            span.a = -1.0;
-            span.noCorrection = true;
-        }
+        site.directSpanH8 = (site.overhang - width / (level1 ? 6.0 : 20.0)) * u;
     } else {
-        const double w = GetOuterPileRowDistance(model, section);
-        const bool beyond = position.m_dReference >= w;
-        if (edition >= 4) {
-            if (beyond && w > 0.0) {
-                span.a = w * u;
-            } else {
-                span.noCorrection = true;
-                if (!beyond) span.spanLimit = false;
-            }
-        } else if (w <= 0.0) {
-            span.noCorrection = true;
-        } else if (edition >= 3) {
-            span.a = w * u;
-        }
+        site.outerPileRow = GetOuterPileRowDistance(model, section);
+        site.beyondPileRow = position.m_dReference >= site.outerPileRow;
+        site.limitOffBeforePileRow = true;
     }
-    if (edition >= 4 && side == 0) {
-        const double halfColumn = GetColumnWidth(model, section) / 2.0;
-        span.a = std::clamp(d / u, 0.0, halfColumn) * u;
-    } else if (edition < 4 && (side == 0 || edition == 3)) {
-        span.noCorrection = false;
-    }
-    if (edition < 3) {
-        // span.a is here the footing's thickness at its end, d2.
-        const double outerRow = model.GetFoundationType() == 0 ? 0.0 : GetOuterPileRowDistance(model, section);
-        SetDeepBeamSpans(overhang, span.a, outerRow, span.a1, span.a2);
-    }
-    return span;
+    return SetUpFootingShearSpan(site);
 }
 
 // The bending position that supplies the bars, its effective depth (0 when none or without bars).
@@ -130,7 +94,7 @@ int RunPositionShear(CTarvoPCalc& model, int section, int side, CRcPosition& pos
     if (!FindShearBars(model, section, side, position, level1, bars)) return 0;
     position.SetBarPositionIndex(static_cast<std::int32_t>(bars.reference.index));
     position.SetBarPositionSide(bars.reference.isLevel1);
-    const ShearSpanSetup span = SetUpShearSpan(model, section, side, position, bars.d, level1);
+    const FootingShearSpan span = SetUpShearSpan(model, section, side, position, bars.d, level1);
 
     const double level = GetMomentCollectLevel(model, section, side, -1.0, level1 ? 1 : 0, silent);
     SectionForceOptions atPosition;

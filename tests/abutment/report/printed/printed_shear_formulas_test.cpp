@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -349,6 +350,30 @@ INSTANTIATE_TEST_SUITE_P(SavedAbutments, PrintedShearFormulas,
 namespace abutment_printed_shear_formulas_test {
 namespace {
 
+// start_piles made over at H8 (the edition as the options sheet stores it and, when given, the
+// footing option "せん断ｽﾊﾟﾝによる補正"), every calculation run again: the stored result of a load case
+// at a level-1 footing shear position of A-A; null, with what failed in `why`, when there is none.
+const CRcShearAnswerInfo* StartPilesAtH8(CTamsoloDoc& document, int side, std::ptrdiff_t position,
+                                         std::ptrdiff_t loadCase, std::optional<bool> spanCorrection,
+                                         std::string& why) {
+    if (!saved_abutments::Open(Fixture::StartPiles, document)) {
+        why = "start_piles cannot be read";
+        return nullptr;
+    }
+    abutment::CTarvoOptionInfo options;
+    document.GetModel().GetOptionInfo(options);
+    options.m_nCodeEdition = 3;
+    document.GetModel().SetOptionInfo(options);
+    if (spanCorrection)
+        document.GetModel().GetFootingOptionRecord().Set(abutment::kFootShearSpanCorrection, *spanCorrection ? 1 : 0);
+    if (!saved_abutments::Recalculate(document, &why)) return nullptr;
+    const CShearCheckRoot* root = document.GetModel().GetShearCheckRoot(0, side);
+    const CRcPosition* p = root != nullptr ? root->GetPosition(position) : nullptr;
+    const auto* r = p != nullptr ? dynamic_cast<const CRcShearAnswerInfo*>(p->GetResult(loadCase, 1)) : nullptr;
+    if (r == nullptr) why = "no result at the position";
+    return r;
+}
+
 // By hand, start_piles at H8, A-A upper bars, first position, its seismic case (the second):
 // d = 1400 mm gives Ce = 1.0 − (1.4 − 1.0)·0.15 = 0.940; pt = 0.2895 % gives Cpt = 0.9 + (0.2895 − 0.2)
 // = 0.9895; τa1 = Ce·Cpt·τc = 0.940 × 0.9895 × 0.35 = 0.3256 N/mm². No shear-span factor on the upper
@@ -357,25 +382,46 @@ TEST(OlderEditionFootingShear, UpperBarsAtH8TakeNoSpanFactor) {
     test_support::GlobalsScope globals;
     g_AbutmentProgram = 1;
     CTamsoloDoc document;
-    ASSERT_TRUE(saved_abutments::Open(Fixture::StartPiles, document));
-    abutment::CTarvoOptionInfo options;
-    document.GetModel().GetOptionInfo(options);
-    options.m_nCodeEdition = 3;
-    document.GetModel().SetOptionInfo(options);
     std::string why;
-    ASSERT_TRUE(saved_abutments::Recalculate(document, &why)) << why;
-    const CShearCheckRoot* root = document.GetModel().GetShearCheckRoot(0, 0);
-    ASSERT_NE(root, nullptr);
-    const CRcPosition* p = root->GetPosition(0);
-    ASSERT_NE(p, nullptr);
-    const auto* r = dynamic_cast<const CRcShearAnswerInfo*>(p->GetResult(1, 1));
-    ASSERT_NE(r, nullptr);
+    const CRcShearAnswerInfo* r = StartPilesAtH8(document, 0, 0, 1, std::nullopt, why);
+    ASSERT_NE(r, nullptr) << why;
     EXPECT_NEAR(r->m_dD, 1400.0, 0.05);
     EXPECT_NEAR(r->m_dPt, 0.2895, 0.0001);
     EXPECT_NEAR(r->m_dCe, 0.940, 0.0005);
     EXPECT_NEAR(r->m_dCpt, 0.9895, 0.0001);
     EXPECT_DOUBLE_EQ(r->m_dAlphaOrCdc, 1.0) << "at H8 the upper bars took a shear-span factor Cdc";
     EXPECT_NEAR(r->m_dTauA1, 0.3256, 0.0006) << "τa1 of the upper bars at H8 is not Ce·Cpt·τc";
+}
+
+
+// At H8 the lower bars take the shear-span factors Cdc and Cds only with the footing option
+// "せん断ｽﾊﾟﾝによる補正" on, as their table prints them only then. By hand, start_piles at H8, A-A
+// lower bars, the second position (a = w·u = 2300 mm, d = do = 1400 mm), case 1 (ordinary): Ce =
+// 0.940, pt 0.2895 % gives Cpt = 0.9895; a/do = 1.6429, Cdc = 6.3/(1.3 + 0.8·1.6429²) = 1.821, Cds =
+// 0.4·1.6429 = 0.657; τa1 = 1.821·0.940·0.9895·0.23 = 0.3896 → 0.390 N/mm² with the option on, and
+// 0.940·0.9895·0.23 = 0.2139 → 0.214 with it off (the check once took Cdc whatever the option).
+TEST(OlderEditionFootingShear, LowerBarsAtH8TakeTheSpanFactorsOnlyWithTheOption) {
+    struct Case {
+        bool on;
+        double cdc, cds, tauA1;
+    };
+    for (const Case c : {Case{true, 1.821, 0.657, 0.390}, Case{false, 1.0, 1.0, 0.214}}) {
+        SCOPED_TRACE(c.on ? "せん断ｽﾊﾟﾝによる補正 on" : "せん断ｽﾊﾟﾝによる補正 off");
+        test_support::GlobalsScope globals;
+        g_AbutmentProgram = 1;
+        CTamsoloDoc document;
+        std::string why;
+        const CRcShearAnswerInfo* r = StartPilesAtH8(document, 1, 1, 0, c.on, why);
+        ASSERT_NE(r, nullptr) << why;
+        ASSERT_TRUE(r->IsCalculated());
+        EXPECT_NEAR(r->m_dA, 2300.0, 0.05);
+        EXPECT_NEAR(r->m_dCe * r->m_dCpt, 0.940 * 0.9895, 0.0001);
+        EXPECT_NEAR(r->m_dAlphaOrCdc, c.cdc, 0.0005) << "Cdc of the lower bars at H8";
+        EXPECT_NEAR(r->m_dCds, c.cds, 0.0005) << "Cds of the lower bars at H8";
+        EXPECT_NEAR(r->m_dTauA1, c.tauA1, 1e-9)
+            << (c.on ? "τa1 lost the span factor the table prints"
+                     : "τa1 took a span factor with the correction off, which the table does not print");
+    }
 }
 
 }  // namespace

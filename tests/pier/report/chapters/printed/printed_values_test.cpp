@@ -3,6 +3,9 @@
 // their place — a row printed in another's place, or one direction's value in the other's, fails.
 // One table of label → values for each chapter.
 
+#include "footing_shear_tables.h"
+#include "printed_rows.h"
+
 #include "pier/report/support/printed_values.h"
 #include "pier/report/support/report_bench.h"
 
@@ -48,53 +51,6 @@ namespace report_test {
 namespace {
 
 using report_fixtures::Fixture;
-
-// One printed value: a number shown to its printed digits, or a word ("OK", "OUT", "-").
-struct Cell {
-    Cell(double value) : number(value) {}
-    Cell(const char* text) : word(text) {}
-    double number = 0.0;
-    std::string word;
-};
-
-// One printed row: its label and the values the calculation holds for it, left to right.
-struct Expected {
-    std::string label;
-    std::vector<Cell> cells;
-};
-
-::testing::AssertionResult RowMatches(const std::vector<std::string>& printed, const std::vector<Cell>& cells) {
-    std::string row;
-    for (const std::string& p : printed) row += " [" + p + "]";
-    // A row with nothing to compare proves nothing: the label was found where no values stand (a
-    // formula line, a heading), or the table printed none.
-    if (cells.empty())
-        return ::testing::AssertionFailure() << "no values to compare (the row prints" << (row.empty() ? " nothing" : row) << ")";
-    if (printed.size() < cells.size())
-        return ::testing::AssertionFailure() << "the row prints" << row << ", fewer than " << cells.size() << " values";
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const bool ok = cells[i].word.empty() ? ShowsValue(printed[i], cells[i].number) : printed[i] == cells[i].word;
-        if (!ok) {
-            return ::testing::AssertionFailure() << "value " << i + 1 << " printed " << printed[i] << " where "
-                                                 << (cells[i].word.empty() ? std::to_string(cells[i].number) : cells[i].word)
-                                                 << " is (row" << row << ")";
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
-
-// Each row's label is looked for from text `from` on (the block the rows belong to), and the values
-// beside it must show the expected ones.
-void ExpectRows(const PrintedChapter& printed, int from, const std::vector<Expected>& rows, const std::string& block) {
-    for (const Expected& row : rows) {
-        SCOPED_TRACE(block + ": " + row.label);
-        const int at = printed.Find(row.label, 0, from);
-        ASSERT_GE(at, 0) << "not printed";
-        EXPECT_TRUE(RowMatches(printed.ValuesRightOf(at), row.cells));
-    }
-}
-
-const char* Verdict(bool ok) { return ok ? "OK" : "OUT"; }
 
 using Answers = std::vector<const CRcStressAnswerInfo*>;
 
@@ -931,224 +887,14 @@ TEST_P(PrintedValues, TheColumnsLevel2ListsPrintEachSidesCapacitiesAndVerdicts) 
     EXPECT_GE(lists, 2);
 }
 
-// Chapter 7, the footing at level 2: every shear table (each section, side and position checked)
-// prints each case's design shear, factors, concrete share, capacity and verdict as stored, and its
-// printed factors multiply to its printed Sc: Cc, Ce, Cpt and Cdc one each (not Cc as their product)
-// and τc the stress the calculation took, which from the third edition on is the concrete's τc on
-// either inertia side (the start side took τa1 before). By hand on pile_si_ed4, A-A lower bars at
-// the pile row (a 2000, d 1400, b 6000; σck 24: τc 0.35): Cc·Ce·Cpt·Cdc·τc = 1.000·0.940·0.98954·
-// 2.71429·0.35 = 0.884 N/mm², Sc = 0.884·6000·1400 = 7425.6 kN.
+// Chapter 7, the footing's level-2 shear tables: footing_shear_tables.h.
 TEST_P(PrintedValues, TheFootingsLevel2ShearTablesPrintFactorsThatGiveTheirConcreteShare) {
-    PrintedChapter printed(bench.document, 7);
-    ASSERT_GT(printed.Pages(), 0);
-    const double tauC = Model().GetFootingMember().m_material.m_concreteAllow.GetAllowableStress(kConcreteShearTauC);
-    int from = 0, tables = 0;
-    for (int section = 0; section < 4; ++section)
-        for (int side = 0; side < 2; ++side) {
-            const CCheckPositionRoot* root = pier::calc::GetFootingCheckRoot(Model(), 1, section, side, 0);
-            if (root == nullptr || root->m_nCalculated == 0) continue;
-            for (std::ptrdiff_t i = 0; const CRcPosition* p = root->GetPosition(i); ++i) {
-                if (p->IsEnabled() == 0) continue;
-                const std::string block = std::string("ABCD").substr(static_cast<std::size_t>(section), 1) +
-                                          (side == 0 ? " upper" : " lower") + " position " + std::to_string(i + 1);
-                from = printed.Find("設計せん断力", 0, from);
-                ASSERT_GE(from, 0) << block;
-                const std::size_t shown = printed.ValuesRightOf(from).size();
-                ASSERT_GE(shown, 1u) << block;
-                // The factor rows print "-" in their unit column.
-                std::vector<Cell> sd, cc{"-"}, ce{"-"}, cpt{"-"}, tau, sc, ps, verdict;
-                for (std::size_t k = 0; k < shown && k < p->GetResultCount(); ++k) {
-                    const auto* r = dynamic_cast<const CRcShearAnswerInfo*>(p->GetResult(static_cast<std::ptrdiff_t>(k), 1));
-                    ASSERT_NE(r, nullptr) << block;
-                    sd.emplace_back(r->GetShear());
-                    if (!r->IsCalculated()) {
-                        for (auto* row : {&cc, &ce, &cpt, &tau, &sc, &ps, &verdict}) row->emplace_back("-");
-                        continue;
-                    }
-                    cc.emplace_back(r->m_dCc / (r->m_dCe * r->m_dCpt * r->m_dAlphaOrCdc * r->m_dCN));
-                    ce.emplace_back(r->m_dCe);
-                    cpt.emplace_back(r->m_dCpt);
-                    tau.emplace_back(r->m_dTauA / r->m_dCc);
-                    if (IsNewerEdition()) {
-                        // τa = Cc·τc rounded to the stress's decimals.
-                        EXPECT_NEAR(r->m_dTauA / r->m_dCc, tauC, 0.0005 / r->m_dCc + 0.005 * (g_UnitSystem == 0))
-                            << block << " case " << k + 1 << " (inertia " << r->GetInertiaDirection() << ")";
-                    }
-                    sc.emplace_back(r->m_dSc);
-                    ps.emplace_back(r->m_dCapacityTotal);
-                    verdict.emplace_back(Verdict(r->m_nJudgement != 0));
-                    // The printed factors and τc give the printed Sc (each factor printed to three
-                    // decimals: within 0.5 %).
-                    const double printedProduct = std::round(r->m_dCc / (r->m_dCe * r->m_dCpt * r->m_dAlphaOrCdc * r->m_dCN) * 1000) / 1000 *
-                                                  std::round(r->m_dCe * 1000) / 1000 * std::round(r->m_dCpt * 1000) / 1000 *
-                                                  std::round(r->m_dAlphaOrCdc * 1000) / 1000 *
-                                                  std::round(r->m_dTauA / r->m_dCc * 1000) / 1000;
-                    // N (kgf) per kN (tf); the editions before the third take half the concrete's share.
-                    const double fromPrinted = printedProduct * r->m_dBw * r->m_dD / 1000.0 * (IsNewerEdition() ? 1.0 : 0.5);
-                    EXPECT_NEAR(fromPrinted, r->m_dSc, 0.005 * r->m_dSc + 0.1) << block << " case " << k + 1;
-                }
-                ExpectRows(printed, from,
-                           {{"設計せん断力", sd},
-                            {"補正係数", cc},
-                            {"平均せん断応力度", tau},
-                            {"ｺﾝｸﾘｰﾄのせん断耐力", sc},
-                            {"せん断耐力", ps},
-                            {"判定", verdict}},
-                           block);
-                EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.Find("補正係数", 1, from)), ce)) << block << ": Ce";
-                EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.Find("補正係数", 2, from)), cpt)) << block << ": Cpt";
-                from = printed.Find("判定", 0, from) + 1;
-                ++tables;
-            }
-        }
-    EXPECT_GE(tables, 4);
-    if (GetParam() == Fixture::PileSi4) {
-        // The hand-worked case: A-A lower, the position at the pile row, case 1.
-        const CCheckPositionRoot* root = pier::calc::GetFootingCheckRoot(Model(), 1, 0, 1, 0);
-        ASSERT_NE(root, nullptr);
-        const auto* r = dynamic_cast<const CRcShearAnswerInfo*>(root->GetPosition(1)->GetResult(0, 1));
-        ASSERT_NE(r, nullptr);
-        EXPECT_NEAR(r->m_dA, 2000.0, 1e-6);
-        EXPECT_NEAR(r->m_dD, 1400.0, 1e-6);
-        EXPECT_NEAR(r->m_dBw, 6000.0, 1e-6);
-        EXPECT_NEAR(r->m_dCc / (r->m_dCe * r->m_dCpt * r->m_dAlphaOrCdc * r->m_dCN), 1.0, 1e-9);
-        EXPECT_NEAR(r->m_dTauA / r->m_dCc, 0.35, 0.0005);
-        EXPECT_NEAR(r->m_dTauA, 0.884, 1e-9);
-        EXPECT_NEAR(r->m_dSc, 7425.6, 0.05);
-    }
+    ExpectFootingLevel2ShearTablesAddUp(bench.document, GetParam());
 }
 
-// Chapter 6, the footing's level-1 shear tables (each section, side and position checked): in every
-// worked case the printed rows give the printed results, as an engineer checks them by hand:
-//   τm  = Sh·1000 / (b·d)                       (Sh kN, b and d mm; the gravitational fixtures' cm, kgf)
-//   τa1 = Ce·Cpt·Cdc (or α)·k·τa1'             in an ordinary case, and
-//   τa1 = Ce·Cpt·Cdc·τc                         in a seismic or increased one (from the third edition
-//                                               on),
-// on the footing's entered concrete allowables (a factor the edition does not print counts 1; k the
-// increase of the load case the column belongs to, 1.5 in a seismic case before the third edition,
-// times the check position's own factor K). Before the third edition on the upper bars, where the
-// check always takes the deep-beam factor, the printed a and do give the printed α = 3 − a/do
-// (1 ≦ α ≦ 2), and a is never 0 (a = 0 would double τa1); the lower bars take no α and print "-"
-// for a and α. Each printed figure is rounded to its last digit: within 0.6 % and the last digit.
+// Chapter 6, the footing's level-1 shear tables: footing_shear_tables.h.
 TEST_P(PrintedValues, TheFootingsLevel1ShearTablesPrintRowsThatGiveTheirStressAndAllowable) {
-    PrintedChapter printed(bench.document, 6);
-    ASSERT_GT(printed.Pages(), 0);
-    const auto& concrete = Model().GetFootingMember().m_material.m_concreteAllow;
-    const double tauA1Entered = concrete.GetAllowableStress(kConcreteShearTauA1);
-    const double tauCEntered = concrete.GetAllowableStress(kConcreteShearTauC);
-    const double lengthScale = 1000.0;  // kN/mm² → N/mm², and tf/cm² → kgf/cm² alike
-    const auto number = [](const std::vector<std::string>& row, std::size_t k, double& value) {
-        if (k >= row.size() || row[k] == "-") return false;
-        value = std::atof(row[k].c_str());
-        return true;
-    };
-    int from = 0, worked = 0;
-    for (int section = 0; section < 4; ++section)
-        for (int side = 0; side < 2; ++side) {
-            const CCheckPositionRoot* root = pier::calc::GetFootingCheckRoot(Model(), 1, section, side, 1);
-            if (root == nullptr || root->m_nCalculated == 0) continue;
-            for (std::ptrdiff_t i = 0; const CRcPosition* p = root->GetPosition(i); ++i) {
-                if (p->IsEnabled() == 0 || p->GetResultCount() == 0) continue;
-                const std::string block = std::string("ABCD").substr(static_cast<std::size_t>(section), 1) +
-                                          (side == 0 ? " upper" : " lower") + " position " + std::to_string(i + 1);
-                from = printed.Find("有効高変化考慮時せん断力", 0, from);
-                ASSERT_GE(from, 0) << block << "\n" << printed.Dump();
-                const int end = printed.Find("判定", 0, from);
-                const auto row = [&](const char* label) {
-                    const int at = printed.Find(label, 0, from);
-                    return at >= 0 && at < end ? printed.ValuesRightOf(at) : std::vector<std::string>{};
-                };
-                const std::vector<std::string> sh = row("有効高変化考慮時せん断力"), b = row("部材幅"), d = row("部材有効高"),
-                                               tauM = row("平均せん断応力度"), ce = row("有効高に関する補正係数"),
-                                               cpt = row("引張鉄筋比に関する補正係数"), cdc = row("せん断ｽﾊﾟﾝ比による割増係数"),
-                                               alpha = row("ﾃﾞｨｰﾌﾟﾋﾞｰﾑによる割増し係数"), tauA1 = row("許容せん断応力度"),
-                                               span = row("せん断スパン"), depthAtFace = row("柱端位置の有効高");
-                ASSERT_FALSE(tauM.empty() || tauA1.empty()) << block << ": τm or τa1 not printed";
-                const int direction = (section == 0 || section == 1) ? 0 : 1;  // A-A, B-B along the bridge axis
-                for (std::size_t c = 0; c < tauA1.size() && c < p->GetResultCount(); ++c) {
-                    double shear = 0, width = 0, depth = 0, tm = 0, ta = 0;
-                    if (!number(tauA1, c, ta) || !number(tauM, c, tm)) continue;
-                    ASSERT_TRUE(number(sh, c, shear) && number(b, c, width) && number(d, c, depth))
-                        << block << " case " << c + 1 << ": Sh, b or d not printed beside τm";
-                    const double expectedTauM = std::fabs(shear) * lengthScale / (width * depth);
-                    EXPECT_NEAR(tm, expectedTauM, 0.006 * expectedTauM + 0.0006 + 0.006 * (g_UnitSystem == 0))
-                        << block << " case " << c + 1 << ": the printed τm is not the printed Sh over the printed b·d";
-                    double factors = 1.0;
-                    // A factor row prints "-" in its unit column before its values.
-                    for (const auto* factorRow : {&ce, &cpt, &cdc, &alpha}) {
-                        double f = 0.0;
-                        if (!factorRow->empty() && number(*factorRow, c + 1, f)) factors *= f;
-                    }
-                    const auto* r = dynamic_cast<const CRcShearAnswerInfo*>(p->GetResult(static_cast<std::ptrdiff_t>(c), 1));
-                    ASSERT_NE(r, nullptr) << block;
-                    // k: the load case's increase of the allowables, as the footing's forces carry it.
-                    const CTarvoSafetyBase* stability = Model().GetSafetyResult(direction, static_cast<int>(c));
-                    ASSERT_NE(stability, nullptr) << block << " case " << c + 1;
-                    const CTarvoCalcCaseBase* loadCase = Model().GetCalcCase(direction, stability->GetCaseIndex());
-                    ASSERT_NE(loadCase, nullptr) << block << " case " << c + 1;
-                    const double own = p->GetIncreaseFactor() > 0.0 ? p->GetIncreaseFactor() : 1.0;
-                    const double k = (loadCase->m_dIncreaseFactor > 0.0 ? loadCase->m_dIncreaseFactor : 1.0) * own;
-                    double base = k * tauA1Entered;
-                    if (IsNewerEdition() && (r->m_nIncrease != 0 || r->GetInertiaDirection() != 0))
-                        base = tauCEntered;
-                    if (!IsNewerEdition()) {
-                        if (r->m_nIncrease != 0) base = 1.5 * tauA1Entered;
-                        if (side != 0) {
-                            EXPECT_TRUE(alpha.empty() || (alpha.size() > c + 1 && alpha[c + 1] == "-"))
-                                << block << " case " << c + 1
-                                << ": the lower bars take no deep-beam factor, yet an α is printed";
-                            EXPECT_TRUE(span.empty() || (span.size() > c && span[c] == "-"))
-                                << block << " case " << c + 1
-                                << ": the lower bars take no deep-beam span, yet an a is printed";
-                        }
-                        if (side == 0) {
-                            double a = 0.0, dO = 0.0, printedAlpha = 0.0;
-                            ASSERT_TRUE(number(span, c, a) && number(depthAtFace, c, dO) &&
-                                        number(alpha, c + 1, printedAlpha))
-                                << block << " case " << c + 1
-                                << ": the deep-beam factor α the upper bars take is not printed with its a and do";
-                            EXPECT_GT(a, 0.0) << block << " case " << c + 1
-                                              << ": the deep-beam span a is 0 (a1 and a2 never handed to the "
-                                                 "check), so α = 2 doubles τa1";
-                            const double byFormula = 2.0 * dO >= a ? std::clamp(3.0 - a / dO, 1.0, 2.0) : 1.0;
-                            EXPECT_NEAR(printedAlpha, byFormula, 0.0006)
-                                << block << " case " << c + 1 << ": the printed α is not 3 − a/do of the printed a and do";
-                        }
-                    }
-                    const double expected = factors * base;
-                    EXPECT_NEAR(ta, expected, 0.006 * expected + 0.0006 + 0.006 * (g_UnitSystem == 0))
-                        << block << " case " << c + 1
-                        << ": the printed Ce, Cpt, Cdc (α) on the concrete's allowable times the case's increase k = "
-                        << k << " do not give the printed τa1";
-                    if (GetParam() == Fixture::DirectSi4 && section == 0 && side == 1 && i == 0 && c < 2) {
-                        // By hand, A-A lower bars at the column face (b 6000, d 1400; Ce 0.940, Cpt 0.987,
-                        // Cdc 1.000): case 1 ordinary, Sh 1780.6 kN: τm = 1780.6·1000/(6000·1400) = 0.212,
-                        // τa1 = 0.940·0.987·1.000·0.23 = 0.2134 → 0.213; case 2 seismic, Sh 3162.1 kN:
-                        // τm = 0.3764 → 0.376, τa1 = 0.940·0.987·1.000·0.35 = 0.3247 → 0.325 N/mm².
-                        const double byHand[2][2] = {{0.212, 0.213}, {0.376, 0.325}};
-                        EXPECT_NEAR(tm, byHand[c][0], 1e-9) << "τm by hand, case " << c + 1;
-                        EXPECT_NEAR(ta, byHand[c][1], 1e-9) << "τa1 by hand, case " << c + 1;
-                    }
-                    if (GetParam() == Fixture::DirectGravity2 && section == 1 && side == 0 && i == 0 && c == 1) {
-                        // By hand, B-B upper bars at the column face (b 600, d 140 cm), case 2 seismic,
-                        // Sh 16.62 tf: τm = 16.62·1000/(600·140) = 0.198 → 0.20 kgf/cm². The footing runs
-                        // L = 3.000 m beyond the column face and is d2 = 150 cm thick: a1 = 300 − 150/2 =
-                        // 225.0 cm, a2 = 0 (no piles), a = 225.0; α = 3 − 225/140 = 1.393; the seismic
-                        // case raises τa1' by 1.5: τa1 = 1.3929·1.5·3.90 = 8.148 → 8.15 kgf/cm² (with
-                        // a left 0 the check took α = 2 and printed 7.80 with τa1' unraised).
-                        EXPECT_NEAR(tm, 0.20, 1e-9) << "τm by hand";
-                        EXPECT_NEAR(ta, 8.15, 1e-9) << "τa1 by hand";
-                        double printedAlpha = 0.0, printedA = 0.0;
-                        EXPECT_TRUE(number(alpha, c + 1, printedAlpha) && printedAlpha == 1.393) << "α by hand";
-                        EXPECT_TRUE(number(span, c, printedA) && printedA == 225.0)
-                            << "a by hand: a1 = L − d2/2 = 300 − 75 = 225.0 cm";
-                    }
-                    ++worked;
-                }
-                from = end + 1;
-            }
-        }
-    EXPECT_GT(worked, 0) << "no level-1 shear case printed";
+    ExpectFootingLevel1ShearTablesAddUp(bench.document, GetParam());
 }
 
 // Chapter 6, the footing's level-1 shear write-ups: the span legend's do (from H8) and the deep-beam
