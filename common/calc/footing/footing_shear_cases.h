@@ -20,6 +20,8 @@ struct FootingShearInputs {
     double d = 0.0;
     double as = 0.0;
     // Shear span (section units; negative: not given), without the span correction, with the limit.
+    // Before the third edition: the footing's end thickness d2 of a1 below, which the result keeps
+    // and the deep-beam block prints.
     double spanA = 0.0;
     // Before the third edition the deep-beam factor α = 3 − a/do takes a = the larger of a1 (the
     // length from the face to the footing end less half the end thickness) and a2 (to the outermost

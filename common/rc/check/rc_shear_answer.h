@@ -44,7 +44,10 @@ struct RcShearAnswerData {
     double m_dY = 0.0;                 // centroid distance
     double m_dCc = 1.0;                // Cpt · Ce · factor · (α or Cdc) · CN
     double m_dDo = 0.0;                // effective depth at the support face
-    double m_dA = 0.0;                 // shear span (negative when not given)
+    // Shear span (negative when not given). Before H8 the span is a = max(a1, a2) and this slot
+    // holds the member-end thickness d2 that a1 = L − d2/2 was taken with: the stored results keep
+    // it there, so it survives saving and loading.
+    double m_dA = 0.0;
     double m_dAGoverning = 0.0;        // larger of a1 and a2 (older editions)
     double m_dA1OrCdcRaw = 0.0;        // older editions a1; newer Cdc as computed
     double m_dA2OrCdsRaw = 0.0;        // older editions a2; newer Cds as computed
@@ -68,6 +71,8 @@ class CRcShearAnswerInfo : public CRcResultBase, public RcShearAnswerData {
     ZW_DECLARE_PERSISTENT()
 
 public:
+    // Before H8: d2 of the deep-beam span a1 = L − d2/2 (section units).
+    double DeepBeamEndThickness() const { return m_dA; }
     // The result base, then int32 version (0), the five ints, the 47 doubles.
     void Serialize(platform::Archive& ar) override;
     void Copy(const CRcResultBase& other) override;

@@ -118,7 +118,10 @@ void CRcHTrapezoid::CalcRebarSums(const CRcMember& member, double) {
 }
 
 void CRcHTrapezoid::CalcRebarRatio(int) {
-    const double a = (GetHeight() - m_layout.GetBarCentroid() - GetCoverOffset()) * m_w;
+    // The bar centroid already lies the offset e of the sloping side further in: the ratio is As over
+    // w·d with the effective depth d = H − centroid the section tables print beside it (taking e
+    // off once more gave 0.178 % for an As/(B·d) of 0.173 %).
+    const double a = (GetHeight() - m_layout.GetBarCentroid()) * m_w;
     m_layout.SetRebarRatio(a > 0.0 ? m_layout.GetProvidedArea() / a * 100.0 : 0.0);
 }
 

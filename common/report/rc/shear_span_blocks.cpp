@@ -110,8 +110,9 @@ int ShearWriteUp::PrintShearSpanIncreaseFactor(graphics::DrawingSurface* surface
                  a2 > 0.0 || (result && (!result->IsCalculated() || !taken)) ? value(LengthFormat(), a2) : std::string(), 4},
                 {"@RD[ｄ][o]", beam ? "壁前面における梁の有効高" : "壁前面におけるフーチングの有効高",
                  depth(result ? result->m_dDo : 0.0), 4},
-                // The result keeps no member-end thickness: d2 is named without a value.
-                {"@RD[ｄ][2]", beam ? "梁端部の梁厚" : "フーチング端部のフーチング厚", "", 4}});
+                // d2 is the length a1 = L − d2/2 was taken with, kept in the span slot before H8.
+                {"@RD[ｄ][2]", beam ? "梁端部の梁厚" : "フーチング端部のフーチング厚",
+                 value(LengthFormat(), result ? result->DeepBeamEndThickness() : 0.0), 4}});
         position = surface ? at : start;
         return 13 * Pitch();
     }

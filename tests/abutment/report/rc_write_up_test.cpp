@@ -605,7 +605,7 @@ TEST_F(AbutmentRcWriteUp, ShearSpanBlocksOfTheFootingBySideEditionAndOption) {
     for (CRcShearPosition* p : {&upper, &lower}) {
         CRcShearAnswerInfo& r = AddShear(*p, 0);
         r.m_dDo = 900.0;
-        r.m_dA = 1200.0;
+        r.m_dA = 600.0;  // before H8 the end thickness d2: a heel of 1500 mm gives a1 = 1500 − 300
         r.m_dAlphaOrCdc = 1.5;
         r.m_dA1OrCdcRaw = 1200.0;
         r.m_dAGoverning = 1200.0;
@@ -645,12 +645,13 @@ TEST_F(AbutmentRcWriteUp, ShearSpanBlocksOfTheFootingBySideEditionAndOption) {
     EXPECT_FALSE(legend.Text(4, 5).empty());
     EXPECT_EQ(legend.Text(0, 4), "1.500");
     EXPECT_EQ(legend.Text(1, 4), "1200.0");
-    // The lower bars take none before H8 (their run leaves the span correction off): α, a, a1
-    // and a2 print "-", do its value.
+    EXPECT_EQ(legend.Text(6, 4), "600.0") << "d2 is printed without the value its a1 was taken with";
+    // The lower bars take none before H8 (their run leaves the span correction off): α, a, a1,
+    // a2 and d2 print "-", do its value.
     Draw([&](S* s, P& p) { return shear.PrintShearSpanIncreaseFactor(s, p, 0, 1, 0, false); });
     const RcGrab::Grid& lowerLegend = grab.tables.back();
     ASSERT_EQ(lowerLegend.rows, 7);
-    for (int row : {0, 1, 3, 4})
+    for (int row : {0, 1, 3, 4, 6})
         EXPECT_EQ(lowerLegend.Text(row, 4), "-") << "row " << row << ": a deep-beam value the lower bars never took";
     EXPECT_EQ(lowerLegend.Text(5, 4), "900.0");
 }

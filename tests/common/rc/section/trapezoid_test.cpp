@@ -369,7 +369,9 @@ TEST_F(TrapezoidTest, HorizontalBarSumsAndSectionProperties) {
     s->CalcRebarSums(member, 100.0);
     EXPECT_NEAR(s->GetFaceBarCentroid(0), mean, 1e-12);
     EXPECT_NEAR(s->GetTensionBarDepth(), 1000.0 - mean, 1e-12);
-    EXPECT_NEAR(s->GetFaceRebarRatio(0), 5500.0 / ((1000.0 - mean - e) * 800.0) * 100.0, 1e-12);
+    // As over w·d, d = H − the centroid (which already holds e): the d the section tables print.
+    EXPECT_NEAR(s->GetFaceRebarRatio(0), 5500.0 / ((1000.0 - mean) * 800.0) * 100.0, 1e-12)
+        << "the bar ratio takes the sloping side's offset e off the effective depth twice";
 
     CRcStressAnswerInfo answer;
     answer.m_dAxialForce = 20.0;

@@ -12,6 +12,7 @@
 #include "pier/report/tables/shear/shear_write_up.h"
 #include "support/globals_scope.h"
 
+#include <cstdlib>
 #include <functional>
 
 namespace report_test {
@@ -201,7 +202,8 @@ TEST_F(ShearWriteUpTest, ShearSpanBlocksFollowEditionSideAndOption) {
     }
 }
 
-// Before H8 the upper bars take the deep-beam factor: their block prints α, a, a1 and do.
+// Before H8 the upper bars take the deep-beam factor: their block prints α, a, a1, do and the end
+// thickness d2, so that a1 = L − d2/2 can be checked against the footing's length L beyond the face.
 TEST_F(ShearWriteUpTest, DeepBeamAndSpanLegendsPrintTheirLengths) {
     Open(Fixture::DirectSi4);
     const Found f = FirstShearPosition(0);
@@ -212,6 +214,7 @@ TEST_F(ShearWriteUpTest, DeepBeamAndSpanLegendsPrintTheirLengths) {
     r.m_dA1OrCdcRaw = 800.0;
     r.m_dA2OrCdsRaw = 0.0;
     r.m_dAGoverning = 800.0;
+    r.m_dA = 1000.0;        // d2: an overhang L of 1300 mm gives a1 = 1300 − 1000/2 = 800
     r.m_dAlphaOrCdc = 2.0;  // 3 - 800 / 1234.56 = 2.352 → clamped to 2.0
     SetSpanOption(true);
 
@@ -229,6 +232,10 @@ TEST_F(ShearWriteUpTest, DeepBeamAndSpanLegendsPrintTheirLengths) {
     EXPECT_EQ(legend.Text(4, 5), "(mm)");  // but its unit
     EXPECT_EQ(legend.Text(5, 4), "1234.6");
     EXPECT_EQ(legend.Text(6, 3), "フーチング端部のフーチング厚");
+    EXPECT_EQ(legend.Text(6, 4), "1000.0") << "d2 is named without the value a1 = L − d2/2 was taken with";
+    EXPECT_EQ(legend.Text(6, 5), "(mm)");
+    EXPECT_EQ(std::atof(legend.Text(3, 4).c_str()) + std::atof(legend.Text(6, 4).c_str()) / 2.0, 1300.0)
+        << "the printed a1 and d2 do not give back the overhang L";
     EXPECT_EQ(dump.Tables().front().x, Mm(11.0));
 
     // The lower bars take none: the same values planted there print "-" for α, a and a1, do as it is.
@@ -238,6 +245,7 @@ TEST_F(ShearWriteUpTest, DeepBeamAndSpanLegendsPrintTheirLengths) {
     l.SetCalculated(1);
     l.m_dDo = 1234.56;
     l.m_dA1OrCdcRaw = l.m_dAGoverning = 800.0;
+    l.m_dA = 1000.0;
     l.m_dAlphaOrCdc = 2.0;
     Block([&](auto* s, auto& p) {
         return blocks.PrintShearSpanIncreaseFactor(s, p, lower.section, lower.side, lower.index, false);
@@ -247,6 +255,7 @@ TEST_F(ShearWriteUpTest, DeepBeamAndSpanLegendsPrintTheirLengths) {
     EXPECT_EQ(lowerLegend.Text(0, 4), "-") << "the lower bars print an α their check never took";
     EXPECT_EQ(lowerLegend.Text(1, 4), "-") << "the lower bars print a deep-beam span a";
     EXPECT_EQ(lowerLegend.Text(3, 4), "-") << "the lower bars print an a1";
+    EXPECT_EQ(lowerLegend.Text(6, 4), "-") << "the lower bars print the d2 of an a1 never worked out";
     EXPECT_EQ(lowerLegend.Text(5, 4), "1234.6");
 
     g_CodeEdition = 4;

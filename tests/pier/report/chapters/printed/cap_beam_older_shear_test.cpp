@@ -16,7 +16,10 @@
 // increase), the left beam's vertical section: a = max(a1 300.00, a2 150.00) = 300.00, do 190.00 cm,
 // α = 3 - 300/190 = 1.421, τa1 = 1.421·3.90 = 5.54; its horizontal section: a = 225.00, do 233.66,
 // α = 3 - 0.963 = 2.037 → 2.000, and at 1.500 m, within H/2, τa1 = 2.000·2·3.90 = 15.60, τa2 =
-// 34.00 kgf/cm². The block names d2 (梁端部の梁厚) without a value: the result keeps none.
+// 34.00 kgf/cm². The block's a1 is the beam's length beyond the column face, as its self-weight table
+// prints it (L1), less half the printed end thickness d2: the left beam's vertical section 350 −
+// 100/2 = 300.00 cm (d2 the end height), its horizontal section 350 − 250/2 = 225.00 cm (d2 the
+// beam's width).
 
 #include "pier/report/support/printed_values.h"
 #include "pier/report/support/report_bench.h"
@@ -35,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -98,6 +102,17 @@ TEST_P(CapBeamOlderShear, TheResultsTablesPrintAllowablesTheirDeepBeamFactorAndD
 
     // What stands above the table of the (beam, direction) being read.
     double alpha = 1.0, a = -1.0, a1 = -1.0, a2 = -1.0, depth = -1.0;
+    // The beam's length beyond the column face, L1 of the first solid of each (beam, direction)'s
+    // self-weight table, by the beam's and the direction's headings.
+    std::map<std::string, double> overhangs;
+    std::string beamName;
+    bool selfWeight = false;
+    int endThicknesses = 0;
+    const double perMetre = g_UnitSystem != 0 ? 1000.0 : 100.0;
+    const auto after = [](const std::string& headingText) {
+        const std::size_t dot = headingText.find(" .");
+        return dot == std::string::npos ? headingText : headingText.substr(dot + 2);
+    };
     bool alphaPrinted = false;
     std::set<std::string> doubled;
     std::vector<std::vector<std::string>> rows;  // the results rows of the case being read
@@ -143,6 +158,15 @@ TEST_P(CapBeamOlderShear, TheResultsTablesPrintAllowablesTheirDeepBeamFactorAndD
     for (const std::vector<std::string>& line : LinesFrom(printed, 0)) {
         if (line.empty()) continue;
         if (LineHolds(line, "の設計") && line.size() == 1) heading = line[0];
+        if (line.size() == 1 && line[0].size() > 6 && line[0].compare(line[0].size() - 6, 6, "の梁") == 0)
+            beamName = after(line[0]);
+        // "(1)躯体自重による作用力", then "No | 形状 | H(m) | B1(m) | L1(m) | B2(m) | L2(m) | V(tf)" and
+        // the solids: "1 | 1.000 | 2.500 | 3.500 | - | - | 21.44".
+        if (LineHolds(line, "躯体自重による作用力")) selfWeight = true;
+        if (selfWeight && line.size() >= 7 && line[0] == "1" && IsNumber(line[3])) {
+            overhangs.emplace(beamName + " " + after(heading), Number(line[3]));
+            selfWeight = false;
+        }
         if (LineHolds(line, "■せん断応力度の照査は次式にて行う。")) {
             checkTable(where);
             alpha = 1.0;
@@ -166,6 +190,21 @@ TEST_P(CapBeamOlderShear, TheResultsTablesPrintAllowablesTheirDeepBeamFactorAndD
             const double expected = std::clamp(3.0 - a / depth, 1.0, 2.0);
             EXPECT_NEAR(alpha, expected, 0.0006) << "the printed α is not 3 - a/do = 3 - " << a << "/" << depth;
         }
+        if (LineHolds(line, "梁端部の梁厚")) {
+            SCOPED_TRACE(beamName + " " + heading + ": the deep-beam block");
+            const double d2 = LastNumber(line);
+            ASSERT_GT(d2, 0.0) << "d2 printed without its value";
+            const auto overhang = overhangs.find(beamName + " " + after(heading));
+            ASSERT_NE(overhang, overhangs.end()) << "no self-weight table printed the beam's length";
+            const double byPrint = std::max(overhang->second * perMetre - d2 / 2.0, 0.0);
+            EXPECT_TRUE(within(a1, byPrint)) << "the printed a1 " << a1 << " is not L − d2/2 of the printed L "
+                                             << overhang->second << " m and d2 " << d2;
+            if (after(heading) == "鉛直方向の設計" && beamName == "左側の梁") {
+                EXPECT_DOUBLE_EQ(d2, 100.00) << "the left beam's end height by hand";
+                EXPECT_DOUBLE_EQ(a1, 300.00) << "a1 = 350 − 100/2 by hand";
+            }
+            ++endThicknesses;
+        }
         if (line[0].rfind("第 ", 0) == 0 && LineHolds(line, "ｹｰｽ :")) {
             checkTable(where);
             where = heading + " " + line[0];
@@ -187,6 +226,7 @@ TEST_P(CapBeamOlderShear, TheResultsTablesPrintAllowablesTheirDeepBeamFactorAndD
     EXPECT_GT(worked, 0) << "no level-1 shear row printed\n" << printed.Dump();
     if (GetParam().deepBeam) {
         EXPECT_GT(alphaBlocks, 0) << "the deep-beam factor is not printed";
+        EXPECT_EQ(endThicknesses, alphaBlocks) << "a deep-beam block without its end thickness d2";
         EXPECT_TRUE(handAlpha && handDoubled) << "a hand-worked row not printed";
     } else {
         EXPECT_EQ(alphaBlocks, 0) << "a deep-beam factor printed with the increase off";
