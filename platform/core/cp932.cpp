@@ -11,9 +11,10 @@
 #include <vector>
 
 // The code tables are glibc's "CP932" converter's, compiled in (cp932_decode_table.inc, written by
-// tools/generate_cp932_table.py: asking the converter for each code took a fortieth of a start) and
-// set up in memory on first use. Decoding and the encoding of every character that CP932 can hold
-// are then table look-ups, so the converter's state is never shared between threads.
+// tools/generate_cp932_table.py: asking the converter for each code took a fortieth of a start).
+// Decoding reads the compiled table itself; the encoding map of every character that CP932 can hold
+// is set up in memory on first use, which a start that only reads Japanese texts never pays. Both are
+// table look-ups, so the converter's state is never shared between threads.
 //
 // Several characters have two or three CP932 codes: JIS X 0208 row 2 and NEC row 13 share ≒ ≡ ∫ √ ⊥
 // ∠ ∵ ∩ ∪; NEC row 13 and the IBM extensions share Ⅰ-Ⅹ № ℡ ㈱ (and ∵); the NEC-selected IBM
@@ -34,6 +35,20 @@ constexpr char32_t kRawByteBase = 0xF700;  // U+F700 + byte keeps a byte that is
 
 constexpr bool IsLead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 constexpr bool IsTrail(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
+
+// The character of a two-byte code, kNone where the pair is none. kTwoByte runs through the leads
+// (0x81-0x9F, then 0xE0-0xFC) and, within each, the 188 trails (0x40-0xFC without 0x7F). A code that
+// decodes to a raw-byte stand-in is none: it could not be told apart from the byte.
+char32_t TwoByteChar(unsigned char lead, unsigned char trail) {
+    if (!IsLead(lead) || !IsTrail(trail)) return kNone;
+    const unsigned leadIndex = lead <= 0x9F ? lead - 0x81u : lead - 0xE0u + 31u;
+    const unsigned trailIndex = trail < 0x7F ? trail - 0x40u : trail - 0x41u;
+    const char32_t c = kTwoByte[leadIndex * 188u + trailIndex];
+    return c >= kRawByteBase && c <= kRawByteBase + 0xFF ? kNone : c;
+}
+
+// True when the decoder takes `lead` and `next` as one two-byte character.
+bool Pairs(unsigned char lead, unsigned char next) { return TwoByteChar(lead, next) != kNone; }
 
 // Lower is preferred when one character has several codes.
 int EncodingRank(std::uint16_t code) {
@@ -82,50 +97,32 @@ std::string Utf32Le(char32_t c) {
 // The codes of one character, the one Windows writes first; unused places hold 0.
 using CodeChoices = std::array<std::uint16_t, 3>;
 
-struct Tables {
-    std::array<char32_t, 0x100> single;  // kNone where the byte alone is not a character
-    std::vector<char32_t> twoByte;       // indexed by code - 0x8000
+// The codes of every character, built from the decoding table on first use.
+std::unordered_map<char32_t, CodeChoices> MakeEncodeTable() {
+    std::vector<std::pair<std::uint16_t, char32_t>> codes;
+    for (unsigned b = 0; b < 0x100; ++b)
+        if (kSingleByte[b] != kNone) codes.emplace_back(static_cast<std::uint16_t>(b), kSingleByte[b]);
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead)
+        for (unsigned trail = 0x40; trail <= 0xFC; ++trail)
+            if (const char32_t c = TwoByteChar(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+                c != kNone)
+                codes.emplace_back(static_cast<std::uint16_t>(lead << 8 | trail), c);
     std::unordered_map<char32_t, CodeChoices> encode;
-
-    // True when the decoder takes `lead` and `next` as one two-byte character.
-    bool Pairs(unsigned char lead, unsigned char next) const {
-        return IsLead(lead) && IsTrail(next) && twoByte[(lead << 8 | next) - 0x8000] != kNone;
+    for (const auto& [code, c] : codes) {
+        CodeChoices& choices = encode[c];
+        // Stable by rank: of equal ranks the code met first stays in front.
+        std::size_t at = 0;
+        while (at < choices.size() && choices[at] != 0 && EncodingRank(choices[at]) <= EncodingRank(code)) ++at;
+        if (at == choices.size()) continue;
+        std::copy_backward(choices.begin() + static_cast<std::ptrdiff_t>(at), choices.end() - 1, choices.end());
+        choices[at] = code;
     }
+    return encode;
+}
 
-    Tables() : twoByte(0x8000, kNone) {
-        std::vector<std::pair<std::uint16_t, char32_t>> codes;
-        for (unsigned b = 0; b < 0x100; ++b) {
-            single[b] = kSingleByte[b];
-            if (single[b] != kNone) codes.emplace_back(static_cast<std::uint16_t>(b), single[b]);
-        }
-        std::size_t next = 0;  // kTwoByte runs through the leads and, within each, the trails
-        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
-            if (!IsLead(static_cast<unsigned char>(lead))) continue;
-            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
-                if (!IsTrail(static_cast<unsigned char>(trail))) continue;
-                const char32_t c = kTwoByte[next++];
-                // A code decoding to a raw-byte stand-in could not be told apart from the byte.
-                if (c == kNone || (c >= kRawByteBase && c <= kRawByteBase + 0xFF)) continue;
-                const auto code = static_cast<std::uint16_t>(lead << 8 | trail);
-                twoByte[code - 0x8000] = c;
-                codes.emplace_back(code, c);
-            }
-        }
-        for (const auto& [code, c] : codes) {
-            CodeChoices& choices = encode[c];
-            // Stable by rank: of equal ranks the code met first stays in front.
-            std::size_t at = 0;
-            while (at < choices.size() && choices[at] != 0 && EncodingRank(choices[at]) <= EncodingRank(code)) ++at;
-            if (at == choices.size()) continue;
-            std::copy_backward(choices.begin() + static_cast<std::ptrdiff_t>(at), choices.end() - 1, choices.end());
-            choices[at] = code;
-        }
-    }
-};
-
-const Tables& GetTables() {
-    static const Tables tables;
-    return tables;
+const std::unordered_map<char32_t, CodeChoices>& EncodeTable() {
+    static const std::unordered_map<char32_t, CodeChoices> encode = MakeEncodeTable();
+    return encode;
 }
 
 // Characters outside the tables that glibc still encodes, one way: the JIS forms of the symbols that
@@ -187,12 +184,12 @@ std::optional<char32_t> NextUtf8(std::string_view s, std::size_t& pos) {
 // would read back as another character, and change again with every save. So after such a byte the
 // character takes the first of its codes that the byte cannot pair with; the code it was read
 // from is always one.
-std::uint16_t ChooseCode(const Tables& tables, const CodeChoices& choices, std::optional<unsigned char> strayLead) {
+std::uint16_t ChooseCode(const CodeChoices& choices, std::optional<unsigned char> strayLead) {
     if (strayLead) {
         for (const std::uint16_t code : choices) {
             if (code == 0) break;
             const auto first = static_cast<unsigned char>(code > 0xFF ? code >> 8 : code);
-            if (!tables.Pairs(*strayLead, first)) return code;
+            if (!Pairs(*strayLead, first)) return code;
         }
     }
     return choices[0];
@@ -204,24 +201,22 @@ bool IsCp932LeadByte(unsigned char byte) { return IsLead(byte); }
 
 std::string Cp932ToUtf8(std::string_view cp932) {
     // CP932's bytes below 0x80 are ASCII: a text of them alone (a table's number line, a new
-    // document's names) reads as itself, without building the code tables.
+    // document's names) reads as itself.
     if (std::all_of(cp932.begin(), cp932.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
         return std::string(cp932);
-    const Tables& tables = GetTables();
     std::string out;
     out.reserve(cp932.size() * 3 / 2);
     for (std::size_t i = 0; i < cp932.size();) {
         const auto b = static_cast<unsigned char>(cp932[i]);
         if (IsLead(b) && i + 1 < cp932.size()) {
-            const auto code = static_cast<unsigned>(b << 8 | static_cast<unsigned char>(cp932[i + 1]));
-            if (const char32_t c = tables.twoByte[code - 0x8000]; c != kNone) {
+            if (const char32_t c = TwoByteChar(b, static_cast<unsigned char>(cp932[i + 1])); c != kNone) {
                 AppendUtf8(out, c);
                 i += 2;
                 continue;
             }
         }
         // A single byte; a lead byte without a valid second byte stands for itself.
-        const char32_t c = tables.single[b];
+        const char32_t c = kSingleByte[b];
         AppendUtf8(out, c != kNone ? c : kRawByteBase + b);
         ++i;
     }
@@ -229,7 +224,7 @@ std::string Cp932ToUtf8(std::string_view cp932) {
 }
 
 std::string Utf8ToCp932(std::string_view utf8) {
-    const Tables& tables = GetTables();
+    const auto& encode = EncodeTable();
     std::string out;
     out.reserve(utf8.size());
     std::optional<unsigned char> strayLead;  // the last byte written, when it is a kept lead byte
@@ -242,8 +237,8 @@ std::string Utf8ToCp932(std::string_view utf8) {
             const auto byte = static_cast<unsigned char>(*c - kRawByteBase);
             out += static_cast<char>(byte);
             if (IsLead(byte)) strayLead = byte;
-        } else if (auto it = tables.encode.find(*c); it != tables.encode.end()) {
-            const std::uint16_t code = ChooseCode(tables, it->second, previousStray);
+        } else if (auto it = encode.find(*c); it != encode.end()) {
+            const std::uint16_t code = ChooseCode(it->second, previousStray);
             if (code > 0xFF) out += static_cast<char>(code >> 8);
             out += static_cast<char>(code & 0xFF);
         } else if (std::optional<std::string> bytes = EncodeByConverter(*c)) {

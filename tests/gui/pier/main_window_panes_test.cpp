@@ -32,6 +32,7 @@
 #include "pier/ui/frame/view/body_struct_view.h"
 #include "pier/ui/frame/view/main_frame_view.h"
 #include "pier/ui/frame/view/splash_window.h"
+#include "pier/ui/frame/tree_items.h"
 #include "pier/ui/frame/view/tab_frame_view.h"
 #include "pier/ui/sheets/sheet_commands.h"
 #include "platform/core/archive.h"
@@ -227,6 +228,37 @@ TEST_F(MainWindowPanes, TheTabsSwitchBetweenInputFormsAndResultPreviews) {
     EXPECT_FALSE(titleForm) << "the form of before is gone";
     EXPECT_EQ(Doc()->GetOutputMode(), pier::CVelquinDoc::kOutputNormal);
     EXPECT_EQ(Tabs().Navigation().CurrentResultItem(), -1);
+}
+
+// The window opens without the result tree, which its tab makes when first chosen: filled, with the
+// images the document's updates gave its items before it was there.
+TEST_F(MainWindowPanes, TheResultTabMakesItsTreeWhenFirstChosen) {
+    Start(WritePierDocument(folder_, 0));
+    Doc()->GetModel().SetCalcDone(pier::CalcBit::StabilityAll, 1);
+    UpdateViews();
+    wxWindow* page = Tabs().Tabs()->GetPage(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->FindWindow(CMainTabFrame::kResultTree), nullptr) << "the window opened with the result tree made";
+
+    Tabs().Tabs()->SetSelection(1);
+    guitest::PumpEvents();
+    auto* tree = dynamic_cast<wxTreeCtrl*>(page->FindWindow(CMainTabFrame::kResultTree));
+    ASSERT_NE(tree, nullptr) << "the result tab shows no tree";
+    EXPECT_EQ(tree, Tabs().ResultTree());
+    EXPECT_TRUE(tree->IsShownOnScreen());
+    EXPECT_EQ(tree->GetSize(), page->GetClientSize()) << "the tree does not fill its tab";
+    EXPECT_EQ(tree->GetCount(), pier::ui::ResultItems().size());
+    EXPECT_EQ(tree->GetImageList(), Tabs().InputTree()->GetImageList());
+    EXPECT_EQ(tree->GetItemText(Tabs().ResultItem(60)), U(pier::ui::ResultItems()[60].label));
+    EXPECT_EQ(tree->GetItemImage(Tabs().ResultItem(60)), pier::ui::kImageResults)
+        << "an image given before the tree was made is lost";
+    EXPECT_EQ(tree->GetItemImage(Tabs().ResultItem(12)), pier::ui::kImageNoResults);
+
+    // The tree's clicks reach the tab frame.
+    tree->SelectItem(Tabs().ResultItem(60));
+    guitest::PumpEvents();
+    EXPECT_EQ(Tabs().Navigation().CurrentResultItem(), 60);
+    EXPECT_EQ(frame_->CurrentFormId(), pier::ui::kDisplayViewFormId);
 }
 
 TEST_F(MainWindowPanes, AnUpdateOfTheDocumentReDispatchesTheItemAndRefreshesTheResultImages) {

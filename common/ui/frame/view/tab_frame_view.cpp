@@ -39,14 +39,50 @@ int IndexOf(const std::vector<wxTreeItemId>& handles, const wxTreeItemId& item) 
 }  // namespace
 
 CTabFrameBase::CTabFrameBase(wxWindow* parent, const char* inputTab, const char* resultTab) : wxPanel(parent, wxID_ANY) {
-    m_tabs = new wxNotebook(this, kTabControl);
-    m_inputTree = new wxTreeCtrl(m_tabs, kInputTree, wxDefaultPosition, wxDefaultSize, kTreeStyle);
-    m_resultTree = new wxTreeCtrl(m_tabs, kResultTree, wxDefaultPosition, wxDefaultSize, kTreeStyle);
+    // The splitter gives the pane its size and the tabs fill it, so none of them is asked for the size
+    // it would like: for the tabs that is their largest page's, and for a tree the extent of every
+    // item, measured text by text (the largest part of making the panes, and again at every layout).
+    const wxSize noPreference(1, 1);
+    m_tabs = new wxNotebook(this, kTabControl, wxDefaultPosition, noPreference);
+    m_inputTree = new wxTreeCtrl(m_tabs, kInputTree, wxDefaultPosition, noPreference, kTreeStyle);
+    m_resultPage = new wxPanel(m_tabs, wxID_ANY, wxDefaultPosition, noPreference);
+    m_resultPage->SetSizer(new wxBoxSizer(wxVERTICAL));
     m_tabs->AddPage(m_inputTree, U(inputTab), true);
-    m_tabs->AddPage(m_resultTree, U(resultTab), false);
+    m_tabs->AddPage(m_resultPage, U(resultTab), false);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_tabs, 1, wxEXPAND);
     SetSizer(sizer);
+    // The result tree is there before its page shows.
+    m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [this](wxBookCtrlEvent& event) {
+        event.Skip();
+        if (event.GetSelection() == 1) MakeResultTree();
+    });
+}
+
+wxTreeCtrl* CTabFrameBase::ResultTree() const {
+    const_cast<CTabFrameBase*>(this)->MakeResultTree();
+    return m_resultTree;
+}
+
+wxTreeItemId CTabFrameBase::ResultItem(int index) const {
+    ResultTree();
+    return At(m_resultItems, index);
+}
+
+void CTabFrameBase::MakeResultTree() {
+    if (m_resultTree != nullptr) return;
+    m_resultTree = new wxTreeCtrl(m_resultPage, kResultTree, wxDefaultPosition, m_resultPage->GetClientSize(), kTreeStyle);
+    m_resultPage->GetSizer()->Add(m_resultTree, 1, wxEXPAND);
+    m_resultPage->Layout();
+    m_resultTree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) {
+        if (m_built && CurrentTab() == 1) OnResultItemChanged();
+    });
+    if (m_built) FillResultTree();
+}
+
+void CTabFrameBase::FillResultTree() {
+    m_resultTree->SetImageList(m_images);
+    m_resultItems = InsertItems(*m_resultTree, m_resultTable);
 }
 
 CTabFrameBase::~CTabFrameBase() {
@@ -63,16 +99,13 @@ void CTabFrameBase::BuildTrees(const std::vector<wxBitmap>& images, std::span<co
     m_images = new wxImageList(16, 16, true, static_cast<int>(images.size()));
     for (const wxBitmap& image : images) m_images->Add(image.IsOk() ? image : wxBitmap(16, 16));
     m_inputTree->SetImageList(m_images);
-    m_resultTree->SetImageList(m_images);
     m_inputItems = InsertItems(*m_inputTree, inputItems);
-    m_resultItems = InsertItems(*m_resultTree, resultItems);
+    m_resultTable.assign(resultItems.begin(), resultItems.end());
+    if (m_resultTree != nullptr) FillResultTree();
 
     m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CTabFrameBase::OnSelectTab, this);
     m_inputTree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) {
         if (m_built && CurrentTab() == 0) OnInputItemChanged();
-    });
-    m_resultTree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) {
-        if (m_built && CurrentTab() == 1) OnResultItemChanged();
     });
     m_built = true;
     Layout();
@@ -80,6 +113,7 @@ void CTabFrameBase::BuildTrees(const std::vector<wxBitmap>& images, std::span<co
 
 void CTabFrameBase::OnSelectTab(wxBookCtrlEvent& event) {
     event.Skip();
+    if (CurrentTab() == 1) MakeResultTree();  // a change that asked no leave of the tabs
     if (m_built) OnTabChanged();
 }
 
@@ -96,12 +130,15 @@ int CTabFrameBase::CurrentTab() const { return m_tabs->GetSelection() == 1 ? 1 :
 
 int CTabFrameBase::SelectedInputIndex() const { return IndexOf(m_inputItems, m_inputTree->GetSelection()); }
 
-int CTabFrameBase::SelectedResultIndex() const { return IndexOf(m_resultItems, m_resultTree->GetSelection()); }
+int CTabFrameBase::SelectedResultIndex() const {
+    return m_resultTree != nullptr ? IndexOf(m_resultItems, m_resultTree->GetSelection()) : -1;
+}
 
 void CTabFrameBase::SetResultItemImage(int item, int image) {
-    const wxTreeItemId handle = ResultItem(item);
-    if (!handle.IsOk()) return;
-    if (m_resultTree->GetItemImage(handle) != image) m_resultTree->SetItemImage(handle, image);
+    if (item < 0 || static_cast<std::size_t>(item) >= m_resultTable.size()) return;
+    m_resultTable[static_cast<std::size_t>(item)].image = image;
+    const wxTreeItemId handle = m_resultTree != nullptr ? At(m_resultItems, item) : wxTreeItemId();
+    if (handle.IsOk() && m_resultTree->GetItemImage(handle) != image) m_resultTree->SetItemImage(handle, image);
 }
 
 }  // namespace mainframe

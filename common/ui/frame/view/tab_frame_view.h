@@ -1,9 +1,11 @@
 #pragma once
 // The left pane of either program's main window: two tabs on the tab control 1002, the input tree
 // (control 1001) on the first and the result tree (control 1004) on the second; both trees share one
-// image list of 16 x 16 bitmaps. The program's tab frame derives from it, gives the tabs' captions,
-// the images and the items of its trees (its tables), and hears the trees' and tabs' notifications,
-// which it hands to its navigation.
+// image list of 16 x 16 bitmaps. The result tree is made when its tab is first chosen (or a caller
+// first asks for it): until then its items and their images wait in a table, and the window opens
+// without building, sizing and mapping a tree that it does not show. The program's tab frame derives
+// from it, gives the tabs' captions, the images and the items of its trees (its tables), and hears
+// the trees' and tabs' notifications, which it hands to its navigation.
 
 #include <span>
 #include <string>
@@ -40,10 +42,11 @@ public:
 
     wxNotebook* Tabs() const { return m_tabs; }
     wxTreeCtrl* InputTree() const { return m_inputTree; }
-    wxTreeCtrl* ResultTree() const { return m_resultTree; }
+    // The result tree, made now if its tab has not been shown yet.
+    wxTreeCtrl* ResultTree() const;
     // The handle of an item by its index; an invalid handle for an index outside the tree.
     wxTreeItemId InputItem(int index) const { return At(m_inputItems, index); }
-    wxTreeItemId ResultItem(int index) const { return At(m_resultItems, index); }
+    wxTreeItemId ResultItem(int index) const;
     bool TreesBuilt() const { return m_built; }
 
     // 0 the input tab, 1 the result tab.
@@ -72,12 +75,18 @@ private:
                                                                             : wxTreeItemId();
     }
     void OnSelectTab(wxBookCtrlEvent& event);
+    // Makes the result tree on its tab's page, with the items of the table when the trees are built.
+    void MakeResultTree();
+    void FillResultTree();
 
     wxNotebook* m_tabs = nullptr;
     wxTreeCtrl* m_inputTree = nullptr;
+    wxWindow* m_resultPage = nullptr;
     wxTreeCtrl* m_resultTree = nullptr;
     wxImageList* m_images = nullptr;
     std::vector<wxTreeItemId> m_inputItems;
+    // The result items with their images now, for the tree still to be made.
+    std::vector<TabTreeItem> m_resultTable;
     std::vector<wxTreeItemId> m_resultItems;
     bool m_built = false;
 };
