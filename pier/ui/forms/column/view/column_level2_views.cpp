@@ -84,6 +84,9 @@ CFDataColumnLV2EqInfoView::CFDataColumnLV2EqInfoView(wxWindow* parent, FormConte
     LayOutSheetUnderButton(*this, CFDataColumnLV2EqInfo::kSheetPlaceholder, 290, 170,
                            CFDataColumnLV2EqInfo::kSettingsButton);
     BindButton(CFDataColumnLV2EqInfo::kSettingsButton, [this] { m_form.OnSettings(); });
+    // A sheet of two pages, each with a sheet of its own: the form takes its copies of the model at
+    // every initial update, and the pages show them.
+    KeepBetweenClicks();
 }
 
 wxNotebook* CFDataColumnLV2EqInfoView::Sheet() const {
