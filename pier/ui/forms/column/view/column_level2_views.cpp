@@ -73,6 +73,8 @@ CFDataColumnLV2OptionView::CFDataColumnLV2OptionView(wxWindow* parent, FormConte
     columns->Add(right, 0);
     LayOutUnderButton(content, columns, F::kSettingsButton);
     BindButton(F::kSettingsButton, [this] { m_form.OnSettings(); });
+    // Some sixty controls, every value read from the model at each display.
+    KeepBetweenClicks();
 }
 
 ZW_REGISTER_FORM(CFDataColumnLV2Option::kFormId, CFDataColumnLV2OptionView);
