@@ -50,16 +50,6 @@ double RectangleStressBlockFactor(double sigmaCk) {
     return g_AbutmentProgram != 0 ? 0.8 : StressBlockFactor(sigmaCk);
 }
 
-double BilinearBarForce(double x, double e, double y, double sigmaSy, double area) {
-    if (y <= x - e) return area * sigmaSy;
-    if (y < x + e) return area * sigmaSy * (x - y) / e;
-    return -area * sigmaSy;
-}
-
-double BilinearBarMoment(double x, double e, double y, double sigmaSy, double area, double arm) {
-    return arm * BilinearBarForce(x, e, y, sigmaSy, area);
-}
-
 double StripSecondMoment(double c, double t) { return t * c * c - t * t * c + t * t * t / 3.0; }
 
 double CRcUltimateSectionData::GetBarStress(double strain) const {

@@ -18,9 +18,16 @@ double StressBlockFactor(double sigmaCk);
 double RectangleStressBlockFactor(double sigmaCk);
 
 // Force of bars of `area` at depth y when the neutral axis lies at x and the bars yield at the
-// distance e from it: area·σsy in compression, −area·σsy in tension, linear between.
-double BilinearBarForce(double x, double e, double y, double sigmaSy, double area);
-double BilinearBarMoment(double x, double e, double y, double sigmaSy, double area, double arm);
+// distance e from it: area·σsy in compression, −area·σsy in tension, linear between. Inline: the
+// bar-by-bar level-2 points call it for every bar at each trial neutral axis.
+inline double BilinearBarForce(double x, double e, double y, double sigmaSy, double area) {
+    if (y <= x - e) return area * sigmaSy;
+    if (y < x + e) return area * sigmaSy * (x - y) / e;
+    return -area * sigmaSy;
+}
+inline double BilinearBarMoment(double x, double e, double y, double sigmaSy, double area, double arm) {
+    return arm * BilinearBarForce(x, e, y, sigmaSy, area);
+}
 // ∫ (s − c)² ds over 0 ≤ s ≤ t.
 double StripSecondMoment(double c, double t);
 

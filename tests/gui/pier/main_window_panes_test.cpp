@@ -11,6 +11,7 @@
 #include <wx/notebook.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
@@ -21,8 +22,10 @@
 #include "pier/app/velquin_document.h"
 #include "pier/app/velquin_program.h"
 #include "pier/model/calc_status_bits.h"
+#include "pier/model/column/pier_column_info.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/structure/tarvo_body_option.h"
+#include "pier/ui/forms/column/f_data_column_option.h"
 #include "pier/ui/forms/f_data_nothing.h"
 #include "pier/ui/forms/view/form_registry.h"
 #include "pier/ui/forms/view/form_view.h"
@@ -46,14 +49,17 @@ namespace fs = std::filesystem;
 using pier::CMainFrame;
 using pier::ui::CMainTabFrame;
 
-// A pier document on a pile foundation (or a direct one), written by the program's own code.
-fs::path WritePierDocument(const fs::path& folder, int foundationType) {
+// A pier document on a pile foundation (or a direct one), written by the program's own code, with
+// the changes given made before it is written.
+fs::path WritePierDocument(const fs::path& folder, int foundationType,
+                           const std::function<void(pier::CVelquinDoc&)>& change = {}) {
     test_support::GlobalsScope keep;
     pier::CVelquinDoc doc;
     doc.GetModel().SetFoundationType(foundationType);
+    if (change) change(doc);
     platform::Archive ar;
     doc.Serialize(ar);
-    const fs::path file = folder / (foundationType != 0 ? "pile pier.zwd" : "direct pier.zwd");
+    const fs::path file = folder / (foundationType != 0 ? "pile pier.zwd" : change ? "changed pier.zwd" : "direct pier.zwd");
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(ar.Bytes().data()), static_cast<std::streamsize>(ar.Bytes().size()));
     return file;
@@ -326,6 +332,75 @@ TEST_F(MainWindowPanes, EachClickMakesItsFormOnce) {
     EXPECT_EQ(frame_->FormsMade() - made, 1) << "an update re-dispatches the item and makes its form once";
     EXPECT_FALSE(before) << "the form of before the update is gone";
     EXPECT_EQ(frame_->CurrentFormId(), 378);
+}
+
+// The column's options (item 44, form 667, some eighty controls) are made once per document: the
+// form is kept hidden while other items show theirs, and a later click shows it again with what the
+// document holds then, whether it changed while the form was away or was changed back.
+TEST_F(MainWindowPanes, AKeptFormShowsTheDocumentAsItIsAtEveryClick) {
+    using Options = pier::ui::CFDataColumnOption;
+    constexpr int kOptionsItem = 44, kTitleItem = 10;
+    Start(WritePierDocument(folder_, 0));
+    const auto shown = [this](int controlId) -> wxString {
+        wxWindow* control = frame_->CurrentForm()->FindWindow(controlId);
+        if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) return edit->GetValue();
+        if (auto* label = dynamic_cast<wxStaticText*>(control)) return label->GetLabelText();
+        return "(none)";
+    };
+    const auto enabled = [this](int controlId) {
+        wxWindow* control = frame_->CurrentForm()->FindWindow(controlId);
+        return control != nullptr && control->IsEnabled();
+    };
+    pier::CPierColumnInfo& column = Doc()->GetModel().GetColumnInfo();
+    column.m_member.m_dLapLength = 35.0;
+    column.m_nColumnShape = 0;
+    SelectInput(kOptionsItem);
+    ASSERT_EQ(frame_->CurrentFormId(), Options::kFormId);
+    wxWeakRef<pier::ui::FormView> options = frame_->CurrentForm();
+    EXPECT_EQ(shown(Options::kLapLength), "35.0");
+    EXPECT_TRUE(enabled(Options::kSymmetricAxis)) << "a rectangular column chooses its symmetric bars";
+
+    // Changed while another item's form shows: the lap length and the column's shape.
+    SelectInput(kTitleItem);
+    ASSERT_TRUE(options) << "the options' form is kept while the title's shows";
+    EXPECT_FALSE(options->IsShown());
+    EXPECT_EQ(frame_->InnerSplitter()->GetWindow2(), frame_->CurrentForm());
+    column.m_member.m_dLapLength = 40.0;
+    column.m_nColumnShape = 1;
+    UpdateViews();
+    long made = frame_->FormsMade();
+    SelectInput(kOptionsItem);
+    EXPECT_EQ(frame_->FormsMade(), made) << "the kept form is shown again, not made anew";
+    EXPECT_EQ(frame_->CurrentForm(), options.get());
+    EXPECT_TRUE(options->IsShown());
+    EXPECT_EQ(frame_->InnerSplitter()->GetWindow2(), options.get());
+    EXPECT_EQ(shown(Options::kLapLength), "40.0") << "the kept form shows the lap length of before the change";
+    EXPECT_FALSE(enabled(Options::kSymmetricAxis)) << "a circular column has no symmetric bars to choose";
+    EXPECT_EQ(shown(Options::kSymmetricAxis), U(Options::kStars));
+
+    // Changed back while away (the document keeps no undo of its own: the change is taken back).
+    SelectInput(kTitleItem);
+    column.m_member.m_dLapLength = 35.0;
+    column.m_nColumnShape = 0;
+    UpdateViews();
+    SelectInput(kOptionsItem);
+    EXPECT_EQ(frame_->CurrentForm(), options.get());
+    EXPECT_EQ(shown(Options::kLapLength), "35.0");
+    EXPECT_TRUE(enabled(Options::kSymmetricAxis));
+
+    // Another document: the forms of the first go with it, and the options show the second's.
+    const fs::path second = WritePierDocument(
+        folder_, 0, [](pier::CVelquinDoc& doc) { doc.GetModel().GetColumnInfo().m_member.m_dLapLength = 45.0; });
+    SelectInput(kTitleItem);
+    ASSERT_TRUE(options);
+    Doc()->SetModifiedFlag(false);
+    ASSERT_NE(frame_->DocManager().CreateDocument(U(second.string()), wxDOC_SILENT), nullptr);
+    guitest::PumpEvents();
+    EXPECT_FALSE(options) << "the kept form of the closed document is freed";
+    made = frame_->FormsMade();
+    SelectInput(kOptionsItem);
+    EXPECT_EQ(frame_->FormsMade(), made + 1) << "the second document's options are a form of their own";
+    EXPECT_EQ(shown(Options::kLapLength), "45.0");
 }
 
 // A form swapped in changes nothing the structure overview shows: a click leaves its drawing as it

@@ -78,6 +78,10 @@ public:
     // The content moves by dx, dy pixels (the scroll bars moved).
     void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
 
+    // The form pane keeps this view hidden when another form replaces it, and shows it again at the
+    // next click on its item, its initial update run anew (mainframe::MainPanes::ShowForm).
+    bool KeptBetweenClicks() const { return m_keptBetweenClicks; }
+
 protected:
     // The button's clicks run the handler; the controls show the form's display afterwards.
     void BindButton(int controlId, std::function<void()> handler);
@@ -91,12 +95,17 @@ protected:
     void SetSummaryGrid(platform::FlexGrid* grid) { m_grid = grid; }
     // A size in the dialog units of this panel.
     wxSize DialogUnits(int width, int height) const;
+    // For a view of many controls whose form reads every value it shows from the document at each
+    // display and keeps nothing of its own between displays: it is made once per document rather
+    // than at every click.
+    void KeepBetweenClicks() { m_keptBetweenClicks = true; }
     int DialogUnitsX(int x) const { return DialogUnits(x, 0).x; }
 
 private:
     CFormBase& m_shownForm;
     platform::FlexGrid* m_grid = nullptr;
     bool m_fitting = false;
+    bool m_keptBetweenClicks = false;
 };
 
 }  // namespace forms

@@ -68,6 +68,7 @@ void MainPanes::OnAttach() {
 void MainPanes::OnDetach() {
     m_pendingForm = -1;
     ShowEmptyFormPane();
+    DestroyKeptForms();
     m_needsInitialUpdate = false;
 }
 
@@ -115,13 +116,18 @@ void MainPanes::RunPendingSwap() {
 void MainPanes::ReplaceForm(int formId) {
     const TreeFocusKeeper keepTreeFocus(*m_tabs);
     wxWindow* old = m_inner->GetWindow2();
-    forms::FormView* form = m_host.CreateForm(m_inner, formId);
-    ++m_formsMade;
-    // The form's window carries its form id, the context of its help topic.
-    form->SetId(formId);
-    if (old != nullptr) {
+    forms::FormView* form = nullptr;
+    if (m_form != nullptr && m_formId == formId && m_form->KeptBetweenClicks()) form = m_form;
+    if (form == nullptr) form = TakeKeptForm(formId);
+    if (form == nullptr) {
+        form = m_host.CreateForm(m_inner, formId);
+        ++m_formsMade;
+        // The form's window carries its form id, the context of its help topic.
+        form->SetId(formId);
+    }
+    if (old != nullptr && old != form) {
         m_inner->ReplaceWindow(old, form);
-        old->Destroy();
+        PutAwayForm(old);
     }
     m_form = form;
     m_formId = formId;
@@ -140,6 +146,28 @@ void MainPanes::ReplaceForm(int formId) {
     InitialUpdateSides();  // may replace the form again: `form` is not touched after it
     m_swapUpdating = outerSwapUpdating;
     swapFlag = swapping;
+}
+
+forms::FormView* MainPanes::TakeKeptForm(int formId) {
+    const auto kept = m_keptForms.find(formId);
+    if (kept == m_keptForms.end()) return nullptr;
+    forms::FormView* form = kept->second;
+    m_keptForms.erase(kept);
+    return form;
+}
+
+void MainPanes::PutAwayForm(wxWindow* old) {
+    if (old == m_form && m_form->KeptBetweenClicks() && m_keptForms.count(m_formId) == 0) {
+        old->Hide();
+        m_keptForms[m_formId] = m_form;
+        return;
+    }
+    old->Destroy();
+}
+
+void MainPanes::DestroyKeptForms() {
+    for (auto& [id, form] : m_keptForms) form->Destroy();
+    m_keptForms.clear();
 }
 
 void MainPanes::ShowEmptyFormPane() {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 
 class wxFrame;
 class wxWindow;
@@ -67,11 +68,16 @@ public:
 
     // A form of the id made and shown in the form pane. While a swap's own initial update runs, the
     // tab frame's re-dispatch of the item it just dispatched asks for the form that has just been
-    // made from the same document: that form stays, and a click makes its form once.
+    // made from the same document: that form stays, and a click makes its form once. A form whose
+    // view is kept between clicks (forms::FormView::KeptBetweenClicks) is hidden when another
+    // replaces it and shown again, displayed anew from the document, at the next click on its item;
+    // the kept forms go with the document (OnDetach).
     void ShowForm(int formId);
     forms::FormView* CurrentForm() const { return m_form; }
     // How many forms the pane has made since the window opened (a click makes at most one).
     long FormsMade() const { return m_formsMade; }
+    // How many forms are kept hidden for later clicks.
+    int FormsKept() const { return static_cast<int>(m_keptForms.size()); }
     int CurrentFormId() const { return m_form != nullptr ? m_formId : -1; }
 
     // The division of the right-hand column: height of the form pane / height of the overview,
@@ -85,6 +91,11 @@ private:
     void ReplaceForm(int formId);
     void RunPendingSwap();
     void ShowEmptyFormPane();
+    // The kept form of the id, taken out of the kept ones; null when none is kept.
+    forms::FormView* TakeKeptForm(int formId);
+    // The form that leaves the pane: hidden and kept when its view allows, destroyed otherwise.
+    void PutAwayForm(wxWindow* old);
+    void DestroyKeptForms();
 
     wxFrame& m_frame;
     MainPanesHost& m_host;
@@ -101,6 +112,7 @@ private:
     bool m_swapPosted = false;
     bool m_swapUpdating = false;
     long m_formsMade = 0;
+    std::map<int, forms::FormView*> m_keptForms;
 };
 
 }  // namespace mainframe

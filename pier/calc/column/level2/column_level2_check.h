@@ -47,11 +47,14 @@ inline constexpr const char* kLevel2ResidualFails = "残留変位を満足しま
 inline constexpr const char* kLevel2DuctilityLimited = "許容塑性率が制限されました。";
 
 // One requested result of a direction while the direction's results are computed together: its
-// progress text and, from the section step, each point's section height (mm or cm).
+// progress text, each point's section as the points were built (taken by the section step, which
+// makes it again where there is none), and from the section step each point's section height (mm
+// or cm).
 struct Level2ResultSections {
     int s = 0;
     int t = 0;
     std::string text;
+    std::vector<std::unique_ptr<CRcBase>> sections;
     std::vector<double> heights;
     bool failed = false;  // a point's section or one of its states failed
 };
@@ -81,7 +84,8 @@ public:
     int PrepareColumnLevel2Direction(int a);
     int SetupColumnLevel2Concrete(int a);
     // ---- steps of one result ----
-    int BuildColumnLevel2Points(int a, int s, int t);
+    // `sections`, when given, keeps each point's section for the section step.
+    int BuildColumnLevel2Points(int a, int s, int t, std::vector<std::unique_ptr<CRcBase>>* sections = nullptr);
     // The states of one result: StartLevel2States, CalcLevel2Sections and SettleLevel2States.
     int CalcColumnLevel2States(CalcProgress* progress, int a, int s, int t);   // column_level2_states.cpp
     int CalcInitialDisplacement(int a, int s, int t);                          // column_level2_displacements.cpp
@@ -131,7 +135,9 @@ private:
     // The cracking, first-yield and ultimate points of every point's section of the results, on
     // the section threads: each task writes only its own point. 0 when the run is cancelled.
     int CalcLevel2Sections(CalcProgress* progress, int a, std::vector<Level2ResultSections>& results);
-    int CalcLevel2PointAnswers(int a, int s, int t, std::size_t i, double& sectionHeight) const;
+    // `section`: the point's section kept from its points' building; null: made here.
+    int CalcLevel2PointAnswers(int a, int s, int t, std::size_t i, std::unique_ptr<CRcBase> section,
+                               double& sectionHeight) const;
     // Each state's horizontal force at every point and the point that governs it; the messages of
     // the governing positions and the four consistency warnings.
     void SettleLevel2States(int a, int s, int t, const std::vector<double>& sectionHeights);

@@ -173,7 +173,7 @@ int ColumnLevel2Check::SetupColumnLevel2Concrete(int a) {
     return 1;
 }
 
-int ColumnLevel2Check::BuildColumnLevel2Points(int a, int s, int t) {
+int ColumnLevel2Check::BuildColumnLevel2Points(int a, int s, int t, std::vector<std::unique_ptr<CRcBase>>* sections) {
     using namespace ColumnKind;
     CColumnLevel2Result& result = *Result(a, s, t);
     const CColumnEqDirectionInfo& dir = *column_.GetLevel2Direction(a);
@@ -207,12 +207,13 @@ int ColumnLevel2Check::BuildColumnLevel2Points(int a, int s, int t) {
     const CRcSegmentBase& segment = column_.m_segment;
     const double ratio = segment.m_nBarAreaInConcrete == 0 ? segment.m_dModularRatio - 1.0 : segment.m_dModularRatio;
     double previousY = 0.0;
+    if (sections != nullptr) sections->clear();
     for (std::size_t i = 0; i < result.GetItemCount(); ++i) {
         CColumnLV2SegmentResult& point = *result.GetItem(static_cast<std::ptrdiff_t>(i));
         point.m_dDeltaY = point.m_dY - previousY;
         previousY = point.m_dY;
         if (GetColumnAxialForceAt(a, t, dir.m_nDeadLoadCase, point.m_dHeight, point.m_dN) == 0) return 0;
-        const std::unique_ptr<CRcBase> section = CreateColumnLevel2Section(point, a, s);
+        std::unique_ptr<CRcBase> section = CreateColumnLevel2Section(point, a, s);
         if (section == nullptr) return 0;
         double A = 0.0, I = 0.0, yc = 0.0;
         section->CalcLevel2SectionProperties(CompressionFace(a, s), segment.m_nBarModel, 1, ratio, A, I, yc);
@@ -220,6 +221,8 @@ int ColumnLevel2Check::BuildColumnLevel2Points(int a, int s, int t) {
         point.m_dI = I;
         point.m_dYe = yc;
         point.m_dZ = yc != 0.0 ? I / yc : 0.0;
+        // The properties only read the section: its states may start from it.
+        if (sections != nullptr) sections->push_back(std::move(section));
     }
     return 1;
 }

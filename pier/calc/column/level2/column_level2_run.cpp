@@ -76,7 +76,8 @@ int ColumnLevel2Check::CalcColumnLevel2Direction(CalcProgress* progress, int a) 
             sections.text = ProgressText(a, s, t);
             if (progress != nullptr) progress->PostText(sections.text);
             const bool started = (!newer || CalcColumnLevel2ShearCapacity(a, s, t, 1) != 0) &&
-                                 BuildColumnLevel2Points(a, s, t) != 0 && StartLevel2States(progress, a, s, t) != 0;
+                                 BuildColumnLevel2Points(a, s, t, &sections.sections) != 0 &&
+                                 StartLevel2States(progress, a, s, t) != 0;
             if (!started) {
                 stoppedAt = sections.text;
                 break;

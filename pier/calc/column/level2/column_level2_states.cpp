@@ -86,7 +86,8 @@ int ColumnLevel2Check::CalcLevel2Sections(CalcProgress* progress, int a, std::ve
             }
             Level2ResultSections& sections = results[tasks[k].first];
             const std::size_t i = tasks[k].second;
-            failed[k] = CalcLevel2PointAnswers(a, sections.s, sections.t, i, sections.heights[i]) == 0 ? 1 : 0;
+            std::unique_ptr<CRcBase> section = i < sections.sections.size() ? std::move(sections.sections[i]) : nullptr;
+            failed[k] = CalcLevel2PointAnswers(a, sections.s, sections.t, i, std::move(section), sections.heights[i]) == 0;
         },
         sectionThreads_);
     if (cancelled.load()) return 0;
@@ -95,11 +96,12 @@ int ColumnLevel2Check::CalcLevel2Sections(CalcProgress* progress, int a, std::ve
     return 1;
 }
 
-int ColumnLevel2Check::CalcLevel2PointAnswers(int a, int s, int t, std::size_t i, double& sectionHeight) const {
+int ColumnLevel2Check::CalcLevel2PointAnswers(int a, int s, int t, std::size_t i, std::unique_ptr<CRcBase> section,
+                                              double& sectionHeight) const {
     CColumnLV2SegmentResult& point = *Result(a, s, t)->GetItem(static_cast<std::ptrdiff_t>(i));
     // The cracking, first-yield and ultimate points of the point's section.
     const CRcSegmentBase& segment = column_.m_segment;
-    const std::unique_ptr<CRcBase> section = CreateColumnLevel2Section(point, a, s);
+    if (section == nullptr) section = CreateColumnLevel2Section(point, a, s);
     if (section == nullptr) return 0;
     sectionHeight = section->GetHeight();
     CRcLevel2Calc calc;

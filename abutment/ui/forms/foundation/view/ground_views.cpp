@@ -24,7 +24,11 @@ void SetField(wxWindow& page, int id, const char* format, double value) {
 
 }  // namespace
 
-CGroundFormView::CGroundFormView(wxWindow* parent, CFDataSafeGraundBase& form) : FormView(parent, form), m_ground(form) {}
+CGroundFormView::CGroundFormView(wxWindow* parent, CFDataSafeGraundBase& form) : FormView(parent, form), m_ground(form) {
+    // Some twenty labels and fields and a sheet of two pages; the pages are filled from the model at
+    // every initial update, the rest at each display.
+    KeepBetweenClicks();
+}
 
 void CGroundFormView::Build() {
     const G::Variant& kind = m_ground.Kind();

@@ -114,6 +114,8 @@ CFDataColumnOptionView::CFDataColumnOptionView(wxWindow* parent, FormContext& co
     LayOutUnderButton(content, columns, CFDataColumnOption::kSettingsButton);
     BindButton(CFDataColumnOption::kSettingsButton, [this] { m_form.OnSettings(); });
     BindButton(CFDataColumnOption::kDetailButton, [this] { m_form.OnDetail(); });
+    // About eighty controls, every value read from the model at each display.
+    KeepBetweenClicks();
 }
 
 ZW_REGISTER_FORM(CFDataColumnOption::kFormId, CFDataColumnOptionView);

@@ -73,6 +73,8 @@ CFDataColumnLV2OptionView::CFDataColumnLV2OptionView(wxWindow* parent, FormConte
     columns->Add(right, 0);
     LayOutUnderButton(content, columns, F::kSettingsButton);
     BindButton(F::kSettingsButton, [this] { m_form.OnSettings(); });
+    // Some sixty controls, every value read from the model at each display.
+    KeepBetweenClicks();
 }
 
 ZW_REGISTER_FORM(CFDataColumnLV2Option::kFormId, CFDataColumnLV2OptionView);
@@ -84,6 +86,9 @@ CFDataColumnLV2EqInfoView::CFDataColumnLV2EqInfoView(wxWindow* parent, FormConte
     LayOutSheetUnderButton(*this, CFDataColumnLV2EqInfo::kSheetPlaceholder, 290, 170,
                            CFDataColumnLV2EqInfo::kSettingsButton);
     BindButton(CFDataColumnLV2EqInfo::kSettingsButton, [this] { m_form.OnSettings(); });
+    // A sheet of two pages, each with a sheet of its own: the form takes its copies of the model at
+    // every initial update, and the pages show them.
+    KeepBetweenClicks();
 }
 
 wxNotebook* CFDataColumnLV2EqInfoView::Sheet() const {

@@ -106,6 +106,8 @@ CFDataHSCView::CFDataHSCView(wxWindow* parent, FormContext& context) : FormFirst
     sizer->Add(MakePlaceholder(this, CFDataHSC::kSheetPlaceholder, 180, 120));
     LayOutOverButton(*this, sizer, CFDataHSC::kSettingsButton, DialogUnitsX(7));
     BindButton(CFDataHSC::kSettingsButton, [this] { m_form.OnSettings(); });
+    // A sheet of two pages; the form copies the seismic coefficients at every initial update.
+    KeepBetweenClicks();
 }
 
 wxNotebook* CFDataHSCView::Sheet() const { return m_sheet != nullptr ? m_sheet->GetBookCtrl() : nullptr; }

@@ -9,6 +9,8 @@ CFDataFootingEqInfoView::CFDataFootingEqInfoView(wxWindow* parent, FormContext& 
     : FormFirst(context), FormView(parent, m_form) {
     LayOutSheetUnderButton(*this, CFDataFootingEqInfo::kSheetPlaceholder, 300, 190, CFDataFootingEqInfo::kSettingsButton);
     BindButton(CFDataFootingEqInfo::kSettingsButton, [this] { m_form.OnSettings(); });
+    // The sheet's pages are filled from the model at every initial update and shown again.
+    KeepBetweenClicks();
 }
 
 void CFDataFootingEqInfoView::OnInitialUpdate() {

@@ -60,6 +60,8 @@ CFDataFootingLV2OptionView::CFDataFootingLV2OptionView(wxWindow* parent, FormCon
         return rows;
     });
     BindButton(CFDataFootingLV2Option::kSettingsButton, [this] { m_form.OnSettings(); });
+    // A row per option, every value read from the model at each display.
+    KeepBetweenClicks();
 }
 
 ZW_REGISTER_FORM(CFDataFootingOption::kFormId, CFDataFootingOptionView);

@@ -126,6 +126,9 @@ CFDataSuperloadView::CFDataSuperloadView(wxWindow* parent, FormContext& context)
     sizer->Add(MakePlaceholder(this, CFDataSuperload::kSheetPlaceholder, 300, 150), 1, wxEXPAND);
     LayOutOverButton(*this, sizer, CFDataSuperload::kSettingsButton, DialogUnitsX(7));
     BindButton(CFDataSuperload::kSettingsButton, [this] { m_form.OnSettings(); });
+    // A sheet of two pages with a grid each; the form takes each page's state from the model at
+    // every initial update.
+    KeepBetweenClicks();
 }
 
 void CFDataSuperloadView::OnFirstDisplay() {

@@ -50,7 +50,11 @@ private:
 
 }  // namespace
 
-GroundDataView::GroundDataView(wxWindow* parent, CFDataSafeGraundBase& form) : FormView(parent, form), m_ground(form) {}
+GroundDataView::GroundDataView(wxWindow* parent, CFDataSafeGraundBase& form) : FormView(parent, form), m_ground(form) {
+    // Some twenty labels and fields and a sheet of two pages; every value, the pages' too, is read
+    // from the model at each display.
+    KeepBetweenClicks();
+}
 
 wxNotebook* GroundDataView::Sheet() const { return m_sheet != nullptr ? m_sheet->GetBookCtrl() : nullptr; }
 
