@@ -76,6 +76,38 @@ void SectionForceTables::SetStepEarthPressureHeads(CPrintTable& table) {
                        {"@RD[L][x]\n(%s)", 12}, {"S\n(%s)", 17}, {"M\n(%s)", 37}});
 }
 
+void SectionForceTables::SetPileReactionCaseHeads(CPrintTable& table) {
+    SetHeadRow(table, {{"ｹｰｽ"}, {"杭列"}, {"@RD[P][V]\n(%s)", 36}, {"本数\n(%s)", 46}, {"V\n(%s)", 17},
+                       {"X\n(%s)", 12}, {"M\n(%s)", 37}});
+}
+
+namespace {
+
+const char* const kPerPileHeads[3] = {"@RD[P][V]\n(%s/本)", "@RD[P][H]\n(%s/本)", "@RD[M][t]\n(%s/本)"};
+int PerPileUnit(int component) { return component == 2 ? 37 : 17; }
+
+}  // namespace
+
+std::string SectionForceTables::PileReactionPerPileHead(int component) {
+    const int c = std::clamp(component, 0, 2);
+    return FormatText(kPerPileHeads[c], UnitText(PerPileUnit(c)).c_str());
+}
+
+void SectionForceTables::SetPileRowReactionHeads(CPrintTable& table, int component, const char* noForce) {
+    static const char* const kForces[2] = {"V\n(%s)", "H\n(%s)"};
+    static const char* const kLevers[2] = {"X\n(%s)", "Y\n(%s)"};
+    static const char* const kMoments[3] = {"@RD[M][X]\n(%s)", "@RD[M][Y]\n(%s)", "@RD[M][T]\n(%s)"};
+    const int c = std::clamp(component, 0, 2);
+    const bool force = c < 2;
+    SetHeadRow(table, {{"荷重"},
+                       {"杭列"},
+                       {kPerPileHeads[c], PerPileUnit(c)},
+                       {"本数\n(%s)", 46},
+                       force ? Head{kForces[c], 17} : Head{noForce},
+                       force ? Head{kLevers[c], 12} : Head{noForce},
+                       {kMoments[c], 37}});
+}
+
 void SectionForceTables::SetAnyloadSumRow(CPrintTable& table, int row, const std::string& v, const std::string& mx,
                                           bool mergeLoadName) {
     table.SetCell(row, 0, "", cell::kDefault);

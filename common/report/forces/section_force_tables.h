@@ -59,6 +59,15 @@ public:
     // "計算ｹｰｽ名", Pv, q1, q2, Lx, S and M with their units.
     static constexpr int kStepEarthColumns = 8;
     static void SetStepEarthPressureHeads(CPrintTable& table);
+    // The head rows of a check section's pile-reaction tables. By case: "ｹｰｽ", "杭列", PV, "本数", V, X
+    // and M with their units. By pile row, of one component (0 vertical, 1 horizontal, 2 torsion):
+    // "荷重", "杭列", the component per pile, "本数", V or H and X or Y (`noForce` in both for the
+    // torsion), and MX, MY or MT.
+    static constexpr int kPileReactionColumns = 7;
+    static void SetPileReactionCaseHeads(CPrintTable& table);
+    static void SetPileRowReactionHeads(CPrintTable& table, int component, const char* noForce);
+    // The head of a component's reaction per pile ("@RD[P][V]\n(kN/本)" and so on).
+    static std::string PileReactionPerPileHead(int component);
     // Row 0 of a table: a head with a unit kind ≥ 0 has "%s" for the unit's text; each cell centred.
     struct Head {
         const char* text;

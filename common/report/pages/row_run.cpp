@@ -48,7 +48,7 @@ RowRun FitRowRun(const report::ReportPage& page, int y, int first, int last, boo
 }
 
 RowRun FitScannedRun(const report::ReportPage& page, int y, int first, int count, bool firstOnPage,
-                     const std::function<int(int first, int last)>& height) {
+                     const std::function<int(int first, int last)>& height, int offset) {
     if (first >= count) return RowRun::Done();
     bool failed = false;
     const int last = FitRun(first, count - 1, page.GetRoomBelow(y), firstOnPage, [&](int a, int b) {
@@ -57,8 +57,8 @@ RowRun FitScannedRun(const report::ReportPage& page, int y, int first, int count
         return h;
     });
     if (failed) return RowRun::Error();
-    if (last < first) return {RowRun::Kind::PageFull, first, first - 1, first};
-    return {RowRun::Kind::Run, first, last, last + 1};
+    if (last < first) return {RowRun::Kind::PageFull, offset + first, offset + first - 1, offset + first};
+    return {RowRun::Kind::Run, offset + first, offset + last, offset + last + 1};
 }
 
 RowRun FitEmptyRun(const report::ReportPage& page, int y, bool firstOnPage, const std::function<int()>& height) {

@@ -63,9 +63,11 @@ RowRun FitRowRun(const report::ReportPage& page, int y, int first, int last, boo
 // The run of rows first..k of a list of `count` rows that fits the room below y, scanning from the
 // first row and stopping at the first run that does not fit (FitRun, page_flow.h): Done when first ≥
 // count, Error when a measured height is negative, PageFull when not even row `first` fits (on an
-// empty page it always goes). The run's height is not kept.
+// empty page it always goes). The run's height is not kept. A list that is one group of a longer
+// count (a case's part of the pier's case-wise pile reactions) gives where its row 0 stands in that
+// count as `offset`: `height` takes the group's own rows, the run answers in the longer count.
 RowRun FitScannedRun(const report::ReportPage& page, int y, int first, int count, bool firstOnPage,
-                     const std::function<int(int first, int last)>& height);
+                     const std::function<int(int first, int last)>& height, int offset = 0);
 // The one run of a list without rows, measured by `height`: Empty when it fits (or opens its page),
 // else PageFull; Error on a negative height.
 RowRun FitEmptyRun(const report::ReportPage& page, int y, bool firstOnPage, const std::function<int()>& height);

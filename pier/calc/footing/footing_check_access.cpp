@@ -20,34 +20,6 @@ int FootingCheckRootIndex(int shear, int section, int side, int level1) {
     return side + 2 * section + 8 * (shear != 0 ? 1 : 0) + 16 * (level1 != 0 ? 0 : 1);
 }
 
-CCheckPositionRoot* GetFootingCheckRoot(CTarvoPCalc& model, int shear, int section, int side, int level1) {
-    return model.GetFootingCheckRoot(shear, section, side, level1);
-}
-
-const CCheckPositionRoot* GetFootingCheckRoot(const CTarvoPCalc& model, int shear, int section, int side,
-                                              int level1) {
-    return model.GetFootingCheckRoot(shear, section, side, level1);
-}
-
-CRcPosition* GetFootingCheckPosition(const CTarvoPCalc& model, int shear, int section, int side,
-                                     std::ptrdiff_t index, int level1) {
-    return model.GetFootingCheckPosition(shear, section, side, index, level1);
-}
-
-CRcPosition* GetMomentCheckPosition(const CTarvoPCalc& model, int section, int side, std::ptrdiff_t& index,
-                                    int printableOnly) {
-    return FindListedPosition(GetFootingCheckRoot(model, 0, section, side, 1), index, printableOnly);
-}
-
-CRcPosition* GetEqMomentCheckPosition(const CTarvoPCalc& model, int section, int side, std::ptrdiff_t& index,
-                                      int printableOnly) {
-    return FindListedPosition(GetFootingCheckRoot(model, 0, section, side, 0), index, printableOnly);
-}
-
-CRcPosition* GetShearCheckPosition(const CTarvoPCalc& model, int section, int side, std::ptrdiff_t index) {
-    return GetFootingCheckPosition(model, 1, section, side, index, 1);
-}
-
 int GetFootingCheckRootCount(const CTarvoPCalc& model, int shear, int section, int side, int level1) {
     return static_cast<int>(model.GetFootingCheckPositionCount(shear, section, side, level1, 0));
 }
@@ -59,39 +31,6 @@ double GetFootingCheckPositionValue(const CTarvoPCalc& model, int shear, int sec
     reference = position->m_dReference;
     overhang = GetFootingOverhang(model, section);
     return position->m_dDistance;
-}
-
-std::size_t GetMomentPositionCount(const CTarvoPCalc& model, int section, int side, int level1, int enabledOnly) {
-    return model.GetFootingCheckPositionCount(0, section, side, level1, enabledOnly);
-}
-
-std::size_t GetShearPositionCount(const CTarvoPCalc& model, int section, int side, int level1, int enabledOnly) {
-    return model.GetFootingCheckPositionCount(1, section, side, level1, enabledOnly);
-}
-
-std::int32_t GetMomentActiveCount(const CTarvoPCalc& model, int section, int side, int level1) {
-    return model.GetFootingCheckFailCount(0, section, side, level1);
-}
-
-std::int32_t GetShearActiveCount(const CTarvoPCalc& model, int section, int side, int level1) {
-    return model.GetFootingCheckFailCount(1, section, side, level1);
-}
-
-std::int32_t IsMomentCheckEnabled(const CTarvoPCalc& model, int section, int side, int level1) {
-    return model.GetFootingCheckRootState(0, section, side, level1);
-}
-
-std::int32_t IsShearCheckEnabled(const CTarvoPCalc& model, int section, int side, int level1) {
-    return model.GetFootingCheckRootState(1, section, side, level1);
-}
-
-std::int32_t GetEqMomentFirstPositionExclusion(const CTarvoPCalc& model, int section, int side) {
-    return model.GetFirstEqMomentPositionOk(section, side);
-}
-
-std::ptrdiff_t FindMomentPositionAt(const CTarvoPCalc& model, int section, int side, double x,
-                                    CRcPosition** position) {
-    return model.FindMomentCheckPositionAt(section, side, x, position);
 }
 
 CRcResultBase* GetMomentCheckResult(const CTarvoPCalc& model, int section, int side, std::ptrdiff_t position,
@@ -152,29 +91,6 @@ int PositionHasLoadKind(const CTarvoPCalc& model, int shear, int section, int si
     for (std::size_t i = 0; i < p->GetResultCount(); ++i)
         if (p->GetResult(static_cast<std::ptrdiff_t>(i), 0)->FindElement(kind) != nullptr) return 1;
     return 0;
-}
-
-void UpdateMomentDoneFlag(CTarvoPCalc& model, int /*section*/, int /*side*/) {
-    model.SetCalcDone(CalcBit::FootingMoment1, model.AnyFootingCheckRootOn(0, 1) ? 1 : 0);
-}
-
-void UpdateEqMomentDoneFlag(CTarvoPCalc& model, int /*section*/, int /*side*/) {
-    model.SetCalcDone(CalcBit::FootingMoment2, model.AnyFootingCheckRootOn(0, 0) ? 1 : 0);
-}
-
-void UpdateShearDoneFlag(CTarvoPCalc& model, int /*section*/, int /*side*/, int apply) {
-    if (apply == 0) return;
-    model.SetCalcDone(CalcBit::FootingShear1, model.AnyFootingCheckRootOn(1, 1) ? 1 : 0);
-}
-
-void UpdateEqShearDoneFlag(CTarvoPCalc& model, int section, int side, int apply) {
-    if (apply == 0) return;
-    const CCheckPositionRoot* root = GetFootingCheckRoot(model, 1, section, side, 0);
-    if (root != nullptr && root->m_nCalculated != 0) model.SetCalcDone(CalcBit::FootingShear2, 1);
-}
-
-void RecountActivePositions(CTarvoPCalc& model, int shear, int level1) {
-    model.CountFailedFootingPositions(shear, level1);
 }
 
 }  // namespace pier::calc

@@ -136,7 +136,7 @@ void ResetEqShearRoot(CTarvoPCalc& model, int section, int side) {
     CCheckPositionRoot* root = GetFootingCheckRoot(model, 1, section, side, 0);
     if (root == nullptr) return;
     root->SetEnabled(0);
-    UpdateEqShearDoneFlag(model, section, side, 1);
+    MarkEqShearDone(model, section, side, 1);
 }
 
 }  // namespace pier::calc

@@ -69,7 +69,7 @@ TEST_F(ResultItemMarks, ACheckThatIsOnButHoldsNoResultsIsNotMarked) {
             dropped += static_cast<int>(position->DeleteResults());
         }
     ASSERT_GT(dropped, 0);
-    ASSERT_NE(pier::calc::IsMomentCheckEnabled(doc.GetModel(), kSection, -1, kLevel1), 0);
+    ASSERT_NE(pier::calc::GetMomentRootState(doc.GetModel(), kSection, -1, kLevel1), 0);
     frame_->TabFrame()->Navigation().OnUpdate();  // what a change of the document runs
     guitest::PumpEvents();
     EXPECT_EQ(doc.DisplayItems()[kBendingBB].m_nAvailable, 0);

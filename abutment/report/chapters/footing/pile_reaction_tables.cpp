@@ -14,6 +14,7 @@
 #include "common/pile/stability/safety_results.h"
 #include "common/rc/positions/rc_position.h"
 #include "common/report/forces/force_numbers.h"
+#include "common/report/forces/section_force_tables.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
 
@@ -88,11 +89,7 @@ int PileReactionTables::PrintPileReactionTable(graphics::DrawingSurface* surface
     const int height = TableHeight(*table);
     if (surface == nullptr) return height;
 
-    const char* heads[7] = {"ｹｰｽ", "杭列", "@RD[P][V]\n(%s)", "本数\n(%s)", "V\n(%s)", "X\n(%s)", "M\n(%s)"};
-    const int units[7] = {-1, -1, 36, 46, 17, 12, 37};
-    for (int c = 0; c < 7; ++c)
-        table->SetCell(0, c, units[c] < 0 ? std::string(heads[c]) : report::FormatText(heads[c], UnitText(units[c]).c_str()),
-                       cell::kDefault);
+    report::SectionForceTables::SetPileReactionCaseHeads(*table);
     const CTarvoACalc& model = abutment_.Model();
     const CRcPosition* p = calc::GetFootingCheckPosition(model, kind, section, side, position, level1_);
     if (p == nullptr) return -1;
@@ -182,18 +179,7 @@ int PileReactionTables::PrintLevel2PileReactionTable(graphics::DrawingSurface* s
 
     const char* forceFormat = IsSi() ? "%10.1f" : "%10.2f";
     static const char* const kSymbols[3] = {"@RD[P][V]", "@RD[P][H]", "@RD[M][t]"};
-    static const char* const kMoments[3] = {"@RD[M][X]", "@RD[M][Y]", "@RD[M][T]"};
-    const std::string perPile =
-        report::FormatText("%s\n(%s/本)", kSymbols[component], UnitText(component == 2 ? 37 : 17).c_str());
-    table->SetCell(0, 0, "荷重", cell::kDefault);
-    table->SetCell(0, 1, "杭列", cell::kDefault);
-    table->SetCell(0, 2, perPile, cell::kDefault);
-    table->SetCell(0, 3, "本数\n(" + UnitText(46) + ")", cell::kDefault);
-    table->SetCell(0, 4, component == 0 ? "V\n(" + UnitText(17) + ")" : component == 1 ? "H\n(" + UnitText(17) + ")" : "",
-                   cell::kDefault);
-    table->SetCell(0, 5, component == 0 ? "X\n(" + UnitText(12) + ")" : component == 1 ? "Y\n(" + UnitText(12) + ")" : "",
-                   cell::kDefault);
-    table->SetCell(0, 6, std::string(kMoments[component]) + "\n(" + UnitText(37) + ")", cell::kDefault);
+    report::SectionForceTables::SetPileRowReactionHeads(*table, component, "");
     int previousPileRow = -1;
     for (int k = 0; k < n; ++k) {
         const int row = k + 1;

@@ -14,6 +14,7 @@
 #include "common/model/text/name_tables.h"
 #include "common/report/layout/report_page.h"
 #include "common/report/table/print_table.h"
+#include "common/report/tables/earth_pressure_legend.h"
 #include "common/report/text/report_text.h"
 #include "common/report/writer/table_observer.h"
 
@@ -217,33 +218,8 @@ int EarthPressureSections::PrintEpLegend(graphics::DrawingSurface* surface, grap
     const int height = pitch + TableHeight(*table);
     if (!surface) return height;
     TextLine(surface, position.x, position.y, "ここで、");
-    int gamma = 0;
-    for (int r = 0; r < count; ++r)
-        if (rows[static_cast<std::size_t>(r)].description == "土の単位重量") gamma = r;
-    const char* weight = IsSi() ? "%10.1f" : "%10.2f";
-    for (int r = 0; r < count; ++r) {
-        const LegendRow& row = rows[static_cast<std::size_t>(r)];
-        if (r == gamma + 1) continue;
-        table->SetCell(r, 0, row.symbol, kLeftCell);
-        table->SetCell(r, 1, ":", kRightCell);
-        if (r == gamma) {
-            table->SetCell(r, 2, row.description, kLeftCell);
-            continue;
-        }
-        table->SetCell(r, 2, row.description, kRunOnCell);
-        table->SetCell(r, 3, "", kRunOnCell);
-        table->SetCell(r, 4, "", kLeftCell);
-        if (!row.value.empty()) table->SetCell(r, 5, row.value, kRightCell);
-        table->SetCell(r, 6, row.unit != 0 ? UnitText(row.unit) : "", kLeftCell);
-    }
-    table->SetCell(gamma, 3, "一般", 0x112);
-    table->SetCell(gamma, 4, "", kCentreCell);
-    table->SetCell(gamma, 5, "水中", 0x112);
-    table->SetCell(gamma, 6, "", kCentreCell);
-    table->SetCell(gamma + 1, 3, Number(weight, record.m_dGamma), kRightCell);
-    table->SetCell(gamma + 1, 4, UnitText(31), kLeftCell);
-    table->SetCell(gamma + 1, 5, Number(weight, record.m_dGammaSubmerged), kRightCell);
-    table->SetCell(gamma + 1, 6, UnitText(31), kLeftCell);
+    report::FillEarthPressureLegend(*table, rows, record, IsSi() ? "%10.1f" : "%10.2f",
+                                    [this](int unit) { return UnitText(unit); }, {kRightCell, kLeftCell});
     SizeEpSevenColumns(*surface, *table, false, Mm(2.0),
                        [&](const std::string& text) { return TextWidth(*surface, *table, text); });
     DrawTable(*surface, *table, position.x, position.y + pitch);
@@ -252,15 +228,7 @@ int EarthPressureSections::PrintEpLegend(graphics::DrawingSurface* surface, grap
 
 int EarthPressureSections::PrintEpCoefficientLegend(graphics::DrawingSurface* surface, graphics::Point position,
                                                     const CEarthPressInfo& record, int passive, const std::string& q) {
-    const char* suffix = passive != 0 ? "P" : "A";
-    const std::string word = EpKindWord(passive);
-    return PrintEpLegend(surface, position, record,
-                         {{report::FormatText("@RD[ｐ][%s]", suffix), report::FormatText("深さXにおける%s土圧強度", word.c_str()), 30},
-                          {report::FormatText("@RD[Ｋ][%s]", suffix), report::FormatText("%s土圧係数", word.c_str()), 0},
-                          {"γ", "土の単位重量", 0},
-                          {"", "", 0},
-                          {"Ｘ", "深さ", 12},
-                          {"ｑ", "地表面載荷荷重", 30, q}});
+    return PrintEpLegend(surface, position, record, report::EarthPressureCoefficientLegendRows(passive, q));
 }
 
 int EarthPressureSections::PrintEpKvKhLegend(graphics::DrawingSurface* surface, graphics::Point position,

@@ -36,6 +36,7 @@
 
 #include "abutment/calc/earth/back_earth_pressure.h"
 #include "abutment/report/chapters/forces/earth_pressure_formulas.h"
+#include "common/report/tables/earth_pressure_legend.h"
 
 #include <functional>
 #include <string>
@@ -141,16 +142,7 @@ public:
     void SetBlockSource(const EpBlockForceSource* source) { source_ = source ? source : &modelSource_; }
 
 private:
-    // A legend row: symbol, ":", the description and its unit (a unit kind, 0 none). The row after
-    // "土の単位重量" holds the ordinary and submerged weights.
-    struct LegendRow {
-        LegendRow(std::string s, std::string d, int u, std::string v = {})
-            : symbol(std::move(s)), description(std::move(d)), unit(u), value(std::move(v)) {}
-        std::string symbol;
-        std::string description;
-        int unit = 0;
-        std::string value;  // printed in the value column when not empty
-    };
+    using LegendRow = report::EarthPressureLegendRow;
     // "ここで、" and the legend's seven-column table of `rows`.
     int PrintEpLegend(graphics::DrawingSurface* surface, graphics::Point position, const CEarthPressInfo& record,
                       const std::vector<LegendRow>& rows);

@@ -2,15 +2,6 @@
 
 namespace abutment::ui {
 
-int AbutStepEarthPressPresenter::HandlingRadio() const {
-    switch (block_.record.m_nActivePassiveRule) {
-        case 0: return kJudgeId;
-        case 1: return kActiveId;
-        case 2: return kActiveOnlyId;
-        default: return kLargerMomentId;
-    }
-}
-
 int AbutStepEarthPressPresenter::MethodRadio() const {
     switch (Method()) {
         case 1: return kForcesId;
@@ -19,46 +10,11 @@ int AbutStepEarthPressPresenter::MethodRadio() const {
     }
 }
 
-bool AbutStepEarthPressPresenter::IsEnabled(int id) const {
-    const bool selectable = block_.handlingSelectable != 0;
+bool AbutStepEarthPressPresenter::IsOwnEnabled(int id) const {
     switch (id) {
-        case kJudgeId:
-        case kActiveOnlyId:
-        case kLargerMomentId: return !Level2() && selectable;
-        // At level 2 the always-active radio stays, whatever the step's side.
-        case kActiveId:
-        case kHandlingGroupId: return Level2() || selectable;
+        case kHandlingGroupId: return Level2() || HandlingSelectable();
         case kCoefficientsId: return AbutmentBack() && !Level2();
-        case kWaterOrdinaryId: return Method() != 1 && !Level2();
-        case kWaterSeismicId: return Method() != 1;
         default: return true;
-    }
-}
-
-bool AbutStepEarthPressPresenter::IsWaterChecked(int id) const {
-    if (id == kWaterOrdinaryId) return block_.record.m_bWaterOrdinary != 0;
-    if (id == kWaterSeismicId) return block_.record.m_bWaterSeismic != 0;
-    return false;
-}
-
-void AbutStepEarthPressPresenter::Click(int id, bool checked) {
-    if (!IsEnabled(id)) return;
-    CEarthPressInfo& r = block_.record;
-    switch (id) {
-        case kJudgeId:
-        case kActiveId:
-        case kActiveOnlyId:
-        case kLargerMomentId:
-            if (checked) r.m_nActivePassiveRule = id - kJudgeId;
-            break;
-        case kComputedId:
-        case kForcesId:
-        case kCoefficientsId:
-            if (checked) r.m_nInputMethod = id - kComputedId;
-            break;
-        case kWaterOrdinaryId: r.m_bWaterOrdinary = checked ? 1 : 0; break;
-        case kWaterSeismicId: r.m_bWaterSeismic = checked ? 1 : 0; break;
-        default: break;
     }
 }
 

@@ -17,43 +17,32 @@
 // clears 0x3, 0xC, 0x180 or 0x7E0 by member and level). Cancel is plain.
 
 #include "abutment/ui/dialogs/earth/earth_dialog_blocks.h"
+#include "common/ui/dialogs/earth/step_earth_press_choices.h"
 
 namespace abutment::ui {
 
-class AbutStepEarthPressPresenter {
+// The handling, method and water choices are the shared ones (earth_dialogs::StepEarthPressChoices):
+// the abutment has three methods, a handling group the form may take over and the coefficients'
+// method behind the abutment only.
+class AbutStepEarthPressPresenter : public earth_dialogs::StepEarthPressChoices {
 public:
     enum ControlId : int {
-        kWaterOrdinaryId = 1260,
-        kWaterSeismicId = 1261,
-        kJudgeId = 1262,         // handling 0
-        kActiveId = 1263,        // 1
-        kActiveOnlyId = 1264,    // 2
-        kLargerMomentId = 1265,  // 3
-        kComputedId = 1266,      // method 0
-        kForcesId = 1267,        // method 1
         kCoefficientsId = 1268,  // method 2
         kHandlingGroupId = 1859,
         kDetailId = 1606,
     };
-    static constexpr const char* kCaption = "土圧の設定";
 
     // The block is edited in place: it must outlive the presenter.
-    explicit AbutStepEarthPressPresenter(AbutStepEarthPressBlock& block) : block_(block) {}
+    explicit AbutStepEarthPressPresenter(AbutStepEarthPressBlock& block)
+        : StepEarthPressChoices(block.record, 3), block_(block) {}
 
-    const CEarthPressInfo& Record() const { return block_.record; }
-    bool Level2() const { return block_.level2 != 0; }
+    bool Level2() const override { return block_.level2 != 0; }
+    bool ForcesEntered() const override { return Method() == 1; }
     bool AbutmentBack() const { return block_.abutmentBack != 0; }
     int Method() const { return block_.record.m_nInputMethod; }
 
-    // The radio of the stored handling and of the stored method.
-    int HandlingRadio() const;
+    // The radio of the stored method.
     int MethodRadio() const;
-    bool IsEnabled(int id) const;
-    // The check a water-level box shows while enabled.
-    bool IsWaterChecked(int id) const;
-
-    // A radio clicked (checked: it is now set) or a box clicked; a disabled control changes nothing.
-    void Click(int id, bool checked);
 
     // Where "詳細(&D)..." leads.
     forms::DialogKey DetailKey() const;
@@ -62,6 +51,9 @@ public:
     bool RunDetail(forms::FormOpener& opener);
 
 private:
+    bool HandlingSelectable() const override { return block_.handlingSelectable != 0; }
+    bool IsOwnEnabled(int id) const override;
+
     AbutStepEarthPressBlock& block_;
 };
 

@@ -7,6 +7,7 @@
 #include "common/model/text/name_tables.h"
 #include "common/rc/positions/rc_position.h"
 #include "common/rc/positions/rc_result_base.h"
+#include "common/report/forces/section_force_tables.h"
 #include "common/report/layout/report_page.h"
 #include "common/report/pages/page_flow.h"
 #include "common/report/table/print_table.h"
@@ -37,8 +38,6 @@ void JoinDown(CPrintTable& table, int row, int column) {
     const CPrintTableCell& c = table.Cell(row, column);
     table.SetCell(row, column, c.m_strText, c.m_nFlags | kDownFlags);
 }
-
-std::string HeadWithUnit(const char* format, const std::string& unit) { return report::FormatText(format, unit.c_str()); }
 
 }  // namespace footing_reaction_detail
 
@@ -165,12 +164,9 @@ int FootingReactionItems::PrintGroundReactionTable(graphics::DrawingSurface* sur
         if (model.FindSafetyResult(direction, c) == nullptr) return -1;
     if (surface == nullptr) return height;
 
-    const char* heads[8] = {"ｹｰｽ", "計算ｹｰｽ名", "@RD[q][1]\n(%s)", "@RD[q][2]\n(%s)", "L\n(%s)", "X\n(%s)", "S\n(%s)",
-                            "M\n(%s)"};
-    const int units[8] = {-1, -1, 30, 30, 12, 12, 17, 37};
-    for (int c = 0; c < 8; ++c)
-        table->SetCell(0, c, units[c] < 0 ? std::string(heads[c]) : HeadWithUnit(heads[c], UnitText(units[c])),
-                       cell::kDefault);
+    report::SectionForceTables::SetHeadRow(*table, {{"ｹｰｽ"}, {"計算ｹｰｽ名"}, {"@RD[q][1]\n(%s)", 30},
+                                                     {"@RD[q][2]\n(%s)", 30}, {"L\n(%s)", 12}, {"X\n(%s)", 12},
+                                                     {"S\n(%s)", 17}, {"M\n(%s)", 37}});
     const int nameWidth = std::max(Mm(25.0), TextWidth(*surface, "計算ｹｰｽ名") + Mm(2.0));
     const auto values = [&](int row, const calc::GroundReactionValues& v) {
         table->SetCell(row, 2, ForceText(v.q1), cell::kRightMiddle);
@@ -299,13 +295,7 @@ int FootingReactionItems::PrintPileReactionTable(graphics::DrawingSurface* surfa
     if (surface == nullptr) return height;
 
     const double depth = calc::GetPileMomentLevel(model, kind, section, side, checkPosition, level1);
-    table->SetCell(0, 0, "ｹｰｽ", cell::kDefault);
-    table->SetCell(0, 1, "杭列", cell::kDefault);
-    table->SetCell(0, 2, HeadWithUnit("@RD[P][V]\n(%s)", UnitText(36)), cell::kDefault);
-    table->SetCell(0, 3, HeadWithUnit("本数\n(%s)", UnitText(46)), cell::kDefault);
-    table->SetCell(0, 4, HeadWithUnit("V\n(%s)", UnitText(17)), cell::kDefault);
-    table->SetCell(0, 5, HeadWithUnit("X\n(%s)", UnitText(12)), cell::kDefault);
-    table->SetCell(0, 6, HeadWithUnit("M\n(%s)", UnitText(37)), cell::kDefault);
+    report::SectionForceTables::SetPileReactionCaseHeads(*table);
     int row = 1;
     for (int c = firstCase; c <= lastCase; ++c) {
         const int from = c == firstCase ? firstRow % n : 0;
@@ -439,16 +429,13 @@ RowRun FootingReactionItems::NextCaseWisePileRun(int y, int kind, int section, i
     const int total = n < 1 ? 0 : CaseCount(kind, section, side, position, level1) * 3 * n;
     if (first >= total) return RowRun::Done();
     const int caseIndex = first / (3 * n), part = first / n % 3, row = first % n;
-    bool failed = false;
-    const int last = report::FitRun(row, n - 1, Page().GetRoomBelow(y), firstOnPage, [&](int a, int b) {
-        const int h = PrintCaseWisePileReactionForces(nullptr, y, 0, kind, section, side, position, caseIndex, part,
-                                                      a, b, level1, firstOnPage);
-        failed = failed || h < 0;
-        return h;
-    });
-    if (failed) return RowRun::Error();
-    if (last < row) return {RowRun::Kind::PageFull, first, first - 1, first};
-    return {RowRun::Kind::Run, first, first + last - row, first + last - row + 1};
+    return report::FitScannedRun(
+        Page(), y, row, n, firstOnPage,
+        [&](int a, int b) {
+            return PrintCaseWisePileReactionForces(nullptr, y, 0, kind, section, side, position, caseIndex, part, a,
+                                                   b, level1, firstOnPage);
+        },
+        first - row);
 }
 
 int FootingReactionItems::PrintPileReactionPartTable(graphics::DrawingSurface* surface, graphics::Point& position,
@@ -465,21 +452,7 @@ int FootingReactionItems::PrintPileReactionPartTable(graphics::DrawingSurface* s
     if (surface == nullptr) return height;
 
     const double depth = calc::GetPileMomentLevel(model, kind, section, side, checkPosition, level1);
-    const std::string force = "(" + UnitText(17) + ")", length = "(" + UnitText(12) + ")",
-                      moment = "(" + UnitText(37) + ")";
-    const std::string reactionHeads[3] = {HeadWithUnit("@RD[P][V]\n(%s/本)", UnitText(17)),
-                                          HeadWithUnit("@RD[P][H]\n(%s/本)", UnitText(17)),
-                                          HeadWithUnit("@RD[M][t]\n(%s/本)", UnitText(37))};
-    const std::string forceHeads[3] = {"V\n" + force, "H\n" + force, "-"};
-    const std::string lengthHeads[3] = {"X\n" + length, "Y\n" + length, "-"};
-    const std::string momentHeads[3] = {"@RD[M][X]\n" + moment, "@RD[M][Y]\n" + moment, "@RD[M][T]\n" + moment};
-    table->SetCell(0, 0, "荷重", cell::kDefault);
-    table->SetCell(0, 1, "杭列", cell::kDefault);
-    table->SetCell(0, 2, reactionHeads[part], cell::kDefault);
-    table->SetCell(0, 3, HeadWithUnit("本数\n(%s)", UnitText(46)), cell::kDefault);
-    table->SetCell(0, 4, forceHeads[part], cell::kDefault);
-    table->SetCell(0, 5, lengthHeads[part], cell::kDefault);
-    table->SetCell(0, 6, momentHeads[part], cell::kDefault);
+    report::SectionForceTables::SetPileRowReactionHeads(*table, part, "-");
     int row = 1, previousPileRow = -1;
     for (int e = firstRow; e <= lastRow; ++e, ++row) {
         calc::CPileRowSectionForce f;
@@ -511,7 +484,7 @@ int FootingReactionItems::PrintPileReactionPartTable(graphics::DrawingSurface* s
     FitColumn(*surface, *table, 3);
     FitColumn(*surface, *table, 5, TextWidth(*surface, "888.888"));
     // The three part tables of a case alike: the pile-head moment's header counts in every part.
-    int common = std::max(TextWidth(*surface, "8888888.8"), TextWidth(*surface, *table, reactionHeads[2]));
+    int common = std::max(TextWidth(*surface, "8888888.8"), TextWidth(*surface, *table, report::SectionForceTables::PileReactionPerPileHead(2)));
     for (int col : {2, 4, 6}) common = std::max(common, ColumnTextWidth(*surface, *table, col));
     for (int col : {2, 4, 6}) table->SetColumnWidth(col, common + Mm(2.0));
     position.y += DrawTable(*surface, *table, position.x, position.y);

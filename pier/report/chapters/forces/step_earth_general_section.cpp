@@ -5,6 +5,7 @@
 #include "common/model/text/name_tables.h"
 #include "common/report/layout/report_page.h"
 #include "common/report/table/print_table.h"
+#include "common/report/tables/earth_pressure_legend.h"
 #include "common/report/text/report_text.h"
 #include "pier/calc/earth/step_earth_cases.h"
 #include "pier/calc/earth/step_earth_pressure.h"
@@ -100,32 +101,9 @@ int StepEarthGeneralSection::PrintEarthPressureLegend(graphics::DrawingSurface* 
     if (!surface) return height;
     TextLine(surface, position.x, position.y, "ここで、");
 
-    const char* letter = side == 0 ? "A" : "P";
-    const std::string word = SideWord(side);
-    const char* weightFormat = IsSi() ? "%10.1f" : "%10.2f";
-    const std::string weightUnit = UnitText(31);
-    const int runOn = cell::kLeftMiddle | cell::kMergeRight;
-    const auto describe = [&](int row, const std::string& symbol, const std::string& text, int unit) {
-        table->SetCell(row, 0, symbol, cell::kLeftMiddle);
-        table->SetCell(row, 1, ":", cell::kDefault);
-        table->SetCell(row, 2, text, runOn);
-        table->SetCell(row, 3, "", runOn);
-        table->SetCell(row, 4, "", runOn);
-        table->SetCell(row, 6, unit != 0 ? UnitText(unit) : "", cell::kLeftMiddle);
-    };
-    describe(0, report::FormatText("@RD[ｐ][%s]", letter), report::FormatText("深さXにおける%s土圧強度", word.c_str()), 30);
-    describe(1, report::FormatText("@RD[Ｋ][%s]", letter), report::FormatText("%s土圧係数", word.c_str()), 0);
-    table->SetCell(2, 0, "γ", cell::kLeftMiddle);
-    table->SetCell(2, 1, ":", cell::kDefault);
-    table->SetCell(2, 2, "土の単位重量", cell::kLeftMiddle);
-    table->SetCell(2, 3, "一般", cell::kDefault | cell::kMergeRight);
-    table->SetCell(2, 5, "水中", cell::kDefault | cell::kMergeRight);
-    table->SetCell(3, 3, Number(weightFormat, record.m_dGamma), cell::kRightMiddle);
-    table->SetCell(3, 4, weightUnit, cell::kLeftMiddle);
-    table->SetCell(3, 5, Number(weightFormat, record.m_dGammaSubmerged), cell::kRightMiddle);
-    table->SetCell(3, 6, weightUnit, cell::kLeftMiddle);
-    describe(4, "Ｘ", "深さ", 12);
-    describe(5, "ｑ", "地表面載荷荷重", 30);
+    report::FillEarthPressureLegend(*table, report::EarthPressureCoefficientLegendRows(side), record,
+                                    IsSi() ? "%10.1f" : "%10.2f", [this](int unit) { return UnitText(unit); },
+                                    {cell::kDefault, cell::kLeftMiddle | cell::kMergeRight});
 
     const int mm2 = Mm(2.0);
     table->SetColumnWidth(0, ColumnTextWidth(*surface, *table, 0) + mm2);

@@ -2,55 +2,6 @@
 
 namespace pier::ui {
 
-int StepEarthPressPresenter::TreatmentRadio() const {
-    switch (block_.record.m_nActivePassiveRule) {
-        case 0: return kJudgeId;
-        case 1: return kActiveId;
-        case 2: return kActiveOnlyId;
-        default: return kLargerMomentId;
-    }
-}
-
-bool StepEarthPressPresenter::IsEnabled(int id) const {
-    switch (id) {
-        case kJudgeId:
-        case kActiveOnlyId:
-        case kLargerMomentId: return !Level2();
-        case kWaterOrdinaryId: return !ForcesEntered() && !Level2();
-        case kWaterSeismicId: return !ForcesEntered();
-        default: return true;
-    }
-}
-
-bool StepEarthPressPresenter::IsWaterChecked(int id) const {
-    if (id == kWaterOrdinaryId) return block_.record.m_bWaterOrdinary != 0;
-    if (id == kWaterSeismicId) return block_.record.m_bWaterSeismic != 0;
-    return false;
-}
-
-void StepEarthPressPresenter::Click(int id, bool checked) {
-    CEarthPressInfo& r = block_.record;
-    switch (id) {
-        case kJudgeId:
-        case kActiveId:
-        case kActiveOnlyId:
-        case kLargerMomentId:
-            if (checked && IsEnabled(id)) r.m_nActivePassiveRule = id - kJudgeId;
-            break;
-        case kComputedId:
-        case kEnteredId:
-            if (checked) r.m_nInputMethod = id == kEnteredId ? 1 : 0;
-            break;
-        case kWaterOrdinaryId:
-            if (IsEnabled(id)) r.m_bWaterOrdinary = checked ? 1 : 0;
-            break;
-        case kWaterSeismicId:
-            if (IsEnabled(id)) r.m_bWaterSeismic = checked ? 1 : 0;
-            break;
-        default: break;
-    }
-}
-
 forms::DialogKey StepEarthPressPresenter::DetailKey() const {
     if (ForcesEntered()) return Column() ? kEarthPressForceHeightDialog : kEarthPressForceDialog;
     if (Column()) return Level2() ? kColumnLv2EpSheet : kColumnEpSheet;

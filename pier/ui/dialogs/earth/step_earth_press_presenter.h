@@ -14,44 +14,34 @@
 // the flags of the force tables' case columns); on OK the record goes back into the model (the form
 // clears 0xC, 0x10, 0xC60 or 0x380 by its item). Cancel is plain.
 
+#include "common/ui/dialogs/earth/step_earth_press_choices.h"
 #include "pier/ui/forms/soil/earth_press_blocks.h"
 
 #include <cstdint>
 
 namespace pier::ui {
 
-class StepEarthPressPresenter {
+// The handling, method and water choices are the shared ones (earth_dialogs::StepEarthPressChoices):
+// the pier has two methods, and any stored method but 0 counts as entered forces.
+class StepEarthPressPresenter : public earth_dialogs::StepEarthPressChoices {
 public:
     enum ControlId : int {
-        kJudgeId = 1262,        // treatment 0
-        kActiveId = 1263,       // 1
-        kActiveOnlyId = 1264,   // 2
-        kLargerMomentId = 1265, // 3
-        kComputedId = 1266,     // kind 0
-        kEnteredId = 1267,      // kind 1
-        kWaterOrdinaryId = 1260,
-        kWaterSeismicId = 1261,
+        kEnteredId = kForcesId,  // kind 1
         kDetailId = 1927,
     };
-    static constexpr const char* kCaption = "土圧の設定";
     static constexpr std::int32_t kColumn = 0;
 
     // The block is edited in place: it must outlive the presenter.
-    explicit StepEarthPressPresenter(StepEarthPressBlock& block) : block_(block) {}
+    explicit StepEarthPressPresenter(StepEarthPressBlock& block)
+        : StepEarthPressChoices(block.record, 2), block_(block) {}
 
-    const CEarthPressInfo& Record() const { return block_.record; }
-    bool Level2() const { return block_.level != 0; }
+    bool Level2() const override { return block_.level != 0; }
     bool Column() const { return block_.kind == kColumn; }
-    bool ForcesEntered() const { return block_.record.m_nInputMethod != 0; }
+    bool ForcesEntered() const override { return block_.record.m_nInputMethod != 0; }
 
     // The radio of the stored treatment and of the stored kind.
-    int TreatmentRadio() const;
+    int TreatmentRadio() const { return HandlingRadio(); }
     int KindRadio() const { return ForcesEntered() ? kEnteredId : kComputedId; }
-    bool IsEnabled(int id) const;
-    bool IsWaterChecked(int id) const;
-
-    // A radio clicked while checked; a box clicked.
-    void Click(int id, bool checked);
 
     // Where "詳細(&D)..." leads.
     forms::DialogKey DetailKey() const;

@@ -36,7 +36,7 @@ bool HasBendingPositions(const CTarvoPCalc& model, int section, int side, int le
 }
 
 bool IsBendingChecked(const CTarvoPCalc& model, int section, int side, int level1) {
-    return calc::IsMomentCheckEnabled(model, section, side, level1) != 0;
+    return calc::GetMomentRootState(model, section, side, level1) != 0;
 }
 
 }  // namespace
@@ -132,10 +132,10 @@ bool CFootingCheckForm::RunSheet() {
             if (m_shear == 0 && m_level1 != 0) calc::UpdateMomentDoneFlag(model, s, side);
             if (m_shear == 0 && m_level1 == 0) calc::UpdateEqMomentDoneFlag(model, s, side);
             if (m_shear != 0 && m_level1 != 0) calc::UpdateShearDoneFlag(model, s, side, 1);
-            if (m_shear != 0 && m_level1 == 0) calc::UpdateEqShearDoneFlag(model, s, side, 1);
+            if (m_shear != 0 && m_level1 == 0) calc::MarkEqShearDone(model, s, side, 1);
         }
     }
-    calc::RecountActivePositions(model, m_shear, m_level1);
+    calc::CountFailedPositions(model, m_shear, m_level1);
     model.RefreshFootingDoneFlag(m_shear, m_level1, 0);
     MarkModified();
     return true;
@@ -225,7 +225,7 @@ bool CFDataFootingSlabCalc::MarkCheckableSlabs(int& checkable, std::string& refu
             // of the section as a beam.
             ready = barsOfTheirOwn ? IsBendingChecked(model, section, 1, 0) ||
                                          (level1Bars && IsBendingChecked(model, section, 1, 1))
-                                   : calc::IsShearCheckEnabled(model, section, 1, 0) != 0;
+                                   : calc::GetShearRootState(model, section, 1, 0) != 0;
         }
         if (ready) {
             calc::slab::Ready(*slab) = 1;

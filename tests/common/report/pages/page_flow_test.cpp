@@ -5,6 +5,7 @@
 #include "common/report/layout/report_page.h"
 #include "common/report/pages/page_flow.h"
 #include "common/report/pages/print_page_manage_root.h"
+#include "tests/common/report/support/body_page.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,7 @@ class PageFlow : public testing::Test {
 protected:
     PageFlow() : surface(graphics::MapMode::Text, 127) {
         // 5 units per millimetre; a body of 200 mm between the top and bottom margins.
-        report::DevicePage device = report::DevicePage::ForPaper(210, 297, 127, 0);
-        page.SetDevicePage(device);
-        CPrintFormInfo format;
-        format.m_bPageNumbering = 0;
-        format.m_dLeftMargin = format.m_dRightMargin = 30;
-        format.m_dTopMargin = 30;
-        format.m_dBottomMargin = 297 - 30 - 200;
-        EXPECT_TRUE(page.SetupPrintMetrics(surface, format, nullptr));
+        EXPECT_TRUE(report_test::SetUpBodyPage(page, surface));
         EXPECT_EQ(page.GetPageHeight(), 1000);
         record.m_nChapterIndex = 4;
     }

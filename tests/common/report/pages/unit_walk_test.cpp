@@ -3,6 +3,7 @@
 
 #include "common/graphics/surface/recording_surface.h"
 #include "common/report/layout/report_page.h"
+#include "tests/common/report/support/body_page.h"
 #include "common/report/pages/page_flow.h"
 #include "common/report/pages/print_page_manage_info.h"
 #include "common/report/pages/unit_walk.h"
@@ -19,13 +20,7 @@ namespace {
 class UnitWalk : public testing::Test {
 protected:
     UnitWalk() : surface(graphics::MapMode::Text, 127) {
-        page.SetDevicePage(report::DevicePage::ForPaper(210, 297, 127, 0));
-        CPrintFormInfo format;
-        format.m_bPageNumbering = 0;
-        format.m_dLeftMargin = format.m_dRightMargin = 30;
-        format.m_dTopMargin = 30;
-        format.m_dBottomMargin = 297 - 30 - 200;
-        EXPECT_TRUE(page.SetupPrintMetrics(surface, format, nullptr));
+        EXPECT_TRUE(report_test::SetUpBodyPage(page, surface));
     }
 
     // Rows of 10 units, one a run; rows past `rows` print nothing.

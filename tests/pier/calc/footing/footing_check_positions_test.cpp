@@ -213,15 +213,15 @@ TEST_F(FootingPositions, APileRowMergesWithTheDefaultAtTheSameMillimetre) {
 
 TEST_F(FootingPositions, EnabledFlagsCountsAndStatusBits) {
     SetFootingMomentCheckPositions(model, 1, -1, nullptr, nullptr, 1);
-    EXPECT_EQ(IsMomentCheckEnabled(model, 0, -1, 1), 0) << "new positions wait for their check";
+    EXPECT_EQ(GetMomentRootState(model, 0, -1, 1), 0) << "new positions wait for their check";
     CCheckPositionRoot& lower = Root(0, 0, 1);
     lower.InsertPosition(MakeUserPosition(lower, 2.2), -1);
     lower.GetPosition(1)->SetEnabled(1, 0);
     lower.UpdateEnabled();
-    EXPECT_EQ(IsMomentCheckEnabled(model, 0, -1, 1), 1);
-    EXPECT_EQ(IsMomentCheckEnabled(model, 0, 0, 1), 0);
-    EXPECT_EQ(GetMomentPositionCount(model, 0, 1, 1, 0), 2u);
-    EXPECT_EQ(GetMomentPositionCount(model, 0, 1, 1, 1), 1u);
+    EXPECT_EQ(GetMomentRootState(model, 0, -1, 1), 1);
+    EXPECT_EQ(GetMomentRootState(model, 0, 0, 1), 0);
+    EXPECT_EQ(GetMomentCheckPositionCount(model, 0, 1, 1, 0), 2u);
+    EXPECT_EQ(GetMomentCheckPositionCount(model, 0, 1, 1, 1), 1u);
 
     // The second printable position of the list does not exist; the first is at index 1.
     std::ptrdiff_t index = 0;
@@ -232,16 +232,16 @@ TEST_F(FootingPositions, EnabledFlagsCountsAndStatusBits) {
     EXPECT_EQ(GetMomentCheckPosition(model, 4, 1, index, 0), nullptr);
 
     CRcPosition* found = nullptr;
-    EXPECT_EQ(FindMomentPositionAt(model, 0, 1, 0.5, &found), 1) << "none before x: the first enabled";
+    EXPECT_EQ(FindMomentCheckPositionAt(model, 0, 1, 0.5, &found), 1) << "none before x: the first enabled";
     EXPECT_EQ(found, lower.GetPosition(1));
-    EXPECT_EQ(FindMomentPositionAt(model, 0, 0, 3.0, &found), -1) << "no enabled position";
-    EXPECT_EQ(FindMomentPositionAt(model, 0, 2, 3.0, &found), -1);
+    EXPECT_EQ(FindMomentCheckPositionAt(model, 0, 0, 3.0, &found), -1) << "no enabled position";
+    EXPECT_EQ(FindMomentCheckPositionAt(model, 0, 2, 3.0, &found), -1);
 
-    RecountActivePositions(model, 0, 1);
-    EXPECT_EQ(GetMomentActiveCount(model, 0, 1, 1), 1) << "enabled and not satisfied";
+    CountFailedPositions(model, 0, 1);
+    EXPECT_EQ(GetMomentFailCount(model, 0, 1, 1), 1) << "enabled and not satisfied";
     lower.GetPosition(1)->m_nPositionOk = 1;
-    RecountActivePositions(model, 0, 1);
-    EXPECT_EQ(GetMomentActiveCount(model, 0, 1, 1), 0);
+    CountFailedPositions(model, 0, 1);
+    EXPECT_EQ(GetMomentFailCount(model, 0, 1, 1), 0);
 
     UpdateMomentDoneFlag(model, 0, 0);
     EXPECT_NE(model.IsCalcDone(CalcBit::FootingMoment1, 0), 0);
@@ -252,12 +252,12 @@ TEST_F(FootingPositions, EnabledFlagsCountsAndStatusBits) {
     // The level-2 shear flag is set by an enabled list and never cleared by the update.
     CCheckPositionRoot& eqShear = Root(1, 3, 1, 0);
     eqShear.m_nCalculated = 1;
-    UpdateEqShearDoneFlag(model, 3, 1, 0);
+    MarkEqShearDone(model, 3, 1, 0);
     EXPECT_EQ(model.IsCalcDone(CalcBit::FootingShear2, 0), 0) << "without apply nothing happens";
-    UpdateEqShearDoneFlag(model, 3, 1, 1);
+    MarkEqShearDone(model, 3, 1, 1);
     EXPECT_NE(model.IsCalcDone(CalcBit::FootingShear2, 0), 0);
     eqShear.m_nCalculated = 0;
-    UpdateEqShearDoneFlag(model, 3, 1, 1);
+    MarkEqShearDone(model, 3, 1, 1);
     EXPECT_NE(model.IsCalcDone(CalcBit::FootingShear2, 0), 0);
     EXPECT_EQ(FootingCheckRootIndex(1, 3, 1, 0), 1 + 6 + 8 + 16);
 }
