@@ -120,10 +120,10 @@ int ArbitraryLoadForces::AddAnyloadForce(int direction, int mode, const CAnyload
         } else {
             addH = r;
             // The centroid of the trapezoid from its start; none when both ends vanish.
-            if (std::fabs(p1 + p2) > 0.00001)
+            if (std::fabs(p1 + p2) > tolerance::kFineLoad)
                 addMh = calc_rounding::RoundForce(
                     calc_rounding::RoundLength(start + length * (p1 + 2.0 * p2) / (3.0 * (p1 + p2)) - (level - t)) * r);
-            else if (std::fabs(p1) > 0.00001)
+            else if (std::fabs(p1) > tolerance::kFineLoad)
                 addMh = calc_rounding::RoundForce(calc_rounding::RoundLength(start + length / 2.0 - (level - t)) * r);
         }
         break;

@@ -5,6 +5,7 @@
 #include "abutment/calc/earth/case_queries.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
+#include "abutment/model/tolerances.h"
 #include "common/calc/bearing/bearing_factors.h"
 #include "common/calc/bearing/bearing_formulas.h"
 #include "common/calc/stability/case_result_numbers.h"
@@ -115,7 +116,7 @@ void ResetSafetySummaries(CTarvoACalc& model) {
 int UsesSlopeBearing(const CTarvoACalc& model, int direction) {
     const CTarvoSafetyDirectInfo& settings = model.GetSafetyDirectRecord();
     const bool slopeSide = IsStepDirectionOf(model, direction) || settings.m_nSlopePosition != 0;
-    return settings.m_nSlopeCapacityMethod != 0 && slopeSide && SlopeOf(settings, direction).m_dBeta > 0.00001 ? 1 : 0;
+    return settings.m_nSlopeCapacityMethod != 0 && slopeSide && SlopeOf(settings, direction).m_dBeta > tolerance::kFineAngle ? 1 : 0;
 }
 
 int GetBaseFaceSegment(const CTarvoACalc& model, int index, double* start, double* width) {
@@ -218,7 +219,7 @@ int CheckDirectFoundation(CTarvoACalc& model) {
             if (!stability_verdicts::JudgeDirectCase(allow, summary, check)) allReactions = false;
 
             if (settings.m_bBearingCapacityCheck != 0) {
-                if (v > 0.00001) {
+                if (v > tolerance::kFineLoad) {
                     const double q = CalcOverburdenPressure(d, settings, *result);
                     if (settings.m_nBearingFactorInput == 0 && !ReadBearingFactors(graphs, settings, onSlope, *result)) {
                         ShowCaseFailure(model, d, result->GetCaseIndex(), "Nqの計算に失敗しました");
