@@ -228,15 +228,11 @@ int CheckDirectFoundation(CTarvoACalc& model) {
                     CalcBearingCapacity(d, settings, summary, *result, q, margin, onSlope);
                     stability_verdicts::JudgeBearingCapacity(allow, v, summary, check);
                 } else {
-                    // Nothing presses on the ground (the case has failed its eccentricity and its
-                    // ground reaction): no inclination to read the factors at, nothing to carry.
-                    check.m_dQd = check.m_dQf = check.m_dRu = check.m_dRuDash = check.m_dQa = 0.0;
-                    check.m_bBearingOK = 1;
+                    stability_verdicts::NothingToCarry(check);
                 }
             }
 
-            check.m_nGoverningFace = -1;
-            for (StepFaceRecord& row : check.m_stepFaces) row.m_dBetaI = row.m_dLi = row.m_dTauSum = -1.0;
+            stability_verdicts::ResetStepFaces(check);
             if (IsStepDirectionOf(model, d) && settings.m_bStepSurfaceCheck != 0) {
                 if (CheckSteppedRockFace(model, settings, summary, allow, d, *result) == 0)
                     ++summary.m_nFailedStepSurface;

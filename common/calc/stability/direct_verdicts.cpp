@@ -36,4 +36,14 @@ void JudgeBearingCapacity(const CTarvoSafetyDirectAllow& allow, double v, CTarvo
     if (check.m_bBearingOK == 0) ++summary.m_nFailedBearing;
 }
 
+void NothingToCarry(DirectCheckRecord& check) {
+    check.m_dQd = check.m_dQf = check.m_dRu = check.m_dRuDash = check.m_dQa = 0.0;
+    check.m_bBearingOK = 1;
+}
+
+void ResetStepFaces(DirectCheckRecord& check) {
+    check.m_nGoverningFace = -1;
+    for (StepFaceRecord& face : check.m_stepFaces) face.m_dBetaI = face.m_dLi = face.m_dTauSum = -1.0;
+}
+
 }  // namespace stability_verdicts

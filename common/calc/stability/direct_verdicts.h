@@ -26,4 +26,12 @@ bool JudgeDirectCase(const CTarvoSafetyDirectAllow& allow, CTarvoSafetyBasicInfo
 void JudgeBearingCapacity(const CTarvoSafetyDirectAllow& allow, double v, CTarvoSafetyBasicInfo& summary,
                           DirectCheckRecord& check);
 
+// Nothing presses on the ground (the case has failed its eccentricity): no load whose inclination
+// or bearing capacity could be asked for; qd, qf, Ru, Ru' and Qa are 0 and the case carries.
+void NothingToCarry(DirectCheckRecord& check);
+
+// The stepped rock faces of the case before their check: no governing face, each face's βi, Li and
+// Στ unset (-1), as a case whose faces are not checked prints them.
+void ResetStepFaces(DirectCheckRecord& check);
+
 }  // namespace stability_verdicts

@@ -157,15 +157,11 @@ int CheckDirectFoundation(CTarvoPCalc& model, BearingCapacityCalculator* bearing
                     if (bearing->Calculate(model, d, j, summary, *result) == 0) return 0;
                     stability_verdicts::JudgeBearingCapacity(allow, result->m_caseRecord.m_dV, summary, check);
                 } else {
-                    // Nothing presses on the ground: the case has failed its eccentricity, and there
-                    // is no load whose inclination or bearing capacity could be asked for.
-                    check.m_dQd = check.m_dQf = check.m_dRu = check.m_dRuDash = check.m_dQa = 0.0;
-                    check.m_bBearingOK = 1;
+                    stability_verdicts::NothingToCarry(check);
                 }
             }
 
-            check.m_nGoverningFace = -1;
-            for (StepFaceRecord& face : check.m_stepFaces) face.m_dBetaI = face.m_dLi = face.m_dTauSum = -1.0;
+            stability_verdicts::ResetStepFaces(check);
             if (IsStepDirection(model, d) && direct.m_bStepSurfaceCheck != 0) {
                 if (CheckCutRockFaces(model, direct, summary, allow.m_dFc, d, *result) == 0)
                     ++summary.m_nFailedStepSurface;
