@@ -17,4 +17,12 @@ inline constexpr double kAngle = 0.0001;
 // Dimensionless factors (reduction factors, coefficients): within it two factors are the same.
 inline constexpr double kFactor = 0.0001;
 
+// A decade finer, where a calculation decides whether a value it then divides by, or takes a
+// shape from, is there at all: a vertical force or a block's weight (kN), a trapezoid's end
+// intensities or their sum (kN/m). Below it the load is taken as absent.
+inline constexpr double kFineLoad = 0.00001;
+// A decade finer for the ground's slope angle β (degrees): not above it the ground is level and no
+// bearing capacity on a slope is taken.
+inline constexpr double kFineAngle = 0.00001;
+
 }  // namespace abutment::tolerance

@@ -1,6 +1,7 @@
 #include "abutment/calc/blocks/block_records.h"
 
 #include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/tolerances.h"
 #include "common/model/forces/solid_primitives.h"
 
 #include <cmath>
@@ -24,7 +25,7 @@ void ClearBodyBlocks(CTarvoACalc& model) { model.GetBodyBlocks().fill(CForceTota
 int CountBodyBlocks(const CTarvoACalc& model) {
     int count = 0;
     for (const CForceTotal& block : model.GetBodyBlocks())
-        if (block.m_nShapeKind != BlockType::Empty && std::fabs(block.m_dV) > 0.00001) ++count;
+        if (block.m_nShapeKind != BlockType::Empty && std::fabs(block.m_dV) > tolerance::kFineLoad) ++count;
     return count;
 }
 

@@ -618,6 +618,52 @@ void DecideOneBack(int rule, bool activeSide, bool largerWithPressure, int& pres
     }
 }
 
+// Both backs facing the bridge axis, decided together by the abutment back's rule from the moments
+// about the toe: mo of the forces given, um() with the abutment-back pressure, sm() with the step's.
+// kDecideSide: both present, the one on the passive side made passive against the other's moment
+// and horizontal force; kActiveOnly: only the back on the active side; kLargerMoment: the back whose
+// pressure gives the larger moment, or none; else both.
+template <class BackMoment, class StepMoment, class PassiveBack, class PassiveStep>
+void DecideBothBacks(int rule, bool endSide, double stepSign, double mo, const BackMoment& um, const StepMoment& sm,
+                     const CForceList& given, const CForceList& U, const CForceList& S, EarthPressDecision& result,
+                     const PassiveBack& passiveBack, const PassiveStep& passiveStep) {
+    switch (rule) {
+    case kDecideSide: {
+        result.abutmentPresent = result.stepPresent = 1;
+        const double w = um() + sm() + mo;
+        const bool stepPassive = endSide ? w >= 0.0 : w <= 0.0;
+        if (stepPassive) {
+            CForceList against = given;
+            against.m_dH += U.m_dH;
+            passiveStep(stepSign, um() + mo, sm, against);
+        } else {
+            CForceList against = given;
+            against.m_dH += stepSign * S.m_dH;
+            passiveBack(1.0, sm() + mo, um, against);
+        }
+        break;
+    }
+    case kActiveOnly: {
+        const double q = um() + sm() + mo;
+        if (endSide ? q >= 0.0 : q <= 0.0) result.abutmentPresent = 1;
+        else result.stepPresent = 1;
+        break;
+    }
+    case kLargerMoment: {
+        const double r = std::fabs(um() + mo);
+        const double s0 = std::fabs(mo);
+        const double t = std::fabs(mo + sm());
+        if (r <= s0) result.stepPresent = s0 < t ? 1 : 0;
+        else if (r >= t) result.abutmentPresent = 1;
+        else result.stepPresent = 1;
+        break;
+    }
+    default:
+        result.abutmentPresent = result.stepPresent = 1;
+        break;
+    }
+}
+
 }  // namespace
 
 EarthPressDecision CalcEarthPressureTerms(CTarvoACalc& model, int direction, int seismic, int k, int member,
@@ -690,41 +736,7 @@ EarthPressDecision CalcEarthPressureTerms(CTarvoACalc& model, int direction, int
         return result;
     }
     // Both backs face the bridge axis.
-    switch (ru) {
-    case kDecideSide: {
-        result.abutmentPresent = result.stepPresent = 1;
-        const double w = um() + sm() + mo;
-        const bool stepPassive = endSide ? w >= 0.0 : w <= 0.0;
-        if (stepPassive) {
-            CForceList against = given;
-            against.m_dH += U.m_dH;
-            passiveStep(s, um() + mo, sm, against);
-        } else {
-            CForceList against = given;
-            against.m_dH += s * S.m_dH;
-            passiveBack(1.0, sm() + mo, um, against);
-        }
-        break;
-    }
-    case kActiveOnly: {
-        const double q = um() + sm() + mo;
-        if (endSide ? q >= 0.0 : q <= 0.0) result.abutmentPresent = 1;
-        else result.stepPresent = 1;
-        break;
-    }
-    case kLargerMoment: {
-        const double r = std::fabs(um() + mo);
-        const double s0 = std::fabs(mo);
-        const double t = std::fabs(mo + sm());
-        if (r <= s0) result.stepPresent = s0 < t ? 1 : 0;
-        else if (r >= t) result.abutmentPresent = 1;
-        else result.stepPresent = 1;
-        break;
-    }
-    default:
-        result.abutmentPresent = result.stepPresent = 1;
-        break;
-    }
+    DecideBothBacks(ru, endSide, s, mo, um, sm, given, U, S, result, passiveBack, passiveStep);
     return result;
 }
 

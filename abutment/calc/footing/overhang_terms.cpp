@@ -254,7 +254,7 @@ void SpreadOverhangPressure(const CTarvoACalc& model, int section, double x, dou
         r.length = e;
         out.m_dV = RoundForce((r.qs + r.qe) * e / 2.0);
         const double sum = r.qs + r.qe;
-        r.lever = std::fabs(sum) < 0.00001 ? 0.0 : RoundLength((r.qs + 2.0 * r.qe) / sum * e / 3.0 + (beyond - e));
+        r.lever = std::fabs(sum) < tolerance::kFineLoad ? 0.0 : RoundLength((r.qs + 2.0 * r.qe) / sum * e / 3.0 + (beyond - e));
         out.m_dMx = RoundForce(out.m_dV * r.lever);
     }
     if (record != nullptr) *record = r;
@@ -383,7 +383,7 @@ void IntegrateOverhangReaction(double X, double q1, double q2, double Bd, double
         r.qs = RoundForce(r.qs);
         const double sum = r.qe + r.qs;
         out.m_dV = RoundForce(sum * w * r.length / 2.0);
-        const double centroid = std::fabs(sum) < 0.00001 ? r.length / 2.0 : r.length * (r.qe + 2.0 * r.qs) / (3.0 * sum);
+        const double centroid = std::fabs(sum) < tolerance::kFineLoad ? r.length / 2.0 : r.length * (r.qe + 2.0 * r.qs) / (3.0 * sum);
         r.lever = RoundLength(r.length - centroid + r.offset);
         out.m_dMx = RoundForce(out.m_dV * r.lever);
     } else {

@@ -48,6 +48,46 @@ void Set(double* p, double value) {
     if (p != nullptr) *p = value;
 }
 
+// The load's sign (the horizontal loads' sense, or 1) and the levers' sign on the wall face.
+struct WallFaceSigns {
+    double load = 1.0;
+    double lever = 1.0;
+};
+
+// A trapezoid on the wall face (vertical or horizontal), clipped to what stands above the level:
+// its resultant and moment into the vertical (addV, addMv) or horizontal (addH, addMh) terms, with
+// the lever and the height moment for the report. False when nothing of it acts: no length, wholly
+// below the level, or both end intensities nothing.
+bool WallFaceLoadTerms(const DistributedLoadTerms& distributed, const CAnyloadInfo& load, int form, double factor,
+                       const WallFaceSigns& signs, double x0, double level, double t, const AnyloadOutputs& outputs,
+                       double& addV, double& addH, double& addMv, double& addMh) {
+    double start = DistributedStart(load), length = DistributedLength(load);
+    double p1 = factor * FirstIntensity(load) * signs.load, p2 = factor * SecondIntensity(load) * signs.load;
+    if (!(length > tolerance::kLength) || !(start + length > level - t)) return false;
+    if (!(std::fabs(p1) >= tolerance::kLoad || std::fabs(p2) >= tolerance::kLoad)) return false;
+    if (distributed.ClipLoadAboveFooting(start, length, p1, p2, level) == 0 || !(length > 0.0)) return false;
+    const double r = calc_rounding::RoundForce((p1 + p2) * length * 0.5);
+    if (form == AnyloadForm::VerticalOnColumn) {
+        addV = r;
+        const double lever = (WallLoadX(load) - x0) * signs.lever;
+        Set(outputs.lever, lever);
+        addMv = calc_rounding::RoundForce(lever * r);
+        if (p1 + p2 > 0.0) {
+            const double height = calc_rounding::RoundLength((p1 + 2.0 * p2) / (p1 + p2) * length / 3.0 + start - (level - t));
+            Set(outputs.heightMoment, calc_rounding::RoundForce(height * r));
+        }
+    } else {
+        addH = r;
+        // The centroid of the trapezoid from its start; none when both ends vanish.
+        if (std::fabs(p1 + p2) > tolerance::kFineLoad)
+            addMh = calc_rounding::RoundForce(
+                calc_rounding::RoundLength(start + length * (p1 + 2.0 * p2) / (3.0 * (p1 + p2)) - (level - t)) * r);
+        else if (std::fabs(p1) > tolerance::kFineLoad)
+            addMh = calc_rounding::RoundForce(calc_rounding::RoundLength(start + length / 2.0 - (level - t)) * r);
+    }
+    return true;
+}
+
 }  // namespace anyterm
 
 int ArbitraryLoadForces::AddAnyloadForce(int direction, int mode, const CAnyloadInfo& load, CForceList& out,
@@ -101,31 +141,10 @@ int ArbitraryLoadForces::AddAnyloadForce(int direction, int mode, const CAnyload
     }
     case AnyloadForm::HorizontalOnColumn:
     case AnyloadForm::VerticalOnColumn: {
-        const double s = form == AnyloadForm::HorizontalOnColumn ? sh : 1.0;
-        double start = anyterm::DistributedStart(load), length = anyterm::DistributedLength(load);
-        double p1 = factor * anyterm::FirstIntensity(load) * s, p2 = factor * anyterm::SecondIntensity(load) * s;
-        if (!(length > tolerance::kLength) || !(start + length > level - t)) return 0;
-        if (!(std::fabs(p1) >= tolerance::kLoad || std::fabs(p2) >= tolerance::kLoad)) return 0;
-        if (distributed_.ClipLoadAboveFooting(start, length, p1, p2, level) == 0 || !(length > 0.0)) return 0;
-        const double r = calc_rounding::RoundForce((p1 + p2) * length * 0.5);
-        if (form == AnyloadForm::VerticalOnColumn) {
-            addV = r;
-            const double lever = (anyterm::WallLoadX(load) - x0) * sx;
-            anyterm::Set(outputs.lever, lever);
-            addMv = calc_rounding::RoundForce(lever * r);
-            if (p1 + p2 > 0.0) {
-                const double height = calc_rounding::RoundLength((p1 + 2.0 * p2) / (p1 + p2) * length / 3.0 + start - (level - t));
-                anyterm::Set(outputs.heightMoment, calc_rounding::RoundForce(height * r));
-            }
-        } else {
-            addH = r;
-            // The centroid of the trapezoid from its start; none when both ends vanish.
-            if (std::fabs(p1 + p2) > 0.00001)
-                addMh = calc_rounding::RoundForce(
-                    calc_rounding::RoundLength(start + length * (p1 + 2.0 * p2) / (3.0 * (p1 + p2)) - (level - t)) * r);
-            else if (std::fabs(p1) > 0.00001)
-                addMh = calc_rounding::RoundForce(calc_rounding::RoundLength(start + length / 2.0 - (level - t)) * r);
-        }
+        const anyterm::WallFaceSigns signs{form == AnyloadForm::HorizontalOnColumn ? sh : 1.0, sx};
+        if (!anyterm::WallFaceLoadTerms(distributed_, load, form, factor, signs, x0, level, t, outputs, addV, addH,
+                                        addMv, addMh))
+            return 0;
         break;
     }
     default:

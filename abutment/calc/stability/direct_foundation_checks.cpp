@@ -5,10 +5,12 @@
 #include "abutment/calc/earth/case_queries.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
+#include "abutment/model/tolerances.h"
 #include "common/calc/bearing/bearing_factors.h"
 #include "common/calc/bearing/bearing_formulas.h"
 #include "common/calc/stability/case_result_numbers.h"
 #include "common/calc/stability/direct_sliding.h"
+#include "common/calc/stability/direct_verdicts.h"
 #include "common/model/stability/safety_allow_records.h"
 #include "common/model/stability/safety_basic_info.h"
 #include "common/model/stability/safety_check_records.h"
@@ -114,7 +116,7 @@ void ResetSafetySummaries(CTarvoACalc& model) {
 int UsesSlopeBearing(const CTarvoACalc& model, int direction) {
     const CTarvoSafetyDirectInfo& settings = model.GetSafetyDirectRecord();
     const bool slopeSide = IsStepDirectionOf(model, direction) || settings.m_nSlopePosition != 0;
-    return settings.m_nSlopeCapacityMethod != 0 && slopeSide && SlopeOf(settings, direction).m_dBeta > 0.00001 ? 1 : 0;
+    return settings.m_nSlopeCapacityMethod != 0 && slopeSide && SlopeOf(settings, direction).m_dBeta > tolerance::kFineAngle ? 1 : 0;
 }
 
 int GetBaseFaceSegment(const CTarvoACalc& model, int index, double* start, double* width) {
@@ -213,47 +215,24 @@ int CheckDirectFoundation(CTarvoACalc& model) {
 
             CheckFoundationCase(model, d, settings, summary, *result);
 
-            // A divisor that is not positive (damaged data) admits no eccentricity.
-            const double divisor = allow.m_dEccentricityDivisor;
-            check.m_dEAllow = divisor > 0.0 ? RoundLength(summary.m_dB / divisor) : 0.0;
-            check.m_bEccentricityOK = check.m_dEAllow >= check.m_dE ? 1 : 0;
-            if (check.m_bEccentricityOK == 0) ++summary.m_nFailedEccentricity;
-
-            check.m_dHuOverFs = allow.m_dFs > 0.0 ? RoundForce(check.m_dHu / allow.m_dFs) : 0.0;
-            const double fs = check.m_dSlidingFactor;
-            check.m_bSlidingOK = std::isfinite(fs) && !(allow.m_dFs > fs) ? 1 : 0;
-            if (check.m_bSlidingOK == 0) ++summary.m_nFailedSliding;
-
-            if (check.m_bReactionComputed != 0) {
-                check.m_bReactionOK = allow.m_dQa >= check.m_dQ1 ? 1 : 0;
-            } else {
-                // No contact or no correctable dead load: the case cannot pass its ground reaction.
-                check.m_bReactionOK = 0;
-                allReactions = false;
-            }
-            if (check.m_bReactionOK == 0) ++summary.m_nFailedReaction;
+            // No contact or no correctable dead load: the case cannot pass its ground reaction.
+            if (!stability_verdicts::JudgeDirectCase(allow, summary, check)) allReactions = false;
 
             if (settings.m_bBearingCapacityCheck != 0) {
-                if (v > 0.00001) {
+                if (v > tolerance::kFineLoad) {
                     const double q = CalcOverburdenPressure(d, settings, *result);
                     if (settings.m_nBearingFactorInput == 0 && !ReadBearingFactors(graphs, settings, onSlope, *result)) {
                         ShowCaseFailure(model, d, result->GetCaseIndex(), "Nqの計算に失敗しました");
                         return 0;
                     }
                     CalcBearingCapacity(d, settings, summary, *result, q, margin, onSlope);
-                    check.m_dQa = allow.m_dFq > 0.0 ? RoundForce(check.m_dRuDash / allow.m_dFq) : 0.0;
-                    check.m_bBearingOK = check.m_dQa >= v ? 1 : 0;
+                    stability_verdicts::JudgeBearingCapacity(allow, v, summary, check);
                 } else {
-                    // Nothing presses on the ground (the case has failed its eccentricity and its
-                    // ground reaction): no inclination to read the factors at, nothing to carry.
-                    check.m_dQd = check.m_dQf = check.m_dRu = check.m_dRuDash = check.m_dQa = 0.0;
-                    check.m_bBearingOK = 1;
+                    stability_verdicts::NothingToCarry(check);
                 }
-                if (check.m_bBearingOK == 0) ++summary.m_nFailedBearing;
             }
 
-            check.m_nGoverningFace = -1;
-            for (StepFaceRecord& row : check.m_stepFaces) row.m_dBetaI = row.m_dLi = row.m_dTauSum = -1.0;
+            stability_verdicts::ResetStepFaces(check);
             if (IsStepDirectionOf(model, d) && settings.m_bStepSurfaceCheck != 0) {
                 if (CheckSteppedRockFace(model, settings, summary, allow, d, *result) == 0)
                     ++summary.m_nFailedStepSurface;

@@ -491,6 +491,74 @@ int GetWallForceAtHeight(CTarvoACalc& model, const WallForceTerms& terms, const 
     return 1;
 }
 
+namespace {
+
+// The inertia senses a case is run in (1 left, 2 right, 0 none); a case of another direction is
+// taken as one without inertia, and so marked.
+std::vector<int> CaseInertiaSigns(CTarvoCalcCaseInfo& loadCase) {
+    switch (loadCase.m_inertiaDirection) {
+    case CaseInertiaDirection::Both: return {1, 2};
+    case CaseInertiaDirection::Left: return {1};
+    case CaseInertiaDirection::Right: return {2};
+    default:
+        loadCase.m_inertiaDirection = CaseInertiaDirection::None;
+        return {0};
+    }
+}
+
+// The water states (0 without, 1 with buoyancy) of the wall's choice for the inertia sense: 1 with
+// buoyancy only, 2 both, else without.
+std::vector<int> WallWaterStates(int choice) {
+    if (choice == 1) return {1};
+    if (choice == 2) return {0, 1};
+    return {0};
+}
+
+// The check result of sub-case `index` (case j, inertia n, water w): made and added when the
+// results are new, else the one held, emptied to be rebuilt from its own terms. Null with no check
+// root; false when the result cannot be made or is missing.
+bool SubCaseResult(CWallMomentRoot* checkRoot, int newResults, std::size_t index, int j, int n, int w,
+                   double increaseFactor, CRcResultBase*& result) {
+    result = nullptr;
+    if (checkRoot == nullptr) return true;
+    if (newResults != 0) {
+        std::unique_ptr<CRcResultBase> made = checkRoot->CreateResult();
+        if (!made) return false;
+        result = made.get();
+        checkRoot->AddResult(std::move(made));
+    } else {
+        result = checkRoot->GetResult(static_cast<std::ptrdiff_t>(index), 1);
+        if (result == nullptr) return false;
+    }
+    result->SetCaseIndex(j);
+    result->SetInertiaDirection(n);
+    result->SetBuoyancy(w);
+    result->m_dIncreaseFactor = increaseFactor;
+    return true;
+}
+
+// The request of sub-case `index` at height z: at the base it fills a new base record; above it
+// reads the base record and the wall-base result of the same sub-case.
+WallSectionRequest SubCaseRequest(const CAbutTWallInfo& wall, double z, bool atBase, std::size_t index,
+                                  CRcResultBase* result, std::vector<WallBaseEarthPressure>& baseRecords) {
+    WallSectionRequest request;
+    request.z = z;
+    request.sectionFlag = 0;
+    request.table = result;
+    if (atBase) {
+        baseRecords.emplace_back();
+        request.baseRecord = &baseRecords.back();
+    } else {
+        if (index < baseRecords.size()) request.baseRecord = &baseRecords[index];
+        const CWallMomentRoot* baseRoot = wall.GetMomentRoot(0);
+        request.baseResult =
+            baseRoot != nullptr ? baseRoot->GetResult(static_cast<std::ptrdiff_t>(index), 1) : nullptr;
+    }
+    return request;
+}
+
+}  // namespace
+
 int CalcWallSectionForces(CTarvoACalc& model, const WallForceTerms& terms, CWallMomentRoot* checkRoot,
                           CForceListRoot& forceLists, double z, int newResults,
                           std::vector<WallBaseEarthPressure>& baseRecords) {
@@ -529,23 +597,8 @@ int CalcWallSectionForces(CTarvoACalc& model, const WallForceTerms& terms, CWall
                                       platform::MessageIcon::Warning, platform::MessageButtons::Ok);
             return fail();
         }
-        std::vector<int> signs;
-        switch (loadCase->m_inertiaDirection) {
-        case CaseInertiaDirection::Both: signs = {1, 2}; break;
-        case CaseInertiaDirection::Left: signs = {1}; break;
-        case CaseInertiaDirection::Right: signs = {2}; break;
-        default:
-            loadCase->m_inertiaDirection = CaseInertiaDirection::None;
-            signs = {0};
-            break;
-        }
-        for (const int n : signs) {
-            const int choice = wall.m_nWaterState[n == 0 ? 0 : 1];
-            std::vector<int> waters;
-            if (choice == 1) waters = {1};
-            else if (choice == 2) waters = {0, 1};
-            else waters = {0};
-            for (const int w : waters) {
+        for (const int n : CaseInertiaSigns(*loadCase)) {
+            for (const int w : WallWaterStates(wall.m_nWaterState[n == 0 ? 0 : 1])) {
                 auto forces = std::make_unique<CForceList>();
                 forces->m_nDirection = 0;
                 forces->m_nCaseIndex = j;
@@ -556,35 +609,9 @@ int CalcWallSectionForces(CTarvoACalc& model, const WallForceTerms& terms, CWall
                 if (!forceLists.AddForceList(std::move(forces))) return fail();
 
                 CRcResultBase* result = nullptr;
-                if (checkRoot != nullptr) {
-                    if (newResults != 0) {
-                        std::unique_ptr<CRcResultBase> made = checkRoot->CreateResult();
-                        if (!made) return fail();
-                        result = made.get();
-                        checkRoot->AddResult(std::move(made));
-                    } else {
-                        result = checkRoot->GetResult(static_cast<std::ptrdiff_t>(i), 1);
-                        if (result == nullptr) return fail();
-                    }
-                    result->SetCaseIndex(j);
-                    result->SetInertiaDirection(n);
-                    result->SetBuoyancy(w);
-                    result->m_dIncreaseFactor = loadCase->m_dIncreaseFactor;
-                }
-
-                WallSectionRequest request;
-                request.z = z;
-                request.sectionFlag = 0;
-                request.table = result;
-                if (atBase) {
-                    baseRecords.emplace_back();
-                    request.baseRecord = &baseRecords.back();
-                } else {
-                    if (i < baseRecords.size()) request.baseRecord = &baseRecords[i];
-                    const CWallMomentRoot* baseRoot = wall.GetMomentRoot(0);
-                    request.baseResult = baseRoot != nullptr ? baseRoot->GetResult(static_cast<std::ptrdiff_t>(i), 1)
-                                                             : nullptr;
-                }
+                if (!SubCaseResult(checkRoot, newResults, i, j, n, w, loadCase->m_dIncreaseFactor, result))
+                    return fail();
+                const WallSectionRequest request = SubCaseRequest(wall, z, atBase, i, result, baseRecords);
                 if (result != nullptr && newResults == 0) {
                     // A refilled result is rebuilt from its own terms.
                     result->RemoveAll();

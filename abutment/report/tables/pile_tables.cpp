@@ -38,19 +38,12 @@ const CPileReactRoot* PileTables::CaseReactions(int direction, int caseIndex, in
         const CTarvoSafetyBase* result = model.FindSafetyResult(direction, caseIndex);
         if (result == nullptr) return nullptr;
         const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(direction, result->GetCaseIndex());
-        caption = report::FormatText("(%d)%s [慣性力:%s][浮力:%s]", caseIndex + 1,
-                                     loadCase != nullptr ? loadCase->m_strName.c_str() : "",
-                                     GetInertiaDirectionMark(result->GetInertiaDirection(), true).c_str(),
-                                     GetConsiderName(result->GetBuoyancy(), 0));
+        caption = Level1CaseCaption(caseIndex, loadCase != nullptr ? loadCase->m_strName : std::string(), *result);
         return result->GetPileReactRoot();
     }
     CTarvoSafetyLV2Base* eqCase = model.GetEqCaseRoot().GetCase(direction, caseIndex);
     if (eqCase == nullptr) return nullptr;
-    caption = report::FormatText("(%d)[%s][慣性力:%s][浮力%s][土質%s]", caseIndex + 1,
-                                 GetSeismicTypeName(eqCase->GetGroundMotionType(), 0),
-                                 ::GetSideWord(direction != 0 ? 1 : 0, eqCase->GetInertiaDirection(), 0),
-                                 GetConsiderName(eqCase->GetBuoyancy(), 0),
-                                 GetReduceName(eqCase->GetSoilConstantCase(), 0));
+    caption = Level2CaseCaption(caseIndex, direction, *eqCase);
     return eqCase->GetPileReactRoot();
 }
 

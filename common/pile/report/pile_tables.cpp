@@ -1,7 +1,10 @@
 #include "common/pile/report/pile_tables.h"
 
+#include "common/model/forces/force_names.h"
 #include "common/model/text/name_tables.h"
 #include "common/pile/reactions/pile_react_info.h"
+#include "common/pile/stability/safety_lv2_results.h"
+#include "common/pile/stability/safety_results.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
 
@@ -107,6 +110,19 @@ int PileTables::PrintPileReactionTable(graphics::DrawingSurface* surface, graphi
     for (int c = reactionColumn; c < columns; ++c) table->SetColumnWidth(c, widest + Mm(2.0));
     position.y += DrawTable(*surface, *table, position.x, position.y);
     return height;
+}
+
+std::string PileTables::Level1CaseCaption(int caseIndex, const std::string& caseName, const CTarvoSafetyBase& result) {
+    return FormatText("(%d)%s [慣性力:%s][浮力:%s]", caseIndex + 1, caseName.c_str(),
+                      GetInertiaDirectionMark(result.GetInertiaDirection(), true).c_str(),
+                      GetConsiderName(result.GetBuoyancy(), 0));
+}
+
+std::string PileTables::Level2CaseCaption(int caseIndex, int direction, const CTarvoSafetyLV2Base& eqCase) {
+    return FormatText("(%d)[%s][慣性力:%s][浮力%s][土質%s]", caseIndex + 1,
+                      GetSeismicTypeName(eqCase.GetGroundMotionType(), 0),
+                      GetSideWord(direction != 0 ? 1 : 0, eqCase.GetInertiaDirection(), 0),
+                      GetConsiderName(eqCase.GetBuoyancy(), 0), GetReduceName(eqCase.GetSoilConstantCase(), 0));
 }
 
 }  // namespace report

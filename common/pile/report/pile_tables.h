@@ -11,6 +11,8 @@
 #include <string>
 
 class CPileReactRoot;
+class CTarvoSafetyBase;
+class CTarvoSafetyLV2Base;
 
 namespace report {
 
@@ -41,6 +43,10 @@ protected:
     // The case's reactions and its caption; null when the case does not exist.
     virtual const CPileReactRoot* CaseReactions(int direction, int caseIndex, int levelFlag,
                                                 std::string& caption) const = 0;
+    // The captions both programs give a case: "(n)name [慣性力:…][浮力:…]" of the level-1 stability
+    // result, and "(n)[type][慣性力:side][浮力…][土質…]" of the level-2 seismic case of the direction.
+    static std::string Level1CaseCaption(int caseIndex, const std::string& caseName, const CTarvoSafetyBase& result);
+    static std::string Level2CaseCaption(int caseIndex, int direction, const CTarvoSafetyLV2Base& eqCase);
     // "同一列の杭反力を同じとする" and "全杭頭作用力を使用する" of the level's reactions.
     virtual bool ReactionsPerRow(int levelFlag) const = 0;
     virtual bool ReactionsWithHeadForces(int levelFlag) const = 0;

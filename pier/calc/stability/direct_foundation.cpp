@@ -2,6 +2,7 @@
 
 #include "common/calc/stability/case_result_numbers.h"
 #include "common/calc/stability/direct_sliding.h"
+#include "common/calc/stability/direct_verdicts.h"
 #include "common/model/loads/calc_case_base.h"
 #include "common/model/text/name_tables.h"
 #include "pier/calc/calc_messages.h"
@@ -147,41 +148,20 @@ int CheckDirectFoundation(CTarvoPCalc& model, BearingCapacityCalculator* bearing
             DirectCheckRecord& check = result->m_checkRecord;
 
             CheckDirectFoundationCase(model, d, direct, summary, *result);
-            check.m_dEAllow = RoundLength(summary.m_dB / allow.m_dEccentricityDivisor);
-            check.m_bEccentricityOK = check.m_dEAllow >= check.m_dE ? 1 : 0;
-            if (check.m_bEccentricityOK == 0) ++summary.m_nFailedEccentricity;
-
-            check.m_dHuOverFs = RoundForce(check.m_dHu / allow.m_dFs);
-            const double fs = check.m_dSlidingFactor;
-            check.m_bSlidingOK = std::isfinite(fs) && fs >= allow.m_dFs ? 1 : 0;
-            if (check.m_bSlidingOK == 0) ++summary.m_nFailedSliding;
-
-            if (check.m_bReactionComputed != 0) {
-                check.m_bReactionOK = allow.m_dQa >= check.m_dQ1 ? 1 : 0;
-            } else {
-                // No contact, or a dead load that cannot be corrected across the step: the case
-                // cannot pass its ground reaction.
-                check.m_bReactionOK = 0;
-                allReactions = false;
-            }
-            if (check.m_bReactionOK == 0) ++summary.m_nFailedReaction;
+            // No contact, or a dead load that cannot be corrected across the step: the case cannot
+            // pass its ground reaction.
+            if (!stability_verdicts::JudgeDirectCase(allow, summary, check)) allReactions = false;
 
             if (direct.m_bBearingCapacityCheck != 0 && bearing != nullptr) {
                 if (CarriesVerticalLoad(result->m_caseRecord.m_dV)) {
                     if (bearing->Calculate(model, d, j, summary, *result) == 0) return 0;
-                    check.m_dQa = RoundForce(check.m_dRuDash / allow.m_dFq);
-                    check.m_bBearingOK = check.m_dQa >= result->m_caseRecord.m_dV ? 1 : 0;
-                    if (check.m_bBearingOK == 0) ++summary.m_nFailedBearing;
+                    stability_verdicts::JudgeBearingCapacity(allow, result->m_caseRecord.m_dV, summary, check);
                 } else {
-                    // Nothing presses on the ground: the case has failed its eccentricity, and there
-                    // is no load whose inclination or bearing capacity could be asked for.
-                    check.m_dQd = check.m_dQf = check.m_dRu = check.m_dRuDash = check.m_dQa = 0.0;
-                    check.m_bBearingOK = 1;
+                    stability_verdicts::NothingToCarry(check);
                 }
             }
 
-            check.m_nGoverningFace = -1;
-            for (StepFaceRecord& face : check.m_stepFaces) face.m_dBetaI = face.m_dLi = face.m_dTauSum = -1.0;
+            stability_verdicts::ResetStepFaces(check);
             if (IsStepDirection(model, d) && direct.m_bStepSurfaceCheck != 0) {
                 if (CheckCutRockFaces(model, direct, summary, allow.m_dFc, d, *result) == 0)
                     ++summary.m_nFailedStepSurface;

@@ -7,6 +7,7 @@
 #include "abutment/figures/members/member_section_figure.h"
 #include "abutment/figures/parapet/parapet_figures.h"
 #include "abutment/report/chapters/report_tables.h"
+#include "abutment/model/tolerances.h"
 #include "common/rc/check/rc_shear_answer.h"
 #include "common/rc/section/rc_base.h"
 #include "common/model/forces/force_names.h"
@@ -169,7 +170,7 @@ int ParapetSections::PrintWeightForces(DrawingSurface* surface, int y, const Fac
     calc::CParapetWeightParts weight;
     calc::GetParapetWeightParts(Model(), CheckHeight(block.bending), weight);
     const std::vector<CForceTotal> parts = report::ForceTables::ListedParts(weight.blocks);
-    const bool anything = weight.total.m_dV > 1e-5 && !parts.empty();
+    const bool anything = weight.total.m_dV > tolerance::kFineLoad && !parts.empty();
     if (part == 1 && !anything) return 0;
     const int lead = ForceLeading(surface, y, block, part, first);
     const int pitch = Pitch();

@@ -8,6 +8,7 @@
 #include "common/model/text/text_format.h"
 #include "common/report/layout/report_page.h"
 #include "common/report/table/print_table.h"
+#include "common/report/tables/heading_and_table.h"
 #include "common/report/tables/quantity_table_cells.h"
 
 #include <algorithm>
@@ -43,16 +44,6 @@ std::string AbtQuantity(double value) { return FormatNumberTrimmed("%10.1f", val
 void AbtGroupOverThreeRows(CPrintTable& table, int row, const char* text) {
     table.SetCell(row, 0, text, kQtyCentreJoinDown);
     table.SetCell(row + 1, 0, "", kQtyCentreJoinDown);
-}
-
-// Heading, one blank line, the table at x = 8 mm; a failing table's height is passed on.
-template <class Table>
-int AbtHeadingAndTable(const report::ReportPage& page, graphics::DrawingSurface* surface, int y, int chapterNumber,
-                       const std::string& title, const Table& table) {
-    const int heading = page.PrintChapterTitle(surface, y, chapterNumber, title);
-    const int pitch = page.Metrics().linePitch;
-    const int height = table(surface, graphics::Point{page.MmToLogical(8.0), y + heading + pitch});
-    return height < 0 ? height : height + heading + pitch;
 }
 
 }  // namespace
@@ -194,10 +185,10 @@ QuantityChapter::QuantityChapter(AbutmentReportContext& context)
 std::string QuantityChapter::ChapterTitle() const { return GetReportChapterName(ChapterIndex(), 1); }
 
 int QuantityChapter::PrintBlock(graphics::DrawingSurface* surface, int y, int chapterNumber) {
-    return AbtHeadingAndTable(Page(), surface, y, chapterNumber, ChapterTitle(),
-                              [this](graphics::DrawingSurface* s, const graphics::Point& at) {
-                                  return tables_.PrintQuantityTable(s, at);
-                              });
+    return report::HeadingAndTable(Page(), surface, y, chapterNumber, ChapterTitle(),
+                                   [this](graphics::DrawingSurface* s, const graphics::Point& at) {
+                                       return tables_.PrintQuantityTable(s, at);
+                                   });
 }
 
 CostChapter::CostChapter(AbutmentReportContext& context) : report::OneBlockChapter(context, kChapter), tables_(context) {}
@@ -205,10 +196,10 @@ CostChapter::CostChapter(AbutmentReportContext& context) : report::OneBlockChapt
 std::string CostChapter::ChapterTitle() const { return GetReportChapterName(ChapterIndex(), 1); }
 
 int CostChapter::PrintBlock(graphics::DrawingSurface* surface, int y, int chapterNumber) {
-    return AbtHeadingAndTable(Page(), surface, y, chapterNumber, ChapterTitle(),
-                              [this](graphics::DrawingSurface* s, const graphics::Point& at) {
-                                  return tables_.PrintCostTable(s, at);
-                              });
+    return report::HeadingAndTable(Page(), surface, y, chapterNumber, ChapterTitle(),
+                                   [this](graphics::DrawingSurface* s, const graphics::Point& at) {
+                                       return tables_.PrintCostTable(s, at);
+                                   });
 }
 
 }  // namespace abutment

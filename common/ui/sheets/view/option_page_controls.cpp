@@ -5,6 +5,7 @@
 #include "platform/ui/wx_text.h"
 
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -52,6 +53,14 @@ wxStaticBoxSizer* RadioGroup(wxWindow& page, const char* title, int boxId, int f
 void ShowRadio(wxWindow& page, int first, int count, int value) {
     if (value < 0 || value >= count) return;
     if (auto* radio = Find<wxRadioButton>(page, first + value)) radio->SetValue(true);
+}
+
+void FillChoice(wxWindow& page, int id, const std::vector<std::string>& texts, int selected) {
+    auto* choice = Find<wxChoice>(page, id);
+    if (choice == nullptr) return;
+    choice->Clear();
+    for (const std::string& text : texts) choice->Append(U(text));
+    if (selected >= 0) choice->SetSelection(selected);
 }
 
 wxCheckBox* FlagCheck(wxWindow* parent, int id, const char* label, std::int32_t& member) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include <wx/window.h>
 
@@ -31,6 +33,8 @@ wxStaticBoxSizer* RadioGroup(wxWindow& page, const char* title, int boxId, int f
                              bool across = false, bool titleWide = false);
 // Checks the button of the value among first, first + 1, ...; none for a value out of range.
 void ShowRadio(wxWindow& page, int first, int count, int value);
+// The choice at id holds the texts, the one at `selected` chosen (none for a negative index).
+void FillChoice(wxWindow& page, int id, const std::vector<std::string>& texts, int selected);
 // A check box that writes 1 or 0 into `member` on each click.
 wxCheckBox* FlagCheck(wxWindow* parent, int id, const char* label, std::int32_t& member);
 // The program's picture at `path`, width × height pixels, as large at the least.

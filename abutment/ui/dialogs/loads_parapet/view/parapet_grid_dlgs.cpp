@@ -10,8 +10,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include <type_traits>
-
 namespace abutment::ui {
 
 CParapetEpCoefDlg::CParapetEpCoefDlg(wxWindow* parent, ParapetEpCoefBlock& block)
@@ -49,13 +47,7 @@ forms::DialogRunner AbutmentMaterialRunner(const Ids& ids) {
         auto* material = block.As<MemberMaterialBlock>();
         if (material == nullptr) return forms::kIdCancel;
         Dialog dialog(parent, ids);
-        if constexpr (std::is_same_v<Dialog, CSteelBarAllowDlg>)
-            dialog.Presenter().CopyIn(material->material, material->unitSystem);
-        else
-            dialog.Presenter().CopyIn(material->material, material->unitSystem, material->edition);
-        if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
-        material->material = dialog.Presenter().Result();
-        return forms::kIdOk;
+        return RunMaterialDialog(dialog, *material) == wxID_OK ? forms::kIdOk : forms::kIdCancel;
     };
 }
 

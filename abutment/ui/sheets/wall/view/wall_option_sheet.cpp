@@ -199,10 +199,7 @@ void CPPageWallOptionPG3::ShowMethod() {
 void CPPageWallOptionPG3::AfterOpen() {
     using Pg = WallOptionChangePage;
     m_presenter.Open();
-    auto* bars = Find<wxChoice>(*this, Pg::kIdWeldBar);
-    bars->Clear();
-    for (const std::string& bar : m_presenter.WeldBars()) bars->Append(U(bar));
-    if (m_presenter.WeldBarIndex() >= 0) bars->SetSelection(m_presenter.WeldBarIndex());
+    FillChoice(*this, Pg::kIdWeldBar, m_presenter.WeldBars(), m_presenter.WeldBarIndex());
     ShowMethod();
     ShowRadio(*this, Pg::kIdNeeded, 2, m_presenter.Values().changeHandling);
     const bool enabled = m_presenter.PageEnabled();

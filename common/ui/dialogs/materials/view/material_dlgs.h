@@ -9,6 +9,8 @@
 #include "common/ui/dialogs/materials/steel_bar_allow_presenter.h"
 #include "common/ui/fields/view/field_dialog.h"
 
+#include <type_traits>
+
 class wxChoice;
 
 class CConcreteAllowDlg : protected platform::PresenterFirst<ConcreteAllowPresenter>, public fields::FieldDialog {
@@ -45,3 +47,17 @@ private:
     bool TransferDataToWindow() override;
     void OnAutoSet(wxCommandEvent& event);
 };
+
+// A material dialog run on a block's material (its CRcMaterial `material`, `unitSystem` and
+// `edition`, which the steel-bar dialog does not take): copied in, shown, and on OK the dialog's
+// result put back into the block. The answer is the dialog's.
+template <class Dialog, class Block>
+int RunMaterialDialog(Dialog& dialog, Block& block) {
+    if constexpr (std::is_same_v<Dialog, CSteelBarAllowDlg>)
+        dialog.Presenter().CopyIn(block.material, block.unitSystem);
+    else
+        dialog.Presenter().CopyIn(block.material, block.unitSystem, block.edition);
+    const int answer = dialog.ShowModal();
+    if (answer == wxID_OK) block.material = dialog.Presenter().Result();
+    return answer;
+}

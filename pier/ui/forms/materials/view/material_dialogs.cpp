@@ -1,8 +1,6 @@
 // The material dialogs answer the member forms' opener under their class names, on a MaterialBlock:
 // "ｺﾝｸﾘｰﾄの許容応力度", "鉄筋の許容応力度" and "断面定数".
 
-#include <type_traits>
-
 #include <wx/window.h>
 
 #include "common/ui/dialogs/materials/view/material_dlgs.h"
@@ -20,13 +18,7 @@ forms::DialogRunner MaterialRunner() {
         auto* material = block.As<MaterialBlock>();
         if (material == nullptr) return forms::kIdCancel;
         Dialog dialog(parent);
-        if constexpr (std::is_same_v<Dialog, CSteelBarAllowDlg>)
-            dialog.Presenter().CopyIn(material->material, material->unitSystem);
-        else
-            dialog.Presenter().CopyIn(material->material, material->unitSystem, material->edition);
-        if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
-        material->material = dialog.Presenter().Result();
-        return forms::kIdOk;
+        return RunMaterialDialog(dialog, *material) == wxID_OK ? forms::kIdOk : forms::kIdCancel;
     };
 }
 

@@ -237,10 +237,7 @@ void CPPageColumnOptionChange::ShowMethod() {
 void CPPageColumnOptionChange::AfterOpen() {
     using Pg = ColumnOptionChangePage;
     m_presenter.Open();
-    auto* bars = Find<wxChoice>(*this, Pg::kIdWeldBar);
-    bars->Clear();
-    for (const std::string& bar : m_presenter.WeldBars()) bars->Append(U(bar));
-    if (m_presenter.WeldBarIndex() >= 0) bars->SetSelection(m_presenter.WeldBarIndex());
+    FillChoice(*this, Pg::kIdWeldBar, m_presenter.WeldBars(), m_presenter.WeldBarIndex());
     ShowMethod();
     const int rule = m_presenter.Values().changePositionRule;
     if (rule == 0 || rule == 1) Find<wxRadioButton>(*this, rule == 0 ? Pg::kIdRuleNeeded : Pg::kIdRuleBack)->SetValue(true);
