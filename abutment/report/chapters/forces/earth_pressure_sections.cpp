@@ -219,7 +219,7 @@ int EarthPressureSections::PrintEpLegend(graphics::DrawingSurface* surface, grap
     if (!surface) return height;
     TextLine(surface, position.x, position.y, "ここで、");
     report::FillEarthPressureLegend(*table, rows, record, IsSi() ? "%10.1f" : "%10.2f",
-                                    [this](int unit) { return UnitText(unit); }, {kRightCell, kLeftCell});
+                                    [](int unit) { return TableWriter::UnitText(unit); }, {kRightCell, kLeftCell});
     SizeEpSevenColumns(*surface, *table, false, Mm(2.0),
                        [&](const std::string& text) { return TextWidth(*surface, *table, text); });
     DrawTable(*surface, *table, position.x, position.y + pitch);

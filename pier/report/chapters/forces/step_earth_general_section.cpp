@@ -102,7 +102,8 @@ int StepEarthGeneralSection::PrintEarthPressureLegend(graphics::DrawingSurface* 
     TextLine(surface, position.x, position.y, "ここで、");
 
     report::FillEarthPressureLegend(*table, report::EarthPressureCoefficientLegendRows(side), record,
-                                    IsSi() ? "%10.1f" : "%10.2f", [this](int unit) { return UnitText(unit); },
+                                    IsSi() ? "%10.1f" : "%10.2f",
+                                    [](int unit) { return TableWriter::UnitText(unit); },
                                     {cell::kDefault, cell::kLeftMiddle | cell::kMergeRight});
 
     const int mm2 = Mm(2.0);

@@ -41,7 +41,7 @@ public:
 
     // The radio of the stored treatment and of the stored kind.
     int TreatmentRadio() const { return HandlingRadio(); }
-    int KindRadio() const { return ForcesEntered() ? kEnteredId : kComputedId; }
+    int KindRadio() const { return ForcesEntered() ? static_cast<int>(kEnteredId) : static_cast<int>(kComputedId); }
 
     // Where "詳細(&D)..." leads.
     forms::DialogKey DetailKey() const;

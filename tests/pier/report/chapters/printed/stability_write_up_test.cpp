@@ -100,7 +100,7 @@ TEST_P(StabilityWriteUp, EveryCasesPrintedInputsGiveItsEccentricitySafetyFactorA
     ASSERT_GT(printed.Pages(), 0);
     const std::vector<PrintedLine> lines = printed.BaseLines();
     // The last digits: forces and lengths of the write-up (a rounding's breadth more).
-    const double force = 0.06, length = 0.0006, stress = 0.06, angle = 0.006;
+    const double force = 0.06, length = 0.0006, angle = 0.006;
     std::string where;
     std::map<std::string, int> seen;  // the formulas worked, by their result's symbol
     int cases = 0, eccentricities = 0, factors = 0, reactions = 0;
