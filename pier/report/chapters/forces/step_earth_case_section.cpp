@@ -107,7 +107,8 @@ int StepEarthCaseSection::PrintConditions(graphics::DrawingSurface* surface, gra
     rows.push_back({"壁背面との間の壁面摩擦角", "δ", AngleText(p.delta), 41});
     rows.push_back({"水平震度", "@RD[ｋ][h]", AngleText(kh), 0});
     rows.push_back({"", "@RD[θ][o]", AngleText(std::atan(kh) * kDegreesPerRadian), 41});
-    rows.push_back({"土圧係数", "@RD[Ｋ][a]", Number("%10.3f", p.k), 0});
+    // The passive block prints the passive coefficient: labelled Ka it would read as the active one.
+    rows.push_back({"土圧係数", p.passive != 0 ? "@RD[Ｋ][p]" : "@RD[Ｋ][a]", Number("%10.3f", p.k), 0});
     return PrintConditionRows(surface, position, rows);
 }
 

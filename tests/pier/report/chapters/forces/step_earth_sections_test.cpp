@@ -11,6 +11,7 @@
 #include "pier/calc/earth/step_earth_pressure.h"
 
 #include <algorithm>
+#include <array>
 
 namespace report_test {
 namespace {
@@ -204,6 +205,24 @@ TEST_F(StepEarthSections, TheSeismicConditionsShowTheAngleOfTheSeismicCoefficien
     EXPECT_EQ(conditions.RowText(5), " | @RD[θ][o] | = | 11.31 | 度");  // tan⁻¹ 0.2 = 11.31°
     ASSERT_GT(Case(0, 0, 0, 0), 0);
     EXPECT_EQ(dump.Tables().back().rows, 6);
+}
+
+// Each block names its own coefficient: the active block Ka, the passive block Kp, each with the
+// value its side's record gives.
+TEST_F(StepEarthSections, EachBlockLabelsTheCoefficientOfItsSide) {
+    Open(Fixture::DirectSi4);
+    std::array<std::string, 2> coefficient;
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side == 0 ? "active block" : "passive block");
+        ASSERT_GT(Case(side, 0, 0, 0), 0);
+        const DumpedTable& conditions = dump.Tables().back();
+        ASSERT_EQ(conditions.rows, 6);
+        const std::string row = conditions.RowText(5);
+        EXPECT_EQ(row.rfind(side == 0 ? "土圧係数 | @RD[Ｋ][a] | = | " : "土圧係数 | @RD[Ｋ][p] | = | ", 0), 0u)
+            << "the block labels another side's coefficient: " << row;
+        coefficient[static_cast<std::size_t>(side)] = conditions.Text(5, 3);
+    }
+    EXPECT_NE(coefficient[0], coefficient[1]) << "both blocks print one coefficient";
 }
 
 // Water within the pressure's zone cuts it into two layers: Mph takes two rows of numbers, one line
