@@ -11,6 +11,7 @@
 
 #include "platform/core/message_service.h"
 #include "platform/ui/file_path_text.h"
+#include "platform/ui/font_catalogue_start.h"
 #include "platform/ui/sdi_frame.h"
 #include "platform/ui/dialog_keys.h"
 #include "platform/ui/toolkit_catalogue.h"
@@ -26,6 +27,8 @@ std::vector<std::string>& KeptArguments() {
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
+    // Read beside the toolkit's start rather than at the first text measured.
+    StartReadingFontCatalogue();
     KeptArguments().assign(argv, argv + argc);
     char* toolkitArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     int toolkitArgc = argc > 0 ? 1 : 0;
