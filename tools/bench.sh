@@ -45,9 +45,11 @@ if [ "$smoke" -eq 1 ]; then
   # arguments replaces this one.
   # The whole report of the 100 × 100-pile pier (22,282 pages) takes minutes there; its footing
   # chapter's row runs the same tables. The abutment's report of 500 load cases a direction takes
-  # minutes there too; its 50-case row runs the same chapters.
+  # minutes there too; its 50-case row runs the same chapters. The whole report's rows on the
+  # pier's gravitational-unit fixtures and on the abutment's end side run the routines of the
+  # direct and pile rows on other documents.
   run_all build-sanitize --benchmark_min_time=0 \
-    '--benchmark_filter=-^((pier|abutment)/report/whole_print_[a-z]+/baseline|(pier|abutment)/tree_click/worst_item|pier/report/piles_100x100/whole_report|abutment/report/many_cases/cases_500)/' "${args[@]}"
+    '--benchmark_filter=-^((pier|abutment)/report/whole_print_[a-z]+/baseline|(pier|abutment)/report/whole_(pdf|print)_(gravity|end)_[a-z]+|(pier|abutment)/tree_click/worst_item|pier/report/piles_100x100/whole_report|abutment/report/many_cases/cases_500)/' "${args[@]}"
   exit
 fi
 # Without unity batches: a source file's code is compiled the same whatever files join its library,

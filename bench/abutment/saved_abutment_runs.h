@@ -25,6 +25,16 @@ inline constexpr std::array<SavedAbutment, 2> kSavedAbutments{{
     {saved_abutments::Fixture::StartPiles, "piles"},
 }};
 
+// The whole report's rows run on every saved abutment: the start side's, then the end side's (its
+// mirror; tools/bench.sh --smoke leaves the end side's rows out, as they
+// run the same routines).
+inline constexpr std::array<SavedAbutment, 4> kReportAbutments{{
+    kSavedAbutments[0],
+    kSavedAbutments[1],
+    {saved_abutments::Fixture::EndDirect, "end_direct"},
+    {saved_abutments::Fixture::EndPiles, "end_piles"},
+}};
+
 // Every chapter of the report that the abutment's results make ready (of its ten: quantities 8, cost
 // 9), in detail; false for none.
 inline bool SelectWholeAbutmentReport(abutment::CTamsoloDoc& doc) {

@@ -1,4 +1,4 @@
-// The whole report of a saved fixture abutment (bench/abutment/saved_abutment_runs.h) written as a
+// The whole report of each saved fixture abutment (bench/abutment/saved_abutment_runs.h) written as a
 // PDF file as the program writes it: every chapter its results make ready, in detail, with the
 // cover and contents pages the document asks for; pagination, the pages' drawing and the file. The
 // yardstick draws the same texts, lines, polygons and figures, traced from one run of the
@@ -66,11 +66,12 @@ struct ReportRun {
     abutment::CTamsoloDoc doc;
     report::ReportDocumentNames names;
     fs::path folder = Folder();
+    std::string suffix;
     TracedPages traced;
     int pages = 0;
     std::string error;
 
-    explicit ReportRun(const SavedAbutment& abutment) : names(NamesOf(abutment)) {
+    explicit ReportRun(const SavedAbutment& abutment) : names(NamesOf(abutment)), suffix(abutment.suffix) {
         if (!saved_abutments::Open(abutment.fixture, doc) || !SelectWholeAbutmentReport(doc)) {
             error = "the saved abutment could not be opened with its chapters";
             return;
@@ -85,9 +86,12 @@ struct ReportRun {
     ~ReportRun() {
         std::error_code ignored;
         if (const auto output = OutputFolder())
-            for (const char* name : {"abutment_report.pdf", "abutment_bare.pdf"})
-                if (fs::exists(folder / name))
-                    fs::copy_file(folder / name, *output / name, fs::copy_options::overwrite_existing, ignored);
+            for (const char* name : {"abutment_report", "abutment_bare"}) {
+                const std::string file = std::string(name) + ".pdf";
+                if (fs::exists(folder / file))
+                    fs::copy_file(folder / file, *output / (std::string(name) + "_" + suffix + ".pdf"),
+                                  fs::copy_options::overwrite_existing, ignored);
+            }
         fs::remove_all(folder, ignored);
     }
 };
@@ -155,7 +159,7 @@ void WholeReportPrinted(benchmark::State& state, const SavedAbutment& abutment) 
 }
 
 [[maybe_unused]] const bool registered = [] {
-    for (const SavedAbutment& abutment : kSavedAbutments)
+    for (const SavedAbutment& abutment : kReportAbutments)
         RegisterWholeReportRows(
             "abutment", abutment.suffix, [&abutment](benchmark::State& state) { WholeReport(state, abutment); },
             [&abutment](benchmark::State& state) { WholeReportBaseline(state, abutment); },

@@ -1,6 +1,6 @@
-// The whole report of a report fixture pier written as a PDF file as the program writes it, on a
-// direct foundation (tests/fixtures/report/direct_si_ed4.zwd) and on piles (pile_si_ed4.zwd): every chapter the report driver has, in detail,
-// with the cover and contents pages the document asks for; pagination, the pages' drawing and the
+// The whole report of each report fixture pier (tests/fixtures/report/) written as a PDF file as the
+// program writes it: every chapter the report driver has, in detail, with the cover and contents
+// pages the document asks for; pagination, the pages' drawing and the
 // file. The yardstick draws the same texts, lines, polygons and figures, traced from one run of the
 // program's, into a PDF by a bare cairo and pango loop (bench/support/bare_replay.h).
 
@@ -32,13 +32,16 @@ namespace {
 namespace fs = std::filesystem;
 
 const graphics::PdfPaper kPaper{210.0, 297.0, 600, 0.0};
-// A fixture pier and the suffix of its rows.
+// A fixture pier and the suffix of its rows: the SI piers of the latest edition, then the piers in
+// gravitational units (tools/bench.sh --smoke leaves the gravity rows out: the same routines).
 struct ReportPier {
     report_fixtures::Fixture fixture;
     const char* suffix;
 };
 constexpr ReportPier kReportPiers[] = {{report_fixtures::Fixture::DirectSi4, "direct"},
-                                       {report_fixtures::Fixture::PileSi4, "piles"}};
+                                       {report_fixtures::Fixture::PileSi4, "piles"},
+                                       {report_fixtures::Fixture::DirectGravity2, "gravity_direct"},
+                                       {report_fixtures::Fixture::PileGravity4, "gravity_piles"}};
 
 pier::ReportDocumentNames NamesOf(const ReportPier& bridge) {
     const std::string file = std::string(report_fixtures::FixtureName(bridge.fixture)) + ".zwd";

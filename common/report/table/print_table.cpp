@@ -12,6 +12,10 @@ namespace {
 
 constexpr graphics::Colour kBlack{0, 0, 0};
 
+// One line (CPrintCellText splits lines at '\n') without formula markup (every CExpFormat tag begins
+// with '@').
+bool IsPlainLine(std::string_view text) { return text.find_first_of("\n@") == std::string_view::npos; }
+
 }  // namespace
 
 CPrintTable::CPrintTable(int rows, int columns, double unitsPerMm, int grid) { Resize(rows, columns, unitsPerMm, grid); }
@@ -130,6 +134,16 @@ void CPrintTable::DrawCell(graphics::DrawingSurface& surface, int row, int colum
 }
 
 void CPrintTable::DrawCellText(graphics::DrawingSurface& surface, const CPrintTableCell& c, const graphics::Rect& box) {
+    // Most of a report's cells are one line without markup (a number, a name): drawn as the text they
+    // are, measured once, without splitting lines or parsing markup for every cell of every page.
+    if (!(c.m_nFlags & (cell::kVertical | cell::kSpread)) && IsPlainLine(c.m_strText)) {
+        const graphics::Size size = surface.GetTextExtent(c.m_strText);
+        const report::HorizontalCellLayout layout =
+            report::LayoutHorizontalCell(c.m_nFlags, box, {Mm(0.5), Mm(1.0), Mm(2.0)}, std::span(&size, 1));
+        if (!c.m_strText.empty()) surface.DrawText(c.m_strText, layout.lines.front());
+        DrawCellUnderline(surface, layout);
+        return;
+    }
     const CPrintCellText text(m_strFace, m_nFontHeight, c.m_strText);
     const int n = text.GetLineCount();
     std::vector<graphics::Size> lines;
@@ -177,11 +191,14 @@ void CPrintTable::DrawCellText(graphics::DrawingSurface& surface, const CPrintTa
         const std::vector<int> xs = report::SpreadCharacterX(box, pad, widths);
         for (std::size_t j = 0; j < xs.size(); ++j) surface.DrawText(chars[static_cast<std::size_t>(i)][j], {xs[j], at.y});
     }
-    if (layout.underline) {
-        graphics::SurfaceStateKeeper keep(surface);
-        surface.SetPen({kBlack, Mm(0.1), graphics::LineStyle::Solid});
-        surface.DrawLine(layout.underline->first, layout.underline->second);
-    }
+    DrawCellUnderline(surface, layout);
+}
+
+void CPrintTable::DrawCellUnderline(graphics::DrawingSurface& surface, const report::HorizontalCellLayout& layout) const {
+    if (!layout.underline) return;
+    graphics::SurfaceStateKeeper keep(surface);
+    surface.SetPen({kBlack, Mm(0.1), graphics::LineStyle::Solid});
+    surface.DrawLine(layout.underline->first, layout.underline->second);
 }
 
 void CPrintTable::DrawMidLine(graphics::DrawingSurface& surface, int row, int column, const graphics::Rect& box) {

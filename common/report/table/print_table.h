@@ -17,6 +17,10 @@
 #include <string_view>
 #include <vector>
 
+namespace report {
+struct HorizontalCellLayout;
+}
+
 // Flag bits of a cell; several combine. Alignment bits are read in the order listed.
 namespace cell {
 inline constexpr int kLeft = 0x1;
@@ -108,6 +112,7 @@ public:
 private:
     void DrawCell(graphics::DrawingSurface& surface, int row, int column, const graphics::Rect& box);
     void DrawCellText(graphics::DrawingSurface& surface, const CPrintTableCell& cell, const graphics::Rect& box);
+    void DrawCellUnderline(graphics::DrawingSurface& surface, const report::HorizontalCellLayout& layout) const;
     void DrawMidLine(graphics::DrawingSurface& surface, int row, int column, const graphics::Rect& box);
     void DrawBrackets(graphics::DrawingSurface& surface, int row, int column, const graphics::Rect& box);
     void DrawSymbol(graphics::DrawingSurface& surface, int kind, const graphics::Rect& box);
