@@ -80,7 +80,9 @@ FootingShearSpan SetUpFootingShearSpan(const FootingShearSpanSite& site) {
     } else if (site.direct) {
         if (edition == 3) {
             span.a = site.directSpanH8;
-            if (span.a < -kSpanTolerance) span.noCorrection = true;
+            // (L − W/n)·u not above 0: the column leaves no span beyond W/n, and the span factors
+            // would take Cds = 0.4·a/do = 0. No correction, as where no pile row lies beyond the face.
+            if (span.a <= kSpanTolerance) span.noCorrection = true;
         } else {
             span.a = -1.0;
             span.noCorrection = true;

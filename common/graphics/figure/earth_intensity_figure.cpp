@@ -40,6 +40,7 @@ std::string ValueText(int kind, int unitSystem, double value) {
     const char* format = nullptr;
     if (kind == kIntensityVertical) format = unitSystem == 1 ? "pv=%7.2f " : "pv=%7.3f ";
     else if (kind == kIntensityHorizontal) format = unitSystem == 1 ? "ph=%7.2f " : "ph=%7.3f ";
+    else if (kind == kIntensityPassive) format = unitSystem == 1 ? "pp=%7.2f " : "pp=%7.3f ";
     else format = unitSystem == 1 ? "pa=%7.2f " : "pa=%7.3f ";
     return FormatNumber(format, value);
 }

@@ -13,7 +13,8 @@ namespace graphics {
 
 // Kinds of the value texts.
 inline constexpr int kIntensityVertical = 1;    // "pv="
-inline constexpr int kIntensityHorizontal = 2;  // "ph="; any other kind: "pa=" (active pressure)
+inline constexpr int kIntensityHorizontal = 2;  // "ph="
+inline constexpr int kIntensityPassive = 3;     // "pp=" (passive pressure); any other kind: "pa=" (active)
 
 struct EarthIntensityProfile {
     // At the top of the upper layer, at the boundaries upper/middle and middle/lower, at the bottom.

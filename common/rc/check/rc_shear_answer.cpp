@@ -1,6 +1,7 @@
 #include "common/rc/check/rc_shear_answer.h"
 
 #include "common/model/document/record_version.h"
+#include "common/model/globals.h"
 #include "common/model/text/design_rounding.h"
 #include "common/model/units.h"
 #include "common/rc/check/shear_correction_factors.h"
@@ -87,6 +88,10 @@ bool CRcShearAnswerInfo::CalcShearSpanFactors(int use, std::int32_t* depthChange
     m_dAlphaOrCdc = alpha;
     m_dCds = 1.0;
     return true;
+}
+
+double CRcShearAnswerInfo::ShearSpan() const {
+    return IsNewerEdition() ? m_dA : std::max(m_dA1OrCdcRaw, m_dA2OrCdsRaw);
 }
 
 bool CRcShearAnswerInfo::CalcSizeCorrections() {

@@ -73,6 +73,9 @@ class CRcShearAnswerInfo : public CRcResultBase, public RcShearAnswerData {
 public:
     // Before H8: d2 of the deep-beam span a1 = L − d2/2 (section units).
     double DeepBeamEndThickness() const { return m_dA; }
+    // The shear span a as the tables name it "せん断スパン ａ": from H8 the span slot; before H8 the
+    // larger of the deep-beam spans a1 and a2 (the slot holds d2 there). Not above 0: none.
+    double ShearSpan() const;
     // The result base, then int32 version (0), the five ints, the 47 doubles.
     void Serialize(platform::Archive& ar) override;
     void Copy(const CRcResultBase& other) override;

@@ -218,8 +218,9 @@ CRcShearRebarData::DiagonalBars CRcShearRebarData::CalcDiagonalBars(CRcShearAnsw
     // 12. Required bars (and the provided bars' share).
     if (provided || tauA1 < tauM) {
         double z = d * kOneOver115;
-        // A negative a means that no shear span was given: the lever then stays d/1.15.
-        if (newer && m_nLeverLimit != 0 && answer.m_dA >= 0.0 && z > answer.m_dA) {
+        // A span not above 0 is none given (negative: not asked for; 0: no length beyond the
+        // support): the lever then stays d/1.15. Limited to 0 it would divide the bars by nothing.
+        if (newer && m_nLeverLimit != 0 && answer.m_dA > 0.0 && z > answer.m_dA) {
             z = answer.m_dA;
             spanLimit = 1;
         }

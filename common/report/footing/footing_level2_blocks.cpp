@@ -281,6 +281,10 @@ int FootingLevel2Blocks::PrintLevel2ShearCapacityData(graphics::DrawingSurface* 
                                          Number(kLevel2LengthFormat, bars->m_dSpacing).c_str(),
                                          UnitText(kMemberLength).c_str());
         const bool spanNote = side == 1 || g_CodeEdition >= kNewestEdition;
+        // Before H8 the shear span is the one the level-1 table of the position prints under the same
+        // name: the larger of a1 (the overhang less half the end thickness) and a2 (to the outermost
+        // pile row). The result's own span slot holds the end thickness d2 there, no span.
+        const double span = have ? r->ShearSpan() : 0.0;
         const char* yieldFormat =
             style.yieldPointAsStress ? Level2WriteUpStressFormat() : (g_UnitSystem != 0 ? "%10.1f" : "%10.0f");
         struct Row {
@@ -294,7 +298,7 @@ int FootingLevel2Blocks::PrintLevel2ShearCapacityData(graphics::DrawingSurface* 
             {"引張主鉄筋量", "@RD[Ａ][st]", value(have, Level2WriteUpAreaFormat(), TensionBarArea(pt, b, d)), kArea,
              ""},
             {"引張主鉄筋比", "@RD[ｐ][t]", value(have, "%10.3f", pt), kPercent, ""},
-            older ? Row{"せん断スパン", "ａ", value(have, kLevel2LengthFormat, have ? r->m_dA : 0.0), kMemberLength, ""}
+            older ? Row{"せん断スパン", "ａ", value(span > 0.0, kLevel2LengthFormat, span), kMemberLength, ""}
                   : Row{"最大せん断スパン", "@RD[ａ][max]", value(have, kLevel2LengthFormat, MaximumShearSpan(d)),
                         kMemberLength, spanNote ? "(=d/1.15)" : ""},
             {"平均せん断応力度", "@RD[τ][c]", Number(Level2WriteUpStressFormat(), tauC), kStress, ""},

@@ -145,8 +145,10 @@ int Level2CaseTables::PrintLevel2ShearCapacityTable(graphics::DrawingSurface* su
             Level2Dashes(*table, 5, 19, column);
             continue;
         }
-        if (spanRows)
-            Level2Value(*table, 5, column, lengths, r->m_dA);
+        // The span as the level-1 table names it (before H8 not the end thickness its slot holds);
+        // "-" where none is given.
+        if (spanRows && r->ShearSpan() > 0.0)
+            Level2Value(*table, 5, column, lengths, r->ShearSpan());
         else
             Level2Word(*table, 5, column, "-");
         Level2Value(*table, 6, column, Level2AreaFormat(), r->m_dAs);

@@ -116,10 +116,8 @@ int ShearCaseTables::FillShearCaseRows(CPrintTable& table, int firstRow, const C
             case A:
                 if (!newer && !deepBeamTaken)
                     SetWord(table, row, column, "-");
-                else if (!newer)
-                    SetValue(table, row, column, LengthFormat(), std::max(v.m_dA2OrCdsRaw, v.m_dA1OrCdcRaw));
-                else if (v.m_dA > 0.0)
-                    SetValue(table, row, column, LengthFormat(), v.m_dA);
+                else if (!newer || v.ShearSpan() > 0.0)
+                    SetValue(table, row, column, LengthFormat(), v.ShearSpan());
                 else
                     SetWord(table, row, column, "-");
                 break;

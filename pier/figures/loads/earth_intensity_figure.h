@@ -9,6 +9,7 @@ namespace pier::figures {
 
 using graphics::EarthIntensityProfile;
 using graphics::kIntensityHorizontal;
+using graphics::kIntensityPassive;
 using graphics::kIntensityVertical;
 
 inline void DrawEarthPressureFigure(graphics::DrawingSurface& surface, graphics::Rect& box, int unitSystem,

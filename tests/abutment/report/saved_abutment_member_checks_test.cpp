@@ -10,6 +10,7 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/wall/wall_info.h"
 #include "abutment/report/abutment_report.h"
+#include "abutment/report/chapters/footing/footing_level1_chapter.h"
 #include "abutment/report/chapters/parapet/parapet_chapter.h"
 #include "abutment/report/chapters/wall/wall_chapter.h"
 #include "abutment/report/chapters/wall/wall_result_tables.h"
@@ -26,6 +27,7 @@
 #include "fixtures/saved/saved_abutments.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "support/min_rebar_coefficient.h"
 #include "tests/abutment/report/support/grabbed_tables.h"
 
 #include <gtest/gtest.h>
@@ -590,6 +592,87 @@ TEST_F(SavedAbutmentMembers, TheParapetsDesignConditionsPrintBothComputedCoeffic
     ASSERT_EQ(ka.size(), 3u) << "常時 and the seismic columns";
     EXPECT_EQ(ka[0], "0.308");
     EXPECT_EQ(ka[1], "0.390") << "the seismic coefficient must print its value, not 0.000";
+}
+
+// Every minimum-rebar block of the parapet, wall and footing chapters, in every case column that
+// prints one: the printed σbt is c·σck^(2/3) of the printed σck, c by the member's minimum-rebar
+// standard and the edition (0.23 in SI units from H8 under the road-bridge rule); the printed Zc and
+// σbt give the printed cracking moment Mc = σbt·Zc (N/mm²·m³ → kN·m); 1.7Md is 1.7 times the printed
+// Md where the rule prints it. Each printed figure to its last digit. By hand on the parapet's back
+// face (σck 24, h 0.5 m: Zc = 1.0·0.5²/6 = 0.0417 m³): σbt = 0.23·24^(2/3) = 1.914, Mc = 79.7 kN·m.
+TEST_F(SavedAbutmentMembers, EveryMinimumRebarBlockPrintsTheCrackingMomentOfItsPrintedStrengthAndModulus) {
+    struct Chapter {
+        int index;
+        const char* name;
+    };
+    const Chapter chapters[] = {{3, "parapet"}, {4, "wall"}, {5, "footing"}};
+    int blocks = 0;
+    bool handWorked = false;
+    for (const Fixture fixture : {Fixture::StartDirect, Fixture::StartPiles}) {
+        ASSERT_TRUE(Open(fixture));
+        for (const Chapter& c : chapters) {
+            SCOPED_TRACE(std::string(saved_abutments::FixtureName(fixture)) + ", " + c.name);
+            PrintChapter(c.index, [&](report::TableObserver* o) {
+                if (c.index == 3) {
+                    auto& parapet = *dynamic_cast<abutment::ParapetChapter*>(report.Chapter(3));
+                    parapet.Sections().SetObserver(o);
+                    parapet.Sections().BendingTables().SetObserver(o);
+                } else if (c.index == 4) {
+                    dynamic_cast<abutment::WallChapter*>(report.Chapter(4))->SetObserver(o);
+                } else {
+                    dynamic_cast<abutment::FootingLevel1Chapter*>(report.Chapter(5))->SetObserver(o);
+                }
+            });
+            const CRcMember& member = c.index == 3   ? Model().GetParapetInfo().m_member
+                                      : c.index == 4 ? Model().GetWallInfo().m_member
+                                                     : Model().GetFootingMemberRecord();
+            const double coefficient = test_support::SigmaBtCoefficient(member.m_material.m_nMinRebarStandard);
+            for (const Grab::Grid& g : grab.tables) {
+                const auto rowOf = [&](const char* symbol) -> const std::vector<std::string>* {
+                    for (const auto& row : g)
+                        if (row.size() > 4 && row[2] == symbol) return &row;
+                    return nullptr;
+                };
+                const auto* mc = rowOf("@RD[Ｍ][c]");
+                const auto *sck = rowOf("@RD[σ][ck]"), *sbt = rowOf("@RD[σ][bt]"), *zc = rowOf("@RD[Ｚ][c]"),
+                           *md = rowOf("@RD[Ｍ][d]"), *md17 = rowOf("1.7@RD[Ｍ][d]");
+                if (mc == nullptr) continue;
+                ASSERT_TRUE(sck != nullptr && sbt != nullptr && zc != nullptr) << "a block prints Mc without σck, σbt or Zc";
+                for (std::size_t k = 4; k < mc->size(); ++k) {
+                    const auto number = [&](const std::vector<std::string>* row, double& value) {
+                        if (row == nullptr || k >= row->size()) return false;
+                        const std::string& text = (*row)[k];
+                        char* end = nullptr;
+                        value = std::strtod(text.c_str(), &end);
+                        return end != text.c_str();
+                    };
+                    double m = 0, ck = 0, bt = 0, z = 0;
+                    if (!number(mc, m)) continue;
+                    ASSERT_TRUE(number(sck, ck) && number(sbt, bt) && number(zc, z)) << "column " << k;
+                    const double expectedBt = coefficient * std::pow(ck, 2.0 / 3.0);
+                    EXPECT_NEAR(bt, expectedBt, 0.0006 * expectedBt + 0.0006)
+                        << "column " << k << ": σbt is not " << coefficient << "·σck^(2/3) of the printed σck " << ck
+                        << " (minimum-rebar standard " << member.m_material.m_nMinRebarStandard << ")";
+                    // Within the printed digits of σbt (3 decimals) and Zc (4), and Mc's own last digit.
+                    const double expectedMc = bt * z * 1000.0;
+                    EXPECT_NEAR(m, expectedMc, 1000.0 * (0.0005 * z + 0.00005 * bt) + 0.06)
+                        << "column " << k << ": Mc is not σbt·Zc of the printed values (" << expectedMc << ")";
+                    double d = 0, d17 = 0;
+                    if (number(md17, d17)) {
+                        ASSERT_TRUE(number(md, d)) << "1.7Md printed without Md";
+                        EXPECT_NEAR(d17, 1.7 * d, 0.0002 * d17 + 0.06) << "column " << k << ": 1.7Md is not 1.7 times Md";
+                    }
+                    if (fixture == Fixture::StartDirect && c.index == 3 && std::fabs(m - 79.7) < 0.051) {
+                        EXPECT_EQ(bt, 1.914) << "σbt by hand";
+                        handWorked = true;
+                    }
+                }
+                ++blocks;
+            }
+        }
+    }
+    EXPECT_GE(blocks, 3) << "no minimum-rebar block printed in some member";
+    EXPECT_TRUE(handWorked) << "the hand-worked parapet block not printed";
 }
 
 }  // namespace

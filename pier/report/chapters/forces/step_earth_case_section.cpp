@@ -57,6 +57,10 @@ std::string StepEarthCaseSection::PressureText(double value) { return Number(IsS
 
 std::string StepEarthCaseSection::AngleText(double value) { return Number("%10.2f", value); }
 
+const char* StepEarthCaseSection::Resultant(const calc::StepPressureCase& pressure) {
+    return pressure.parameters.passive != 0 ? "@RD[P][p%s]" : "@RD[P][a%s]";
+}
+
 bool StepEarthCaseSection::Compute(int side, int state, int buoyancy, int member, int coefficient,
                                    calc::StepPressureCase& out) const {
     CTarvoPCalc& model = Model();
@@ -133,7 +137,8 @@ int StepEarthCaseSection::PrintDiagram(graphics::DrawingSurface* surface, graphi
     Page().ToPageRect(box);
     const graphics::SurfaceStateKeeper keep(*surface);
     surface->SetPen({{0, 0, 0}, 1});
-    figures::DrawEarthPressureFigure(*surface, box, IsSi() ? 1 : 0, diagram, 0);
+    // The passive side's intensities are pp, as its legend names them.
+    figures::DrawEarthPressureFigure(*surface, box, IsSi() ? 1 : 0, diagram, p.passive != 0 ? figures::kIntensityPassive : 0);
     return height;
 }
 
@@ -196,10 +201,12 @@ std::vector<ForceTableWriter::FormulaRow> StepEarthCaseSection::ForceLineRows(co
         rows.push_back(numbers);
         return rows;
     }
+    // The resultants are Pa on the active side, Pp on the passive side (as the legend names them).
+    const std::string r = p.passive != 0 ? "p" : "a";
     if (f.layers <= 1) {
-        static constexpr const char* kFormulas[] = {"@RD[P][a]･sin(θ+δ)･L", "", "@RD[P][a]･cos(θ+δ)･L",
-                                                    "@RD[P][a]･Y･cos(θ+δ)･L"};
-        rows.push_back({text(kSymbols[index]), equals, text(kFormulas[index])});
+        const std::string formulas[] = {"@RD[P][" + r + "]･sin(θ+δ)･L", "", "@RD[P][" + r + "]･cos(θ+δ)･L",
+                                        "@RD[P][" + r + "]･Y･cos(θ+δ)･L"};
+        rows.push_back({text(kSymbols[index]), equals, text(formulas[index])});
         FormulaRow numbers{left, equals, value(PressureText(f.resultant[0]))};
         if (moment) {
             numbers.push_back(cross);
@@ -210,10 +217,11 @@ std::vector<ForceTableWriter::FormulaRow> StepEarthCaseSection::ForceLineRows(co
         rows.push_back(numbers);
         return rows;
     }
-    static constexpr const char* kFormulas2[] = {"(@RD[P][a1]+@RD[P][a2])･sin(θ+δ)･L", "",
-                                                 "(@RD[P][a1]+@RD[P][a2])･cos(θ+δ)･L",
-                                                 "(@RD[P][a1]･@RD[y][1]+@RD[P][a2]･@RD[y][2])･cos(θ+δ)･L"};
-    rows.push_back({text(kSymbols[index]), equals, text(kFormulas2[index])});
+    const std::string p1Symbol = "@RD[P][" + r + "1]", p2Symbol = "@RD[P][" + r + "2]";
+    const std::string formulas2[] = {"(" + p1Symbol + "+" + p2Symbol + ")･sin(θ+δ)･L", "",
+                                     "(" + p1Symbol + "+" + p2Symbol + ")･cos(θ+δ)･L",
+                                     "(" + p1Symbol + "･@RD[y][1]+" + p2Symbol + "･@RD[y][2])･cos(θ+δ)･L"};
+    rows.push_back({text(kSymbols[index]), equals, text(formulas2[index])});
     const std::string p1 = PressureText(f.resultant[0]), p2 = PressureText(f.resultant[1]);
     FormulaRow sum{left, equals, {"("}, value(p1)};
     if (index == 3) {
@@ -300,7 +308,7 @@ int StepEarthCaseSection::PrintStepEarthPressureCase(graphics::DrawingSurface* s
     case 2:
     case 6:
         caption(item == 2 ? "・土圧強度の計算" : "・水平土圧強度の計算");
-        height = PrintEarthPressureResultants(surface, at, pressure, item == 2 ? "@RD[P][a%s]" : "@RD[p][h%s]", item == 6);
+        height = PrintEarthPressureResultants(surface, at, pressure, item == 6 ? "@RD[p][h%s]" : Resultant(pressure), item == 6);
         break;
     case 3: caption("・鉛直土圧"); break;
     case 4: caption("・@RD[P][v]によるﾓｰﾒﾝﾄ"); break;

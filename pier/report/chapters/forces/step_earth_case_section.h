@@ -94,6 +94,8 @@ private:
 
     static std::string PressureText(double value);
     static std::string AngleText(double value);
+    // The resultant's label with a %s for the layer: Pa on the active side, Pp on the passive side.
+    static const char* Resultant(const calc::StepPressureCase& pressure);
 
     StepEarthGeneralSection general_;
 };

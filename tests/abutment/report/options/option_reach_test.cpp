@@ -360,6 +360,15 @@ void EditionH8NarrowWall(CTarvoACalc& m) {
     m.SetStructWall(wall);
 }
 
+// At H8 the piles' span a = w·u holds for every position of a section: on the toe, whose outermost
+// row stands w = 1.0 m beyond the wall face, a = 1000 mm is shorter than the lever d/1.15 = 1217 mm,
+// which the span limit then takes in its place; without the span correction its bars carry what the
+// concrete does not (τm 0.286 above τa1 0.214 in the ordinary case).
+void EditionH8ShortToeSpan(CTarvoACalc& m) {
+    EditionH8(m);
+    m.GetFootingOptionRecord().Set(abutment::kFootShearSpanCorrection, 0);
+}
+
 // The piles' horizontal reactions and head moments enter the footing's sections.
 void AllPileHeadForces(CTarvoACalc& m) { m.GetFootingOptionRecord().Set(abutment::kFootPileHeadForces, 1); }
 
@@ -410,7 +419,8 @@ const std::vector<OptionRow>& FootingOptionRows() {
                 EditionH8NarrowWall),
         Footing("せん断照査方向判定用ﾓｰﾒﾝﾄ位置", kFootShearDirectionMoment, 1, {kFootingLevel1}),
         Footing("せん断照査時のﾚﾍﾞﾙ2地震時の配筋 (参照しない)", kFootLevel1RefersLevel2Bars, 0, {kInput}),
-        Footing("せん断ｽﾊﾟﾝの上限値のﾁｪｯｸ (行わない)", kFootLevel1SpanLimit, 0, {kFootingLevel1}),
+        Footing("せん断ｽﾊﾟﾝの上限値のﾁｪｯｸ (行わない)", kFootLevel1SpanLimit, 0, {kFootingLevel1}, Fixture::StartPiles,
+                EditionH8ShortToeSpan),
         Footing("地盤反力による作用力 (考慮しない)", kFootGroundReaction, 0, {kFootingLevel1}, Fixture::StartDirect),
         Footing("受働土圧による作用力", kFootPassiveEarthPressure, 1, {kInput}),
         // The ordinary case's passive step back: Pv = -150.7 kN (the stability result's step-back
@@ -443,7 +453,8 @@ const std::vector<OptionRow>& FootingOptionRows() {
         Footing("部材計算での浮力による作用力", kFootMemberBuoyancy, 1, {kFootingLevel2}, Fixture::StartPiles,
                 WaterOnTheFooting),
         Footing("せん断ｽﾊﾟﾝの計算に用いる作用力 (鉛直反力のみ)", kFootShearSpanForces, 0, {kInput}),
-        Footing("せん断ｽﾊﾟﾝの上限値のﾁｪｯｸ(ﾚﾍﾞﾙ2) (行わない)", kFootLevel2SpanLimit, 0, {kFootingLevel2}),
+        Footing("せん断ｽﾊﾟﾝの上限値のﾁｪｯｸ(ﾚﾍﾞﾙ2) (行わない)", kFootLevel2SpanLimit, 0, {kFootingLevel2}, Fixture::StartPiles,
+                EditionH8ShortToeSpan),
         Footing("せん断ｽﾊﾟﾝによる補正 (行わない)", kFootShearSpanCorrection, 0, {kFootingLevel1}),
         Footing("下側引張時の上載土による作用力 (考慮する)", kFootLowerSurcharge, 1, {kFootingLevel1}, Fixture::StartPiles,
                 SoilOnTheFooting),

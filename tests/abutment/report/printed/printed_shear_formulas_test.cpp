@@ -334,6 +334,68 @@ TEST_P(PrintedShearFormulas, Level2ConcreteShareFromItsPrintedFactors) {
     if (document.GetModel().GetFoundationType() == 1) EXPECT_GT(worked, 0) << "no level-2 shear case printed";
 }
 
+// Before H8 the level-2 data table of every shear position prints under "せん断スパン ａ" the span
+// the level-1 table of its section prints under that name (on the upper bars, which take the
+// deep-beam factor there): the larger of a1 = L − d2/2 and a2 (to the outermost pile row), not the
+// end thickness d2 that the result keeps in its span slot. By hand on start_piles at H6, A-A (the
+// heel, L = 3.300 m beyond the wall, H 1500 mm, the outermost row 2.300 m beyond it): a = max(3300 −
+// 1500/2, 2300) = 2550.0 mm (d2 1500.0 was printed).
+TEST_P(PrintedShearFormulas, Level2SpanBeforeH8IsTheSpanOfTheLevel1Table) {
+    if (g_CodeEdition >= 3) return;  // from H8 the row is a_max = d/1.15
+    auto& level1 = *static_cast<abutment::FootingLevel1Chapter*>(report->Chapter(abutment::FootingLevel1Chapter::kChapter));
+    auto& level2 = *static_cast<abutment::FootingLevel2Chapter*>(report->Chapter(abutment::FootingLevel2Chapter::kChapter));
+    Grab grab;
+    level1.SetObserver(&grab);
+    level2.SetObserver(&grab);
+    int compared = 0, handWorked = 0;
+    for (int section = 0; section < 4; ++section) {
+        // The span of the section's upper bars at level 1.
+        std::string span;
+        const CShearCheckRoot* upper = document.GetModel().GetShearCheckRoot(section, 0);
+        for (std::ptrdiff_t i = 0; upper != nullptr && span.empty(); ++i) {
+            const CRcPosition* p = upper->GetPosition(i);
+            if (p == nullptr) break;
+            if (p->IsEnabled() == 0 || p->GetResultCount() == 0) continue;
+            grab.tables.clear();
+            const int last = static_cast<int>(p->GetResultCount()) - 1;
+            ASSERT_GE(level1.Blocks().PrintFootingResultTable(1, &surface, 0, section, 0, i, 0, last, true), 0);
+            ASSERT_FALSE(grab.tables.empty());
+            const Grab::Grid& t = grab.tables.back();
+            const int a = t.Row("ａ");
+            for (int c = 4; a >= 0 && c < t.columns && span.empty(); ++c)
+                if (IsNumber(t.At(a, c))) span = t.At(a, c);
+        }
+        if (span.empty()) continue;
+        for (int side = 0; side < 2; ++side) {
+            const CEqShearCheckRoot* root = document.GetModel().GetEqShearCheckRoot(section, side);
+            if (root == nullptr) continue;
+            for (std::ptrdiff_t i = 0; const CRcPosition* p = root->GetPosition(i); ++i) {
+                if (p->IsEnabled() == 0 || p->GetResultCount() == 0) continue;
+                grab.tables.clear();
+                graphics::Point at{0, 0};
+                ASSERT_GE(level2.Level2Blocks().PrintLevel2ShearCapacityData(&surface, at, section, side, i), 0);
+                ASSERT_FALSE(grab.tables.empty());
+                const Grab::Grid& t = grab.tables.back();
+                const int a = t.Row("ａ"), d = t.Row("ｄ");
+                ASSERT_GE(a, 0) << "section " << section << " side " << side << ": no shear span row";
+                if (d >= 0 && !IsNumber(t.At(d, 3))) continue;  // no case worked at the position: "-" throughout
+                ASSERT_TRUE(IsNumber(t.At(a, 3))) << "section " << section << " side " << side << ": the span printed " << t.At(a, 3);
+                if (GetParam().fixture == Fixture::StartPiles && section == 0) {
+                    EXPECT_EQ(t.At(a, 3), "2550.0") << "the heel's span a by hand";
+                    ++handWorked;
+                }
+                EXPECT_NEAR(Value(t.At(a, 3)), Value(span), 0.051) << "section " << section << " side " << side << " position " << i + 1
+                                            << ": the level-2 span is not the span a the level-1 table prints";
+                ++compared;
+            }
+        }
+    }
+    level1.SetObserver(nullptr);
+    level2.SetObserver(nullptr);
+    if (document.GetModel().GetFoundationType() == 1) EXPECT_GT(compared, 0) << "no level-2 span compared";
+    if (GetParam().fixture == Fixture::StartPiles) EXPECT_GT(handWorked, 0) << "the hand-worked heel not printed";
+}
+
 INSTANTIATE_TEST_SUITE_P(SavedAbutments, PrintedShearFormulas,
                          testing::Values(Variant{Fixture::StartDirect, 4}, Variant{Fixture::EndDirect, 4},
                                          Variant{Fixture::StartPiles, 4}, Variant{Fixture::EndPiles, 4},

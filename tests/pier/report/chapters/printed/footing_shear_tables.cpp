@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -27,6 +29,64 @@
 namespace report_test {
 
 using report_fixtures::Fixture;
+
+namespace {
+
+// Before H8 every level-2 table of a section prints under "せん断スパン ａ" (the position's data
+// table, and the case table's row where it prints one) the span the level-1 tables of the section
+// print under that name (chapter 6, on the upper bars, which take the deep-beam factor there): the
+// larger of a1 = L − d2/2 and a2 (to the outermost pile row), never the end thickness d2 that the
+// result keeps in its span slot. By hand on direct_gravity_ed2: B-B a = a1 = 300 − 150/2 = 225.00 cm
+// (d2 150.00 is what the case table printed), C-C 150 − 100/2 = 100.00 cm.
+// The section of a printed heading "1-3-3 .B-B断面 (橋軸方向 終点側)[上側鉄筋]": "B-B"; empty for another line.
+std::string SectionOf(const std::vector<std::string>& line) {
+    if (line.size() != 1) return {};
+    const std::size_t at = line[0].find("断面 (");
+    return at == std::string::npos || at < 3 ? std::string() : line[0].substr(at - 3, 3);
+}
+
+// The printed spans of each section: every number of a "せん断スパン" row and of the deep-beam
+// write-up's governing a (a level-2 length holds one decimal, a level-1 one two in cm).
+std::map<std::string, std::vector<std::string>> PrintedSpans(pier::CVelquinDoc& document, int chapter) {
+    PrintedChapter printed(document, chapter);
+    std::map<std::string, std::vector<std::string>> spans;
+    std::string section;
+    for (const std::vector<std::string>& line : printed.BaseLines()) {
+        if (!SectionOf(line).empty()) section = SectionOf(line);
+        // The case table's row, or the deep-beam write-up's "ａ : a1またはa2のうちいずれか大きい方".
+        const bool span = !line.empty() && (line[0] == "せん断スパン" || LineHolds(line, "いずれか大きい方"));
+        if (!span || section.empty()) continue;
+        for (const std::string& v : line)
+            if (IsNumber(v) && v.find('.') != std::string::npos) spans[section].push_back(v);
+    }
+    return spans;
+}
+
+void ExpectOlderLevel2SpansAreTheLevel1Spans(pier::CVelquinDoc& document, std::optional<Fixture> saved) {
+    const auto level1 = PrintedSpans(document, 6);
+    const auto level2 = PrintedSpans(document, 7);
+    int compared = 0, handWorked = 0;
+    for (const auto& [section, printed] : level2) {
+        SCOPED_TRACE(section);
+        const auto span = level1.find(section);
+        for (const std::string& v : printed) {
+            if (span != level1.end()) {
+                EXPECT_NEAR(std::atof(v.c_str()), std::atof(span->second.front().c_str()), 0.051)
+                    << "the level-2 span " << v << " is not the span a " << span->second.front() << " the level-1 table prints";
+                ++compared;
+            }
+            if (saved == Fixture::DirectGravity2 && (section == "B-B" || section == "C-C")) {
+                EXPECT_NEAR(std::atof(v.c_str()), section == "B-B" ? 225.0 : 100.0, 0.051) << "the span a by hand";
+                ++handWorked;
+            }
+        }
+    }
+    // A pier whose level-1 chapter prints no span (no upper bars checked) leaves nothing to compare.
+    if (!level1.empty()) EXPECT_GT(compared, 0) << "no level-2 span compared with a level-1 one";
+    if (saved == Fixture::DirectGravity2) EXPECT_GT(handWorked, 0) << "the hand-worked sections not printed";
+}
+
+}  // namespace
 
 // Chapter 7, the footing at level 2: every shear table (each section, side and position checked)
 // prints each case's design shear, factors, concrete share, capacity and verdict as stored, and its
@@ -107,6 +167,7 @@ void ExpectFootingLevel2ShearTablesAddUp(pier::CVelquinDoc& document, std::optio
             }
         }
     EXPECT_GE(tables, 4);
+    if (g_CodeEdition < 3) ExpectOlderLevel2SpansAreTheLevel1Spans(document, saved);
     if (saved == Fixture::PileSi4) {
         // The hand-worked case: A-A lower, the position at the pile row, case 1.
         const CCheckPositionRoot* root = pier::calc::GetFootingCheckRoot(model, 1, 0, 1, 0);

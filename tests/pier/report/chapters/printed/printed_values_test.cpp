@@ -36,6 +36,8 @@
 #include "pier/model/footing/footing_slab_root.h"
 #include "pier/model/tarvo_pcalc.h"
 
+#include "support/min_rebar_coefficient.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -599,21 +601,7 @@ TEST_P(PrintedValues, TheColumnsResistingShearTablesAddUpTheirShares) {
     EXPECT_GT(tables, 0) << "no resisting shear table printed";
 }
 
-// The coefficient c of the concrete's flexural tensile strength σbt = c·σck^(2/3) by the member's
-// minimum-rebar standard and the edition (SI / gravitational units).
-double SigmaBtCoefficient(int standard) {
-    const bool si = g_UnitSystem != 0;
-    switch (standard) {
-    case 1:
-    case 2: return si ? 0.46 : 1.0;
-    case 3: return si ? 0.42 : 0.9;
-    case 4: return si ? 0.23 : 0.5;
-    default:
-        if (g_CodeEdition == 0) return si ? 0.46 : 1.0;
-        if (g_CodeEdition <= 2) return si ? 0.42 : 0.9;
-        return si ? 0.23 : 0.5;
-    }
-}
+using test_support::SigmaBtCoefficient;
 
 // The minimum-rebar blocks (cap beam, column and footing chapters at level 1): in every case column
 // the printed σbt is c·σck^(2/3) of the printed σck with c by the member's minimum-rebar standard and
