@@ -139,7 +139,7 @@ void CPrintTable::DrawCellText(graphics::DrawingSurface& surface, const CPrintTa
     if (!(c.m_nFlags & (cell::kVertical | cell::kSpread)) && IsPlainLine(c.m_strText)) {
         const graphics::Size size = surface.GetTextExtent(c.m_strText);
         const report::HorizontalCellLayout layout =
-            report::LayoutHorizontalCell(c.m_nFlags, box, {Mm(0.5), Mm(1.0), Mm(2.0)}, std::span(&size, 1));
+            report::LayoutHorizontalCell(c.m_nFlags, box, CellLengths(), std::span(&size, 1));
         if (!c.m_strText.empty()) surface.DrawText(c.m_strText, layout.lines.front());
         DrawCellUnderline(surface, layout);
         return;
@@ -148,7 +148,8 @@ void CPrintTable::DrawCellText(graphics::DrawingSurface& surface, const CPrintTa
     const int n = text.GetLineCount();
     std::vector<graphics::Size> lines;
     for (int i = 0; i < n; ++i) lines.push_back(text.Measure(surface, i));
-    const int pad = Mm(0.5);
+    const report::CellMeasures measures = CellLengths();
+    const int pad = measures.pad;
 
     if (c.m_nFlags & cell::kVertical) {
         std::vector<std::vector<int>> heights;
@@ -179,7 +180,7 @@ void CPrintTable::DrawCellText(graphics::DrawingSurface& surface, const CPrintTa
         }
     }
     const report::HorizontalCellLayout layout =
-        report::LayoutHorizontalCell(c.m_nFlags, box, {pad, Mm(1.0), Mm(2.0)}, lines, lastHeights);
+        report::LayoutHorizontalCell(c.m_nFlags, box, measures, lines, lastHeights);
     for (int i = 0; i < n; ++i) {
         const graphics::Point at = layout.lines[static_cast<std::size_t>(i)];
         if (!spread) {
@@ -193,6 +194,8 @@ void CPrintTable::DrawCellText(graphics::DrawingSurface& surface, const CPrintTa
     }
     DrawCellUnderline(surface, layout);
 }
+
+report::CellMeasures CPrintTable::CellLengths() const { return {Mm(0.5), Mm(1.0), Mm(2.0)}; }
 
 void CPrintTable::DrawCellUnderline(graphics::DrawingSurface& surface, const report::HorizontalCellLayout& layout) const {
     if (!layout.underline) return;

@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace report {
+struct CellMeasures;
 struct HorizontalCellLayout;
 }
 
@@ -112,6 +113,8 @@ public:
 private:
     void DrawCell(graphics::DrawingSurface& surface, int row, int column, const graphics::Rect& box);
     void DrawCellText(graphics::DrawingSurface& surface, const CPrintTableCell& cell, const graphics::Rect& box);
+    // The cell's padding (0.5 mm) and the 1 mm and 2 mm lengths of its layout, in the table's units.
+    report::CellMeasures CellLengths() const;
     void DrawCellUnderline(graphics::DrawingSurface& surface, const report::HorizontalCellLayout& layout) const;
     void DrawMidLine(graphics::DrawingSurface& surface, int row, int column, const graphics::Rect& box);
     void DrawBrackets(graphics::DrawingSurface& surface, int row, int column, const graphics::Rect& box);
