@@ -310,8 +310,8 @@ TEST(AbutmentWallForms, BendingButtonChecksItsInputAndCancelRestoresTheWall) {
 }
 
 // A wall whose backfill earth pressure was never entered is not checked: the form says so before any
-// calculation (the new document's φ 0 would give Ka = 1, entered values of 0 no pressure at all), and
-// the check runs once the earth pressure is there.
+// calculation (the new document's φ 0 without cohesion would give Ka = 1, entered values of 0 no
+// pressure at all), and the check runs once the earth pressure is there, a cohesive backfill too.
 TEST(AbutmentWallForms, BendingButtonSaysSoWhenTheWallsEarthPressureIsNotEntered) {
     struct Record {
         const char* what;
@@ -323,6 +323,8 @@ TEST(AbutmentWallForms, BendingButtonSaysSoWhenTheWallsEarthPressureIsNotEntered
         {"pressures entered, all 0", [](CEarthPressInfo& r) { r.m_nInputMethod = 1; }, false},
         {"coefficients entered, all 0", [](CEarthPressInfo& r) { r.m_nInputMethod = 2; }, false},
         {"coefficients from φ 30", [](CEarthPressInfo& r) { r.m_dPhi = 30.0; }, true},
+        // A purely cohesive backfill, as the earth-pressure dialog accepts it: a backfill all the same.
+        {"coefficients from φ 0 with a cohesion C 20", [](CEarthPressInfo& r) { r.m_dC = 20.0; }, true},
         {"an ordinary pressure entered", [](CEarthPressInfo& r) {
              r.m_nInputMethod = 1;
              r.m_input[0].m_dPh[0] = 12.0;
