@@ -5,6 +5,7 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
 #include "common/model/text/unit_weight_message.h"
+#include "common/pile/arrangement/pile_layout_input.h"
 #include "platform/core/message_service.h"
 
 #include <array>
@@ -22,10 +23,7 @@ constexpr double kRoundOff = 1e-9;
 // Surcharge soil "一定勾配".
 constexpr int kSurchargeConstantSlope = 1;
 
-int Fail(const char* text) {
-    platform::Messages().Show(text, GetProgramTitle(), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
-    return 0;
-}
+int Fail(const char* text) { return RefuseInput(text); }
 
 int BadUnitWeight(const char* part) {
     ShowUnitWeightError(part, GetProgramTitle());
@@ -164,6 +162,18 @@ int CheckBodyGeometry(CTarvoACalc& model) {
         if (!NotBelowZero(model.GetFootingOverhang(side)))
             return Fail("竪壁の位置が不正です\n竪壁中心位置または寸法を訂正して下さい");
     return 1;
+}
+
+int RefuseInput(const char* text) {
+    platform::Messages().Show(text, GetProgramTitle(), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+    return 0;
+}
+
+int CheckPileFoundationInput(const CTarvoACalc& model) {
+    if (model.GetFoundationType() == 0) return 1;
+    const CPileArrangement& piles = model.GetPileArrangement();
+    const char* missing = MissingPileLayoutInput(piles.m_dDiameter, piles.m_nPileCount);
+    return missing != nullptr ? Fail(missing) : 1;
 }
 
 }  // namespace abutment::calc

@@ -21,7 +21,7 @@ bool IsWallEarthPressureEntered(const CEarthPressInfo& backfill) {
     case kWallCoefficientsEntered:
         return backfill.m_dKH[0] != 0.0 || backfill.m_dKH[1] != 0.0;
     default:
-        return backfill.m_dPhi > 0.0;
+        return backfill.m_dPhi > 0.0 || backfill.m_dC > 0.0;
     }
 }
 

@@ -9,6 +9,7 @@ namespace abutment::figures {
 
 using graphics::EarthIntensityProfile;
 using graphics::EarthIntensityWidth;
+using graphics::kIntensityPassive;
 
 // 1 when drawn; 0, with nothing drawn, for an acting width over a height that is not positive.
 inline int DrawEarthPressureIntensityFigure(graphics::DrawingSurface& surface, graphics::Rect& box, int unitSystem,

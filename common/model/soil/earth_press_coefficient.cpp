@@ -64,9 +64,10 @@ int CEarthPressInfo::CalcCoefficient(int passive, int seismic, int slot, int rec
         slopeTerm = phi + a;
     }
     const double e = slopeTerm - theta0;
-    // A ground slope steeper than the soil can stand has no coefficient. Where only the seismic angle
-    // carries φ - α - θ0 below zero, sin(φ - α - θ0) is taken as 0.
-    if (slopeTerm < 0.0) {
+    // A ground slope steeper than a soil without cohesion can stand has no coefficient. A cohesive
+    // soil stands steeper than φ (a clay at φ 0 on any slope): there, as where only the seismic
+    // angle carries φ - α - θ0 below zero, sin(φ - α - θ0) is taken as 0.
+    if (slopeTerm < 0.0 && !(m_dC > 0.0)) {
         ShowCoefficientFailure(passive, seismic);
         return 0;
     }

@@ -1,6 +1,7 @@
 #include "pier/calc/checks/preconditions.h"
 
 #include "common/model/text/unit_weight_message.h"
+#include "common/pile/arrangement/pile_layout_input.h"
 #include "pier/calc/checks/pier_dimensions.h"
 #include "pier/calc/calc_messages.h"
 #include "pier/calc/calc_rounding.h"
@@ -146,6 +147,11 @@ int CheckFootingShape(CTarvoPCalc& model, int type) {
     if (!(p.t0 > 0.0)) return Fail("つま先１段目の底版先端の高さを設定してください");
     if (p.underRise1 + p.underRise2 > p.t0) return Fail("底版底面の段差部が高すぎます");
     if (!(p.length > 0.0) || !(p.width > 0.0)) return Fail("段差方向の幅を設定してください");
+    if (model.GetFoundationType() != 0) {
+        // The piles' diameter takes the footing's sections, the pile drawing and the quantities.
+        const CTarvoPileArrangement& piles = model.GetPileArrangement();
+        if (const char* missing = MissingPileLayoutInput(piles.m_dDiameter, piles.m_nTotalPileCount)) return Fail(missing);
+    }
     if (type == CalcType::FootingLevel1 || type == CalcType::FootingLevel2) {
         if (model.GetFootingMember().m_material.Validate() == 0) return 0;
         if (StabilityDone(model) == 0) return 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The input checks every calculation of the pier makes first: unit weights, the cap beam's shape,
-// the column's shape and position, the footing's stepped underside, load cases, the material, and
-// for the footing checks that the stability calculation has been done. Each check shows its message
+// the column's shape and position, the footing's stepped underside, the pile layout of a pile
+// foundation, load cases, the material, and for the footing checks that the stability calculation
+// has been done. Each check shows its message
 // ("Velquin for Windows", exclamation icon) and returns 0 on the first failure; on the way the
 // column widths used by the checks are derived.
 
@@ -29,6 +30,8 @@ int CheckCalcPreconditions(CTarvoPCalc& model, int type);
 int CheckUnitWeights(CTarvoPCalc& model, int type);
 int CheckBeamShape(CTarvoPCalc& model, int type);
 int CheckColumnShape(CTarvoPCalc& model, int type);
+// The footing's stepped underside, plan and, for the footing checks, its material and the stability;
+// on a pile foundation the pile layout its calculations take (杭径, the pile count).
 int CheckFootingShape(CTarvoPCalc& model, int type);
 // The part's name followed by ":単位重量の値が不正です".
 void ReportBadUnitWeight(const std::string& part);

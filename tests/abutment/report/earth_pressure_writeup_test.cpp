@@ -251,6 +251,9 @@ TEST_F(AbutmentEarthPressure, ResultantLinesPrintTheirLabelFormulaAndRoundedResu
         {"trapezoid, SI", 1, 0, 0, true, {"@RD[P][a]", "=", "( 10.00 + 30.00 ) @MM[][*] 3.000 / 2", "=", "60.00", "kN/m"}},
         {"triangle of the vertical pass, part 2", 1, 2, 1, false, {"@RD[p][v2]'", "=", "30.00 @MM[][*] 3.000 / 2", "=", "45.00", "kN/m"}},
         {"triangle, gravitational units", 0, 1, 2, false, {"@RD[p][h1]'", "=", "30.000 @MM[][*] 3.000 / 2", "=", "45.000", "tf/m"}},
+        // A passive pressure's resultant is Pp.
+        {"trapezoid of a passive pressure, the upper of two", 1, 1, EarthPressureSections::kLabelPassive, true,
+         {"@RD[P][p1]", "=", "( 10.00 + 30.00 ) @MM[][*] 3.000 / 2", "=", "60.00", "kN/m"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -36,6 +36,8 @@ protected:
         g_UnitSystem = 1;
         abutment::test::ConfigureSmallAbutment(context.Model(), {});
         context.Model().SetFoundationType(1);
+        // A pile foundation's checks take its pile layout (杭径/杭配置).
+        abutment::test::SetTwoByTwoPiles(context.Model().GetPileArrangement());
         context.Model().SetCalcDone(CTarvoACalc::kGroundReaction, 1);
         // Four level-2 cases along the bridge axis: inertia towards either side, ground motions I/II.
         for (int k = 0; k < 4; ++k) {

@@ -131,6 +131,8 @@ TEST_F(AbutmentFootingSheetsOnScreen, TheLevel1SheetShowsTheWallsDistancesAndRef
 
 TEST_F(AbutmentFootingSheetsOnScreen, TheLevel2BendingSheetHasTwoTabsAndMarksASideWithoutAPosition) {
     context.Model().SetFoundationType(1);
+    // A pile foundation's checks take its pile layout (杭径/杭配置).
+    abutment::test::SetTwoByTwoPiles(context.Model().GetPileArrangement());
     int tabs = 0;
     std::string second, upperCentre;
     bool resetShown = false;

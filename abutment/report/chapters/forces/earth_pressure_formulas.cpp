@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace abutment {
 
@@ -24,10 +25,26 @@ int EpForceDecimals(int unitSystem) { return EpSi(unitSystem) ? 1 : 2; }
 std::string EpLabel(int part, int labelKind) {
     const std::string number = part > 0 ? std::to_string(part) : std::string();
     switch (labelKind) {
-    case 1: return report::FormatText("@RD[p][v%s]", number.c_str()) + "'";
-    case 2: return report::FormatText("@RD[p][h%s]", number.c_str()) + "'";
+    case EarthPressureFormulas::kLabelVertical: return report::FormatText("@RD[p][v%s]", number.c_str()) + "'";
+    case EarthPressureFormulas::kLabelHorizontal: return report::FormatText("@RD[p][h%s]", number.c_str()) + "'";
+    case EarthPressureFormulas::kLabelPassive: return report::FormatText("@RD[P][p%s]", number.c_str());
     default: return report::FormatText("@RD[P][a%s]", number.c_str());
     }
+}
+
+// The earth pressure's resultant in a formula: "P" with its side's subscript ("a" active, "p"
+// passive) and the part number, if any.
+std::string EpResultant(bool passive, const char* part = "") {
+    return std::string("@RD[P][") + (passive ? "p" : "a") + part + "]";
+}
+
+// A formula text with every "{P}", "{P1}", "{P2}" replaced by the side's resultant.
+std::string EpFormula(std::string text, bool passive) {
+    const std::pair<const char*, const char*> names[] = {{"{P1}", "1"}, {"{P2}", "2"}, {"{P}", ""}};
+    for (const auto& [key, part] : names)
+        for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key))
+            text.replace(at, std::string(key).size(), EpResultant(passive, part));
+    return text;
 }
 
 bool IsMoment(int item) { return item == 4 || item == 8; }
@@ -159,15 +176,16 @@ int EarthPressureFormulas::PrintEpPartComponent(graphics::DrawingSurface* surfac
     const int pitch = Pitch();
     if (!surface) return 2 * pitch;
     item = NormalItem(item);
-    static constexpr const char* kCoefficientForms[] = {"@RD[P][a]･sin(θ+δ)･L", "@RD[P][a]･X･sin(θ+δ)･L",
-                                                        "@RD[P][a]･cos(θ+δ)･L", "@RD[P][a]･Y･cos(θ+δ)･L"};
+    static constexpr const char* kCoefficientForms[] = {"{P}･sin(θ+δ)･L", "{P}･X･sin(θ+δ)･L", "{P}･cos(θ+δ)･L",
+                                                        "{P}･Y･cos(θ+δ)･L"};
     static constexpr const char* kKvKhForms[] = {"@RD[p][v]'･L", "@RD[p][v]'･X･L", "@RD[p][h]'･L", "@RD[p][h]'･Y･L"};
     const int index = (IsVertical(item) ? 0 : 2) + (IsMoment(item) ? 1 : 0);
     const Cell symbol{PartSymbol(item), kLeft, "@RD[M][pv]"};
     const Cell equals{"=", kCentre, "="};
     const Cell times{kTimes, kCentre, kTimes};
     DrawRows(surface, position.x, position.y,
-             {{symbol, equals, {kvKh ? kKvKhForms[index] : kCoefficientForms[index], kCentre}}});
+             {{symbol, equals,
+               {kvKh ? kKvKhForms[index] : EpFormula(kCoefficientForms[index], line.passive), kCentre}}});
     position.y += pitch;
     Row numbers{{"", kLeft, "@RD[M][pv]"}, equals, {Intensity(unitSystem, line.p), kCentre}};
     if (item == 4) {
@@ -198,9 +216,9 @@ int EarthPressureFormulas::PrintEpTwoPartComponent(graphics::DrawingSurface* sur
     const bool twoRows = item == 8 || (item == 4 && !kvKh);
     const int height = pitch * (twoRows ? 3 : 2);
     if (!surface) return height;
-    static constexpr const char* kCoefficientForms[] = {
-        "(@RD[P][a1]+@RD[P][a2])･sin(θ+δ)･L", "(@RD[P][a1]+@RD[P][a2])･x･sin(θ+δ)･L",
-        "(@RD[P][a1]+@RD[P][a2])･cos(θ+δ)･L", "(@RD[P][a1]･@RD[y][1]+@RD[P][a2]･@RD[y][2])･cos(θ+δ)･L"};
+    static constexpr const char* kCoefficientForms[] = {"({P1}+{P2})･sin(θ+δ)･L", "({P1}+{P2})･x･sin(θ+δ)･L",
+                                                        "({P1}+{P2})･cos(θ+δ)･L",
+                                                        "({P1}･@RD[y][1]+{P2}･@RD[y][2])･cos(θ+δ)･L"};
     static constexpr const char* kKvKhForms[] = {"(@RD[p][v1]'+@RD[p][v2]')･L", "(@RD[p][v1]'+@RD[p][v2]')･x･L",
                                                  "(@RD[p][h1]'+@RD[p][h2]')･L",
                                                  "(@RD[p][h1]'･@RD[y][1]+@RD[p][h2]'･@RD[y][2])･L"};
@@ -212,7 +230,8 @@ int EarthPressureFormulas::PrintEpTwoPartComponent(graphics::DrawingSurface* sur
     DrawRows(surface, position.x, position.y,
              {{{PartSymbol(item), kLeft, "@RD[M][pv]"},
                equals,
-               {kvKh ? kKvKhForms[index] : kCoefficientForms[index], leftFormula ? kLeft : kCentre}}});
+               {kvKh ? kKvKhForms[index] : EpFormula(kCoefficientForms[index], line.passive),
+                leftFormula ? kLeft : kCentre}}});
     position.y += pitch;
 
     const std::string trig =
@@ -277,9 +296,10 @@ int EarthPressureFormulas::PrintEpBlockForceFormula(graphics::DrawingSurface* su
     const int height = 3 * Pitch();
     if (!surface) return height;
     const int unitSystem = IsSi() ? 1 : 0;
-    std::string name = subKind == 1 ? "@RD[P][v]" : subKind == 2 ? "@RD[P][h]" : "@RD[P][a]";
-    if (suffix > 0) name = report::FormatText(subKind == 1 ? "@RD[P][v%d]" : subKind == 2 ? "@RD[P][h%d]" : "@RD[P][a%d]",
-                                              suffix);
+    const std::string number = suffix > 0 ? std::to_string(suffix) : std::string();
+    const std::string name = subKind == 1   ? "@RD[P][v" + number + "]"
+                             : subKind == 2 ? "@RD[P][h" + number + "]"
+                                            : EpResultant(face.state != 0, number.c_str());
     CForceList forces;
     double level = 0.0;
     const double p = source.BlockForce(face, part, subKind, forces, level);
@@ -314,10 +334,9 @@ int EarthPressureFormulas::PrintEpBlockComponent(graphics::DrawingSurface* surfa
     std::string formula, numbers;
     double result = 0.0;
     if (subKind == 0) {
-        static constexpr const char* kForms[] = {"@RD[P][a]･sin(θ+δ)", "@RD[P][a]･X･sin(θ+δ)", "@RD[P][a]･cos(θ+δ)",
-                                                 "@RD[P][a]･Y･cos(θ+δ)"};
+        static constexpr const char* kForms[] = {"{P}･sin(θ+δ)", "{P}･X･sin(θ+δ)", "{P}･cos(θ+δ)", "{P}･Y･cos(θ+δ)"};
         const int index = (IsVertical(item) ? 0 : 2) + (IsMoment(item) ? 1 : 0);
-        formula = kForms[index];
+        formula = EpFormula(kForms[index], face.state != 0);
         const char* trig = IsVertical(item) ? "sin" : "cos";
         if (IsMoment(item))
             numbers = report::FormatText("%s %s %s %s %s(%s)", pText.c_str(), kTimes,
@@ -368,26 +387,27 @@ int EarthPressureFormulas::PrintEpTwoBlockComponent(graphics::DrawingSurface* su
     int formulaFlags = kCentre;
     const auto f = [&](double v) { return Force(unitSystem, v); };
     if (subKind == 0) {
+        const bool passive = face.state != 0;
         const std::string a = f(p1), b = f(p2);
         switch (item) {
         case 3:
-            formula = "(@RD[P][a1]+@RD[P][a2])･sin(θ+δ)";
+            formula = EpFormula("({P1}+{P2})･sin(θ+δ)", passive);
             numbers = {report::FormatText("( %s + %s ) %s sin(%s)", a.c_str(), b.c_str(), kTimes, delta.c_str())};
             result = f1.m_dV + f2.m_dV;
             break;
         case 4:
-            formula = "(@RD[P][a1]+@RD[P][a2])･X･sin(θ+δ)";
+            formula = EpFormula("({P1}+{P2})･X･sin(θ+δ)", passive);
             numbers = {report::FormatText("( %s + %s ) %s %s %s sin(%s)", a.c_str(), b.c_str(), kTimes, x.c_str(), kTimes,
                                           delta.c_str())};
             result = f1.m_dMx + f2.m_dMx;
             break;
         case 7:
-            formula = "(@RD[P][a1]+@RD[P][a2])･cos(θ+δ)";
+            formula = EpFormula("({P1}+{P2})･cos(θ+δ)", passive);
             numbers = {report::FormatText("( %s + %s ) %s cos(%s)", a.c_str(), b.c_str(), kTimes, delta.c_str())};
             result = f1.m_dH + f2.m_dH;
             break;
         default:
-            formula = "(@RD[P][a1]･@RD[Y][1]+@RD[P][a2]･@RD[Y][2])･cos(θ+δ)";
+            formula = EpFormula("({P1}･@RD[Y][1]+{P2}･@RD[Y][2])･cos(θ+δ)", passive);
             formulaFlags = kLeft;
             numbers = {report::FormatText("( %s %s %s + %s %s %s )", a.c_str(), kTimes, Length(y1).c_str(), b.c_str(),
                                           kTimes, Length(y2).c_str()),

@@ -5,12 +5,15 @@
 //
 // Parts of constant width (the write-up gives the numbers; these printers round and print):
 //  - resultants per metre of a triangular part, P = p·h / 2, and of a trapezoidal part,
-//    P = (p1 + p2)·h / 2, labelled "@RD[P][a]" (label kind 0), "@RD[p][v]'" (1) or "@RD[p][h]'" (2)
-//    with the part number 1 or 2 of a two-part distribution (none for 0);
+//    P = (p1 + p2)·h / 2, labelled "@RD[P][a]" (label kind 0), "@RD[p][v]'" (1), "@RD[p][h]'" (2)
+//    or, for a passive pressure, "@RD[P][p]" (3) with the part number 1 or 2 of a two-part
+//    distribution (none for 0);
 //  - the components of one part, Pv = P·sin(θ+δ)·L, Mpv = P·X·sin(θ+δ)·L, Ph = P·cos(θ+δ)·L,
 //    Mph = P·Y·cos(θ+δ)·L (items 3, 4, 7, 8), and of two parts, P = P1 + P2, except
 //    Mph = (P1·y1 + P2·y2)·cos(θ+δ)·L; with entered coefficients (Kv/Kh) P is an intensity
-//    resultant and no angle enters.
+//    resultant and no angle enters. The resultant P is named Pa, or Pp on the passive side.
+// A passive pressure's resultants are Pp, as its coefficient is KP and its legend's intensity pP:
+// named Pa they would read as the active pressure's.
 // Resultants per metre round to 2 decimals in SI units (3 otherwise), components and moments to 1
 // (2). Formats: per metre "%10.2f"/"%10.3f", lengths "%10.3f", forces "%10.1f"/"%10.2f", the angle
 // "%8.2f", leading blanks trimmed.
@@ -53,14 +56,19 @@ class EarthPressureFormulas : public report::ForceTables {
 public:
     using report::ForceTables::ForceTables;
 
+    // Label kinds of a resultant line.
+    enum ResultantLabel : int { kLabelActive = 0, kLabelVertical = 1, kLabelHorizontal = 2, kLabelPassive = 3 };
+
     // One part of constant width: the angle θ+δ (degrees), the acting width L, the levers X (of the
-    // vertical component) and Y (of the horizontal one), the resultant per metre P.
+    // vertical component) and Y (of the horizontal one), the resultant per metre P, and whether the
+    // pressure is passive (P named Pp).
     struct PartLine {
         double angle = 0.0;
         double width = 0.0;
         double x = 0.0;
         double p = 0.0;
         double y = 0.0;
+        bool passive = false;
     };
     // Two parts: P1 at y1 (upper), P2 at y2 (lower), the one lever x of the vertical component.
     struct TwoPartLine {
@@ -71,6 +79,7 @@ public:
         double y1 = 0.0;
         double p2 = 0.0;
         double y2 = 0.0;
+        bool passive = false;
     };
 
     // "label = p_i × h_j / 2 = P unit" at the position, which does not move. One line.
@@ -95,7 +104,8 @@ public:
     static double PartComponent(int unitSystem, int item, const PartLine& line, bool kvKh);
     static double TwoPartComponent(int unitSystem, int item, const TwoPartLine& line, bool kvKh);
 
-    // ---- parts of varying width (sub-kind 0 earth pressure, 1 vertical, 2 horizontal) ----
+    // ---- parts of varying width (sub-kind 0 earth pressure, 1 vertical, 2 horizontal); the face's
+    // state names the earth pressure's resultant Pa (0) or Pp (passive) ----
     // The part's resultant in three rows; suffix > 0 numbers the part. The position does not move.
     int PrintEpBlockForceFormula(graphics::DrawingSurface* surface, graphics::Point position, int suffix,
                                  const calc::EpFace& face, const calc::EpLayer& part, int subKind,

@@ -571,7 +571,8 @@ int EarthPressureSections::PrintEpCalculation(graphics::DrawingSurface* surface,
     }
 
     if (item == 1 || item == 5) {
-        const int figureKind = !kvKh ? 0 : (item == 1 ? 1 : 2);
+        // The intensities are pa, or pp on the passive side; pv and ph with entered coefficients.
+        const int figureKind = !kvKh ? (kind != 0 ? figures::kIntensityPassive : 0) : (item == 1 ? 1 : 2);
         if (block >= 0 && figureKind != 2) {
             auto table = NewTable(3, 5, pitch, false);
             const int tableHeight = TableHeight(*table);
@@ -647,7 +648,8 @@ int EarthPressureSections::PrintEpCalculation(graphics::DrawingSurface* surface,
                 height += h;
             }
         } else {
-            const int label = subKind;
+            // The resultant per metre is Pa, or Pp on the passive side (its coefficient is KP).
+            const int label = subKind == 0 && kind != 0 ? kLabelPassive : subKind;
             graphics::Point line = at;
             if (d.shape == 1 || d.shape == 3)
                 height += PrintEpTriangleResultant(surface, line, si, twoParts ? 1 : 0, 1, 0, d.p, d.h, label);
@@ -665,10 +667,10 @@ int EarthPressureSections::PrintEpCalculation(graphics::DrawingSurface* surface,
                          ? PrintEpTwoBlockComponent(surface, line, item, face, parts[0], parts[1], subKind, *source_)
                          : PrintEpBlockComponent(surface, line, item, face, parts.front(), subKind, *source_);
         } else if (twoParts) {
-            const TwoPartLine two{kvKh ? 0.0 : face.delta, face.b, face.x, d.p1, d.y1, d.p2, d.y2};
+            const TwoPartLine two{kvKh ? 0.0 : face.delta, face.b, face.x, d.p1, d.y1, d.p2, d.y2, kind != 0};
             height = PrintEpTwoPartComponent(surface, line, si, item, two, kvKh);
         } else {
-            const PartLine one{kvKh ? 0.0 : face.delta, face.b, face.x, d.p1, d.y1};
+            const PartLine one{kvKh ? 0.0 : face.delta, face.b, face.x, d.p1, d.y1, kind != 0};
             height = PrintEpPartComponent(surface, line, si, item, one, kvKh);
         }
     }

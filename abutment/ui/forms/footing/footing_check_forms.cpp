@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "abutment/calc/checks/input_checks.h"
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/calc/earth/earth_press_tables.h"
 #include "abutment/calc/footing/footing_check_runs.h"
@@ -226,8 +227,11 @@ bool CFootingCheckForm::RunSheet() {
     return true;
 }
 
+bool CFootingCheckForm::PileLayoutEntered() { return calc::CheckPileFoundationInput(Model()) != 0; }
+
 void CFDataFootingCalcMoment::OnCalculate() {
     if (!RequireCalcDone(CTarvoACalc::kGroundReaction, 0, kNoGroundReactionMessage)) return;
+    if (!PileLayoutEntered()) return;
     CTarvoACalc& model = Model();
     if (model.GetFoundationType() != 0 && model.IsCalcDone(CTarvoACalc::kFootingBending, 0) == 0) {
         // The pages check on the pile forces: when they cannot be computed (the refresh has said
@@ -251,6 +255,7 @@ void CFDataFootingCalcMoment::OnCalculate() {
 
 void CFDataFootingCalcShear::OnCalculate() {
     if (!RequireCalcDone(CTarvoACalc::kGroundReaction, 0, kNoGroundReactionMessage)) return;
+    if (!PileLayoutEntered()) return;
     CTarvoACalc& model = Model();
     calc::SetFootingShearCheckPositions(model, 1, -1, nullptr, nullptr, 0);
     if (RunSheet()) {
@@ -263,6 +268,7 @@ void CFDataFootingCalcShear::OnCalculate() {
 
 void CFDataFootingCalcEqMoment::OnCalculate() {
     if (!RequireCalcDone(CTarvoACalc::kGroundReaction, 0, kNoStabilityMessage)) return;
+    if (!PileLayoutEntered()) return;
     CTarvoACalc& model = Model();
     if (Runs().buildLevel2Cases(model) == 0) {
         RefuseWith(kLevel2CasesFailedMessage);
@@ -291,6 +297,7 @@ void CFDataFootingCalcEqMoment::OnCalculate() {
 
 void CFDataFootingCalcEqShear::OnCalculate() {
     if (!RequireCalcDone(CTarvoACalc::kGroundReaction, 0, kNoStabilityMessage)) return;
+    if (!PileLayoutEntered()) return;
     CTarvoACalc& model = Model();
     calc::SetFootingShearCheckPositions(model, 0, -1, nullptr, nullptr, 0);
     if (RunSheet()) {

@@ -104,6 +104,9 @@ protected:
 
     // Fills the pages, opens the sheet and on OK copies every page's lists back. True on OK.
     bool RunSheet();
+    // The pile layout a pile foundation's checks take (diameter, pile count): false after its
+    // message when one is missing.
+    bool PileLayoutEntered();
     const FootingCheckRuns& Runs() const { return m_runs; }
 
 private:

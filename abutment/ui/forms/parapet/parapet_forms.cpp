@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "abutment/calc/checks/fall_prevention_input.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
@@ -339,6 +340,7 @@ void CFDataParapetMomentCalc::OnCalculate() {
     p.m_dHP = wall.m_dHP;
     p.m_dBP = wall.m_dBP;
     if (p.PrepareChecks() == 0) return;
+    if (calc::CheckFallPreventionBendingInput(model) == 0) return;
     p.m_member.m_material.m_nMinRebarStandard = model.GetOptionRecord().m_nMinRebarRule;
     CParapetInfo snapshot;
     snapshot.CopyFrom(p);
@@ -360,6 +362,7 @@ void CFDataParapetShearCalc::OnCalculate() {
         ShowParapetMessage(kParapetNoBendingMessage);
         return;
     }
+    if (calc::CheckFallPreventionShearInput(Model()) == 0) return;
     ParapetShearBlock block;
     block.document = &Document();
     block.parapet = std::make_unique<CParapetInfo>();

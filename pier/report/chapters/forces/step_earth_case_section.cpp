@@ -74,9 +74,16 @@ bool StepEarthCaseSection::Compute(int side, int state, int buoyancy, int member
 }
 
 StepEarthCaseSection::LineResults StepEarthCaseSection::ResultsOf(const calc::StepPressureCase& pressure) {
-    // The lines end on the forces of the case (the passive side's V and Mx are kept negated there).
+    // The forces of the case (the passive side's V and Mx are kept negated there).
     const CForceList& f = pressure.forces;
     return {std::fabs(f.m_dV), std::fabs(f.m_dMx), std::fabs(f.m_dH), std::fabs(f.m_dMy)};
+}
+
+StepEarthCaseSection::LineResults StepEarthCaseSection::LineResultsOf(const calc::StepPressureCase& pressure) {
+    const LineResults m = ResultsOf(pressure);
+    const double a = pressure.parameters.delta / kDegreesPerRadian;
+    const double sinSign = std::sin(a) < 0.0 ? -1.0 : 1.0, cosSign = std::cos(a) < 0.0 ? -1.0 : 1.0;
+    return {sinSign * m.pv, sinSign * m.mpv, cosSign * m.ph, cosSign * m.mph};
 }
 
 int StepEarthCaseSection::PrintConditionRows(graphics::DrawingSurface* surface, graphics::Point position,
@@ -176,7 +183,7 @@ std::vector<ForceTableWriter::FormulaRow> StepEarthCaseSection::ForceLineRows(co
                                                                                int item) const {
     const calc::StepPressureParameters& p = pressure.parameters;
     const calc::StepPressureProfile& f = pressure.profile;
-    const LineResults results = ResultsOf(pressure);
+    const LineResults results = LineResultsOf(pressure);
     const bool vertical = item == 3 || item == 4;
     const bool moment = item == 4 || item == 8;
     const std::string trig = report::FormatText(vertical ? "sin(%s)" : "cos(%s)", Number("%8.2f", p.delta).c_str());

@@ -63,14 +63,19 @@ public:
     int PrintEarthPressureTotals(graphics::DrawingSurface* surface, graphics::Point position,
                                  const calc::StepPressureCase& pressure);
 
-    // The results the force lines print: Pv, Mpv, Ph, Mph.
+    // Pv, Mpv, Ph, Mph of the case's forces.
     struct LineResults {
         double pv = 0.0;
         double mpv = 0.0;
         double ph = 0.0;
         double mph = 0.0;
     };
+    // Their magnitudes, as the totals table prints them.
     static LineResults ResultsOf(const calc::StepPressureCase& pressure);
+    // What the force lines print: the magnitudes with the signs of their own factors, P·sin δ·L
+    // taking the sign of sin δ (a passive block's δ is negative) and P·cos δ·L that of cos δ, so that
+    // a line's printed factors multiply to its printed result.
+    static LineResults LineResultsOf(const calc::StepPressureCase& pressure);
 
 private:
     // A row of a conditions table: description, symbol, "=", value, unit (kind, 0 none).

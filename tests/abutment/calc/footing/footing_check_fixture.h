@@ -72,7 +72,8 @@ inline void AddVertical(CForceTableRoot& table, int kind, double v) {
     table.AddOrReplaceForce(std::move(e));
 }
 
-// Rows at -2.4, -0.8, 0.8 and 2.4 m along the bridge axis, three columns across, every pile there.
+// Rows at -2.4, -0.8, 0.8 and 2.4 m along the bridge axis, three columns across, every pile there;
+// piles of 0.8 m.
 inline void SetPiles(CTarvoACalc& model) {
     CPileArrangement& piles = model.GetPileArrangement();
     piles.SetRowCount(0, 4);
@@ -81,6 +82,7 @@ inline void SetPiles(CTarvoACalc& model) {
     const double rows[] = {-2.4, -0.8, 0.8, 2.4};
     for (int i = 0; i < 4; ++i) piles.SetRowPosition(0, i, rows[i]);
     piles.CountPiles();
+    piles.m_dDiameter = 0.8;
 }
 
 // Reactions per row: row r's piles r·base ... (the first, then +step per pile), Ph and Mp each.

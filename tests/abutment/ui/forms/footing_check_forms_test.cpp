@@ -76,8 +76,55 @@ TEST_F(FootingCheckFormsTest, DirectFoundationWithoutGroundReactionLeavesThePosi
     EXPECT_EQ(counted.level2Builds, 0);
 }
 
+// A pile foundation whose pile layout lacks its diameter or its piles: every footing check refuses
+// with the message that names the value, before its forces are computed or its sheet opens, and
+// judges nothing (the piles would be taken and printed as "φ0").
+TEST_F(FootingCheckFormsTest, APileLayoutWithoutDiameterOrPilesIsRefusedBeforeAnyCheck) {
+    const struct {
+        const char* what;
+        double diameter;
+        bool piles;
+        const char* message;
+    } layouts[] = {
+        {"piles of no diameter", 0.0, true, "杭径が設定されていません"},
+        {"a diameter without piles", 1.0, false, "杭本数が設定されていません"},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.what);
+        CTarvoACalc& model = context.Model();
+        model.SetFoundationType(1);
+        CPileArrangement& piles = model.GetPileArrangement();
+        piles = CPileArrangement{};
+        if (layout.piles) ::abutment::test::SetTwoByTwoPiles(piles);
+        piles.m_dDiameter = layout.diameter;
+        FootingCheckRuns runs = counted.Runs();
+        CFDataFootingCalcMoment bending(context, &runs);
+        CFDataFootingCalcShear shear(context, &runs);
+        CFDataFootingCalcEqMoment eqBending(context, &runs);
+        CFDataFootingCalcEqShear eqShear(context, &runs);
+        for (CFootingCheckForm* form : std::initializer_list<CFootingCheckForm*>{&bending, &shear, &eqBending, &eqShear}) {
+            context.recorder.Clear();
+            form->OnCalculate();
+            ASSERT_EQ(context.Messages().size(), 1u) << "the form ran on the pile layout without a word";
+            EXPECT_EQ(context.Messages()[0], layout.message);
+            EXPECT_EQ(context.recorder.Shown()[0].icon, platform::MessageIcon::Warning);
+        }
+        EXPECT_TRUE(context.opener.AskedFor().empty()) << "a check sheet opened on the pile layout";
+        EXPECT_EQ(counted.refreshes + counted.level2Builds, 0) << "the pile forces were computed all the same";
+        for (int shearCheck : {0, 1})
+            for (int level1 : {0, 1}) EXPECT_EQ(PositionCount(model, shearCheck, 0, 0, level1), 0u) << "a section was judged";
+        EXPECT_EQ(model.IsCalcDone(CTarvoACalc::kFootingBending | CTarvoACalc::kFootingShear |
+                                       CTarvoACalc::kFootingEqBending | CTarvoACalc::kFootingEqShear,
+                                   0),
+                  0);
+        EXPECT_FALSE(context.doc.IsModified());
+    }
+}
+
 TEST_F(FootingCheckFormsTest, PileFoundationRefreshesItsForcesAndStopsWhenTheyFail) {
     context.Model().SetFoundationType(1);
+    // A pile foundation's checks take its pile layout (杭径/杭配置).
+    ::abutment::test::SetTwoByTwoPiles(context.Model().GetPileArrangement());
     FootingCheckRuns runs = counted.Runs();
     CFDataFootingCalcMoment form(context, &runs);
 
@@ -202,6 +249,8 @@ TEST_F(FootingCheckFormsTest, ShearPagesKnowWhichBarsTheyCanTake) {
 TEST_F(FootingCheckFormsTest, Level2ShearOkMarksTheSwitchedOnLists) {
     CTarvoACalc& model = context.Model();
     model.SetFoundationType(1);
+    // A pile foundation's checks take its pile layout (杭径/杭配置).
+    ::abutment::test::SetTwoByTwoPiles(model.GetPileArrangement());
     FootingCheckRuns runs = counted.Runs();
     CFDataFootingCalcEqShear form(context, &runs);
     context.opener.Answer<FootingCheckSheetBlock>("CPSheetEqShearPos", [](FootingCheckSheetBlock& block) {
@@ -222,6 +271,8 @@ TEST_F(FootingCheckFormsTest, Level2ShearOkMarksTheSwitchedOnLists) {
 TEST_F(FootingCheckFormsTest, TheLevel2BendingFormStopsWhenItsCasesCannotBeBuilt) {
     CTarvoACalc& model = context.Model();
     model.SetFoundationType(1);
+    // A pile foundation's checks take its pile layout (杭径/杭配置).
+    ::abutment::test::SetTwoByTwoPiles(model.GetPileArrangement());
     FootingCheckRuns runs = counted.Runs();
     counted.level2Answer = 0;
     CFDataFootingCalcEqMoment form(context, &runs);

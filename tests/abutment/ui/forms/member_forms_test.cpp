@@ -310,8 +310,8 @@ TEST(AbutmentWallForms, BendingButtonChecksItsInputAndCancelRestoresTheWall) {
 }
 
 // A wall whose backfill earth pressure was never entered is not checked: the form says so before any
-// calculation (the new document's φ 0 would give Ka = 1, entered values of 0 no pressure at all), and
-// the check runs once the earth pressure is there.
+// calculation (the new document's φ 0 without cohesion would give Ka = 1, entered values of 0 no
+// pressure at all), and the check runs once the earth pressure is there, a cohesive backfill too.
 TEST(AbutmentWallForms, BendingButtonSaysSoWhenTheWallsEarthPressureIsNotEntered) {
     struct Record {
         const char* what;
@@ -323,6 +323,8 @@ TEST(AbutmentWallForms, BendingButtonSaysSoWhenTheWallsEarthPressureIsNotEntered
         {"pressures entered, all 0", [](CEarthPressInfo& r) { r.m_nInputMethod = 1; }, false},
         {"coefficients entered, all 0", [](CEarthPressInfo& r) { r.m_nInputMethod = 2; }, false},
         {"coefficients from φ 30", [](CEarthPressInfo& r) { r.m_dPhi = 30.0; }, true},
+        // A purely cohesive backfill, as the earth-pressure dialog accepts it: a backfill all the same.
+        {"coefficients from φ 0 with a cohesion C 20", [](CEarthPressInfo& r) { r.m_dC = 20.0; }, true},
         {"an ordinary pressure entered", [](CEarthPressInfo& r) {
              r.m_nInputMethod = 1;
              r.m_input[0].m_dPh[0] = 12.0;
@@ -474,6 +476,125 @@ TEST(AbutmentParapetForms, BendingCheckNeedsTheParapetSizeAndCancelRestoresTheRe
     }
     EXPECT_EQ(form.Shown().Grid().Text(1, 1), "-");
     EXPECT_EQ(form.Shown().Grid().Text(0, 2), "背面側");
+}
+
+// The fall-prevention device of a parapet under edition index 4 with every value its checks take,
+// as the device dialog and the load-case form leave them: the design force HF set automatically
+// from the dead-load reaction Rd 400 kN of the first bridge-axis case (HF = 1.5 × 400 = 600 kN),
+// acting y 0.5 m above the bridge seat, n 2 devices (Sp = 600 / 2 = 300 kN), a round buffer of D
+// 0.3 m, the outermost steel members L 0 apart (one member).
+void EnterFallPreventionDevice(CTarvoACalc& model) {
+    g_CodeEdition = 4;
+    ::abutment::test::AddSmallCase(model, 0, CaseInertiaDirection::None)
+        .m_superload.SetValue(SuperloadQuantity::DeadLoadV, 400.0);
+    CParapetInfo& p = model.GetParapetInfo();
+    p.m_nDevice = 1;
+    p.m_nDeviceForceMode = 0;
+    p.m_nPunchingForceMode = 0;
+    p.m_nBufferShape = 0;
+    p.m_dY = 0.5;
+    p.m_nDeviceCount = 2;
+    p.m_dBufferH = 0.3;
+    p.m_dBufferB = 0.0;
+    p.m_dLs = 0.0;
+}
+
+// A device value that its check cannot do without is refused before the check, with the message
+// that names it, and nothing is judged: left at 0 the device was judged on nothing ("Mu 3310.7 ≧
+// Mo 0.0 ･･･ OK" with y 0, "τ = 0 ≦ τa3 ･･･ OK" with n or D 0). The bending check takes HF and y,
+// the shear check HF, the punching force (n, or Sp entered) and the buffer; L may be 0, and an
+// edition that knows no device reads none of them.
+TEST(AbutmentParapetForms, TheDevicesChecksRefuseTheValuesTheyCannotDoWithout) {
+    const struct {
+        const char* what;
+        bool shear;
+        void (*change)(CTarvoACalc&);
+        const char* message;  // empty: the check's dialog opens
+    } rows[] = {
+        {"every value", false, [](CTarvoACalc&) {}, ""},
+        {"Rd 0 (HF set automatically)", false,
+         [](CTarvoACalc& m) {
+             m.GetCalcCases().GetCalcCase(0, 0)->m_superload.SetValue(SuperloadQuantity::DeadLoadV, 0.0);
+         },
+         "落橋防止構造の設計に用いる上部構造の死荷重反力が設定されていません"},
+        {"HF entered as 0", false, [](CTarvoACalc& m) { m.GetParapetInfo().m_nDeviceForceMode = 1; },
+         "落橋防止構造の設計に用いる地震力が設定されていません"},
+        {"HF entered", false,
+         [](CTarvoACalc& m) {
+             m.GetParapetInfo().m_nDeviceForceMode = 1;
+             m.GetParapetInfo().m_dHF = 500.0;
+         },
+         ""},
+        {"y 0", false, [](CTarvoACalc& m) { m.GetParapetInfo().m_dY = 0.0; },
+         "落橋防止構造の橋座面からの作用位置が設定されていません"},
+        {"y 0 under edition index 2", false,
+         [](CTarvoACalc& m) {
+             g_CodeEdition = 2;
+             m.GetParapetInfo().m_dY = 0.0;
+         },
+         ""},
+        {"n 0 (the bending check takes no n)", false, [](CTarvoACalc& m) { m.GetParapetInfo().m_nDeviceCount = 0; }, ""},
+        {"every value", true, [](CTarvoACalc&) {}, ""},
+        {"n 0", true, [](CTarvoACalc& m) { m.GetParapetInfo().m_nDeviceCount = 0; },
+         "落橋防止構造の設置数が設定されていません"},
+        {"Sp entered as 0", true, [](CTarvoACalc& m) { m.GetParapetInfo().m_nPunchingForceMode = 1; },
+         "落橋防止構造の設計押抜きせん断力が設定されていません"},
+        {"Sp entered, n 0", true,
+         [](CTarvoACalc& m) {
+             m.GetParapetInfo().m_nPunchingForceMode = 1;
+             m.GetParapetInfo().m_dSp = 250.0;
+             m.GetParapetInfo().m_nDeviceCount = 0;
+         },
+         ""},
+        {"D 0", true, [](CTarvoACalc& m) { m.GetParapetInfo().m_dBufferH = 0.0; },
+         "落橋防止構造の緩衝材の直径が設定されていません"},
+        {"a rectangular buffer of B 0", true, [](CTarvoACalc& m) { m.GetParapetInfo().m_nBufferShape = 1; },
+         "落橋防止構造の緩衝材の横幅が設定されていません"},
+        {"a rectangular buffer of H 0", true,
+         [](CTarvoACalc& m) {
+             m.GetParapetInfo().m_nBufferShape = 1;
+             m.GetParapetInfo().m_dBufferH = 0.0;
+             m.GetParapetInfo().m_dBufferB = 0.5;
+         },
+         "落橋防止構造の緩衝材の縦幅が設定されていません"},
+        {"HF entered as 0", true, [](CTarvoACalc& m) { m.GetParapetInfo().m_nDeviceForceMode = 1; },
+         "落橋防止構造の設計に用いる地震力が設定されていません"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.shear ? "shear: " : "bending: ") + row.what);
+        CalcFormsContext context;
+        ::abutment::test::ConfigureSmallAbutment(context.Model(), {});
+        EnterMemberMaterial(context.Model().GetParapetInfo().m_member.m_material);
+        EnterFallPreventionDevice(context.Model());
+        row.change(context.Model());
+        CParapetInfo& parapet = context.Model().GetParapetInfo();
+        if (row.shear) parapet.SetMomentDone(1);  // as the bending check leaves it
+        const CFallingBridgeResult before = parapet.m_device;
+        context.opener.Answer<ParapetMomentBlock>("CParapetMomentDlg", [](ParapetMomentBlock&) { return forms::kIdCancel; });
+        context.opener.Answer<ParapetShearBlock>("CParapetShearDlg", [](ParapetShearBlock&) { return forms::kIdCancel; });
+        if (row.shear) {
+            CFDataParapetShearCalc form(context);
+            form.OnCalculate();
+        } else {
+            CFDataParapetMomentCalc form(context);
+            form.OnCalculate();
+        }
+        const std::string expected = row.message;
+        if (expected.empty()) {
+            EXPECT_TRUE(context.Messages().empty()) << "refused: " << context.Messages().front();
+            EXPECT_EQ(context.opener.AskedFor().size(), 1u) << "the check's dialog did not open";
+            continue;
+        }
+        ASSERT_EQ(context.Messages().size(), 1u) << "the device was checked on a value of 0 without a word";
+        EXPECT_EQ(context.Messages()[0], expected);
+        EXPECT_EQ(context.recorder.Shown()[0].icon, platform::MessageIcon::Warning);
+        EXPECT_TRUE(context.opener.AskedFor().empty()) << "the check ran on the missing value";
+        EXPECT_EQ(parapet.m_device.m_dMo, before.m_dMo);
+        EXPECT_EQ(parapet.m_device.m_nMomentOk, 0) << "the device was judged";
+        EXPECT_EQ(parapet.m_device.m_nPunchingOk, 0) << "the device was judged";
+        EXPECT_EQ(parapet.m_device.m_nAllOk, 0) << "the device was judged";
+        EXPECT_FALSE(context.doc.IsModified());
+    }
 }
 
 TEST(AbutmentParapetForms, ShearWithoutBendingOpensNothing) {

@@ -199,6 +199,55 @@ TEST_F(EarthPressCoefficient, InadmissibleGeometryGivesTheFailureMessageAndLeave
     }
 }
 
+// A purely cohesive backfill (φ 0): the formula holds no division by 0 and no root of a negative
+// number, and a sloping surface stands on the cohesion (φ − α < 0 takes sin(φ − α − θ0) as 0, as it
+// does where the seismic angle alone carries it below 0). By hand, θ 0:
+//   active, δ 0:            K = cos²0 / (cos 0 · cos 0 · (1 + √(sin 0 · sin 0 / 1))²) = 1.000
+//   active, δ 10 entered:   r = sin 10 · sin 0 / … = 0, K = 1 / cos 10 = 1.0154 → 1.015,
+//                           KH = 1.015 · cos 10 = 0.99958 → 1.000, KV = 1.015 · sin 10 = 0.17625 → 0.176
+//   active seismic, kH 0.2: θ0 = atan 0.2 = 11.31°, E = −θ0 < 0 so S = 0:
+//                           K = cos²(−θ0) / (cos θ0 · cos θ0 · 1²) = 1.000
+//   passive, δ 0:           K = cos²0 / (cos 0 · cos 0 · (1 − 0)²) = 1.000
+//   active, α 20, C 20:     E = −20° < 0, S = 0: K = 1.000 (without cohesion: refused, as at φ 30, α 35)
+TEST_F(EarthPressCoefficient, APurelyCohesiveBackfillHasFiniteCoefficientsWorkedByHand) {
+    const struct {
+        const char* what;
+        int passive, seismic, frictionRule;
+        double delta, alpha, cohesion;
+        int kind;
+        double k, kh, kv;  // kh, kv < 0: not asked
+    } cases[] = {
+        {"active ordinary, δ 0", 0, 0, 0, 0.0, 0.0, 20.0, Kind::kKA, 1.0, 1.0, 0.0},
+        {"active ordinary, δ 10 entered", 0, 0, 2, 10.0, 0.0, 20.0, Kind::kKA, 1.015, 1.0, 0.176},
+        {"active seismic, kH 0.2", 0, 1, 0, 0.0, 0.0, 20.0, Kind::kKEA, 1.0, 1.0, 0.0},
+        {"passive ordinary, δ 0", 1, 0, 0, 0.0, 0.0, 20.0, Kind::kKP, 1.0, -1.0, -1.0},
+        {"active ordinary on a slope of 20°, C 20", 0, 0, 0, 0.0, 20.0, 20.0, Kind::kKA, 1.0, 1.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages_.Clear();
+        CEarthPressInfo info;
+        info.m_dPhi = 0.0;
+        info.m_dC = c.cohesion;
+        info.m_nWallFrictionRule = c.frictionRule;
+        info.m_dDeltaActive = c.delta;
+        info.m_dAlpha = c.alpha;
+        info.m_dKh = {0.2, 0.2};
+        ASSERT_EQ(info.CalcCoefficient(c.passive, c.seismic, 0, 1, 1), 1)
+            << (Shown().empty() ? std::string() : Shown()[0].text);
+        EXPECT_TRUE(Shown().empty());
+        EXPECT_EQ(info.m_dK[static_cast<std::size_t>(c.kind)][0], c.k) << "the coefficient at φ 0";
+        if (c.kh >= 0.0) EXPECT_EQ(info.m_dKH[static_cast<std::size_t>(c.seismic)], c.kh) << "its horizontal component";
+        if (c.kv >= 0.0) EXPECT_EQ(info.m_dKV[static_cast<std::size_t>(c.seismic)], c.kv) << "its vertical component";
+    }
+    // The same slope without cohesion stands on nothing: refused.
+    CEarthPressInfo loose;
+    loose.m_dAlpha = 20.0;
+    EXPECT_EQ(loose.CalcCoefficient(0, 0, 0, 1, 1), 0) << "a cohesionless soil at φ 0 under a slope of 20° has a coefficient";
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].text, "土圧係数の計算に失敗しました(主働土圧:常時");
+}
+
 // A kind or slot from a document or a caller that lies outside the table has no coefficient: 0.0,
 // never an exception past every handler.
 TEST_F(EarthPressCoefficient, CoefficientOutsideTheTableIsZero) {

@@ -66,6 +66,39 @@ TEST_F(Preconditions, UnitWeightsInTheirOrderAndTheFootingConcreteAboveZero) {
     }
 }
 
+// A pile foundation's calculations (stability, footing, quantities) take its pile layout: piles of
+// no diameter or no piles at all are refused with the message naming the value, as the pile model
+// words it; a direct foundation does not ask for piles.
+TEST_F(Preconditions, APileFoundationNeedsItsPileDiameterAndItsPiles) {
+    const struct {
+        const char* what;
+        int foundation;
+        double diameter;
+        bool piles;
+        const char* message;  // empty: accepted
+    } cases[] = {
+        {"piles of no diameter", 1, 0.0, true, "杭径が設定されていません"},
+        {"a diameter without piles", 1, 1.0, false, "杭本数が設定されていません"},
+        {"2 × 2 piles of 1.0 m", 1, 1.0, true, ""},
+        {"a direct foundation", 0, 0.0, false, ""},
+    };
+    for (const auto& c : cases) {
+        for (const int type : {CalcType::Stability, CalcType::Quantities}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", type " << type);
+            model.SetFoundationType(c.foundation);
+            CTarvoPileArrangement& piles = model.GetPileArrangement();
+            piles.SetRowCount(0, c.piles ? 2 : 0);
+            piles.SetRowCount(1, c.piles ? 2 : 0);
+            piles.CountPiles();
+            piles.m_dDiameter = c.diameter;
+            messages.Clear();
+            const std::string expected = c.message;
+            EXPECT_EQ(CheckCalcPreconditions(model, type), expected.empty() ? 1 : 0);
+            EXPECT_EQ(LastMessage(), expected);
+        }
+    }
+}
+
 // The ground line of a sloping surcharge, Hd above the lowest underside at the column centre
 // (x = 4) and falling at θd = −20° toward the raised heel: it stands Hd − tan 20°·2 = Hd − 0.728
 // above the lowest level where the vertical 0.5 m riser stands (x = 6). Hd = 1.2 leaves 0.472 < 0.5

@@ -171,6 +171,8 @@ TEST_F(FootingPositionSheetTest, ButtonsFollowTheCellAndDetailsOpenTheDialogOfTh
         {1, 0, "CPSheetEqShearPos", 2, 625, "CShearCapacityTableDlg:704"},
     };
     context.Model().SetFoundationType(1);
+    // A pile foundation's checks take its pile layout (杭径/杭配置).
+    ::abutment::test::SetTwoByTwoPiles(context.Model().GetPileArrangement());
     for (const Use& use : uses) {
         SCOPED_TRACE(use.detail);
         context.opener = forms::ScriptedOpener();
@@ -222,6 +224,8 @@ TEST_F(FootingPositionSheetTest, ButtonsFollowTheCellAndDetailsOpenTheDialogOfTh
 
 TEST_F(FootingPositionSheetTest, TheLevel2BendingPagesCreateTheMissingSideAndKeepOldValuesOnFailure) {
     context.Model().SetFoundationType(1);
+    // A pile foundation's checks take its pile layout (杭径/杭配置).
+    ::abutment::test::SetTwoByTwoPiles(context.Model().GetPileArrangement());
     OpenThrough<CFDataFootingCalcEqMoment>("CPSheetEqMoment", [this](FootingPositionSheet& sheet) {
         EXPECT_EQ(sheet.PageCount(), 2);
         EXPECT_EQ(sheet.Width(), 585);
@@ -262,6 +266,7 @@ TEST_F(FootingPositionSheetTest, TheProgramsLevel2RunsRefuseWithTheirMessages) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.foundation);
         context.Model().SetFoundationType(c.foundation);
+        ::abutment::test::SetTwoByTwoPiles(context.Model().GetPileArrangement());
         context.Model().SetCalcDone(CTarvoACalc::kGroundReaction, 1);
         FootingCheckRuns runs = QuietFormRuns();
         CFDataFootingCalcEqMoment form(context, &runs);

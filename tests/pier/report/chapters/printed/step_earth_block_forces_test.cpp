@@ -5,8 +5,11 @@
 //     p(top) = K·q + 2·c·√K,   p(bottom of a layer) = p(top of the layer) + K·γ·h  (γ above the
 //     water level, γ' below it: the legend's "一般" and "水中"),
 //   resultants   P = (p_top + p_bottom)·h / 2,
-//   force lines  the printed factors multiply to the printed result: Pv = P·sin δ·L, Ph = P·cos δ·L,
-//                Mpv = Pv·X, Mph = Σ P_i·y_i·cos δ·L, with the block's own δ and L,
+//   force lines  the printed factors multiply to the printed result, sign and all: Pv = P·sin δ·L,
+//                Ph = P·cos δ·L, Mpv = Pv·X, Mph = Σ P_i·y_i·cos δ·L, with the block's own δ and L
+//                (a passive block's δ is negative: its Pv and Mpv print negative),
+//   names        a passive block's intensities are pp and its resultants Pp (its coefficient is Kp),
+//                an active block's pa and Pa,
 //   sums         ΣPv, ΣMpv, ΣPh, ΣMph are the lines' results,
 //   the case     in the case's force table (1-6 "作用力の集計") the step earth-pressure row is the
 //                block's sums times one factor f ≦ 1 (V and Mx with the passive side's sign), f no
@@ -18,8 +21,9 @@
 // By hand, direct_si_ed4 pushed in, the ordinary passive block (Kp 4.143, q 10, c 5, γ 18, H 3.0 m,
 // δ −10°, L 6 m): p(top) = 4.143·10 + 2·5·√4.143 = 41.43 + 20.35 = 61.78, p(bottom) = 61.78 +
 // 4.143·18·3.0 = 285.51 kN/m², P = (61.78 + 285.51)·3.0/2 = 520.94 kN/m, Ph = 520.94·cos 10°·6 =
-// 3078.2 kN. Its case "常時 段差側へ押す" has only the superstructure's −3000.0 kN besides: f =
-// 3000.0/3078.2 = 0.9746, the row prints H 3000.0, V 542.8·0.9746 = 529.0 and the case's ΣH 0.0.
+// 3078.2 kN, Pv = 520.94·sin(−10°)·6 = −542.8 kN (ΣPv 542.8). Its case "常時 段差側へ押す" has only
+// the superstructure's −3000.0 kN besides: f = 3000.0/3078.2 = 0.9746, the row prints H 3000.0,
+// V 542.8·0.9746 = 529.0 and the case's ΣH 0.0.
 
 #include "passive_step_pier.h"
 
@@ -105,6 +109,7 @@ struct Block {
     double width = std::nan(""), q = std::nan(""), delta = std::nan(""), k = std::nan("");
     std::vector<Layer> layers;
     std::vector<std::string> trigs;     // the force lines' trigonometric factors
+    std::vector<std::string> results;   // the force lines' results as printed: Pv, Mpv, Ph, Mph
     std::map<std::string, double> sums; // "Pv", "Mpv", "Ph", "Mph"
     int lines = 0;                      // force lines read
     bool inSums = false;
@@ -241,11 +246,16 @@ std::vector<Block> ReadBlocks(const PrintedChapter& printed, std::array<Soil, 2>
             const double product = Evaluate(joined, 1, last);
             const std::string& result = joined.at(last + 1);
             ++block->lines;
+            block->results.push_back(result);
             for (const std::string& t : joined)
                 if (!std::isnan(Trig(t))) block->trigs.push_back(t);
-            // Within the result's last digit and the factors' (a lever printed to 3 decimals: 0.05 %).
-            EXPECT_NEAR(std::fabs(product), Number(result), HalfDigit(result) + 0.0005 * std::fabs(product))
-                << block->name << ": the printed factors of a force line do not give its result " << result;
+            // Within the result's last digit and the factors' (a lever printed to 3 decimals: 0.05 %),
+            // sign and all: a passive block's sin(−10.00) gives a negative Pv.
+            EXPECT_NEAR(product, Number(result), HalfDigit(result) + 0.0005 * std::fabs(product))
+                << block->name << ": the printed factors of a force line give " << product << ", not its result "
+                << result << (std::fabs(product + Number(result)) < HalfDigit(result) + 0.0005 * std::fabs(product)
+                                  ? " (the line prints the magnitude where its factors give the opposite sign)"
+                                  : "");
         }
     }
     return blocks;
@@ -299,6 +309,11 @@ TEST_P(StepEarthBlockForces, EveryBlocksForcesAreWhatItsPrintedInputsGive) {
             EXPECT_EQ(first.bottomText, "285.51") << "p(bottom) by hand";
             EXPECT_EQ(first.resultantText, "520.94") << "P by hand";
             EXPECT_DOUBLE_EQ(b.sums.at("Ph"), 3078.2) << "ΣPh by hand";
+            // Pv = P·sin δ·L = 520.94 × sin(−10°) × 6.000 = 520.94 × (−0.17365) × 6.000 = −542.8 kN,
+            // its total ΣPv the magnitude 542.8.
+            ASSERT_FALSE(b.results.empty());
+            EXPECT_EQ(b.results.front(), "-542.8") << "Pv by hand: 520.94 × sin(-10.00) × 6.000";
+            EXPECT_DOUBLE_EQ(b.sums.at("Pv"), 542.8) << "ΣPv prints the magnitude";
             ++handWorked;
         }
         ++worked;
@@ -306,6 +321,56 @@ TEST_P(StepEarthBlockForces, EveryBlocksForcesAreWhatItsPrintedInputsGive) {
     EXPECT_GE(worked, GetParam().fixture == Fixture::PileGravity4 ? 0 : 2);
     if (GetParam().pushed) EXPECT_GE(passive, 2) << "the pushed pier printed no passive blocks";
     if (GetParam().fixture == Fixture::DirectSi4 && GetParam().pushed) EXPECT_EQ(handWorked, 1) << "the hand-worked block not printed";
+}
+
+// Every calculated block names its intensities (the diagram's "pa=" / "pp=") and its resultants
+// (P with the subscript a, a1, a2 or p, p1, p2) by its side, as its coefficient Ka or Kp: a passive
+// block whose resultants read Pa is read as the active pressure's.
+TEST_P(StepEarthBlockForces, EveryBlockNamesItsIntensitiesAndResultantsByItsSide) {
+    PrintedChapter printed(bench.document, 2);
+    ASSERT_GT(printed.Pages(), 0);
+    struct Names {
+        bool passive = false;
+        std::vector<std::string> resultants, intensities;
+    };
+    std::map<std::string, Names> blocks;
+    std::string block;
+    bool inStep = false;
+    const std::vector<PrintedText>& texts = printed.Texts();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string& t = texts[i].text;
+        if (t.find("段差背面土圧による作用力") != std::string::npos) inStep = true;
+        if (!inStep) continue;
+        if (t.rfind("■", 0) == 0) {
+            const bool passive = t.rfind("■受働土圧", 0) == 0;
+            block = passive || t.rfind("■主働土圧", 0) == 0 ? t : std::string();
+            if (!block.empty()) blocks[block].passive = passive;
+            continue;
+        }
+        if (block.empty()) continue;
+        if (t.rfind("pa=", 0) == 0 || t.rfind("pp=", 0) == 0) blocks[block].intensities.push_back(t.substr(0, 3));
+        // "P" and its lowered subscript, the next text in a smaller type: "a", "p1", … (v, h: components).
+        if ((t == "P" || t == "(P" || t == "+P") && i + 1 < texts.size() && texts[i + 1].height < texts[i].height) {
+            const std::string& sub = texts[i + 1].text;
+            if (!sub.empty() && (sub[0] == 'a' || sub[0] == 'p')) blocks[block].resultants.push_back(sub);
+        }
+    }
+    int passive = 0, active = 0;
+    for (const auto& [caption, names] : blocks) {
+        SCOPED_TRACE(caption);
+        const char* own = names.passive ? "p" : "a";
+        const char* side = names.passive ? "a passive block" : "an active block";
+        EXPECT_FALSE(names.resultants.empty()) << side << " names no resultant";
+        for (const std::string& sub : names.resultants)
+            EXPECT_EQ(sub.substr(0, 1), own) << side << " names its resultant P" << sub << " where P" << own
+                                             << " (its own side's) is expected";
+        for (const std::string& label : names.intensities)
+            EXPECT_EQ(label, std::string("p") + own + "=") << side << " labels its intensities " << label << " where p"
+                                                           << own << "= is expected";
+        ++(names.passive ? passive : active);
+    }
+    if (GetParam().pushed) EXPECT_GE(passive, 2) << "the pushed pier printed no passive blocks";
+    if (GetParam().fixture != Fixture::PileGravity4) EXPECT_GE(active, 1) << "no active block was read";
 }
 
 // The case force table's row of the step's earth pressure for each case that took the passive side:

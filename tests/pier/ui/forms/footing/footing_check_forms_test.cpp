@@ -193,6 +193,44 @@ TEST_F(FootingCheckForms, FailedPileForcesStopTheBendingCheck) {
     EXPECT_FALSE(context.doc.IsModified());
 }
 
+// The pile fixture with its pile layout emptied of the diameter or of its piles: the footing checks
+// refuse with the message naming the value before the pile forces are computed or a sheet opens,
+// and judge nothing (the piles would be taken and printed as "φ0").
+TEST_F(FootingCheckForms, APileLayoutWithoutDiameterOrPilesIsRefusedBeforeAnyCheck) {
+    const struct {
+        const char* what;
+        bool diameter, piles;
+        const char* message;
+    } layouts[] = {
+        {"piles of no diameter", false, true, "杭径が設定されていません"},
+        {"a diameter without piles", true, false, "杭本数が設定されていません"},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.what);
+        Open(kPileFixture);
+        CTarvoPileArrangement& piles = Model().GetPileArrangement();
+        ASSERT_GT(piles.m_dDiameter, 0.0);
+        if (!layout.diameter) piles.m_dDiameter = 0.0;
+        if (!layout.piles) {
+            for (int row = 0; row < piles.GetRowCount(0); ++row)
+                for (int column = 0; column < piles.GetRowCount(1); ++column)
+                    if (piles.IsPilePresent(row, column) != 0) piles.TogglePile(row, column);
+            piles.CountPiles();
+        }
+        context.recorder.Clear();
+        AnswerSheet("CPSheetMomentPos");
+        Press<CFDataFootingCalcMoment>(context);
+        AnswerSheet("CPSheetEqMoment");
+        Press<CFDataFootingCalcEqMoment>(context);
+        EXPECT_TRUE(context.opener.AskedFor().empty()) << "a check sheet opened on the pile layout";
+        EXPECT_EQ(Texts(context), (std::vector<std::string>{layout.message, layout.message}));
+        for (int level1 : {0, 1})
+            EXPECT_EQ(List(Model(), 0, 0, 0, level1).GetPositionCount(0), 0u) << "a section was judged";
+        EXPECT_EQ(Model().IsCalcDone(CalcBit::FootingMoment1 | CalcBit::FootingMoment2, 0), 0);
+        EXPECT_FALSE(context.doc.IsModified());
+    }
+}
+
 // --- The pages ---
 
 TEST_F(FootingCheckForms, TheBendingPagesOfAPileFoundation) {

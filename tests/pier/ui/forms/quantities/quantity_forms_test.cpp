@@ -43,6 +43,7 @@ protected:
         piles.SetRowCount(0, 2);
         piles.SetRowCount(1, 2);
         piles.CountPiles();
+        piles.m_dDiameter = 1.0;
         piles.m_dPileLength = 10.0;
         context.Model().CopyPileDataToVolume();
         context.Model().GetVolume().m_dPileTotalLength = 40.0;
