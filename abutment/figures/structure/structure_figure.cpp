@@ -22,7 +22,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -54,35 +53,62 @@ void UseStructurePen(graphics::DrawingSurface& surface, int kind, int widthCode,
     graphics::SelectFigurePen(surface, kind, widthCode, colour);
 }
 
+// The rectangles of the texts a view writes, in figure coordinates: its centre lines leave them free.
+using TextBoxes = std::vector<graphics::Rect>;
+
 // A chain of dimensions along x (or up y) from a start, every link of a positive length drawn;
-// `dir` −1 runs the chain leftward (a mirrored view), each link still drawn left to right.
+// `dir` −1 runs the chain leftward (a mirrored view), each link still drawn left to right. The texts
+// it writes go into `texts`.
 class DimensionChain {
 public:
-    DimensionChain(graphics::DrawingSurface& surface, int x, int y, bool horizontal, int dir = 1)
-        : surface_(surface), x_(x), y_(y), horizontal_(horizontal), dir_(dir) {}
+    DimensionChain(graphics::DrawingSurface& surface, TextBoxes& texts, int x, int y, bool horizontal, int dir = 1)
+        : surface_(surface), texts_(texts), x_(x), y_(y), horizontal_(horizontal), dir_(dir) {}
     void Add(double metres, int formatFlags = kChainMillimetres) {
         if (!(metres > 0.0)) return;
         const int length = StructureLen(metres);
         if (horizontal_) {
             const int start = dir_ > 0 ? x_ : StructureSum(x_, -std::int64_t{length});
-            graphics::DrawFigureDimensionValue(surface_, room_, side_, start, y_, metres, 1, std::nullopt, formatFlags,
-                                               kChainHeads);
+            texts_.push_back(graphics::DrawFigureDimensionValue(surface_, room_, side_, start, y_, metres, 1, std::nullopt,
+                                                                formatFlags, kChainHeads));
             x_ = dir_ > 0 ? StructureSum(x_, length) : start;
         } else {
-            graphics::DrawFigureDimensionValue(surface_, room_, side_, x_, y_, metres, 0, std::nullopt, formatFlags,
-                                               kChainHeads);
+            texts_.push_back(graphics::DrawFigureDimensionValue(surface_, room_, side_, x_, y_, metres, 0, std::nullopt,
+                                                                formatFlags, kChainHeads));
             y_ = StructureSum(y_, length);
         }
     }
 
 private:
     graphics::DrawingSurface& surface_;
+    TextBoxes& texts_;
     int x_, y_;
     bool horizontal_;
     int dir_;
     int room_ = graphics::kFigureChainStartRoom;
     int side_ = 0;
 };
+
+// A centre line up x from `bottom` to `top`, broken where a text stands on it (with half a
+// millimetre clear above and below the text), so that no dimension or label is struck through.
+void DrawCentreLine(graphics::DrawingSurface& surface, const TextBoxes& texts, int x, int bottom, int top) {
+    const int clear = StructureCtx().Mm(0.5);
+    std::vector<std::pair<int, int>> gaps;  // (lower, upper) in y
+    for (const graphics::Rect& box : texts) {
+        const int left = std::min(box.left, box.right), right = std::max(box.left, box.right);
+        if (left == right || x < left || x > right) continue;
+        gaps.emplace_back(StructureSum(std::min(box.top, box.bottom), -std::int64_t{clear}),
+                          StructureSum(std::max(box.top, box.bottom), clear));
+    }
+    std::sort(gaps.begin(), gaps.end());
+    int from = bottom;
+    for (const auto& [lower, upper] : gaps) {
+        if (upper <= from) continue;
+        if (lower >= top) break;
+        if (lower > from) DrawFigureLine(surface, x, from, x, lower);
+        from = std::max(from, upper);
+    }
+    if (from < top) DrawFigureLine(surface, x, from, x, top);
+}
 
 // The views of the overview: which one shows the steps, their centre x and footing centre x.
 struct ViewPlace {
@@ -276,14 +302,15 @@ void DrawGroundBehind(const CTarvoACalc& model, graphics::DrawingSurface& surfac
 }
 
 // Upper row: the chains below the footing and the wall widths above the top.
-void DrawPlanDimensions(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY, int topY) {
+void DrawPlanDimensions(graphics::DrawingSurface& surface, TextBoxes& texts, const AbutmentFigureGeometry& g, int bottomY,
+                        int topY) {
     UseStructurePen(surface, 0, 1);
     const int pileDrop = ToCoordinate(FigurePileDepth() * StructureCtx().scale);
     for (int view = 0; view < 2; ++view) {
         const ViewPlace p = PlaceOfView(g, view);
         const double offset = view == 0 ? g.xOffset : -g.yOffset;  // wall centre from the footing centre
         const double halfFooting = p.footingLength / 2.0, halfWall = p.wallWidth / 2.0;
-        DimensionChain chain(surface, StructureSum(p.footingCentre, -std::int64_t{StructureLen(halfFooting)}),
+        DimensionChain chain(surface, texts, StructureSum(p.footingCentre, -std::int64_t{StructureLen(halfFooting)}),
                              StructureSum(std::int64_t{bottomY} - StructureLines(1.5), -std::int64_t{pileDrop}), true);
         chain.Add(halfFooting + offset - halfWall);
         chain.Add(p.wallWidth);
@@ -302,9 +329,9 @@ void DrawPlanDimensions(graphics::DrawingSurface& surface, const AbutmentFigureG
         const bool backRight = g.abutmentSide != 0;
         const int frontX = StructureSum(first.centre, (backRight ? -1 : 1) * -std::int64_t{StructureLen(g.BW / 2.0)});
         const int leftX = backRight ? frontX : StructureSum(frontX, -std::int64_t{StructureLen(g.BP + g.BS)});
-        DimensionChain whole(surface, leftX, StructureSum(topY, StructureLines(4.0)), true);
+        DimensionChain whole(surface, texts, leftX, StructureSum(topY, StructureLines(4.0)), true);
         whole.Add(g.BP + g.BS);
-        DimensionChain parts(surface, leftX, StructureSum(topY, StructureLines(1.5)), true);
+        DimensionChain parts(surface, texts, leftX, StructureSum(topY, StructureLines(1.5)), true);
         if (backRight) {
             parts.Add(g.BS);
             parts.Add(g.BP);
@@ -318,23 +345,23 @@ void DrawPlanDimensions(graphics::DrawingSurface& surface, const AbutmentFigureG
         const bool backRight = g.abutmentSide != 0;
         const int backFace = StructureSum(first.centre, (backRight ? 1 : -1) * std::int64_t{StructureLen(g.BW / 2.0)});
         const int from = backRight ? backFace : StructureSum(backFace, -std::int64_t{StructureLen(g.taper)});
-        DimensionChain taper(surface, from,
+        DimensionChain taper(surface, texts, from,
                              StructureSum(std::int64_t{bottomY} + StructureLen(g.H - g.H1 - g.H2), -std::int64_t{StructureLines(1.5)}), true);
         taper.Add(g.taper);
     }
     const ViewPlace second = PlaceOfView(g, 1);
-    DimensionChain width(surface, StructureSum(second.centre, -std::int64_t{StructureLen(g.LW / 2.0)}), StructureSum(topY, StructureLines(4.0)), true);
+    DimensionChain width(surface, texts, StructureSum(second.centre, -std::int64_t{StructureLen(g.LW / 2.0)}), StructureSum(topY, StructureLines(4.0)), true);
     width.Add(g.LW);
 }
 
-void DrawStepDimensions(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY) {
+void DrawStepDimensions(graphics::DrawingSurface& surface, TextBoxes& texts, const AbutmentFigureGeometry& g, int bottomY) {
     const ViewPlace p = PlaceOfView(g, SteppedView(g));
     const int dir = StepDir(g);
     const int firstEnd = StructureSum(p.footingCentre, -dir * std::int64_t{StructureLen(g.B / 2.0)});
     const int farEnd = StructureSum(p.footingCentre, dir * std::int64_t{StructureLen(g.B / 2.0)});
     const int pileDrop = ToCoordinate(FigurePileDepth() * StructureCtx().scale);
     // A: the step tops above the footing and the step heights outside the first end.
-    DimensionChain a(surface, firstEnd, StructureSum(bottomY, StructureLen(g.T) + StructureLines(1.5)), true, dir);
+    DimensionChain a(surface, texts, firstEnd, StructureSum(bottomY, StructureLen(g.T) + StructureLines(1.5)), true, dir);
     a.Add(g.BA[0]);
     a.Add(g.SA[0]);
     a.Add(g.BA[1]);
@@ -342,12 +369,12 @@ void DrawStepDimensions(graphics::DrawingSurface& surface, const AbutmentFigureG
         a.Add(g.SA[1]);
         a.Add(g.BA[2]);
     }
-    DimensionChain ah(surface, StructureSum(firstEnd, -dir * std::int64_t{StructureLines(1.5)}), bottomY, false);
+    DimensionChain ah(surface, texts, StructureSum(firstEnd, -dir * std::int64_t{StructureLines(1.5)}), bottomY, false);
     ah.Add(g.HA[0]);
     ah.Add(g.HA[1]);
     if (g.twoSteps) ah.Add(g.HA[2]);
     // B: the underside's runs below it and its rises outside the far end.
-    DimensionChain b(surface, firstEnd, StructureSum(std::int64_t{bottomY} - StructureLines(1.5), -std::int64_t{pileDrop}), true, dir);
+    DimensionChain b(surface, texts, firstEnd, StructureSum(std::int64_t{bottomY} - StructureLines(1.5), -std::int64_t{pileDrop}), true, dir);
     b.Add(FlatUnderside(g));
     b.Add(g.SB[0]);
     b.Add(g.BB[0]);
@@ -355,7 +382,7 @@ void DrawStepDimensions(graphics::DrawingSurface& surface, const AbutmentFigureG
         b.Add(g.SB[1]);
         b.Add(g.BB[1]);
     }
-    DimensionChain bh(surface, StructureSum(farEnd, dir * std::int64_t{StructureLines(1.5)}), bottomY, false);
+    DimensionChain bh(surface, texts, StructureSum(farEnd, dir * std::int64_t{StructureLines(1.5)}), bottomY, false);
     bh.Add(g.HB[0]);
     if (g.twoSteps) bh.Add(g.HB[1]);
     bh.Add(g.T - g.HB[0] - (g.twoSteps ? g.HB[1] : 0.0));
@@ -374,7 +401,7 @@ double FootingTopUnderFace(const CTarvoACalc& model, const AbutmentFigureGeometr
 // wall up to the seat and the parapet on the front face, to the taper and the taper's two heights
 // on the back face. With the step across the bridge axis the first view adds the parapet and the
 // taper's heights beside its own faces.
-void DrawFootingSideHeights(const CTarvoACalc& model, graphics::DrawingSurface& surface,
+void DrawFootingSideHeights(const CTarvoACalc& model, graphics::DrawingSurface& surface, TextBoxes& texts,
                             const AbutmentFigureGeometry& g, int bottomY) {
     const auto Y = [&](double level) { return StructureSum(bottomY, StructureLen(level)); };
     const bool frontLeft = g.abutmentSide != 0;  // the seat side of the first view
@@ -394,10 +421,10 @@ void DrawFootingSideHeights(const CTarvoACalc& model, graphics::DrawingSurface& 
         const int outer = chainX(p, left, 4.0), inner = chainX(p, left, 1.5);
         extension(faceX, outer, level);
         extension(faceX, outer, g.H);
-        DimensionChain o(surface, outer, bottomY, false);
+        DimensionChain o(surface, texts, outer, bottomY, false);
         o.Add(level);
         o.Add(g.H - level);
-        DimensionChain i(surface, inner, Y(level), false);
+        DimensionChain i(surface, texts, inner, Y(level), false);
         if (left == frontLeft) {
             if (g.HP > 0.0) extension(faceX, inner, g.H - g.HP);
             i.Add(g.H - g.HP - level);
@@ -413,10 +440,10 @@ void DrawFootingSideHeights(const CTarvoACalc& model, graphics::DrawingSurface& 
     if (!g.stepAcross) return;
     const ViewPlace first = PlaceOfView(g, 0);
     const int frontX = chainX(first, frontLeft, 1.5), backX = chainX(first, !frontLeft, 1.5);
-    DimensionChain parapet(surface, frontX, Y(g.H - g.HP), false);
+    DimensionChain parapet(surface, texts, frontX, Y(g.H - g.HP), false);
     parapet.Add(g.HP);
     if (tapered) {
-        DimensionChain taper(surface, backX, Y(g.H - g.H1 - g.H2), false);
+        DimensionChain taper(surface, texts, backX, Y(g.H - g.H1 - g.H2), false);
         taper.Add(g.H2);
         taper.Add(g.H1);
     }
@@ -438,8 +465,8 @@ void DrawFootingEndExtensions(graphics::DrawingSurface& surface, const AbutmentF
     DrawFigureLine(surface, StructureSum(p.footingCentre, half), rightY, StructureSum(p.footingCentre, half), end);
 }
 
-void DrawFootingDimensions(const CTarvoACalc& model, graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g,
-                           int bottomY, int flags) {
+void DrawFootingDimensions(const CTarvoACalc& model, graphics::DrawingSurface& surface, TextBoxes& texts,
+                           const AbutmentFigureGeometry& g, int bottomY, int flags) {
     UseStructurePen(surface, 0, 1);
     const int y = StructureSum(std::int64_t{bottomY} - StructureLines(4.0), -std::int64_t{ToCoordinate(FigurePileDepth() * StructureCtx().scale)});
     if (flags & kFigureMainDimensions) {
@@ -447,23 +474,23 @@ void DrawFootingDimensions(const CTarvoACalc& model, graphics::DrawingSurface& s
             DrawFootingEndExtensions(surface, g, view, bottomY, y);
             const ViewPlace p = PlaceOfView(g, view);
             const double offset = view == 0 ? g.xOffset : -g.yOffset;
-            DimensionChain chain(surface, StructureSum(p.footingCentre, -std::int64_t{StructureLen(p.footingLength / 2.0)}), y, true);
+            DimensionChain chain(surface, texts, StructureSum(p.footingCentre, -std::int64_t{StructureLen(p.footingLength / 2.0)}), y, true);
             chain.Add(p.footingLength / 2.0 + offset);
             chain.Add(p.footingLength / 2.0 - offset);
         }
         // The total height left of the cross view.
         const ViewPlace cross = PlaceOfView(g, 1 - SteppedView(g));
-        DimensionChain height(surface, StructureSum(cross.footingCentre, -std::int64_t{StructureLen(cross.footingLength / 2.0)} - StructureLines(4.0)),
+        DimensionChain height(surface, texts, StructureSum(cross.footingCentre, -std::int64_t{StructureLen(cross.footingLength / 2.0)} - StructureLines(4.0)),
                               bottomY, false);
         height.Add(std::max(g.H, g.T));
-        DrawFootingSideHeights(model, surface, g, bottomY);
+        DrawFootingSideHeights(model, surface, texts, g, bottomY);
         return;
     }
     DrawFootingEndExtensions(surface, g, SteppedView(g), bottomY, y);
     const ViewPlace p = PlaceOfView(g, SteppedView(g));
-    DimensionChain whole(surface, StructureSum(p.footingCentre, -std::int64_t{StructureLen(g.B / 2.0)}), y, true);
+    DimensionChain whole(surface, texts, StructureSum(p.footingCentre, -std::int64_t{StructureLen(g.B / 2.0)}), y, true);
     whole.Add(g.B);
-    DrawStepDimensions(surface, g, bottomY);
+    DrawStepDimensions(surface, texts, g, bottomY);
 }
 
 // The stepped view's frame: a point `along` metres from the first side's end of the footing,
@@ -499,22 +526,23 @@ std::vector<std::pair<double, double>> FirstSideStepCorners(const AbutmentFigure
 
 // A vertical dimension from the underside up to a level at x, with the extension line from the
 // point on the soil to 0.8 mm beyond the dimension line.
-void DrawSoilHeightDimension(graphics::DrawingSurface& surface, const SteppedFrame& f, int x, int fromX, double level) {
+void DrawSoilHeightDimension(graphics::DrawingSurface& surface, TextBoxes& texts, const SteppedFrame& f, int x, int fromX,
+                             double level) {
     if (!(level > 0.0)) return;
     const int gap = StructureCtx().Mm(0.8);
     const int y = f.Y(level);
     const int beyond = x < fromX ? StructureSum(x, -std::int64_t{gap}) : StructureSum(x, gap);
     DrawFigureLine(surface, fromX, y, beyond, y);
-    graphics::DrawFigureDimension(surface, {x, f.bottomY}, StructureLen(level),
-                                  FormatNumberTrimmed("%10.0f", level * 1000.0), 0, kChainHeads);
+    texts.push_back(graphics::DrawFigureDimension(surface, {x, f.bottomY}, StructureLen(level),
+                                                  FormatNumberTrimmed("%10.0f", level * 1000.0), 0, kChainHeads));
 }
 
 // The soil resting on the footing in the stepped view: constant height, the first side's step tops
 // raised by the height; constant slope, the model's outline over the footing continued at the slope
 // to 10 mm beyond the far edge. In the lower row the soil's heights at both ends of the view and
 // the slope's angle.
-void DrawSurchargeSoil(const CTarvoACalc& model, graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g,
-                       int bottomY, int flags) {
+void DrawSurchargeSoil(const CTarvoACalc& model, graphics::DrawingSurface& surface, TextBoxes& texts,
+                       const AbutmentFigureGeometry& g, int bottomY, int flags) {
     SoilOnFootingBlock soil;
     model.GetSoilOnFooting(soil);
     if (soil.m_nShape != 1 && soil.m_nShape != 2) return;
@@ -572,8 +600,8 @@ void DrawSurchargeSoil(const CTarvoACalc& model, graphics::DrawingSurface& surfa
     const int firstEnd = f.X(0.0), farEnd = f.X(g.B);
     const int dimFirst = f.dir > 0 ? StructureSum(p.left, -std::int64_t{outside}) : StructureSum(p.right, outside);
     const int dimFar = f.dir > 0 ? StructureSum(p.right, outside) : StructureSum(p.left, -std::int64_t{outside});
-    DrawSoilHeightDimension(surface, f, dimFirst, firstEnd, firstLevel);
-    DrawSoilHeightDimension(surface, f, dimFar, farEnd, farLevel);
+    DrawSoilHeightDimension(surface, texts, f, dimFirst, firstEnd, firstLevel);
+    DrawSoilHeightDimension(surface, texts, f, dimFar, farEnd, farLevel);
     if (soil.m_nShape != 1) return;
     // The slope's angle about the surface point above the far edge.
     const graphics::Point centre{farEnd, f.Y(farLevel)};
@@ -582,12 +610,12 @@ void DrawSurchargeSoil(const CTarvoACalc& model, graphics::DrawingSurface& surfa
     graphics::DrawFigureArc(surface, centre.x, centre.y, c.Mm(10.0), std::min(from, to), std::max(from, to),
                             graphics::kFigureArcHeadAtStart | graphics::kFigureArcHeadAtEnd);
     CUnitLabel unit(g_UnitSystem, 1);
-    char text[64];
-    std::snprintf(text, sizeof text, "%5.2f%s", slope, unit.GetPlainText(41).c_str());
+    const std::string text = FormatNumber("%5.2f", slope) + unit.GetPlainText(41);
     const bool stepsRight = f.dir < 0;
     const int boxLeft = stepsRight ? StructureSum(slopeEnd.x, -500) : slopeEnd.x;
-    graphics::DrawFigureTextInBox(surface, {boxLeft, StructureSum(slopeEnd.y, StructureLines(1.2) + c.lineHeight)},
-                                  {500, c.lineHeight}, text, stepsRight ? 5 : 3);
+    texts.push_back(graphics::DrawFigureTextInBox(surface,
+                                                  {boxLeft, StructureSum(slopeEnd.y, StructureLines(1.2) + c.lineHeight)},
+                                                  {500, c.lineHeight}, text, stepsRight ? 5 : 3));
 }
 
 void ShowStructureFailure(graphics::DrawingSurface& surface, const graphics::Rect& box, graphics::Size size) {
@@ -661,13 +689,6 @@ void DrawStructureView(const CTarvoACalc& model, graphics::DrawingSurface& surfa
     const bool earth = (flags & (kFigureAbutmentBack | kFigureStepBack)) != 0;
     const int pileDrop = ToCoordinate(FigurePileDepth() * c.scale);
     const int lineTop = StructureSum(topY, StructureLines((flags & kFigureMainDimensions) ? 6.5 : 1.0));
-    if (!earth) {
-        UseStructurePen(surface, 1, 1);
-        const int lineBottom = StructureSum(std::int64_t{bottomY} - StructureLines(5.0), -std::int64_t{pileDrop});
-        if (flags & kFigureFirstView) DrawFigureLine(surface, c.anchors.firstViewCentre, lineBottom, c.anchors.firstViewCentre, lineTop);
-        if (flags & kFigureSecondView)
-            DrawFigureLine(surface, c.anchors.secondViewCentre, lineBottom, c.anchors.secondViewCentre, lineTop);
-    }
     // The wall in each view asked for; the body flags ask for the footing under it.
     if (!(flags & kFigureStepBack)) {
         if (flags & kFigureFirstView) DrawWallFirstView(surface, g, bottomY, (flags & kFigureWallAlone) != 0);
@@ -693,18 +714,24 @@ void DrawStructureView(const CTarvoACalc& model, graphics::DrawingSurface& surfa
         }
     }
     if (earth) return;
-    if (!(flags & kFigureWallAlone) && (flags & steppedFlag)) DrawSurchargeSoil(model, surface, g, bottomY, flags);
+    TextBoxes texts;
+    if (!(flags & kFigureWallAlone) && (flags & steppedFlag)) DrawSurchargeSoil(model, surface, texts, g, bottomY, flags);
     if (flags & kFigureMainDimensions) {
         const graphics::Size titleBox{kStructureTitleBox, c.lineHeight};
         if (flags & kFigureFirstView)
-            graphics::DrawFigureTextInBox(surface, {c.anchors.firstViewCentre - kStructureTitleBox / 2, lineTop}, titleBox,
-                                          "橋軸方向", 4);
+            texts.push_back(graphics::DrawFigureTextInBox(
+                surface, {c.anchors.firstViewCentre - kStructureTitleBox / 2, lineTop}, titleBox, "橋軸方向", 4));
         if (flags & kFigureSecondView)
-            graphics::DrawFigureTextInBox(surface, {c.anchors.secondViewCentre - kStructureTitleBox / 2, lineTop}, titleBox,
-                                          "橋軸直角方向", 4);
-        DrawPlanDimensions(surface, g, bottomY, topY);
+            texts.push_back(graphics::DrawFigureTextInBox(
+                surface, {c.anchors.secondViewCentre - kStructureTitleBox / 2, lineTop}, titleBox, "橋軸直角方向", 4));
+        DrawPlanDimensions(surface, texts, g, bottomY, topY);
     }
-    DrawFootingDimensions(model, surface, g, bottomY, flags);
+    DrawFootingDimensions(model, surface, texts, g, bottomY, flags);
+    // The centre lines last, broken where the texts stand on them.
+    UseStructurePen(surface, 1, 1);
+    const int lineBottom = StructureSum(std::int64_t{bottomY} - StructureLines(5.0), -std::int64_t{pileDrop});
+    if (flags & kFigureFirstView) DrawCentreLine(surface, texts, c.anchors.firstViewCentre, lineBottom, lineTop);
+    if (flags & kFigureSecondView) DrawCentreLine(surface, texts, c.anchors.secondViewCentre, lineBottom, lineTop);
 }
 
 void DrawWaterLevels(const CTarvoACalc& model, graphics::DrawingSurface& surface, int bottomY) {

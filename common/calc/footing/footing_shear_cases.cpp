@@ -149,8 +149,10 @@ int CheckFootingPositionShear(CRcMember& member, CRcPosition& position, int side
         result->m_dIncreaseFactor = caseForces->m_dCaseFactor;
         const CForceList* face = inputs.signForces != nullptr ? inputs.signForces->GetAt(i) : nullptr;
         result->SetSignValue(face != nullptr ? face->m_dMx : caseForces->m_dMx);
-        // The design shear of the case stands on every case, checked on this side or not.
+        // The design shear and moment of the case stand on every case, checked on this side or not:
+        // a case the side leaves out prints its own moment beside the other rows' "-" (not 0.0).
         result->SetShear(std::fabs(caseForces->m_dV));
+        result->SetMoment(caseForces->m_dMx);
         position.AddResult(std::move(made));
         if (!FootingShearTensionOnSide(side, result->GetSignValue())) continue;
         LoadFootingShearCase(member, *caseForces, level1 ? -1.0 : sigmaSy, positionFactor, work);

@@ -30,12 +30,13 @@ void DrawFigureText(DrawingSurface& surface, int x, int y, std::string_view text
     surface.DrawText(text, GetFigureContext().ToSurface(x, y));
 }
 
-void DrawFigureTextInBox(DrawingSurface& surface, Point point, Size box, std::string_view text, int code) {
+Rect DrawFigureTextInBox(DrawingSurface& surface, Point point, Size box, std::string_view text, int code) {
     const FigureContext& c = GetFigureContext();
     if (code < 0 || code > 8) code = 0;
     const std::string_view trimmed = TrimLeadingBlanks(text);
     const int m = HalfMm(c);
-    const int w = surface.GetTextExtent(trimmed).width;
+    const Size extent = surface.GetTextExtent(trimmed);
+    const int w = extent.width;
     const int h = c.lineHeight;
     int x = 0;
     switch (code % 3) {
@@ -50,9 +51,10 @@ void DrawFigureTextInBox(DrawingSurface& surface, Point point, Size box, std::st
     default: y = Sum(point.y, -std::int64_t{box.height} + h, m); break;
     }
     DrawFigureText(surface, x, y, trimmed);
+    return {x, y, Sum(x, w), Sum(y, -std::int64_t{extent.height})};
 }
 
-void DrawFigureTextRotated(DrawingSurface& surface, Point point, Size box, std::string_view text, int code) {
+Rect DrawFigureTextRotated(DrawingSurface& surface, Point point, Size box, std::string_view text, int code) {
     const FigureContext& c = GetFigureContext();
     if (code < 0 || code > 8) code = 0;
     const std::string_view trimmed = TrimLeadingBlanks(text);
@@ -79,12 +81,14 @@ void DrawFigureTextRotated(DrawingSurface& surface, Point point, Size box, std::
     surface.SetFont(turned);
     DrawFigureText(surface, x, y, trimmed);
     surface.SetFont(previous);
+    // Turned, the text reads upward from the point: its length runs up, its height across.
+    return {x, Sum(y, w), Sum(x, t), y};
 }
 
-void DrawFigureTextOriented(DrawingSurface& surface, Point point, Size box, std::string_view text, int horizontal,
+Rect DrawFigureTextOriented(DrawingSurface& surface, Point point, Size box, std::string_view text, int horizontal,
                             int code) {
-    if (horizontal) DrawFigureTextInBox(surface, point, box, text, code);
-    else DrawFigureTextRotated(surface, point, box, text, code);
+    if (horizontal) return DrawFigureTextInBox(surface, point, box, text, code);
+    return DrawFigureTextRotated(surface, point, box, text, code);
 }
 
 Font CreateFigureFont(double points, double angleDegrees) {
@@ -118,12 +122,13 @@ void DrawFigureArrowLine(DrawingSurface& surface, int x1, int y1, int x2, int y2
     DrawArrowLineDC(&surface, a.x, a.y, b.x, b.y, c.unitsPerMm, flags);
 }
 
-void DrawFigureDimension(DrawingSurface& surface, Point start, int length, std::optional<std::string_view> text,
+Rect DrawFigureDimension(DrawingSurface& surface, Point start, int length, std::optional<std::string_view> text,
                          int horizontal, int flags) {
     const FigureContext& c = GetFigureContext();
     const int a = c.Mm(1.4), b = c.Mm(0.4), h = c.lineHeight, m = HalfMm(c);
     const int x = start.x, y = start.y;
     const bool other = (flags & kFigureDimensionOtherSide) != 0;
+    Rect written{};
     if (horizontal) {
         if (text) {
             const Point corner{x, other ? Sum(y, -m) : Sum(y, h, 5)};
@@ -132,9 +137,9 @@ void DrawFigureDimension(DrawingSurface& surface, Point start, int length, std::
                 if (flags & kFigureDimensionLongTextAtStart) code = 0;
                 else if (flags & kFigureDimensionLongTextAtEnd) code = 2;
             }
-            DrawFigureTextInBox(surface, corner, {length, h}, *text, code);
+            written = DrawFigureTextInBox(surface, corner, {length, h}, *text, code);
         }
-        if (flags & kFigureDimensionTextOnly) return;
+        if (flags & kFigureDimensionTextOnly) return written;
         const int end = Sum(x, length);
         DrawFigureLine(surface, x, y, end, y);
         if (flags & kFigureDimensionHeadAtStart) {
@@ -145,7 +150,7 @@ void DrawFigureDimension(DrawingSurface& surface, Point start, int length, std::
             DrawFigureLine(surface, end, y, Sum(end, -a), Sum(y, b));
             DrawFigureLine(surface, end, y, Sum(end, -a), Sum(y, -b));
         }
-        return;
+        return written;
     }
     if (text) {
         const Point corner{other ? Sum(x, m) : Sum(x, -std::int64_t{h}, -5), y};
@@ -154,9 +159,9 @@ void DrawFigureDimension(DrawingSurface& surface, Point start, int length, std::
             if (flags & kFigureDimensionLongTextAtStart) code = 6;
             else if (flags & kFigureDimensionLongTextAtEnd) code = 0;
         }
-        DrawFigureTextRotated(surface, corner, {h, length}, *text, code);
+        written = DrawFigureTextRotated(surface, corner, {h, length}, *text, code);
     }
-    if (flags & kFigureDimensionTextOnly) return;
+    if (flags & kFigureDimensionTextOnly) return written;
     const int end = Sum(y, length);
     DrawFigureLine(surface, x, y, x, end);
     if (flags & kFigureDimensionHeadAtStart) {
@@ -167,9 +172,10 @@ void DrawFigureDimension(DrawingSurface& surface, Point start, int length, std::
         DrawFigureLine(surface, x, end, Sum(x, -b), Sum(end, -a));
         DrawFigureLine(surface, x, end, Sum(x, b), Sum(end, -a));
     }
+    return written;
 }
 
-void DrawFigureDimensionValue(DrawingSurface& surface, int& freeRoom, int& side, int x, int y, double length,
+Rect DrawFigureDimensionValue(DrawingSurface& surface, int& freeRoom, int& side, int x, int y, double length,
                               int horizontal, std::optional<std::string_view> text, int formatFlags,
                               int dimensionFlags) {
     const FigureContext& c = GetFigureContext();
@@ -184,10 +190,16 @@ void DrawFigureDimensionValue(DrawingSurface& surface, int& freeRoom, int& side,
     }
     const int d = ToCoordinate(length * c.scale);
     const int w = surface.GetTextExtent(label).width;
-    if (std::int64_t{freeRoom} + d < std::int64_t{w} + 10) side = ~side & kFigureDimensionOtherSide;
+    // Centred on its link, the text would stand (d − w)/2 + freeRoom from the previous one: a text
+    // that reaches past its own link (a negative room) and a long link after it leave less than the
+    // first test sees, so that the two texts would run into one another ("5001500").
+    const std::int64_t gap = std::int64_t{freeRoom} + (std::int64_t{d} - w) / 2;
+    if (std::int64_t{freeRoom} + d < std::int64_t{w} + 10 || gap < kFigureChainTextGapMm * c.unitsPerMm)
+        side = ~side & kFigureDimensionOtherSide;
     else side = 0;
-    DrawFigureDimension(surface, {x, y}, d, label, horizontal, dimensionFlags | side);
+    const Rect written = DrawFigureDimension(surface, {x, y}, d, label, horizontal, dimensionFlags | side);
     freeRoom = SaturateCoordinate((std::int64_t{d} - w) / 2);
+    return written;
 }
 
 void FillFigurePolygon(DrawingSurface& surface, std::span<const Point> points, Colour colour) {

@@ -16,13 +16,14 @@ namespace graphics {
 void DrawFigureText(DrawingSurface& surface, int x, int y, std::string_view text);
 // The text (leading blanks removed) in a box that hangs from its top-left corner at the point,
 // by the alignment code: row code / 3 top, middle, bottom; column code % 3 left, centre, right;
-// half a millimetre from the box's edges at the sides. Codes outside 0-8 place as 0.
-void DrawFigureTextInBox(DrawingSurface& surface, Point point, Size box, std::string_view text, int code);
+// half a millimetre from the box's edges at the sides. Codes outside 0-8 place as 0. Each text writer
+// answers the rectangle its text covers, in figure coordinates (top above bottom).
+Rect DrawFigureTextInBox(DrawingSurface& surface, Point point, Size box, std::string_view text, int code);
 // The text turned a quarter turn to read upward, in an 8-point font of its own, in a box that rises
 // from its bottom-left corner at the point: the code's row places it along the box's height (0 top,
 // 1 middle, 2 bottom), its column across the width. Measured in the surface's current font.
-void DrawFigureTextRotated(DrawingSurface& surface, Point point, Size box, std::string_view text, int code);
-void DrawFigureTextOriented(DrawingSurface& surface, Point point, Size box, std::string_view text, int horizontal,
+Rect DrawFigureTextRotated(DrawingSurface& surface, Point point, Size box, std::string_view text, int code);
+Rect DrawFigureTextOriented(DrawingSurface& surface, Point point, Size box, std::string_view text, int horizontal,
                             int code);
 // The figures' font ("ＭＳ　ゴシック") of the size in points, turned by the angle in degrees
 // counter-clockwise on the page. The caller selects it and puts the previous font back.
@@ -47,8 +48,9 @@ inline constexpr int kFigureDimensionOtherSide = 0x10;    // below a horizontal,
 inline constexpr int kFigureDimensionTextOnly = 0x40;
 
 // A dimension line from the start point, rightward (horizontal) or upward, of the length in logical
-// units, with heads 1.4 mm long and 0.8 mm wide and its text above (left of) the line.
-void DrawFigureDimension(DrawingSurface& surface, Point start, int length, std::optional<std::string_view> text,
+// units, with heads 1.4 mm long and 0.8 mm wide and its text above (left of) the line. Answers the
+// rectangle of its text (empty without one).
+Rect DrawFigureDimension(DrawingSurface& surface, Point start, int length, std::optional<std::string_view> text,
                          int horizontal, int flags);
 
 // Format flags of DrawFigureDimensionValue: the length's text.
@@ -58,12 +60,16 @@ inline constexpr int kFigureValueAsGiven = 0x08;        // the length itself, no
 
 // The room a chain of dimensions starts with, and its side.
 inline constexpr int kFigureChainStartRoom = 32000;
+// The least room between the texts of two neighbouring links on one side of a chain's line.
+inline constexpr double kFigureChainTextGapMm = 1.0;
 
 // One link of a chain of dimensions of lengths in metres (times the context's scale): its text goes
 // to the other side of the line than the link before when the room that link left on each side
-// (`freeRoom`) and this link's length cannot hold it with 10 units to spare; `freeRoom` and `side`
-// carry the chain on. A chain starts with kFigureChainStartRoom and side 0.
-void DrawFigureDimensionValue(DrawingSurface& surface, int& freeRoom, int& side, int x, int y, double length,
+// (`freeRoom`) and this link's length cannot hold it with 10 units to spare, or when, centred on its
+// link, it would stand closer than kFigureChainTextGapMm to the text before; `freeRoom` and `side`
+// carry the chain on. A chain starts with kFigureChainStartRoom and side 0. Answers the rectangle of
+// its text.
+Rect DrawFigureDimensionValue(DrawingSurface& surface, int& freeRoom, int& side, int x, int y, double length,
                               int horizontal, std::optional<std::string_view> text, int formatFlags,
                               int dimensionFlags);
 

@@ -86,6 +86,22 @@ void WidenExponent(std::string& text) {
     if (digits < 3) text.insert(e + 2, 3 - digits, '0');
 }
 
+// A printed negative number all of whose digits are zeros ("-0.0", "-0", "-0.00e+00", "-0x0p+0"):
+// the value rounded to zero at the printed precision.
+bool RoundsToZero(std::string_view printed) {
+    if (printed.empty() || printed.front() != '-') return false;
+    std::string_view mantissa = printed.substr(1);
+    if (mantissa.starts_with("0x") || mantissa.starts_with("0X")) mantissa.remove_prefix(2);
+    const std::size_t exponent = mantissa.find_first_of("eEpP");
+    if (exponent != std::string_view::npos) mantissa = mantissa.substr(0, exponent);
+    bool digit = false;
+    for (const char ch : mantissa) {
+        if (ch == '0') digit = true;
+        else if (ch != '.') return false;
+    }
+    return digit;
+}
+
 // Pads to the field width as printf does: blanks on the left, blanks on the right with '-', zeros
 // after the sign (and after "0x") with '0' for a finite value.
 void PadToWidth(std::string& text, const Conversion& c, double value) {
@@ -122,7 +138,11 @@ std::string FormatNumber(const char* printfFormat, double value) {
         if (converted) RejectFormat(printfFormat, "more than one conversion");
         Conversion c;
         pos = ParseConversion(printfFormat, text, percent + 1, c);
-        std::string number = PrintInCLocale("%" + c.flags + c.precision + c.type, value);
+        const std::string conversion = "%" + c.flags + c.precision + c.type;
+        std::string number = PrintInCLocale(conversion, value);
+        // A value that rounds to zero at the precision (a negative zero, or −0.04 printed "%.1f")
+        // is printed as zero, without a sign that says nothing: "0.0", never "-0.0".
+        if (RoundsToZero(number)) number = PrintInCLocale(conversion, 0.0);
         if (c.type != 'a' && c.type != 'A') WidenExponent(number);
         PadToWidth(number, c, value);
         out += number;

@@ -9,8 +9,10 @@
 // The value printed with one printf conversion of a double (f F e E g G a A, with flags, width,
 // precision and an optional 'l'), with any literal text around it ("%%" for a percent sign), in
 // the "C" locale. An exponent gets at least three digits ("%.2e" of 200000 gives "2.00e+005"),
-// and the field width counts the longer exponent. Throws std::invalid_argument when the format
-// holds no such conversion, more than one, or any other conversion.
+// and the field width counts the longer exponent. A value that rounds to zero at the printed
+// precision prints as zero without a sign ("%.1f" of −0.04 gives "0.0", never "-0.0"). Throws
+// std::invalid_argument when the format holds no such conversion, more than one, or any other
+// conversion.
 std::string FormatNumber(const char* printfFormat, double value);
 // The same without the blanks that the field width puts in front ("%20.3f" of 1.5 gives "1.500").
 std::string FormatNumberTrimmed(const char* printfFormat, double value);

@@ -3,6 +3,8 @@
 // standard (or, for the highway-bridge code, by its edition), then the judgement.
 // Areas mm² (SI) or cm², forces kN or tf, moments kN·m or tf·m.
 
+#include "common/model/globals.h"
+#include "common/model/text/design_rounding.h"
 #include "common/model/units.h"
 #include "common/rc/section/rc_base.h"
 #include "common/rc/level2/rc_level2_calc.h"
@@ -101,10 +103,18 @@ double CRcSectionCalc::CalcCrackingMoment(const CRcMember& member, CRcStressAnsw
     double Ac = 0.0, Zc = 0.0;
     GetAreaAndModulus(member, result, Ac, Zc);
     const double compression = N >= 0.0 ? N : 0.0;  // a tensile force does not delay cracking
-    const double sigmaBt = member.m_material.m_dTensileStrength;
+    double sigmaBt = member.m_material.m_dTensileStrength;
+    // The abutment's report prints σbt to its stress digits and Mc to its moment digits, and an
+    // engineer checks Mc = σbt·Zc with the printed σbt: its blocks take σbt as printed and round Mc
+    // by the program's rule (σbt 1.914 × Zc 4.1250 m³ gives Mc 7895.3 kN·m, not 7893.9 of the
+    // unrounded 1.9137).
+    const bool asPrinted = g_AbutmentProgram != 0;
+    const bool si = g_UnitSystem != 0;
+    if (asPrinted) sigmaBt = RoundDesignValue(sigmaBt, si ? 3 : 2);
     record->m_dSigmaCaN = sigmaBt;
     record->m_dValue12 = compression;
-    return (sigmaBt + 1000.0 * compression / Ac) * Zc / MomentFactor();
+    const double Mc = (sigmaBt + 1000.0 * compression / Ac) * Zc / MomentFactor();
+    return asPrinted ? RoundDesignValue(Mc, si ? 1 : 2) : Mc;
 }
 
 double CRcSectionCalc::CalcColumnMinRebar(const CRcMember& member, CRcNeedAs* record, int first) {

@@ -1,5 +1,6 @@
 // The diagonal tension bars and the shear capacity of the shear write-up.
 
+#include "common/model/text/text_format.h"
 #include "common/report/rc/shear_write_up.h"
 
 #include "common/model/globals.h"
@@ -17,9 +18,7 @@ namespace {
 
 // Forces are stored in kN (tf) and printed in whole N (kgf).
 std::string WholeForce(double value) {
-    std::string text = report::FormatText("%12.0f", value * 1000.0);
-    text.erase(0, text.find_first_not_of(' '));
-    return text;
+    return FormatNumberTrimmed("%12.0f", value * 1000.0);
 }
 
 const char* ForceUnit() { return g_UnitSystem != 0 ? "N" : "kgf"; }

@@ -4,6 +4,7 @@
 #include "common/model/stability/safety_direct_info.h"
 #include "common/model/stability/stability_option_names.h"
 #include "common/model/text/name_tables.h"
+#include "common/model/text/text_format.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
 
@@ -19,7 +20,7 @@ constexpr int kNewestEdition = 4;
 
 // A size-effect exponent: "%10.3f" when the exponents are entered, else the code's "-1/3".
 std::string SizeExponent(double value, int entered) {
-    return entered != 0 ? report::FormatText("%.3f", value) : std::string("-1/3");
+    return entered != 0 ? FormatNumber("%.3f", value) : std::string("-1/3");
 }
 
 constexpr char kWidestLabel[] = "基礎の寸法効果に対する補正係数";

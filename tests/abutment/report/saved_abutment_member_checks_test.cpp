@@ -356,7 +356,8 @@ TEST_F(SavedAbutmentMembers, EveryRowOfTheWallBaseTableIsTheStoredResultInPrintA
 // section with D19 at 125 mm (8 × 286.5 = 2292.0 mm², d 400), σck 24, SD345, checked for its minimum
 // rebar as the footing is:
 //   σbt = 0.23·σck^(2/3) = 0.23·24^(2/3) = 1.9137 → 1.914 N/mm²
-//   Mc = σbt·b·h²/6 = 1.9137·1000·500²/6 = 79.74e6 N·mm → 79.7 kN·m   (was 0)
+//   Mc = σbt·b·h²/6 with σbt as printed = 1.914·1000·500²/6 = 79.75e6 N·mm → 79.8 kN·m   (was 0; 79.7
+//        of the unrounded 1.9137, which the printed σbt does not give)
 //   Mu: a = As·σsy/(0.85·σck·b) = 2292·345/(0.85·24·1000) = 38.76 mm,
 //       Mu = As·σsy·(d − a/2) = 790740·(400 − 19.38) = 300.97e6 → 301.0 kN·m   (was 0)
 //   Mu ≥ Mc: the minimum rebar holds, and the face's verdict stays OK.
@@ -370,7 +371,7 @@ TEST_F(SavedAbutmentMembers, TheParapetsMinimumRebarIsComputedAndPrintedAsStored
     ASSERT_EQ(result->IsCalculated(), 1);
     EXPECT_NEAR(result->GetMoment(), 81.1, 1e-9);
     const CRcNeedAs& record = result->m_needAs;
-    EXPECT_NEAR(record.m_dMc, 79.7, 0.051) << "the cracking moment was never computed";
+    EXPECT_NEAR(record.m_dMc, 79.8, 0.001) << "the cracking moment is not σbt 1.914 × b·h²/6 (was never computed)";
     EXPECT_NEAR(record.m_dMu, 301.0, 0.051) << "the ultimate moment was never computed";
     EXPECT_NEAR(record.m_dAsTension, 2292.0, 0.05);
     EXPECT_GT(result->m_dSigmaSaC, 0.0) << "σsa' was never stored";
@@ -459,7 +460,7 @@ TEST_F(SavedAbutmentMembers, EveryRowOfTheParapetsBendingTableIsTheStoredResultI
         {"引張鉄筋量", Fixed("%.1f", record.m_dAsTension), "2292.0"},
         {"設計曲げﾓｰﾒﾝﾄ", Fixed("%.1f", std::fabs(result->GetMoment())), "81.1"},
         {"ｺﾝｸﾘｰﾄの曲げ引張強度", Fixed("%.3f", record.m_dSigmaCaN), "1.914"},
-        {"ひびわれﾓｰﾒﾝﾄ", Fixed("%.1f", record.m_dMc), "79.7"},
+        {"ひびわれﾓｰﾒﾝﾄ", Fixed("%.1f", record.m_dMc), "79.8"},
         {"1.7設計曲げﾓｰﾒﾝﾄ", Fixed("%.1f", 1.7 * std::fabs(result->GetMoment())), "137.9"},
         {"終局曲げﾓｰﾒﾝﾄ", Fixed("%.1f", record.m_dMu), "301.0"},
         {"500@RU[mm][2]/m以上の鉄筋断面積", Fixed("%.1f", record.m_dAsMinLast), "500.0"},
@@ -542,6 +543,42 @@ TEST_F(SavedAbutmentMembers, EveryRowOfTheParapetsBendingTableIsTheStoredResultI
     EXPECT_EQ(compared, 10) << "the window's minimum-rebar page lacks rows the print has";
 }
 
+// The parapet's back face run again as the menus run it (every calculation of the saved abutment):
+// the bars' allowables of its ordinary case by hand (SD345, φ 1.0) are σsa = 180 N/mm² in tension
+// (the table's general value) and σsa' = 200 N/mm² in compression (its compression value). They
+// differ, so that σsa stored, shown or printed in place of σsa' is seen.
+TEST_F(SavedAbutmentMembers, TheParapetKeepsTheCompressionAllowableApartFromTheTensionAllowable) {
+    ASSERT_TRUE(Open(Fixture::StartDirect));
+    std::string why;
+    ASSERT_TRUE(saved_abutments::Recalculate(document, &why)) << why;
+    const auto& root = Model().GetParapetInfo().GetMomentRoot(1);
+    ASSERT_EQ(root.GetResultCount(), 1u);
+    const auto* result = dynamic_cast<const CRcBeamMomentResult*>(root.GetResult(0, 1));
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(result->IsCalculated(), 1);
+    EXPECT_EQ(Fixed("%.3f", result->m_dSigmaSa), "180.000") << "σsa of the ordinary case is SD345's 180 N/mm²";
+    EXPECT_EQ(Fixed("%.3f", result->m_dSigmaSaC), "200.000")
+        << "the parapet stores σsa' " << result->m_dSigmaSaC
+        << ": the compression bars' allowable is SD345's 200 N/mm², not the tension bars' σsa 180";
+    EXPECT_EQ(Fixed("%.3f", result->m_needAs.m_dSigmaSaC), "200.000")
+        << "the parapet's minimum-rebar record keeps σsa' " << result->m_needAs.m_dSigmaSaC << " in place of 200";
+
+    // The result window (胸壁の照査結果 > 背面側 詳細表示) shows both as computed.
+    results::MomentResultInputs inputs;
+    const std::vector<std::string> names{"常時"};
+    inputs.m_pResultRoot = &root;
+    inputs.m_pCaseNames = &names;
+    const results::ResultTable window = results::BuildMomentResultTable(inputs, 1);
+    const auto shown = [&](int row) {
+        std::string text = window.Text(row, 3);
+        text.erase(0, text.find_first_not_of(' '));
+        return text;
+    };
+    EXPECT_EQ(shown(results::kMomentRowSigmaSa), "180.000") << "the window's σsa";
+    EXPECT_EQ(shown(results::kMomentRowSigmaSaC), "200.000")
+        << "the window shows σsa' " << shown(results::kMomentRowSigmaSaC) << " in place of the compression allowable 200";
+}
+
 // The parapet's earth-pressure coefficients as its design conditions print them (computed from
 // its own record: φ 30°, sand and gravel, kH 0.2, the newest edition):
 //   常時 KA by Coulomb with δ = φ/3 = 10°: cos²30/(cos10·(1 + √(sin40·sin30/cos10))²) = 0.308
@@ -572,7 +609,8 @@ TEST_F(SavedAbutmentMembers, TheParapetsDesignConditionsPrintBothComputedCoeffic
 // standard and the edition (0.23 in SI units from H8 under the road-bridge rule); the printed Zc and
 // σbt give the printed cracking moment Mc = σbt·Zc (N/mm²·m³ → kN·m); 1.7Md is 1.7 times the printed
 // Md where the rule prints it. Each printed figure to its last digit. By hand on the parapet's back
-// face (σck 24, h 0.5 m: Zc = 1.0·0.5²/6 = 0.0417 m³): σbt = 0.23·24^(2/3) = 1.914, Mc = 79.7 kN·m.
+// face (σck 24, h 0.5 m: Zc = 1.0·0.5²/6 = 0.041667 m³): σbt = 0.23·24^(2/3) = 1.914, Mc = 1.914·41.667
+// = 79.75 → 79.8 kN·m.
 TEST_F(SavedAbutmentMembers, EveryMinimumRebarBlockPrintsTheCrackingMomentOfItsPrintedStrengthAndModulus) {
     struct Chapter {
         int index;
@@ -635,7 +673,7 @@ TEST_F(SavedAbutmentMembers, EveryMinimumRebarBlockPrintsTheCrackingMomentOfItsP
                         ASSERT_TRUE(number(md, d)) << "1.7Md printed without Md";
                         EXPECT_NEAR(d17, 1.7 * d, 0.0002 * d17 + 0.06) << "column " << k << ": 1.7Md is not 1.7 times Md";
                     }
-                    if (fixture == Fixture::StartDirect && c.index == 3 && std::fabs(m - 79.7) < 0.051) {
+                    if (fixture == Fixture::StartDirect && c.index == 3 && std::fabs(m - 79.8) < 0.051) {
                         EXPECT_EQ(bt, 1.914) << "σbt by hand";
                         handWorked = true;
                     }

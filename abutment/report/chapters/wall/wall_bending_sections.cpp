@@ -88,7 +88,7 @@ std::pair<std::string, std::string> WallSections::BendingCaseTexts(int face) con
     const CRcStressAnswerInfo* result = c >= 0 ? wall.GetMomentResult(0, c) : nullptr;
     const CTarvoCalcCaseInfo* loadCase =
         result != nullptr ? abutment_.Model().GetCalcCases().GetCalcCase(0, result->m_nCaseIndex) : nullptr;
-    if (loadCase == nullptr) return {kNoCaseText, kNoCaseStars};
+    if (loadCase == nullptr) return {kNoCaseText, kNoCaseDescription};
     return {report::FormatText("%d ｹｰｽ", c + 1),
             report::FormatText("%s %s , 浮力%s", loadCase->m_strName.c_str(),
                                GetInertiaDirectionMark(result->m_nInertiaDirection, true).c_str(),

@@ -47,8 +47,10 @@ public:
     static constexpr const char* kReactionTitle = "上部工反力による作用力";
     static constexpr const char* kSelfWeightTitle = "躯体自重による作用力";
     static constexpr const char* kSignNote = "※モーメントは竪壁前面側が圧縮となる方向を＋とする。";
+    // A face whose bars no case puts in tension has no governing case: " -  ｹｰｽ : -", as every table
+    // prints a value that does not apply.
     static constexpr const char* kNoCaseText = " -  ｹｰｽ";
-    static constexpr const char* kNoCaseStars = "******************";
+    static constexpr const char* kNoCaseDescription = "-";
     static constexpr const char* kMinRebarCaption = "最小鉄筋量に対する照査";
     static constexpr const char* kResistingCaption = "抵抗せん断力計算結果";
     static constexpr double kDimensionFigureMm = 70.0;

@@ -50,7 +50,7 @@ std::pair<std::string, std::string> WallSections::ShearCaseTexts(int face) const
     const CWallShearCaseInfo* record = h >= 0 ? wall.GetShearCase(h) : nullptr;
     const CTarvoCalcCaseInfo* loadCase =
         record != nullptr ? abutment_.Model().GetCalcCases().GetCalcCase(0, record->m_nCaseNumber) : nullptr;
-    if (loadCase == nullptr) return {kNoCaseText, kNoCaseStars};
+    if (loadCase == nullptr) return {kNoCaseText, kNoCaseDescription};
     return {report::FormatText("%d ｹｰｽ", h + 1),
             report::FormatText("%s %s , 浮力%s", loadCase->m_strName.c_str(),
                                GetInertiaDirectionMark(record->m_nInertiaDirection, true).c_str(),

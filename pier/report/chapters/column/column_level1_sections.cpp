@@ -6,6 +6,7 @@
 #include "common/model/loads/kh_info.h"
 #include "common/model/loads/unit_weight.h"
 #include "common/model/text/name_tables.h"
+#include "common/model/text/text_format.h"
 #include "common/rc/section/rc_base.h"
 #include "common/rc/section/rc_steel_bar_dan.h"
 #include "common/rc/section/rc_steel_bar_info.h"
@@ -27,7 +28,6 @@
 #include <algorithm>
 #include <memory>
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -39,11 +39,7 @@ constexpr int kCol1Chapter = 4;
 constexpr int kCol1LengthUnit = 4;  // cm, or mm in SI units
 
 std::string Col1HeightText(double metres) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%10.3f", metres);
-    std::string s = text;
-    s.erase(0, s.find_first_not_of(' '));
-    return s;
+    return FormatNumberTrimmed("%10.3f", metres);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "common/model/loads/unit_weight.h"
 #include "common/model/soil/water_level_info.h"
 #include "common/model/text/name_tables.h"
+#include "common/model/text/text_format.h"
 #include "common/report/text/report_text.h"
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/calc/footing/footing_part_forces.h"
@@ -238,7 +239,7 @@ int FootingWeightItems::PrintBuoyancyForceItem(graphics::DrawingSurface* surface
         };
         body.after = [&] {
             TextLine(surface, position.x, position.y,
-                     report::FormatText("《%s》 (Hw=%8.3f m)", GetLoadStateName(w, 1), hw));
+                     report::FormatText("《%s》 (Hw=%s m)", GetLoadStateName(w, 1), FormatNumber("%8.3f", hw).c_str()));
             position.y += 2 * pitch;
             TextLine(surface, position.x, position.y, "[躯体の浮力]");
             position.y += pitch;

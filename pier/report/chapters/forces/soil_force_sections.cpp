@@ -6,6 +6,7 @@
 #include "common/model/soil/surcharge_soil.h"
 #include "common/model/soil/water_level_info.h"
 #include "common/model/text/name_tables.h"
+#include "common/model/text/text_format.h"
 #include "common/report/layout/report_page.h"
 #include "common/report/text/report_text.h"
 #include "pier/calc/footing/level2_cases.h"
@@ -226,7 +227,7 @@ int SoilForceSections::PrintBuoyancyForces(graphics::DrawingSurface* surface, in
         at.y += pitch;
     }
     if (opens) {
-        line(report::FormatText("■%s (Hw=%8.3f m)", GetLoadStateName(state, 1), hw));
+        line(report::FormatText("■%s (Hw=%s m)", GetLoadStateName(state, 1), FormatNumber("%8.3f", hw).c_str()));
         at.y += pitch;
     }
     if (item == 0 || (item == 2 && opens)) line("[躯体の浮力]");

@@ -94,6 +94,47 @@ TEST(ParapetChecks, EachFaceChecksTheCasesThatPutItsBarsInTension) {
     EXPECT_EQ(parapet.CalcMomentCheck(forces, 2), 0);
 }
 
+// A back face whose stresses pass but whose bars are below the minimum rebar is judged OUT. The
+// 500 × 1000 section with As = 300 mm² at d = 400 mm under M = +10 kN·m, n 15, σck 24, σsy 345:
+//   np = 15·300/(1000·400) = 0.01125, k = −np + √(np² + 2np) = 0.13917, x = 55.67 mm, j = 0.95361,
+//   σs = M/(As·j·d) = 10e6/(300·0.95361·400) = 87.39 ≦ 180, σc = 2M/(b·x·j·d) = 0.942 ≦ 8.0: OK;
+//   σbt = 0.23·24^(2/3) = 1.914 (as printed), Mc = σbt·b·h²/6 = 1.914·1000·500²/6 = 79.75 → 79.8 kN·m;
+//   a = As·σsy/(0.85·σck·b) = 300·345/20400 = 5.07 mm, Mu = 300·345·(400 − 2.54) = 41.1 kN·m;
+//   Mu < Mc, and 1.7·Md = 17.0 ≦ Mc but As = 300 < As5 = 500 mm²/m: the minimum rebar fails.
+TEST(ParapetChecks, AFaceWhoseStressesPassFailsOnItsMinimumRebar) {
+    test_support::GlobalsScope globals;
+    g_UnitSystem = 1;
+    g_CodeEdition = 4;
+    g_AbutmentProgram = 1;
+    CParapetInfo parapet;
+    parapet.m_member.Copy(ParapetMember());
+    auto section = std::make_unique<CRcRectangleSingle>(500.0, 1000.0, 0.0, 0.0);
+    rc_test::AddLayer(*section, 0, 100.0, 300.0);
+    CParapetMomentRoot& root = parapet.GetMomentRoot(1);
+    root.GetBentBarArrangement()->SetSection(std::move(section));
+    root.AddResult(root.CreateResult());
+    CForceListRoot forces;
+    CForceList force;
+    force.m_dM = 10.0;
+    forces.AddForceList(force);
+
+    ASSERT_EQ(parapet.CalcMomentCheck(forces, 1), 1);
+    const auto* result = dynamic_cast<const CRcBeamMomentResult*>(root.GetResult(0, 1));
+    ASSERT_NE(result, nullptr);
+    EXPECT_NEAR(result->m_dSigmaS, 87.39, 0.01);
+    EXPECT_NEAR(result->m_dSigmaC, 0.942, 0.001);
+    EXPECT_EQ(result->m_nSigmaSOk, 1) << "σs 87.39 is within σsa 180";
+    EXPECT_EQ(result->m_nSigmaCOk, 1) << "σc 0.942 is within σca 8.0";
+    EXPECT_NEAR(result->m_needAs.m_dMu, 41.1, 0.051) << "the ultimate moment Mu = As·σsy·(d − a/2)";
+    EXPECT_NEAR(result->m_needAs.m_dMc, 79.8, 0.001) << "the cracking moment Mc = σbt·b·h²/6 of the printed σbt";
+    EXPECT_EQ(result->m_nMinRebarOk, 0) << "Mu 41.1 < Mc 79.8 and As 300 < As5 500 mm²: the minimum rebar holds";
+    EXPECT_EQ(result->m_nJudgement, 0)
+        << "the face's bars are below the minimum rebar, yet the face is judged OK on its stresses alone";
+    EXPECT_EQ(root.GetNgCount(), 1) << "the face failing on its minimum rebar is not counted as failed";
+    root.SetEnabled(1, 0);
+    EXPECT_EQ(parapet.IsMomentCheckPassed(1), 0) << "the face below its minimum rebar passes the bending check";
+}
+
 TEST(ParapetChecks, DeviceMomentJudgement) {
     test_support::GlobalsScope globals;
     g_UnitSystem = 1;

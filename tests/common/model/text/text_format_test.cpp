@@ -37,6 +37,31 @@ INSTANTIATE_TEST_SUITE_P(
                     // Literal text around the conversion, with a percent sign.
                     FormatCase{"%6.1f%%", 12.34, "  12.3%"}, FormatCase{"x=%lf kN", 1.5, "x=1.500000 kN"}));
 
+// A value that rounds to zero at the printed precision prints as zero, never with a minus sign:
+// both programs' reports print every table value through this one function ("杭反力 M -0.0" was
+// printed for a pile reaction's moment of −0.03 kN·m and for −(0.0 × 4)). A value that does not
+// round to zero keeps its sign.
+TEST(FormatNumber, AValueThatRoundsToZeroPrintsWithoutASign) {
+    const FormatCase cases[] = {
+        {"%10.1f", -0.03, "       0.0"},    // a pile reaction's moment of −0.03 kN·m
+        {"%.1f", -0.0, "0.0"},             // −(0.0 × 4), a negative zero
+        {"%10.3f", -0.0004, "     0.000"},  // a stress
+        {"%.0f", -0.4, "0"},
+        {"%+.1f", -0.01, "+0.0"},          // an asked-for sign is the positive one
+        {"%.2e", -0.0, "0.00e+000"},
+        {"%g", -0.0, "0"},
+        {"%010.2f", -0.001, "0000000.00"},
+        // Not zero at the precision: the sign stays.
+        {"%.1f", -0.06, "-0.1"},
+        {"%10.3f", -0.0625, "    -0.062"},
+        {"%.2e", -1.0e-300, "-1.00e-300"},
+    };
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(FormatNumber(c.format, c.value), c.expected)
+            << c.format << " of " << c.value << ": a value that rounds to zero prints \"-0\"-like, or a sign is lost";
+    EXPECT_EQ(FormatNumberTrimmed("%10.1f", -0.03), "0.0");
+}
+
 TEST(FormatNumber, RejectsFormatsThatDoNotPrintOneDouble) {
     for (const char* format : {"%d", "%s", "%f %f", "no conversion", "%*f", "%Lf", "%", "%.f%"}) {
         EXPECT_THROW(FormatNumber(format, 1.0), std::invalid_argument) << format;

@@ -55,10 +55,11 @@ void CheckFieldCases(Presenter& presenter, const FieldCase* begin, const FieldCa
             EXPECT_DOUBLE_EQ(member(presenter, c->id), c->stored) << c->id << " " << c->typed;
         } else {
             EXPECT_EQ(host.focusedFields.back(), c->id);
-            // OK reads the field again as it shows the refused value: "-0.001" shows "-0.00" in SI,
-            // which is 0 and passes; any other refused value is refused again.
+            // OK reads the field again as it shows the refused value: "-0.001" shows "0.00" in SI (a
+            // value that rounds to zero shows no sign), which is 0 and passes; any other refused value
+            // is refused again.
             const std::string shown = host.texts[c->id];
-            EXPECT_EQ(presenter.Fields().OnOk(), shown == "-0.00") << c->id << " " << c->typed << " shown " << shown;
+            EXPECT_EQ(presenter.Fields().OnOk(), shown == "0.00") << c->id << " " << c->typed << " shown " << shown;
         }
     }
 }

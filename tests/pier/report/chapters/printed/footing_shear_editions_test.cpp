@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -113,6 +114,93 @@ TEST(FootingShearAtH8, TheUpperBarsTakeNoSpanFactorAndTheLowerBarsTakeItWithTheO
         EXPECT_NEAR(r->m_dAlphaOrCdc, c.cdc, 0.0005) << c.fault;
         EXPECT_NEAR(r->m_dCds, c.cds, 0.0005) << c.fault;
         EXPECT_NEAR(r->m_dTauA1, c.tauA1, 1e-9) << c.fault;
+    }
+}
+
+// Every computed case of the lower bars' level-1 shear position `reference` metres beyond the
+// column face of a section.
+template <class Check>
+int ForEachLowerBarsCase(pier::CVelquinDoc& document, int section, double reference, const Check& check) {
+    const CCheckPositionRoot* root = pier::calc::GetFootingCheckRoot(document.GetModel(), 1, section, 1, 1);
+    int cases = 0;
+    for (std::size_t i = 0; root != nullptr && i < root->GetPositionCount(0); ++i) {
+        const CRcPosition* p = root->GetPosition(static_cast<std::ptrdiff_t>(i));
+        if (std::fabs(p->m_dReference - reference) > 1e-6) continue;
+        for (std::size_t k = 0; k < p->GetResultCount(); ++k) {
+            const auto* r = dynamic_cast<const CRcShearAnswerInfo*>(p->GetResult(static_cast<std::ptrdiff_t>(k), 1));
+            if (r == nullptr || !r->IsCalculated()) continue;
+            check(*r);
+            ++cases;
+        }
+    }
+    return cases;
+}
+
+// At H8 a direct footing's span is a = (L − W/6)·u, W the footing's width in the section's
+// direction. direct_si_ed4 made over at H8 with the span correction on: the footing is 8.0 m along
+// the bridge axis and 6.0 m across it, the column 2.0 m along and 3.0 m across:
+//   A-A: L = (8.0 − 2.0)/2 = 3.0 m, W = 8.0: a = (3.0 − 8.0/6)·1000 = 1666.7 mm, above d/1.15
+//        = 1400/1.15 = 1217.4: no lever limit;
+//   C-C: L = (6.0 − 3.0)/2 = 1.5 m, W = 6.0: a = (1.5 − 6.0/6)·1000 = 500.0 mm, below d/1.15
+//        = 900/1.15 = 782.6: the lever is the span.
+// With W/3: A-A 333.3, C-C none (1.5 − 2.0 < 0); with the other direction's width: A-A
+// (3.0 − 1.0)·1000 = 2000.0, C-C (1.5 − 1.333)·1000 = 166.7.
+TEST(FootingShearSpan, ADirectFootingAtH8SpansItsOverhangLessASixthOfItsWidthAlongTheSection) {
+    ReportBench bench;
+    bench.Open(Fixture::DirectSi4);
+    MakeOver(bench.document, {Fixture::DirectSi4, 3, true, "DirectSi_H8"});
+    struct Case {
+        const char* name;
+        int section;
+        double reference;  // the lower bars' position beyond the column face
+        double span;
+        int leverIsSpan;
+    };
+    const Case cases[] = {{"A-A", 0, 0.75, 1666.7, 0}, {"C-C", 2, 0.5, 500.0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int checked = ForEachLowerBarsCase(bench.document, c.section, c.reference, [&](const CRcShearAnswerInfo& r) {
+            EXPECT_NEAR(r.m_dA, c.span, 0.05)
+                << "the span at H8 is not (L − W/6)·u with W the footing's width along the section";
+            EXPECT_EQ(r.m_nSpanLimit, c.leverIsSpan)
+                << (c.leverIsSpan != 0 ? "the lever d/1.15 is not limited to the shorter span a"
+                                       : "the lever d/1.15 is limited to a span that is longer than it");
+        });
+        EXPECT_GT(checked, 0) << "no computed case of the lower bars";
+    }
+}
+
+// From H14 a pile footing's position takes the span a = w·u and its limit when it lies at or beyond
+// the outermost pile row; a position before the row takes neither. pile_si_ed4 run again at H14:
+// C-C's outer row stands w = 2.25 − 1.5 = 0.75 m beyond the column face (rows ±2.25 m across, the
+// column 3.0 m): at the row a = 750.0 mm and, d/1.15 = 900/1.15 = 782.6 being longer, z = a; at
+// 0.5 m, before the row, no span and no limit. A-A's row stands w = 3.0 − 1.0 = 2.0 m out: a = 2000.0
+// mm, longer than d/1.15 = 1217.4, no limit.
+TEST(FootingShearSpan, FromH14APositionAtOrBeyondTheOutermostPileRowTakesTheRowsSpanAndLimit) {
+    ReportBench bench;
+    bench.Open(Fixture::PileSi4);
+    MakeOver(bench.document, {Fixture::PileSi4, 4, true, "PileSi_H14"});
+    struct Case {
+        const char* name;
+        int section;
+        double reference;
+        double span;
+        int leverIsSpan;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"C-C at the row", 2, 0.75, 750.0, 1, "the position at the outermost pile row lost the row's span or its limit"},
+        {"C-C before the row", 2, 0.5, 0.0, 0, "the position before the outermost pile row took a span or its limit"},
+        {"A-A at the row", 0, 2.0, 2000.0, 0, "the position at A-A's outermost pile row did not take a = w·u = 2000"},
+        {"A-A before the row", 0, 0.75, 0.0, 0, "the position before A-A's outermost pile row took a span or its limit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int checked = ForEachLowerBarsCase(bench.document, c.section, c.reference, [&](const CRcShearAnswerInfo& r) {
+            EXPECT_NEAR(r.m_dA, c.span, 0.05) << c.fault;
+            EXPECT_EQ(r.m_nSpanLimit, c.leverIsSpan) << c.fault;
+        });
+        EXPECT_GT(checked, 0) << "no computed case of the lower bars there";
     }
 }
 
