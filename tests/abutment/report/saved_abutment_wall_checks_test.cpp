@@ -286,10 +286,11 @@ TEST_F(SavedAbutmentWall, TheColumnMinimumTakesTheAxialAllowableInPrintAndWindow
 // The engineer turns the wall into "柱/梁部材" and calculates it again: the beam check (record 0) takes
 // the cracking moment under the case's axial force, its σbt kept where the beam table prints it, and
 // the column check (record 1) keeps the axial allowable its A1' takes. By hand (b 1000, h 1700:
-// Ac = 1.7 m², Zc = 1.0 × 1.7²/6 = 0.48167 m³; σbt = 0.23·σck^(2/3) = 0.23 × 24^(2/3) = 1.9137 N/mm²):
-//   常時    Mc = (σbt + N/Ac)·Zc = (1.9137 + 640700/1.7e6) × 481.667 = (1.9137 + 0.3769) × 481.667
-//           = 1103.3 kN·m;
-//   地震時  Mc = (1.9137 + 568000/1.7e6) × 481.667 = (1.9137 + 0.3341) × 481.667 = 1082.7 kN·m;
+// Ac = 1.7 m², Zc = 1.0 × 1.7²/6 = 0.48167 m³; σbt = 0.23·σck^(2/3) = 0.23 × 24^(2/3) = 1.9137 N/mm²,
+// printed 1.914, and Mc is taken from the printed σbt as every minimum-rebar block of the abutment):
+//   常時    Mc = (σbt + N/Ac)·Zc = (1.914 + 640700/1.7e6) × 481.667 = (1.914 + 0.37688) × 481.667
+//           = 1103.4 kN·m;
+//   地震時  Mc = (1.914 + 568000/1.7e6) × 481.667 = (1.914 + 0.33412) × 481.667 = 1082.8 kN·m;
 // A1' as for the column alone (79098.8 and 46749.0 mm²). Print and window agree page by page.
 TEST_F(SavedAbutmentWall, AsBeamAndColumnTheCrackingMomentAndTheColumnMinimumTakeTheAxialForce) {
     ASSERT_TRUE(Open(Fixture::StartDirect));
@@ -308,10 +309,12 @@ TEST_F(SavedAbutmentWall, AsBeamAndColumnTheCrackingMomentAndTheColumnMinimumTak
         const CRcNeedAs* beam = Record(*result, 0);
         const CRcNeedAs* column = Record(*result, 1);
         ASSERT_TRUE(beam != nullptr && column != nullptr);
-        const double mc = (sigmaBt + hand.na * 1000.0 / 1.7e6) * zc / 1.0e6;
-        EXPECT_NEAR(mc, hand.na > 600.0 ? 1103.3 : 1082.7, 0.05);
+        const double printedSigmaBt = 1.914;
+        const double mc = (printedSigmaBt + hand.na * 1000.0 / 1.7e6) * zc / 1.0e6;
+        EXPECT_NEAR(mc, hand.na > 600.0 ? 1103.4 : 1082.8, 0.05);
         EXPECT_NEAR(beam->m_dMc, mc, 0.05) << "Mc = (σbt + N/Ac)·Zc under the case's axial force N " << hand.na;
-        EXPECT_NEAR(beam->m_dSigmaCaN, sigmaBt, 1e-9) << "σbt of the beam check is not in its own field";
+        EXPECT_NEAR(beam->m_dSigmaCaN, printedSigmaBt, 1e-9)
+            << "σbt of the beam check (0.23·σck^(2/3) = " << sigmaBt << ", as printed) is not in its own field";
         EXPECT_NEAR(column->m_dSigmaCa, hand.sigmaCa, 1e-9)
             << "the column check's σca is not the axial allowable its A1' takes";
         EXPECT_NEAR(125.0 * column->m_dAsMin1, hand.a1, 0.05) << "A1' = Na/(0.008·σsa' + σca) worked by hand";
