@@ -26,7 +26,8 @@ double MainBarLength(double mm) { return mm * LengthPerMetre() / 1000.0; }
 struct QuietViewer : mainbars::CheckResultViewer {
     void ShowStress(const StressResultValues&) override {}
     void ShowYield(const YieldMomentValues&) override {}
-    void ShowFaceStresses(const std::vector<mainbars::FaceStressPage>&) override {}
+    void ShowFaceStresses(const std::vector<mainbars::FaceStressPage>& pages) override { shown = pages; }
+    std::vector<mainbars::FaceStressPage> shown;
 };
 
 // The candidate grid's row of the bar named (1-based); 0 when the grid has none.
@@ -101,13 +102,14 @@ int RunFourFaceSelection(const MainBarAnswer& answer, CRcArrangeDesign& design, 
 }
 
 // The two-face selection (720 and its decision): the chosen bar's row on each face.
-int RunFacePairSelection(const MainBarAnswer& answer, CRcArrangeDesign& design, int units) {
+int RunFacePairSelection(const MainBarAnswer& answer, CRcArrangeDesign& design, int units, MainBarsSeen& seen) {
     mainbars::PairSelectPresenter select;
     select.Open(&design, units);
     for (int side = 0; side < 2; ++side) {
         const int row = CandidateRow(select.BuildLayout(side), answer.bar);
         if (row == 0 || !select.IsCandidateCell(side, row, 1)) return 0;
         select.OnCellChanged(side, row, 1);
+        seen.requiredArea[static_cast<std::size_t>(side)] = select.AsnText();
     }
     mainbars::PairDecidePresenter decide;
     decide.Open(&design, {select.Chosen(0), select.Chosen(1)}, units);
@@ -121,6 +123,7 @@ int RunFacePairSelection(const MainBarAnswer& answer, CRcArrangeDesign& design, 
     }
     QuietViewer viewer;
     if (!decide.Check(viewer)) return 0;
+    seen.faceStresses = viewer.shown;
     decide.Protocol().Accept();
     return 1;
 }
@@ -157,7 +160,12 @@ int ScriptedMainBars::RunSelection(int dialogKind, CRcArrangeDesign& design) {
     const int units = g_UnitSystem;
     const MainBarAnswer answer = choose_(design);
     if (dialogKind >= kArrangeDialogRect2) return RunFourFaceSelection(answer, design, units);
-    if (dialogKind == kArrangeDialogFacePair) return RunFacePairSelection(answer, design, units);
+    if (dialogKind == kArrangeDialogFacePair) {
+        MainBarsSeen seen;
+        const int chosen = RunFacePairSelection(answer, design, units, seen);
+        if (chosen != 0 && seen_) seen_(seen);
+        return chosen;
+    }
     return RunOneFaceSelection(answer, design, units);
 }
 

@@ -11,10 +11,13 @@
 
 #include "common/calc/footing/footing_check_dialogs.h"
 #include "common/rc/design/rc_arrange_chooser.h"
+#include "common/ui/dialogs/main_bars/decision_protocol.h"
 
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace test_support {
 
@@ -28,6 +31,14 @@ struct MainBarAnswer {
     std::array<int, 4> fourFaceCounts{19, 19, 13, 13};
 };
 
+// What the two-face dialogs showed the engineer in one design: the selection dialog's "必要鉄筋量
+// Asn" with the chosen candidate of each face (side 0 the upper grid, 1 the lower), and the stress
+// pages of "現在の配筋でﾁｪｯｸ" in the decision dialog.
+struct MainBarsSeen {
+    std::array<std::string, 2> requiredArea;
+    std::vector<mainbars::FaceStressPage> faceStresses;
+};
+
 class ScriptedMainBars : public CRcArrangeChooser {
 public:
     // One answer for every design.
@@ -37,8 +48,12 @@ public:
 
     int RunSelection(int dialogKind, CRcArrangeDesign& design) override;
 
+    // Called after each two-face design with what its dialogs showed.
+    void OnSeen(std::function<void(const MainBarsSeen&)> seen) { seen_ = std::move(seen); }
+
 private:
     std::function<MainBarAnswer(const CRcArrangeDesign&)> choose_;
+    std::function<void(const MainBarsSeen&)> seen_;
 };
 
 // The footing's member-section dialogs keep the program's data; the stirrup question is answered

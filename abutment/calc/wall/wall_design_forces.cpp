@@ -488,6 +488,7 @@ int GetWallForceAtHeight(CTarvoACalc& model, const WallForceTerms& terms, const 
         // No wall width: no force per metre.
         total.m_dV = total.m_dH = total.m_dM = SecondSumM(total) = SecondSumV(total) = 0.0;
     }
+    total.m_dMx = total.m_dM;
     return 1;
 }
 

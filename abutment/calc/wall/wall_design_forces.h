@@ -96,7 +96,10 @@ int AddWallForceElement(const CTarvoACalc& model, CForceTableRoot& table, int ki
                         double s1, double s2, int seismic);
 
 // The force as the check uses it: GetForceOfWallByCase0, then the moment-distribution method above
-// the base, then V, H, M, M2 and V2 per metre of wall width (÷ LW, rounded to force digits).
+// the base, then V, H, M, M2 and V2 per metre of wall width (÷ LW, rounded to force digits). The
+// design moment M per metre is also the list's m_dMx, the bending moment of a case that the RC
+// section library's required-area search and the bar dialogs' stress check read: the bars are
+// chosen and checked under the moment the report prints.
 int GetWallForceAtHeight(CTarvoACalc& model, const WallForceTerms& terms, const WallSectionRequest& request,
                          CForceList& total);
 

@@ -33,12 +33,16 @@ void RefuseWall(const std::string& what) {
     platform::ThrowArchive(platform::ArchiveException::Cause::Generic, "wall design data: " + what);
 }
 
-// Required rebar, σsa' and the second concrete allowable into both required-rebar records.
-bool StoreWallNeedAs(CRcStressAnswerInfo& part, double sigmaCaN, double sigmaSaC, double area) {
+// Required rebar, σsa' and the second concrete allowable into both required-rebar records. The
+// second allowable is the concrete's axial compressive one (σca of the design conditions, 6.50 N/mm²
+// for σck 24, times the case's increase factor): the column minimum A' = N/(0.008·σsa' + σca)
+// reads it as the record's σca. The record's σcaN stays the place of σbt, which the cracking moment
+// of a beam-member check writes there.
+bool StoreWallNeedAs(CRcStressAnswerInfo& part, double sigmaCaAxial, double sigmaSaC, double area) {
     for (int which = 0; which < 2; ++which) {
         CRcNeedAs* needAs = part.GetNeedAs(which);
         if (needAs == nullptr) return false;
-        needAs->m_dSigmaCaN = sigmaCaN;
+        needAs->m_dSigmaCa = sigmaCaAxial;
         needAs->m_dSigmaSaC = sigmaSaC;
         needAs->m_dAsRequired = area;
     }

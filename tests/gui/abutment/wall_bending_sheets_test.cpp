@@ -10,6 +10,8 @@
 #include "abutment/model/wall/wall_info.h"
 #include "abutment/ui/sheets/wall/view/wall_result_sheet.h"
 #include "common/model/globals.h"
+#include "common/rc/check/rc_need_as.h"
+#include "common/rc/check/rc_stress_answer.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/results/view/bending_result_sheets.h"
 #include "common/ui/results/view/steel_arrange_sheet.h"
@@ -29,6 +31,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wall_bending_sheets_gui_test {
@@ -203,6 +206,65 @@ TEST_F(WallBendingSheets, TheStressPageOfTheBaseShowsTheAxialForceOfEachCase) {
         std::snprintf(expected, sizeof expected, "%.1f", result->m_dAxialForce);
         EXPECT_EQ(shown[c], expected) << "case " << c << ": the window must show the axial force N";
     }
+}
+
+// The shown grid of `window` (a minimum-rebar page holds one grid per layout, one of them shown).
+platform::FlexGrid* ShownGrid(wxWindow& window) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (!child->IsShown()) continue;
+        if (auto* grid = dynamic_cast<platform::FlexGrid*>(child)) return grid;
+        if (platform::FlexGrid* inner = ShownGrid(*child)) return inner;
+    }
+    return nullptr;
+}
+
+// The minimum-rebar tab of a wall checked as a column only (range "柱部材") shows the record the check
+// wrote and the report prints, with its verdict: on the chapter's wall (edition index 2, the column
+// form with 0.0015·Ac) A' = Nd/(0.008·σsa' + σca) = 229400/(0.008 × 200 + 6.50) = 28321.0 mm², and
+// ΣAs 1432.5 < 0.0015·Ac = 1500.0 mm²: OUT; not an empty record's 0.0.
+TEST_F(WallBendingSheets, TheMinimumRebarTabOfAColumnWallShowsTheCheckedRecord) {
+    ASSERT_TRUE(built);
+    Wall().m_member.m_nMinRebarRange = 0;
+    const auto* result = dynamic_cast<const CRcStressAnswerInfo*>(Wall().GetMomentResult(0, 0));
+    ASSERT_NE(result, nullptr);
+    const CRcNeedAs* record = const_cast<CRcStressAnswerInfo*>(result)->GetNeedAs(0);
+    ASSERT_NE(record, nullptr);
+    std::vector<std::pair<std::string, std::string>> shown;  // symbol, the first case's text
+    std::string tab;
+    OpenFromRow(1, CPSheetDispWallResult::kIdDetail, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<CPSheetDispBendingBase&>(dialog);
+        wxBookCtrlBase& book = *sheet.GetBookCtrl();
+        ASSERT_EQ(book.GetPageCount(), 2u);
+        book.SetSelection(1);
+        guitest::PumpEvents();
+        tab = book.GetPageText(1).utf8_string();
+        platform::FlexGrid* grid = ShownGrid(*book.GetPage(1));
+        ASSERT_NE(grid, nullptr);
+        for (int r = 3; r < grid->GetNumberRows(); ++r) {
+            std::string text = grid->TextMatrix(r, 3);
+            text.erase(0, text.find_first_not_of(' '));
+            shown.emplace_back(grid->TextMatrix(r, 1), text);
+        }
+        guitest::SaveShot(dialog, "abutment_wall_column_minimum_tab");
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(tab, "最小鉄筋量に対する照査");
+    const auto text = [&](const std::string& symbol) {
+        for (const auto& [s, t] : shown)
+            if (s == symbol) return t;
+        return "(no row " + symbol + ")";
+    };
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%.1f", record->m_dAsMin1 * 125.0);
+    EXPECT_EQ(std::string(expected), "28321.0") << "A' by hand";
+    EXPECT_EQ(text("A'"), "28321.0") << "the window's A' is not the checked record's";
+    EXPECT_EQ(text("σca"), "6.500") << "the window's σca is not the axial allowable A' takes";
+    std::snprintf(expected, sizeof expected, "%.1f", record->m_dAsProvided);
+    EXPECT_EQ(text("ΣAs"), expected) << "the window's ΣAs is not the checked record's";
+    EXPECT_EQ(text("Asmin"), "1500.0") << "0.0015·Ac = 0.0015 × 1000 × 1000";
+    EXPECT_EQ(text("判定"), record->m_nSatisfied != 0 ? "OK" : "OUT") << "the window's verdict is not the check's";
+    EXPECT_EQ(record->m_nSatisfied, 0) << "1432.5 < 1500.0";
 }
 
 }  // namespace

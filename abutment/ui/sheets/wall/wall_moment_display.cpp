@@ -106,6 +106,11 @@ int WallShearCaseAt(int row, int cases) {
     return c;
 }
 
+WallAsminPage WallAsminPageOf(int range, int page) {
+    if (range == 2) return page == 0 ? WallAsminPage{0, 0} : WallAsminPage{1, 1};
+    return {0, range == 0 ? 1 : 0};
+}
+
 bool WallResultCaseNames(const CTarvoACalc& model, std::vector<std::string>& names) {
     names.clear();
     const int count = model.GetCalcCases().GetCalcCaseCount(0);

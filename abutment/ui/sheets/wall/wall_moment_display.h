@@ -69,6 +69,18 @@ WallSideView LayoutWallSideView(const WallSideViewInput& in, bool dialog);
 int WallShearCaseAt(int row, int cases);
 inline constexpr const char* kWallNoCaseHere = "この位置は表示できません";
 
+// A minimum-rebar page of the detailed bending results (1528 of 628), by the wall member's check
+// range (0 column members only, 1 beam members only, 2 both) and the page's place among the sheet's
+// minimum-rebar pages: the required-rebar record it shows and whether its table is a column's. The
+// check writes the first check of the range into record 0 and the second (the column's, range 2)
+// into record 1, and the report prints from the same records: a column-only wall shows record 0
+// laid out as a column.
+struct WallAsminPage {
+    int recordSelector = 0;
+    int columnLayout = 0;
+};
+WallAsminPage WallAsminPageOf(int range, int page);
+
 // Command 32805 "竪壁の照査結果(&W)...": the names of the bridge-axis load cases in their order, for
 // the result sheet's pages; false (the sheet not shown) when a case is missing.
 bool WallResultCaseNames(const CTarvoACalc& model, std::vector<std::string>& names);

@@ -738,5 +738,55 @@ TEST(WallEarthPressureDecision, TurnsTheBackPressurePassiveWhenTheWallsMomentPus
     }
 }
 
+// The wall's decision under an inclined pressure, entered as the wall's force dialog stores it: ph
+// 10 and pv 5 kN/m² at Y 2.0 over the loading width LW 4.0 (the small abutment's wall, BW 1.2, base
+// at the footing top 1.0):
+//   Ph = 10 × 4.0 = 40 kN, Mh = 40 × (2.0 − 1.0) = 40 kN·m; Pv = 5 × 4.0 = 20 kN,
+//   Mv = 20 × BW/2 = 20 × 0.6 = 12 kN·m;  D = Mh − Mv + M = 28 + M.
+// Where |28 + M| and |52 + M| lie on either side of the rule's limit, the decision flips when the
+// vertical component's moment is added instead of taken off.
+TEST(WallEarthPressureDecision, TakesTheVerticalComponentsMomentOffTheHorizontalOne) {
+    const struct {
+        const char* name;
+        int rule;
+        double m;
+        int present, state;
+    } cases[] = {
+        // D = 28 − 40 = −12 < 0: passive (with Mv added, 52 − 40 = +12 would keep it active).
+        {"decide, D = 28 - 40 = -12: passive", 0, -40.0, 1, 1},
+        // D = 28 − 28 = 0: active.
+        {"decide, D = 28 - 28 = 0: active", 0, -28.0, 1, 0},
+        // "主働土圧時のみ考慮する": D = 28 − 30 = −2 < 0 leaves it out (with Mv added, +22 would keep it).
+        {"active only, D = 28 - 30 = -2: left out", 2, -30.0, 0, 0},
+        // "合計ﾓｰﾒﾝﾄが大となる場合": |D| = |28 − 25| = 3 ≤ |M| = 25: left out (with Mv added, 27 > 25).
+        {"larger moment, |D| = 3 <= 25: left out", 3, -25.0, 0, 0},
+        // |D| = |28 − 10| = 18 > 10: it acts.
+        {"larger moment, |D| = 18 > 10: acts", 3, -10.0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = MakeSmallAbutment({1, 0, false, 0});
+        CEarthPressInfo& record = GetEarthPressInfo(*model, EarthPressMember::Wall, 1, 1);
+        record.m_nInputMethod = 1;
+        record.m_nActivePassiveRule = c.rule;
+        record.m_input[0].m_dPh[0] = 10.0;
+        record.m_input[0].m_dPv[0] = 5.0;
+        record.m_input[0].m_dY[0] = 2.0;
+        CForceList given;
+        given.m_dMy = c.m;
+        CForceList back;
+        const EarthPressDecision d =
+            CalcEarthPressureTerms(*model, 0, 0, 0, EarthPressMember::Wall, 1, -1.0, given, back, nullptr, 0, 1);
+        if (c.state == 0 && c.present == 1) {
+            EXPECT_NEAR(back.m_dMy, 40.0, 1e-9) << "Mh";
+            EXPECT_NEAR(back.m_dMx, 12.0, 1e-9) << "Mv = Pv·BW/2";
+        }
+        EXPECT_EQ(d.abutmentPresent, c.present)
+            << "the wall's earth pressure acting: D = Mh − Mv + M takes the vertical component's moment off";
+        EXPECT_EQ(d.abutmentState, c.state)
+            << "the wall's active/passive decision: passive only for D = Mh − Mv + M < 0";
+    }
+}
+
 }  // namespace
 }  // namespace abutment::calc::back_pressure_tests

@@ -375,7 +375,10 @@ TEST(WallInfo, SectionCheckWithStressesWorkedByHand) {
         EXPECT_NEAR(result->m_dSigmaSC, -36.960, 0.001);
         EXPECT_EQ(result->m_dSigmaSa, c.sigmaSa);
         EXPECT_EQ(result->m_nSigmaSOk, c.failed == 0 ? 1 : 0);
-        EXPECT_EQ(result->m_needAs[1].m_dSigmaCaN, 6.5);
+        // The concrete's axial allowable into both records where the column minimum
+        // A' = N/(0.008·σsa' + σca) reads it.
+        for (const CRcNeedAs& record : result->m_needAs)
+            EXPECT_EQ(record.m_dSigmaCa, 6.5) << "σca of the column minimum is not the axial allowable";
         EXPECT_EQ(result->m_needAs[0].m_dSigmaSaC, 180.0);
         EXPECT_EQ(wall.GetMomentRoot(0)->GetCalculatedCount(), 1);
         EXPECT_EQ(wall.GetMomentRoot(0)->GetNgCount(), c.failed);

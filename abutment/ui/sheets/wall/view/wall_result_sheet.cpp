@@ -54,9 +54,9 @@ void ShowSectionDetail(wxWindow* parent, const CAbutTWallInfo& wall, int s, cons
             page.m_pCaseNames = &names;
             page.m_nDirection = 1;
             page.m_nLeastColumns = 7;
-            // Both checks: the beam member's first; one check: the column rule for range 0.
-            page.m_nRecordSelector = both ? a : range == 0 ? 1 : 0;
-            page.m_nColumnLayout = page.m_nRecordSelector;
+            const WallAsminPage shown = WallAsminPageOf(range, a);
+            page.m_nRecordSelector = shown.recordSelector;
+            page.m_nColumnLayout = shown.columnLayout;
         }
         const int asminFirst = sheet.MomentPageCount();
         if (change) {
