@@ -75,7 +75,9 @@ std::optional<double> Ck(const RowInput& in) { return SigmaCk(in); }
 std::optional<double> Sy(const RowInput& in) { return SigmaSy(in); }
 std::optional<double> TensileStrength(const RowInput& in) { return in.record.m_dSigmaCaN; }
 std::optional<double> RecordSigmaCa(const RowInput& in) { return in.record.m_dSigmaCa; }
-std::optional<double> RecordSigmaSa(const RowInput& in) { return in.record.m_dSigmaSa; }
+// The bars' compressive allowable σsa', which A' = Nd/(0.008·σsa + σca) of the column rule takes; the
+// record's tensile σsa is not filled by a column check.
+std::optional<double> CompressiveSigmaSa(const RowInput& in) { return in.record.m_dSigmaSaC; }
 std::optional<double> Ac(const RowInput& in) { return in.result.m_dAc * AreaToSquareMetres(); }
 std::optional<double> Zc(const RowInput& in) { return in.result.m_dZc * ModulusToCubicMetres(); }
 std::optional<double> Mc(const RowInput& in) { return in.record.m_dMc; }
@@ -111,7 +113,7 @@ const Row kTensileCt{"ｺﾝｸﾘｰﾄの曲げ引張強度", "@RD[σ][ct]", 2
 const Row kYieldStrength{"鉄筋の降伏強度", "@RD[σ][sy]", 21, kStress, Sy};
 const Row kYieldStress{"鉄筋の降伏応力度", "@RD[σ][sy]", 21, kStress, Sy};
 const Row kAxialConcrete{"ｺﾝｸﾘｰﾄの軸圧縮応力度", "@RD[σ][ca]", 21, kStress, RecordSigmaCa};
-const Row kAxialSteel{"鉄筋の圧縮応力度", "@RD[σ][sa]", 21, kStress, RecordSigmaSa};
+const Row kAxialSteel{"鉄筋の圧縮応力度", "@RD[σ][sa]", 21, kStress, CompressiveSigmaSa};
 const Row kSectionArea{"ｺﾝｸﾘｰﾄ部材の断面積", "@RD[Ａ][c]", 13, kSection, Ac};
 const Row kSectionModulus{"ｺﾝｸﾘｰﾄ部材の断面係数", "@RD[Ｚ][c]", 14, kSection, Zc};
 const Row kCracking{"ひびわれﾓｰﾒﾝﾄ", "@RD[Ｍ][c]", 37, kForce, Mc};

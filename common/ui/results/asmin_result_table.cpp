@@ -55,7 +55,9 @@ std::optional<double> Ck(const Column& c) { return SigmaCk(c); }
 std::optional<double> Sy(const Column& c) { return SigmaSy(c); }
 std::optional<double> TensileStrength(const Column& c) { return c.record.m_dSigmaCaN; }
 std::optional<double> RecordSigmaCa(const Column& c) { return c.record.m_dSigmaCa; }
-std::optional<double> RecordSigmaSa(const Column& c) { return c.record.m_dSigmaSa; }
+// The bars' compressive allowable σsa', which A' = Nd/(0.008·σsa + σca) takes (a column check leaves
+// the record's tensile σsa unfilled).
+std::optional<double> CompressiveSigmaSa(const Column& c) { return c.record.m_dSigmaSaC; }
 std::optional<double> Ac(const Column& c) { return c.result.m_dAc * c.f * c.f; }
 std::optional<double> Zc(const Column& c) { return c.result.m_dZc * c.f * c.f * c.f; }
 std::optional<double> Mc(const Column& c) { return c.record.m_dMc; }
@@ -122,7 +124,7 @@ constexpr Row kB3[] = {
 constexpr Row kC0[] = {
     {"設計軸力(A'算出用)", "Nd", kUnitForce, NdForA1},
     {"ｺﾝｸﾘｰﾄの軸圧縮応力度", "σca", kUnitStress, RecordSigmaCa},
-    {"鉄筋の圧縮応力度", "σsa", kUnitStress, RecordSigmaSa},
+    {"鉄筋の圧縮応力度", "σsa", kUnitStress, CompressiveSigmaSa},
     {"ｺﾝｸﾘｰﾄ部材の断面積", "Ac", kUnitSquareMetre, Ac},
     {"0.0015･Ac", "Asmin", kUnitArea, AsMin2},
     {"計算上必要な断面積", "A'", kUnitArea, A1},

@@ -19,6 +19,7 @@
 #include "abutment/model/wall/wall_info.h"
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/wall/wall_chapter.h"
+#include "abutment/ui/sheets/wall/wall_moment_display.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/rc/check/rc_shear_answer.h"
@@ -30,6 +31,7 @@
 #include "common/report/pages/print_page_manage_root.h"
 #include "common/report/table/print_table.h"
 #include "common/report/writer/table_observer.h"
+#include "common/ui/results/asmin_result_table.h"
 #include "fixtures/wall_fixtures.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
@@ -38,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -315,6 +318,79 @@ TEST_F(WallChapterTest, TheWallBaseTablePrintsTheMomentAndStressesWorkedByHand) 
                                                abutment_wall_fixtures::kFrontBarArea, 15.0);
     EXPECT_NEAR(std::stod(t[7][4]), hand.sigmaC, 0.005 * hand.sigmaC + 0.001) << "x = " << hand.x << " printed " << t[6][4] << " N " << t[5][4] << " M " << t[4][4];
     EXPECT_NEAR(std::stod(t[8][4]), hand.sigmaS, 0.005 * hand.sigmaS + 0.001);
+}
+
+// The wall checked as a column up to H6 (the chapter's wall: edition index 2, range "柱部材") prints
+// the axial block "ΣAs ≧ 0.0015･Ac (0.008･A')", whose A' = Nd/(0.008·σsa + σca) takes the bars'
+// compressive allowable σsa' (SD345: 200 N/mm², × 1.5 = 300 in the seismic case, whose increase
+// factor is 1.5 here) with the concrete's axial allowable σca (σck 24: 6.50 N/mm², × 1.5 = 9.75). The
+// block's σsa row is that σsa', in the print and in the result window's tab alike, and the printed
+// σsa, σca and Nd give the printed A'. By hand, with Nd 229.4 kN in both cases:
+//   常時    A' = 229400/(0.008 × 200 + 6.50) = 229400/8.10 = 28321.0 mm²;
+//   地震時  A' = 229400/(0.008 × 300 + 9.75) = 229400/12.15 = 18880.7 mm².
+TEST_F(WallChapterTest, TheColumnMinimumPrintsTheCompressiveAllowableItsATakes) {
+    WallOptions options;
+    options.seismicCase = true;
+    options.seismicIncrease = 1.5;
+    options.shear = false;
+    options.shearBars = false;
+    Build(options);
+    ASSERT_EQ(Wall().m_member.m_nMinRebarRange, 0);
+    PrintAll();
+    const WallGrab::Grid* printed = nullptr;
+    for (const WallGrab::Grid& g : grab.tables)
+        for (const auto& row : g)
+            if (row.size() > 1 && row[1] == "鉄筋の圧縮応力度") printed = &g;
+    ASSERT_NE(printed, nullptr) << "the axial minimum-rebar block was not printed";
+    const auto print = [&](const std::string& symbol, std::size_t c) {
+        for (const auto& row : *printed)
+            if (row.size() > 4 + c && row[2] == symbol) return row[4 + c];
+        return "(no row " + symbol + ")";
+    };
+    const abutment::ui::WallAsminPage page = abutment::ui::WallAsminPageOf(0, 0);
+    const std::vector<std::string> names{"常時", "地震時"};
+    results::AsminResultInputs inputs;
+    inputs.m_nRecordSelector = page.recordSelector;
+    inputs.m_nColumnLayout = page.columnLayout;
+    inputs.m_pMember = &Wall().m_member;
+    inputs.m_pResultRoot = Wall().GetMomentRoot(0);
+    inputs.m_pCaseNames = &names;
+    inputs.m_nLeastColumns = 7;
+    const results::ResultTable window = results::BuildAsminResultTable(inputs, 1, 2);
+    const auto shown = [&](const std::string& symbol, std::size_t c) {
+        for (int r = 0; r < window.Rows(); ++r)
+            if (window.Text(r, 1) == symbol) {
+                std::string text = window.Text(r, window.FixedCols() + static_cast<int>(c));
+                return text.erase(0, text.find_first_not_of(' '));
+            }
+        return "(no row " + symbol + ")";
+    };
+    const struct {
+        const char* name;
+        double sigmaSa, sigmaCa;  // the case's σsa' and σca, N/mm²
+        const char* a;            // A' by hand
+    } hand[] = {{"常時", 200.0, 6.50, "28321.0"}, {"地震時", 300.0, 9.75, "18880.7"}};
+    for (std::size_t c = 0; c < 2; ++c) {
+        SCOPED_TRACE(hand[c].name);
+        const std::string sigmaSa = print("@RD[σ][sa]", c), sigmaCa = print("@RD[σ][ca]", c);
+        const std::string nd = print("@RD[Ｎ][d]", c), a = print("Ａ'", c);
+        EXPECT_DOUBLE_EQ(std::atof(sigmaSa.c_str()), hand[c].sigmaSa)
+            << "σsa of A' = Nd/(0.008·σsa + σca) is the bars' compressive allowable σsa' (" << hand[c].sigmaSa
+            << " N/mm²), not " << sigmaSa;
+        EXPECT_DOUBLE_EQ(std::atof(sigmaCa.c_str()), hand[c].sigmaCa) << "σca is the concrete's axial allowable";
+        EXPECT_EQ(nd, "229.4");
+        EXPECT_EQ(a, hand[c].a) << "A' by hand";
+        // The printed factors give the printed A', within Nd's last digit (0.05 kN).
+        const double divisor = 0.008 * std::atof(sigmaSa.c_str()) + std::atof(sigmaCa.c_str());
+        const double byPrint = std::atof(nd.c_str()) * 1000.0 / divisor;
+        EXPECT_NEAR(std::atof(a.c_str()), byPrint, 0.05 + 50.0 / divisor)
+            << "the printed Nd " << nd << ", σsa " << sigmaSa << " and σca " << sigmaCa << " give A' " << byPrint
+            << ", not the printed " << a;
+        const std::pair<const char*, const char*> windowAndPrint[] = {
+            {"σsa", "@RD[σ][sa]"}, {"σca", "@RD[σ][ca]"}, {"Nd", "@RD[Ｎ][d]"}, {"A'", "Ａ'"}};
+        for (const auto& [symbol, printedSymbol] : windowAndPrint)
+            EXPECT_EQ(shown(symbol, c), print(printedSymbol, c)) << "the window's " << symbol << " differs from the print's";
+    }
 }
 
 TEST_F(WallChapterTest, SectionChangeTablesShowDashesForAFaceWithoutACaseAndTheAdoptedAnchorage) {

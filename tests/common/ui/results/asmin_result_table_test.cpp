@@ -185,7 +185,8 @@ TEST_F(AsminTable, ColumnRulesBeforeH8AndOfTheMinistry) {
     ASSERT_EQ(c0.Rows(), 12);
     EXPECT_EQ(RowTexts(c0, 4), (Row{"設計軸力(A'算出用)", "Nd", "kN", "4000.0", "4000.0", "4000.0", "4000.0", "-"}));
     EXPECT_EQ(RowTexts(c0, 5), (Row{"ｺﾝｸﾘｰﾄの軸圧縮応力度", "σca", "N/mm2", "8.500", "8.500", "8.500", "8.500", "-"}));
-    EXPECT_EQ(RowTexts(c0, 6), (Row{"鉄筋の圧縮応力度", "σsa", "N/mm2", "200.000", "200.000", "200.000", "200.000", "-"}));
+    EXPECT_EQ(RowTexts(c0, 6), (Row{"鉄筋の圧縮応力度", "σsa", "N/mm2", "200.000", "200.000", "200.000", "200.000", "-"}))
+        << "σsa of A' = Nd/(0.008·σsa + σca) is the bars' compressive allowable σsa' (200), not the tensile one (180)";
     EXPECT_EQ(RowTexts(c0, 7), (Row{"ｺﾝｸﾘｰﾄ部材の断面積", "Ac", "m2", "2.0000", "2.0000", "2.0000", "2.0000", "-"}));
     EXPECT_EQ(RowTexts(c0, 8), (Row{"0.0015･Ac", "Asmin", "mm2", "10.0", "10.0", "10.0", "10.0", "-"}));
     EXPECT_EQ(RowTexts(c0, 9), (Row{"計算上必要な断面積", "A'", "mm2", "1500.0", "1500.0", "1500.0", "1500.0", "-"}));

@@ -111,7 +111,8 @@ inline void SetColumnRecords(CRcColumnMomentResult& r, int satisfied) {
     column.m_dAsMin = 12.0;
     column.m_dAsMinLast = 1000.0;
     column.m_dSigmaCa = 8.5;
-    column.m_dSigmaSa = 200.0;
+    column.m_dSigmaSa = 180.0;   // the bars' tensile allowable, which the column minimum does not take
+    column.m_dSigmaSaC = 200.0;  // σsa', the compressive one A' = Nd/(0.008·σsa' + σca) takes
     column.m_nSatisfied = satisfied;
 }
 

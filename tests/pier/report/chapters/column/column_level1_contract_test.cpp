@@ -18,11 +18,16 @@
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/column/column_level1_chapter.h"
 #include "pier/report/chapters/column/column_level1_sections.h"
+#include "pier/ui/results/column/column_moment_result.h"
+#include "common/rc/check/rc_stress_answer.h"
+#include "common/ui/results/asmin_result_table.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace report_test {
 namespace column_level1_contract_test {
@@ -110,6 +115,88 @@ TEST(ColumnLevel1Failures, ABendingFigureThatDoesNotFitFails) {
     EXPECT_EQ(own.PrintColumnBendingConditions(&bench.surface, y, 1, 3, 1, 0), -1);
     pier::ColumnLevel1Chapter chapter(bench.context, 4);
     EXPECT_FALSE(chapter.Paginate(nullptr));
+}
+
+// Up to H6 (the gravitational pier, edition index 2) the column-member block is the axial one,
+// "ΣAs ≧ 0.0015･Ac (0.008･A')", whose A' = Nd/(0.008·σsa + σca) takes the bars' compressive
+// allowable σsa' (SD345: 2000 kgf/cm², × 1.5 = 3000 in the seismic cases) with the concrete's axial
+// allowable σca (σck 240: 65 kgf/cm², × 1.5 = 97.5). The block's σsa row is that σsa', in the print
+// and in the result window's tab alike, and the printed σsa, σca and Nd give the printed A'. By hand,
+// along the bridge axis: case 1 (ordinary) Nd 841.18 tf, A' = 841180/(0.008 × 2000 + 65) = 841180/81
+// = 10384.938 cm²; case 2 (seismic) Nd 689.85 tf, A' = 689850/(0.008 × 3000 + 97.5) = 689850/121.5
+// = 5677.778 cm².
+TEST(ColumnLevel1MinimumRebar, TheAxialRulePrintsTheCompressiveAllowableItsATakes) {
+    ReportBench bench;
+    bench.Open(Fixture::DirectGravity2);
+    const pier::CPierColumnInfo& column = bench.document.GetModel().GetColumnInfo();
+    ASSERT_EQ(results::ChooseAsminLayout(1, column.m_member.m_material.m_nMinRebarStandard, 2), results::AsminLayout::C0);
+    pier::ColumnLevel1Sections own(bench.context);
+    ASSERT_EQ(own.GetMinRebarRules(), (std::pair<int, int>{1, 1}));
+    const pier::BendingSheetPlan plan = pier::ColumnMomentResultPresenter::PlanBendingSheet(true, 0, 2);
+    ASSERT_EQ(plan.asmins.size(), 1u);
+    const std::vector<std::string> names{"1", "2", "3"};
+    TableDump dump;
+    own.SetObserver(&dump);
+    int worked = 0;
+    for (int d = 0; d < 2; ++d) {
+        SCOPED_TRACE(d == 0 ? "along the bridge axis" : "across it");
+        const CRcResultRootBase* section = column.GetSection(0, 1);
+        ASSERT_NE(section, nullptr);
+        const int cases = static_cast<int>(section->GetResultCount(d));
+        ASSERT_GE(cases, 2);
+        dump.Clear();
+        ASSERT_GT(own.PrintColumnMinimumRebarCheck(&bench.surface, bench.Start().y, d, 0, 1, 0, cases - 1, 1), 0);
+        const DumpedTable& table = dump.Tables().back();
+        const auto printed = [&](const std::string& symbol, int c) {
+            for (int r = 0; r < table.rows; ++r)
+                if (table.Text(r, 2) == symbol) return table.Text(r, 4 + c);
+            return std::string("(no row ") + symbol + ")";
+        };
+        results::AsminResultInputs inputs;
+        inputs.m_nDirection = d;
+        inputs.m_nRecordSelector = plan.asmins[0].recordSelector;
+        inputs.m_nColumnLayout = plan.asmins[0].columnLayout;
+        inputs.m_pMember = &column.m_member;
+        inputs.m_pResultRoot = section;
+        inputs.m_pCaseNames = &names;
+        const results::ResultTable window = results::BuildAsminResultTable(inputs, 0, 2);
+        const auto shown = [&](const std::string& symbol, int c) {
+            for (int r = 0; r < window.Rows(); ++r)
+                if (window.Text(r, 1) == symbol) {
+                    std::string text = window.Text(r, window.FixedCols() + c);
+                    return text.erase(0, text.find_first_not_of(' '));
+                }
+            return std::string("(no row ") + symbol + ")";
+        };
+        for (int c = 0; c < cases; ++c) {
+            SCOPED_TRACE(testing::Message() << "case " << c + 1);
+            const auto* result = dynamic_cast<const CRcStressAnswerInfo*>(section->GetResult(d, c, 1));
+            ASSERT_NE(result, nullptr);
+            const bool seismic = result->GetInertiaDirection() != 0;
+            const double k = seismic ? 1.5 : 1.0;
+            const std::string sigmaSa = printed("@RD[σ][sa]", c), sigmaCa = printed("@RD[σ][ca]", c);
+            const std::string nd = printed("@RD[Ｎ][d]", c), a = printed("Ａ'", c);
+            EXPECT_DOUBLE_EQ(std::stod(sigmaSa), 2000.0 * k)
+                << "σsa of A' = Nd/(0.008·σsa + σca) is the bars' compressive allowable σsa' (SD345 2000 kgf/cm² × " << k
+                << "), not " << sigmaSa;
+            EXPECT_DOUBLE_EQ(std::stod(sigmaCa), 65.0 * k) << "σca is the concrete's axial allowable (65 kgf/cm² × " << k << ")";
+            // The printed factors give the printed A', within Nd's last digit (0.005 tf).
+            const double byPrint = std::stod(nd) * 1000.0 / (0.008 * std::stod(sigmaSa) + std::stod(sigmaCa));
+            EXPECT_NEAR(std::stod(a), byPrint, 0.0005 + 5.0 / (0.008 * std::stod(sigmaSa) + std::stod(sigmaCa)))
+                << "the printed Nd " << nd << ", σsa " << sigmaSa << " and σca " << sigmaCa << " give A' " << byPrint
+                << ", not the printed " << a;
+            const std::pair<const char*, const char*> windowAndPrint[] = {
+                {"σsa", "@RD[σ][sa]"}, {"σca", "@RD[σ][ca]"}, {"Nd", "@RD[Ｎ][d]"}, {"A'", "Ａ'"}};
+            for (const auto& [symbol, printedSymbol] : windowAndPrint)
+                EXPECT_EQ(shown(symbol, c), printed(printedSymbol, c)) << "the window's " << symbol << " differs from the print's";
+            if (d == 0 && c < 2) {
+                EXPECT_EQ(nd, c == 0 ? "841.18" : "689.85") << "Nd of the bridge axis's case " << c + 1;
+                EXPECT_EQ(a, c == 0 ? "10384.938" : "5677.778") << "A' by hand";
+                ++worked;
+            }
+        }
+    }
+    EXPECT_EQ(worked, 2) << "the hand-worked cases were not printed";
 }
 
 }  // namespace column_level1_contract_test
