@@ -112,7 +112,7 @@ void AbutmentUntouchedOk::SweepEveryDialog(const guitest::DialogUser& user, cons
             // the stability forces): marked not calculated again, as the first OK would mark them.
             ClearResults();
             const std::vector<std::uint8_t> before = bytes();
-            guitest::StepThroughUntouched(*form, *Tabs().InputTree(), found);
+            guitest::StepThroughUntouched(*form, *Tabs().InputTree(), where, found);
             const std::vector<std::uint8_t> after = bytes();
             if (after != before) found.changed.push_back(where + " (its fields): " + guitest::DescribeDifference(before, after));
         }

@@ -126,7 +126,7 @@ bool FocusBriefly(wxWindow& window) {
 }
 
 // Opens and closes the editor of every editable body cell of the grid without a key typed.
-void StepThroughCells(platform::FlexGrid& grid, SweepFindings& found) {
+void StepThroughCells(platform::FlexGrid& grid, const std::string& where, SweepFindings& found) {
     if (!grid.IsEditable()) return;
     int stepped = 0;
     for (int row = grid.FixedRows(); row < grid.Rows() && stepped < kMostCellsOfAGrid; ++row) {
@@ -143,6 +143,8 @@ void StepThroughCells(platform::FlexGrid& grid, SweepFindings& found) {
         }
     }
     found.cellsStepped += stepped;
+    if (stepped > 0)
+        found.grids.push_back(where + ": grid " + std::to_string(grid.GetId()) + ", " + std::to_string(stepped) + " cells");
 }
 
 std::string Quoted(const std::vector<std::string>& said, std::size_t from) {
@@ -209,7 +211,7 @@ void ConfirmUntouchedAt(wxDialog& dialog, const std::string& where, const std::v
             if (seen.insert(field).second && FocusBriefly(*field)) ++found.fieldsStepped;
         Settle();
         for (platform::FlexGrid* grid : grids)
-            if (seen.insert(grid).second) StepThroughCells(*grid, found);
+            if (seen.insert(grid).second) StepThroughCells(*grid, where, found);
     });
     Settle();
     DriveNestedDialogs(dialog, where, found, depth, &ConfirmUntouchedAt);
@@ -280,6 +282,7 @@ void SweepFindings::Report(const std::string& title) const {
               << " fields given a non-round value, " << fieldsStepped << " fields and " << cellsStepped
               << " grid cells stepped through\n";
     for (const std::string& line : confirmed) std::cout << "  confirmed: " << line << "\n";
+    for (const std::string& line : grids) std::cout << "  grid stepped through: " << line << "\n";
     for (const std::string& line : viewOnly) std::cout << "  shown only (OK disabled or none), closed: " << line << "\n";
     for (const std::string& line : notOpened) std::cout << "  not opened: " << line << "\n";
     for (const std::string& line : refused) std::cout << "  not confirmed or spoke: " << line << "\n";
@@ -310,7 +313,7 @@ void ConfirmUntouched(wxDialog& dialog, const std::string& where, const std::vec
     ConfirmUntouchedAt(dialog, where, said, found, 0);
 }
 
-void StepThroughUntouched(wxWindow& window, wxWindow& away, SweepFindings& found) {
+void StepThroughUntouched(wxWindow& window, wxWindow& away, const std::string& where, SweepFindings& found) {
     std::set<wxWindow*> seen;
     ForEachPage(window, [&] {
         std::vector<wxTextCtrl*> fields;
@@ -320,7 +323,7 @@ void StepThroughUntouched(wxWindow& window, wxWindow& away, SweepFindings& found
             if (seen.insert(field).second && FocusBriefly(*field)) ++found.fieldsStepped;
         Settle();
         for (platform::FlexGrid* grid : grids)
-            if (seen.insert(grid).second) StepThroughCells(*grid, found);
+            if (seen.insert(grid).second) StepThroughCells(*grid, where, found);
     });
     FocusBriefly(away);
     Settle();

@@ -37,6 +37,7 @@ struct SweepFindings {
     int fieldsTyped = 0;                 // number fields given a non-round value
     int fieldsStepped = 0;               // fields left without typing
     int cellsStepped = 0;                // grid cells whose editor opened and closed without typing
+    std::vector<std::string> grids;      // each editable grid stepped through: where, and its cells
     // Everything on the standard output, the changes as test failures.
     void Report(const std::string& title) const;
 };
@@ -58,7 +59,7 @@ void ConfirmUntouched(wxDialog& dialog, const std::string& where, const std::vec
                       SweepFindings& found);
 // Steps through every field and grid cell of a window that is no dialog (a form with its embedded
 // sheets), then gives the keyboard to `away`.
-void StepThroughUntouched(wxWindow& window, wxWindow& away, SweepFindings& found);
+void StepThroughUntouched(wxWindow& window, wxWindow& away, const std::string& where, SweepFindings& found);
 
 // Each button of `form` that opens a dialog (the calculation buttons left out): `user` drives it.
 // A button that opens nothing is listed. With `bytes`, the document is compared before and after
