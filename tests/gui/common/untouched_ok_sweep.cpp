@@ -215,6 +215,8 @@ void ConfirmUntouchedAt(wxDialog& dialog, const std::string& where, const std::v
             if (seen.insert(grid).second) StepThroughCells(*grid, where, found);
     });
     Settle();
+    // With ZW_SHOTS naming a folder: each dialog as it is confirmed, to look at what it shows.
+    SaveShot(dialog, "untouched_ok_" + std::to_string(found.confirmed.size() + 1));
     DriveNestedDialogs(dialog, where, found, depth, &ConfirmUntouchedAt);
     if (dialog.IsModal()) PressOk(dialog, where, said, saidBefore, found);
 }
