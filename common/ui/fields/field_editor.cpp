@@ -98,7 +98,9 @@ void FieldEditor::StoreShownValue(Field& f, double value) {
 
 void FieldEditor::Show(Field& f) {
     const double value = f.holding ? f.held : ShownValue(f);
-    ShowText(f.setup.id, NumberText(FormatOf(f.setup.id), value));
+    f.shownText = FieldValueText(FormatOf(f.setup.id), value);
+    f.showsValue = true;
+    ShowText(f.setup.id, f.shownText);
 }
 
 void FieldEditor::ShowText(int id, const std::string& text) {
@@ -112,6 +114,7 @@ void FieldEditor::WriteText(int id, const std::string& text) {
     if (Field* f = Find(id)) {
         f->holding = false;
         f->refused = false;
+        f->showsValue = false;
     }
     ShowText(id, text);
 }
@@ -150,7 +153,16 @@ void FieldEditor::ExchangeField(int id, bool read) {
     if (read) {
         const bool typed = pending_ == id;
         const bool holds = f->setup.family == RangeFamily::Held || f->setup.holdTyped;
-        std::optional<double> value = ParseNumberText(host_->FieldText(id));
+        const std::string text = host_->FieldText(id);
+        if (f->showsValue && text == f->shownText) {
+            // The field still shows what the core wrote (never edited, or typed back as it was): its
+            // value stays to the last digit, even where the text rounds it, and a text refused
+            // before is gone.
+            f->refused = false;
+            if (!typed && !f->holding) Accept(*f);
+            return;
+        }
+        std::optional<double> value = ParseNumberText(text);
         f->refused = false;
         if (!value) {
             // Not a number: nothing is read. A typed text stays until its check refuses it and the

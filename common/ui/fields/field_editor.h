@@ -6,14 +6,18 @@
 //
 // The editing protocol, as the user meets it:
 //  1. Opening: Open() shows every field in its display format (leading blanks trimmed) while both
-//     guards are set, so that nothing counts as typed and nothing is checked.
+//     guards are set, so that nothing counts as typed and nothing is checked. A field shows the
+//     decimals of its format, more where its value has more (FieldValueText: 12.5 in "%10.0f" shows
+//     "12.5", not "12"), so that the engineer sees what is stored.
 //  2. Typing: OnTextChanged(id) makes the field the pending edit (unless the core itself is writing).
 //  3. Leaving a field: OnFieldLeft(id) reads the text back into the member at once (ParseNumberText:
 //     a typed text that is not wholly one number is read as nothing, keeps the member and is refused
 //     by the check with the field's range message, the field then showing the member again; the control
-//     shows it reformatted); the view then calls ValidatePendingEdit(id) once the control that now
-//     has the focus is known. That checks the pending field, unless the focus went nowhere, to the
-//     dialog or page itself, to Cancel, to the window owning a sheet, or back into the pending field.
+//     shows it reformatted). A text that is still the one the core wrote is no edit: it reads nothing,
+//     and the value stays to its last digit, so that only the engineer's typing changes a value. The
+//     view then calls ValidatePendingEdit(id) once the control that now has the focus is known. That
+//     checks the pending field, unless the focus went nowhere, to the dialog or page itself, to
+//     Cancel, to the window owning a sheet, or back into the pending field.
 //  4. A failed check shows the range message (the program's title as caption, exclamation icon,
 //     OK) and puts the focus back into the field; a page first becomes its sheet's active page.
 //     Families A and B leave the refused value in the member and the field pending, so that leaving
@@ -174,6 +178,10 @@ private:
         bool holding = false;   // family Held: a typed value waits in held
         double held = 0.0;
         bool refused = false;   // the typed text is no number: the next check refuses it
+        // What the core last wrote into the control for the field's value. Read back unchanged, the
+        // field was not edited, and its value stays as it is, whatever the text rounded away.
+        std::string shownText;
+        bool showsValue = false;
     };
     Field* Find(int id);
     const Field* Find(int id) const;

@@ -130,6 +130,72 @@ std::int32_t TruncateToInt(double value) {
 
 std::string NumberText(const std::string& format, double value) { return FormatNumberTrimmed(format.c_str(), value); }
 
+namespace {
+// Where the precision of a format's one conversion of a double stands ("%10.2f": the "2"), and what
+// it is. Only fixed and exponent conversions: for others (and a format without a precision) the
+// field's text is the format's alone.
+struct PrecisionPlace {
+    std::size_t start = 0;  // the first digit after the point
+    std::size_t length = 0;
+    int precision = 0;
+};
+std::optional<PrecisionPlace> FindPrecision(const std::string& format) {
+    std::size_t pos = 0;
+    while ((pos = format.find('%', pos)) != std::string::npos) {
+        if (pos + 1 < format.size() && format[pos + 1] == '%') {
+            pos += 2;
+            continue;
+        }
+        ++pos;
+        while (pos < format.size() && std::string_view("-+ #0").find(format[pos]) != std::string_view::npos) ++pos;
+        while (pos < format.size() && format[pos] >= '0' && format[pos] <= '9') ++pos;
+        if (pos >= format.size() || format[pos] != '.') return std::nullopt;
+        PrecisionPlace place;
+        place.start = ++pos;
+        while (pos < format.size() && format[pos] >= '0' && format[pos] <= '9')
+            place.precision = place.precision * 10 + (format[pos++] - '0');
+        place.length = pos - place.start;
+        if (pos < format.size() && format[pos] == 'l') ++pos;
+        if (pos >= format.size() || std::string_view("fFeE").find(format[pos]) == std::string_view::npos)
+            return std::nullopt;
+        return place;
+    }
+    return std::nullopt;
+}
+
+// The text gives the value back, to the 15 significant digits a double holds.
+bool ReadsBackAs(const std::string& text, double value) {
+    const std::optional<double> read = ParseNumberText(text);
+    return read && std::abs(*read - value) <= std::abs(value) * 1e-15;
+}
+}  // namespace
+
+std::string FieldValueText(const std::string& format, double value) {
+    std::string text = NumberText(format, value);
+    const std::optional<PrecisionPlace> place = FindPrecision(format);
+    if (!place || !std::isfinite(value) || ReadsBackAs(text, value)) return text;
+    std::string wider = format;
+    std::size_t digits = place->length;
+    for (int decimals = place->precision + 1; decimals <= kWidestFieldDecimals; ++decimals) {
+        const std::string precision = std::to_string(decimals);
+        wider.replace(place->start, digits, precision);
+        digits = precision.size();
+        text = NumberText(wider, value);
+        if (ReadsBackAs(text, value)) return text;
+    }
+    if (place->precision >= kWidestFieldDecimals) return text;
+    // Six decimals and still not the value: the zeros at the end say nothing.
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos) return text;
+    const std::size_t exponent = text.find_first_of("eE", point);
+    const std::size_t end = exponent == std::string::npos ? text.size() : exponent;
+    std::size_t keep = end;
+    const std::size_t fewest = point + 1 + static_cast<std::size_t>(place->precision);
+    while (keep > fewest && text[keep - 1] == '0') --keep;
+    if (keep == point + 1) --keep;  // no point without decimals
+    return text.substr(0, keep) + text.substr(end);
+}
+
 bool FitsByteLimit(std::string_view utf8, std::size_t limitBytes) { return platform::Cp932Length(utf8) <= limitBytes; }
 
 std::string ClipToByteLimit(std::string_view utf8, std::size_t limitBytes) {

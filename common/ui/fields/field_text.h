@@ -35,6 +35,16 @@ std::int32_t TruncateToInt(double value);
 // The value in the field's display format ("%10.2f"), leading blanks trimmed.
 std::string NumberText(const std::string& format, double value);
 
+// The most decimals a number field shows (for an exponent format: digits after the point).
+inline constexpr int kWidestFieldDecimals = 6;
+// The text a number field shows for the value it holds: NumberText in the field's format, with more
+// decimals where the value has more, so that the engineer sees what is stored: 12.5 in "%10.0f"
+// shows "12.5", not "12"; 600 shows "600"; 0.123456 in "%10.3f" shows "0.123456". The decimals grow
+// one at a time, up to kWidestFieldDecimals, until the text reads back as the value to the 15
+// significant digits a double holds. A value that six decimals do not give back (a ratio the program
+// worked out, 25/3) shows six, its trailing zeros dropped down to the format's own decimals.
+std::string FieldValueText(const std::string& format, double value);
+
 // Length limits of text fields count the bytes of the text's CP932 form: a full-width character
 // counts two, a half-width katakana one.
 bool FitsByteLimit(std::string_view utf8, std::size_t limitBytes);

@@ -157,14 +157,6 @@ void CancelWithEsc(wxDialog& dialog, const std::string& where) {
     if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
 }
 
-// Presses `button` as a click would, unless it has gone meanwhile.
-void PressButton(const wxWeakRef<wxButton>& button) {
-    if (!button) return;
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button.get());
-    button->ProcessWindowEvent(click);
-}
-
 // Each button of `dialog` that opens a window of its own ("..."), but runs no calculation: the
 // dialog it opens shows its whole values, fits the screen, and Esc cancels it.
 void WalkNestedDialogs(wxDialog& dialog, const std::string& where, WalkFindings& found, ToolkitMessages* messages) {
@@ -193,6 +185,13 @@ void WalkNestedDialogs(wxDialog& dialog, const std::string& where, WalkFindings&
 }
 
 }  // namespace
+
+void PressButton(const wxWeakRef<wxButton>& button) {
+    if (!button) return;
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button.get());
+    button->ProcessWindowEvent(click);
+}
 
 void CollectCutFieldsWhenLaidOut(const wxWindow& window, const std::string& where, std::vector<std::string>& cut) {
     std::vector<std::string> found;

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include <wx/weakref.h>
+
 class wxBookCtrlBase;
 class wxButton;
 class wxDialog;
@@ -92,6 +94,8 @@ void CollectCutFieldsWhenLaidOut(const wxWindow& window, const std::string& wher
 void CollectUncoveredPlaceholders(const wxWindow& form, const std::string& where, std::vector<std::string>& uncovered);
 // The enabled buttons of `window` shown on screen, its dialogs' own windows left out.
 void CollectButtons(wxWindow& window, std::vector<wxButton*>& buttons);
+// Presses `button` as a click would (without moving the pointer), unless it has gone meanwhile.
+void PressButton(const wxWeakRef<wxButton>& button);
 // `dialog` within a laptop's screen of 1366 x 768 (less a title bar and a panel), each button it
 // shows inside it.
 void CollectOffScreen(wxDialog& dialog, const std::string& where, std::vector<std::string>& off);

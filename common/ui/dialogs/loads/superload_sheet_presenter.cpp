@@ -157,7 +157,8 @@ editgrid::Layout SuperloadPagePresenter::BuildLayout() const {
         for (int col = 2; col < layout.cols; ++col) {
             int quantity = 0, line = 0;
             ColumnMeaning(col, quantity, line);
-            AddCell(layout, row, col, fields::NumberText(format, access_.Reaction(*c, quantity, line)), editgrid::kRight);
+            // The reactions are the engineer's entries: each shows as stored.
+            AddCell(layout, row, col, fields::FieldValueText(format, access_.Reaction(*c, quantity, line)), editgrid::kRight);
         }
     }
     if (caseCount_ > 0) {
@@ -180,7 +181,7 @@ void SuperloadPagePresenter::ValidateEdit(editgrid::Edit& edit, const fields::Fo
     const std::string format = ReactionFormat();
     const double old = access_.Reaction(*c, quantity, line);
     if (editgrid::FocusSkipsCheck(focus)) {
-        edit.text = fields::NumberText(format, old);
+        edit.text = fields::FieldValueText(format, old);
         return;
     }
     const double value = fields::ReadNumberText(edit.text);
@@ -188,10 +189,10 @@ void SuperloadPagePresenter::ValidateEdit(editgrid::Edit& edit, const fields::Fo
     if (!fields::InRange(value, range)) {
         platform::ShowMessage(fields::RangeMessageB(range, format), platform::MessageIcon::Warning);
         edit.cancel = true;
-        edit.text = fields::NumberText(format, old);
+        edit.text = fields::FieldValueText(format, old);
         return;
     }
-    edit.text = fields::NumberText(format, value);
+    edit.text = fields::FieldValueText(format, value);
     access_.SetReaction(*c, quantity, line, value);
     if (value != old) NotifyChange();
 }

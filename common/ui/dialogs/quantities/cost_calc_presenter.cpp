@@ -68,7 +68,8 @@ void CostCalcPresenter::AddValues(editgrid::StyledLayout& grid) const {
         }
         grid.cells.push_back(
             {row, 2, FormatNumberTrimmed(setup_.quantityFormat.c_str(), data_.Quantity(item.item)), editgrid::kRight});
-        grid.cells.push_back({row, 4, FormatNumberTrimmed(money, data_.UnitPrice(item.item)), editgrid::kRight});
+        // The unit price is the engineer's entry: it shows as stored (15000.4 yen is not "15000").
+        grid.cells.push_back({row, 4, fields::FieldValueText(setup_.moneyFormat, data_.UnitPrice(item.item)), editgrid::kRight});
         grid.cells.push_back({row, 6, FormatNumberTrimmed(money, data_.Cost(item.item)), editgrid::kRight});
     }
     grid.cells.push_back({TotalRow(), 6, FormatNumberTrimmed(money, data_.TotalCost()), editgrid::kRight});
@@ -95,7 +96,7 @@ void CostCalcPresenter::ValidateEdit(editgrid::Edit& edit, const fields::FocusPl
     const CostRow* item = RowAt(edit.row);
     if (!CanEdit(edit.row, edit.col) || editgrid::FocusSkipsCheck(focus)) {
         // The cell shows what it showed before.
-        edit.text = item != nullptr && item->shown ? FormatNumberTrimmed(setup_.moneyFormat.c_str(), data_.UnitPrice(item->item))
+        edit.text = item != nullptr && item->shown ? fields::FieldValueText(setup_.moneyFormat, data_.UnitPrice(item->item))
                                                     : kDash;
         return;
     }
@@ -104,6 +105,6 @@ void CostCalcPresenter::ValidateEdit(editgrid::Edit& edit, const fields::FocusPl
         edit.cancel = true;
         return;
     }
-    edit.text = FormatNumberTrimmed(setup_.moneyFormat.c_str(), price);
+    edit.text = fields::FieldValueText(setup_.moneyFormat, price);
     data_.PriceItem(item->item, price);
 }

@@ -1,6 +1,7 @@
 // The field core of the input dialogs: range messages of every family, reading typed text, and the
 // protocol of leaving a field, OK and Cancel, driven through a stand-in for the controls.
 
+#include "common/model/text/text_format.h"
 #include "common/ui/dialogs/grid/edit_grid.h"
 #include "common/ui/fields/edit_sheet.h"
 #include "common/ui/fields/field_editor.h"
@@ -215,12 +216,93 @@ TEST_F(FieldProtocol, AFieldNeverTypedInIsNotCheckedButIsReformatted) {
     EXPECT_EQ(Shown(), 0u);
 }
 
-TEST_F(FieldProtocol, LeadingBlanksAndExcessDecimalsDisappearWhenTheFieldIsLeft) {
+// What was typed is stored as typed, and the field shows what is stored: the blanks and the zeros
+// at the end go, the decimals that carry the value stay (a field of two decimals does not hide the
+// third of a value that has one).
+TEST_F(FieldProtocol, LeadingBlanksAndTrailingZerosDisappearWhenTheFieldIsLeftTypedDecimalsStay) {
     host.Type(kIdA, "   3.14159");
     EXPECT_TRUE(host.LeaveTo(kIdA, kIdB));
     EXPECT_EQ(a, 3.14159);
-    EXPECT_EQ(host.texts[kIdA], "3.14");
+    EXPECT_EQ(host.texts[kIdA], "3.14159");
     EXPECT_EQ(editor.PendingEdit(), -1);
+    host.Type(kIdA, "  3.1000000");
+    EXPECT_TRUE(host.LeaveTo(kIdA, kIdB));
+    EXPECT_EQ(a, 3.1);
+    EXPECT_EQ(host.texts[kIdA], "3.10");
+}
+
+// ---- a value nobody edited ----
+
+// The field's text for a stored value: its format's decimals, widened until the text gives the value
+// back (at most six), so that no stored digit is hidden. The halves are where printf's rounding to
+// even shows a different number: 0.5 in "%10.0f" prints "0", 2.5 prints "2", 999999.5 "1000000".
+TEST(FieldValueText, AFieldShowsTheDecimalsOfItsFormatAndMoreWhereTheStoredValueHasMore) {
+    const struct {
+        const char* format;
+        double value;
+        std::string shown;
+    } cases[] = {
+        {"%10.0f", 600.0, "600"},
+        {"%10.0f", 12.5, "12.5"},
+        {"%10.0f", 0.5, "0.5"},
+        {"%10.0f", 2.5, "2.5"},
+        {"%10.0f", 612.5, "612.5"},
+        {"%10.0f", 999999.5, "999999.5"},
+        {"%10.0f", -7.25, "-7.25"},
+        {"%10.1f", 1.5, "1.5"},
+        {"%10.2f", 12.5, "12.50"},                 // never fewer decimals than the format's
+        {"%10.2f", 0.1 + 0.2, "0.30"},             // 0.30000000000000004: the same double to 15 digits
+        {"%10.3f", 600.0 + 0.123456, "600.123456"},
+        {"%10.3f", 1.0 / 1024.0, "0.000977"},      // 0.0009765625: six decimals at most
+        {"%10.1f", 25.0 / 3.0, "8.333333"},        // a ratio no decimal ends
+        {"%10.2f", 1e-9, "0.00"},                  // six zeros say nothing: the format's own
+        {"%10.0f", 1e-9, "0"},
+        {"%10.2e", 200000.0, "2.00e+005"},
+        {"%10.2e", 123456.0, "1.23456e+005"},
+        {"%20.1f", 1e300, FormatNumberTrimmed("%20.1f", 1e300)},  // a double that large is whole
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " of " + std::to_string(c.value));
+        EXPECT_EQ(fields::FieldValueText(c.format, c.value), c.shown);
+    }
+}
+
+// The allowable ground reaction's field ("%10.0f") holding 12.5, left without a key pressed, and OK:
+// the value stays 12.5, not the 12 that the format alone would show. A value no text gives back
+// exactly (25/3) stays to its last bit too; typed back as it showed, it is no edit either. Only a
+// text the engineer changed is read.
+TEST(FieldProtocolUntouched, AFieldTheEngineerDidNotEditKeepsItsStoredValueToTheLastBit) {
+    constexpr int kQa = 1, kRatio = 2, kHeld = 3, kOther = 9;
+    FieldEditor editor;
+    FakeFieldHost host(editor);
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope(messages);
+    double qa = 12.5, ratio = 25.0 / 3.0, held = 0.5;
+    editor.AddField(FieldSpec{kQa, {0, 1000000, 0x05}, RangeFamily::B, "%10.0f"}, qa);
+    editor.AddField(FieldSpec{kRatio, {0, 1000, 0x05}, RangeFamily::A, "%10.1f"}, ratio);
+    editor.AddField(FieldSpec{kHeld, {0, 100, 0x0A}, RangeFamily::Held, "%10.0f"}, held);
+    editor.Open();
+    EXPECT_EQ(host.texts[kQa], "12.5") << "the field hides the half that is stored";
+    EXPECT_EQ(host.texts[kHeld], "0.5");
+    for (const int id : {kQa, kRatio, kHeld}) EXPECT_TRUE(host.LeaveTo(id, kOther));
+    ASSERT_TRUE(editor.OnOk());
+    EXPECT_EQ(qa, 12.5) << "a field nobody edited stored the number it showed";
+    EXPECT_EQ(ratio, 25.0 / 3.0) << "a field nobody edited stored the number it showed";
+    EXPECT_EQ(held, 0.5) << "a held field nobody edited stored the number it showed";
+
+    // Typed over and typed back as it was: no edit.
+    host.Type(kRatio, "9");
+    host.Type(kRatio, "8.333333");
+    EXPECT_TRUE(host.LeaveTo(kRatio, kOther));
+    EXPECT_EQ(ratio, 25.0 / 3.0);
+    // A text the engineer changed is read as typed, even to the same number in other words.
+    host.Type(kQa, "12");
+    EXPECT_TRUE(host.LeaveTo(kQa, kOther));
+    EXPECT_EQ(qa, 12.0);
+    host.Type(kRatio, "8.3333330");
+    EXPECT_TRUE(host.LeaveTo(kRatio, kOther));
+    EXPECT_EQ(ratio, 8.333333);
+    EXPECT_TRUE(messages.Shown().empty());
 }
 
 TEST_F(FieldProtocol, ARefusedValueStaysInTheMemberAndTheFieldStaysPendingUntilCorrected) {

@@ -187,8 +187,9 @@ TEST_F(AbutmentBodyDialogs, TheSoilSheetRefusesAnAlphaOfSixtyPointOFiveOnItsFour
     EXPECT_EQ(run.Messages()[0], "-60.0 から 60.0 の範囲で入力してください");
     EXPECT_TRUE(openAfterRefusal);
     EXPECT_EQ(pageInFront, 3);
-    // The refused value shows in the field's format.
-    EXPECT_EQ(alphaShown, "60.0");
+    // The refused value shows as it is held, not as the 60.0 within the range that the field's one
+    // decimal would round it to.
+    EXPECT_EQ(alphaShown, "60.05");
     EXPECT_TRUE(changed);
     EXPECT_DOUBLE_EQ(Model().GetSoilBlock().m_dAlpha, 15.0);
 }

@@ -134,7 +134,8 @@ TEST_F(GroundDataDialogs, The638DialogShowsMinusOneThirdUntilTheExponentsAreEnte
     EXPECT_TRUE(openAfterRefusedDepth);
     EXPECT_EQ(d.m_slopes[1].m_dH2, 2.0);
     EXPECT_EQ(lambda, "-1/3");
-    EXPECT_EQ(c, "1.23");
+    EXPECT_EQ(c, "1.234");  // the third decimal stored shows beyond the two of the format
+    EXPECT_EQ(d.m_dC, 1.234) << "OK stored the c it showed rounded, though nobody edited it";
     EXPECT_FALSE(editable);
     EXPECT_EQ(d.GetSizeExponentsEntered(), 0);
     EXPECT_EQ(d.m_dLambda, -0.25);

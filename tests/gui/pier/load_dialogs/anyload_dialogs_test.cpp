@@ -145,7 +145,7 @@ TEST_F(AnyloadDialogs, TheFormDialogShowsTheRowsOfTheForm) {
         fifthShown = fifthShown && !dialog.FindWindow(Form::kEditIds[4])->IsShown();
         guitest::Click(*dialog.FindWindow(wxID_OK));
     });
-    EXPECT_EQ(w1, "1.234");
+    EXPECT_EQ(w1, "1.2345");  // stored with a decimal more than the format's three: shown whole
     EXPECT_TRUE(fifthShown);
     EXPECT_EQ(dialog.Presenter().Result().m_nLoadForm, 5);
     EXPECT_TRUE(static_cast<wxRadioButton*>(dialog.FindWindow(Form::kFormRadioIds[5]))->GetValue());

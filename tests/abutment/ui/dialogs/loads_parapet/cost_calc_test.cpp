@@ -86,6 +86,20 @@ TEST(AbutmentCostCalc, PricesGiveTheHandWorkedCostsAndTheRangeKeepsTheOldPrice) 
     EXPECT_DOUBLE_EQ(volume.m_dUnitPrice[CTarvoVolume::kConcreteWallItem], 18000.0);
 }
 
+// A unit price entered with a decimal shows it: the engineer sees the price the cost was worked out
+// with (15000.4 yen, not the "15000" of the yen format), also when an unchecked edit puts it back.
+TEST(AbutmentCostCalc, AStoredPriceShowsItsDecimals) {
+    CTarvoVolume volume = PricedVolume();
+    volume.m_dUnitPrice[CTarvoVolume::kConcreteWallItem] = 15000.4;
+    abutment::ui::AbutmentVolumeCostData data(volume);
+    CostCalcPresenter grid(data, abutment::ui::AbutmentCostGrid());
+    EXPECT_EQ(grid.Grid().Text(2, 4), "15000.4");
+    editgrid::Edit away{2, 4, "16000"};
+    grid.ValidateEdit(away, fields::FocusPlace{fields::FocusPlace::CancelButton, 2});
+    EXPECT_EQ(away.text, "15000.4");
+    EXPECT_EQ(volume.m_dUnitPrice[CTarvoVolume::kConcreteWallItem], 15000.4);
+}
+
 TEST(AbutmentCostCalc, TheOpenerWaitsForTheQuantitiesAndOkMarksTheCostDone) {
     platform::RecordingMessageService messages;
     platform::ScopedMessageService scope(messages);

@@ -235,19 +235,23 @@ TEST_F(AnyloadForm, TheBoundsAreClosedAndAPositionExtentStartsAtZero) {
 
 TEST_F(AnyloadForm, GravitationalUnitsShowTwoDecimalsForLoadsAndThreeForIntensities) {
     CAnyloadInfo load = Load("荷重", 0);
-    load.m_dValues = {12.345, 1.2345, 0, 0, 0, 0};
+    load.m_dValues = {12.3, 1.2, 0, 0, 0, 0};
     OpenForm open(load, 0);
-    EXPECT_EQ(open.host.texts[Form::kEditIds[2]], "12.35");  // V, tf
+    EXPECT_EQ(open.host.texts[Form::kEditIds[2]], "12.30");  // V, tf
     EXPECT_EQ(open.form.RowUnit(2), "tf");
     ASSERT_TRUE(open.form.SwitchForm(3));
-    EXPECT_EQ(open.host.texts[Form::kEditIds[2]], "1.234");  // W1, tf/m (the double nearest 1.2345 lies just below it)
+    EXPECT_EQ(open.host.texts[Form::kEditIds[2]], "1.200");  // W1, tf/m
     EXPECT_EQ(open.form.RowUnit(2), "tf/m");
     ASSERT_TRUE(open.form.SwitchForm(5));
     EXPECT_EQ(open.form.RowUnit(2), "tf/@RU[m][2]");
     OpenForm si(load, 1);
     ASSERT_TRUE(si.form.SwitchForm(5));
     EXPECT_EQ(si.form.RowUnit(2), "kN/@RU[m][2]");
-    EXPECT_EQ(si.host.texts[Form::kEditIds[2]], "1.23");
+    EXPECT_EQ(si.host.texts[Form::kEditIds[2]], "1.20");
+    // More decimals than the format's are stored: they show.
+    load.m_dValues = {12.345, 1.2345, 0, 0, 0, 0};
+    OpenForm stored(load, 0);
+    EXPECT_EQ(stored.host.texts[Form::kEditIds[2]], "12.345");
 }
 
 TEST_F(AnyloadForm, ARefusedValueKeepsTheFormItsRowsAndValues) {

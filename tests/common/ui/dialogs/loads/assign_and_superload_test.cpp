@@ -206,6 +206,19 @@ TEST_F(Superload, TheColumnsFollowTheMethodAndTheBearingLines) {
     EXPECT_EQ(vhm.colWidths, (std::vector<int>{300, 3000, 1000, 1000, 1000, 1000, 1000, 1000}));
 }
 
+// A reaction entered with more decimals than the format's shows them: the cell shows what the
+// calculations take (75.55, not the 75.5 of one decimal), and so does a cell put back unchecked.
+TEST_F(Superload, AReactionShowsAsStoredBeyondTheDecimalsOfItsFormat) {
+    static_cast<TestCase*>(cases.GetCase(0))->reactions[SuperloadQuantity::DeadLoadMoment][0] = 75.55;
+    Open(0, 1);
+    SuperloadPagePresenter& page = sheet.Page(0);
+    EXPECT_EQ(page.BuildLayout().Text(3, 3), "75.55");
+    editgrid::Edit away = Typed(3, "80");
+    page.ValidateEdit(away, fields::FocusPlace{fields::FocusPlace::CancelButton, 2});
+    EXPECT_EQ(away.text, "75.55");
+    EXPECT_EQ(static_cast<const TestCase*>(page.Cases().GetCase(0))->reactions[SuperloadQuantity::DeadLoadMoment][0], 75.55);
+}
+
 TEST_F(Superload, AReactionUpTo10000000IsTakenAndBeyondRefusedWithTheOldTextKept) {
     Open(0, 0);
     SuperloadPagePresenter& page = sheet.Page(0);

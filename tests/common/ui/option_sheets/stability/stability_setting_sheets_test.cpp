@@ -100,6 +100,39 @@ TEST_F(SafeAllowSheet, TheGroundReactionShowsWithoutDecimalsInSiAndWithOneInGrav
 
 // Each program's pages show its own pictures; the bitmaps run 326, 327, 329, 328, 330 (the
 // abutment's) and 355, 357, 361, 359, 363 (the pier's) over the five tabs, not in tab order.
+// The allowable values as a document holds them, with halves where the SI ground reaction shows
+// no decimals: the sheet shows them as stored, and OK with nothing typed hands back the same ten
+// numbers (the field once showed 12.5 as "12" and OK stored 12).
+TEST_F(SafeAllowSheet, OkWithNothingTypedHandsBackEveryValueAsStored) {
+    ordinary = CTarvoSafetyDirectAllow{12.5, 1.55, 6.25, 3.125, 2.999};
+    seismic = CTarvoSafetyDirectAllow{999999.5, 0.05, 2.5, 0.123456, 612.5};
+    Open(1, 1, 1);
+    EXPECT_EQ(Host(0).texts[SafeAllowPagePresenter::kOrdinaryId], "12.5");
+    EXPECT_EQ(Host(0).texts[SafeAllowPagePresenter::kSeismicId], "999999.5");
+    EXPECT_EQ(Host(2).texts[SafeAllowPagePresenter::kOrdinaryId], "6.25");
+    // The user steps through every field of every page without typing.
+    for (int tab = 0; tab < SafeAllowPagePresenter::kTabCount; ++tab) {
+        EXPECT_TRUE(Host(tab).LeaveTo(SafeAllowPagePresenter::kOrdinaryId, SafeAllowPagePresenter::kSeismicId));
+        EXPECT_TRUE(Host(tab).LeaveTo(SafeAllowPagePresenter::kSeismicId, SafeAllowPagePresenter::kOrdinaryId));
+    }
+    ASSERT_TRUE(sheet.Sheet().OnOk());
+    CTarvoSafetyDirectAllow o, s;
+    sheet.StoreInto(o, s);
+    const struct {
+        const char* what;
+        double stored, before;
+    } values[] = {
+        {"ordinary qa", o.m_dQa, 12.5},         {"seismic qa", s.m_dQa, 999999.5},
+        {"ordinary Fs", o.m_dFs, 1.55},         {"seismic Fs", s.m_dFs, 0.05},
+        {"ordinary n of B/n", o.m_dEccentricityDivisor, 6.25}, {"seismic n of B/n", s.m_dEccentricityDivisor, 2.5},
+        {"ordinary Fq", o.m_dFq, 3.125},        {"seismic Fq", s.m_dFq, 0.123456},
+        {"ordinary Fc", o.m_dFc, 2.999},        {"seismic Fc", s.m_dFc, 612.5},
+    };
+    for (const auto& v : values)
+        EXPECT_EQ(v.stored, v.before) << v.what << " changed by OK though nobody edited it";
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
 TEST(SafeAllowSheetPictures, EachProgramsTabsShowItsOwnBitmaps) {
     const struct {
         const SafeAllowPictures* table;

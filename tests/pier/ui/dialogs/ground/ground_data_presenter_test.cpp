@@ -71,10 +71,10 @@ TEST_F(GroundData, EveryBoundIsClosedAndTheMessageUsesTheFieldsFormat) {
 
 TEST_F(GroundData, StressesShowOneDecimalInSiAndTwoInGravitationalUnits) {
     GroundDataBlock block;
-    block.c = 12.345;
+    block.c = 12.0;
     block.cB = 3.0;
     OpenGround si(Ground::Variant::Plain367, block, 1);
-    EXPECT_EQ(si.host.texts[Ground::kCId], "12.3");
+    EXPECT_EQ(si.host.texts[Ground::kCId], "12.0");
     EXPECT_EQ(si.host.texts[Ground::kCBId], "3.0");
     EXPECT_EQ(si.host.texts[Ground::kPhiId], "30.00");
     EXPECT_EQ(si.host.texts[Ground::kTanPhiBId], "0.600");
@@ -82,9 +82,14 @@ TEST_F(GroundData, StressesShowOneDecimalInSiAndTwoInGravitationalUnits) {
     EXPECT_EQ(LastText(), "0.0 から 10000.0 の範囲で入力してください");
 
     OpenGround old(Ground::Variant::Plain367, block, 0);
-    EXPECT_EQ(old.host.texts[Ground::kCId], "12.35");
+    EXPECT_EQ(old.host.texts[Ground::kCId], "12.00");
     EXPECT_FALSE(old.Enter(Ground::kCBId, "20000"));
     EXPECT_EQ(LastText(), "0.00 から 10000.00 の範囲で入力してください");
+
+    // A stored value with more decimals than the format's shows them all.
+    block.c = 12.345;
+    OpenGround stored(Ground::Variant::Plain367, block, 1);
+    EXPECT_EQ(stored.host.texts[Ground::kCId], "12.345");
 }
 
 TEST_F(GroundData, A377WithFixedReferenceValuesLeavesCoBlankYetResetsIt) {

@@ -161,10 +161,10 @@ TEST_F(CostDialog, APriceRunsFromNothingToTenMillionYen) {
 TEST_F(CostDialog, EachAcceptedPriceRecomputesItsCostAndTheTotalAtOnce) {
     Open(true, false, false);
     editgrid::Edit edit = Price(2, " 25000.4");
-    EXPECT_EQ(edit.text, "25000");  // "%20.0f", trimmed
+    EXPECT_EQ(edit.text, "25000.4");  // "%20.0f", trimmed, and the decimal the cost is worked with
     // 12.3 × 25000.4 × 0.001 = 307.505 → 308 thousand yen.
     editgrid::StyledLayout values = presenter->Grid();
-    EXPECT_EQ(values.Text(2, 4), "25000");
+    EXPECT_EQ(values.Text(2, 4), "25000.4");
     EXPECT_EQ(values.Text(2, 6), "308");
     EXPECT_EQ(values.Text(14, 6), "308");
     EXPECT_EQ(values.currentRow, 2);
