@@ -15,6 +15,7 @@
 #include <wx/display.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/notebook.h>
 #include <wx/treectrl.h>
 
 #include "abutment/app/main_frame.h"
@@ -35,6 +36,7 @@
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
+#include "platform/ui/flex_grid.h"
 
 namespace {
 
