@@ -4,9 +4,11 @@
 # Another install holding the package manager's lock (a second checkout setting up at the same time)
 # is waited for, up to ten minutes, rather than failing at once.
 set -euo pipefail
+# openbox and x11-utils (xprop): the GUI tests of what only a window manager decides (which window
+# takes the keyboard when the splash closes or the print preview opens) run under one.
 packages=(cmake ninja-build g++ ccache libwxgtk3.2-dev googletest libgtest-dev libbenchmark-dev xvfb xauth
           fonts-ipafont-gothic fonts-ipafont-mincho locales libwmf-bin fonts-urw-base35 libcairo2-dev
-          libpango1.0-dev poppler-utils wx3.2-i18n "$@")
+          libpango1.0-dev poppler-utils wx3.2-i18n openbox x11-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -6,12 +6,19 @@
 # holder of this run's random cookie may connect to it.
 #   tools/with_display.sh command [arguments...]
 # ZW_DISPLAY_SIZE (e.g. 1366x768) gives the display another size: the laptop's screen itself.
+# ZW_WINDOW_MANAGER=openbox runs a window manager on the display first, as on the engineer's desktop:
+# which window has the keyboard, and when, is then the window manager's to decide.
 set -euo pipefail
 [ $# -gt 0 ] || { echo "usage: $0 command [arguments...]" >&2; exit 2; }
 
 dir=$(mktemp -d "${TMPDIR:-/tmp}/zw-display.XXXXXX")
 xvfb=
+wm=
 finish() {
+  if [ -n "$wm" ]; then
+    kill "$wm" 2>/dev/null || true
+    wait "$wm" 2>/dev/null || true
+  fi
   if [ -n "$xvfb" ]; then
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
@@ -41,6 +48,17 @@ if [ -z "$number" ]; then
 fi
 export DISPLAY=":$number" XAUTHORITY="$dir/client"
 xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
+
+if [ -n "${ZW_WINDOW_MANAGER:-}" ]; then
+  command -v "$ZW_WINDOW_MANAGER" >/dev/null || { echo "no $ZW_WINDOW_MANAGER: tools/install-deps.sh installs it" >&2; exit 1; }
+  "$ZW_WINDOW_MANAGER" >"$dir/wm.log" 2>&1 &
+  wm=$!
+  # It manages the screen once it has named itself on the root window.
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+  done
+fi
 
 status=0
 "$@" || status=$?

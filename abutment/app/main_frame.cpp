@@ -64,11 +64,25 @@ struct MenuEntry {
     const char* text;
 };
 
-// The toolbar's buttons in order (0: a separator): the files of tamsolo_toolbar.png in its order.
-constexpr int kToolbar[] = {wxID_NEW, wxID_OPEN, wxID_SAVE, 0, wxID_PRINT, wxID_PREVIEW, 0,
-                            kCmdZoomFit, kCmdZoomIn, kCmdZoomOut, 0,
-                            kCmdParapetResults, kCmdWallResults, kCmdFootingLevel1Results, kCmdFootingLevel2Results,
-                            kCmdStabilityResults, kCmdQuantityResults, kCmdCostResults, 0, wxID_ABOUT};
+// The framework's commands that the toolkit and the document manager know by their own ids.
+struct StockCommand {
+    int command;
+    int toolkitId;
+};
+constexpr StockCommand kStockCommands[] = {
+    {kCmdFileNew, wxID_NEW},
+    {kCmdFileOpen, wxID_OPEN},
+    {kCmdFileSave, wxID_SAVE},
+    {kCmdFileSaveAs, wxID_SAVEAS},
+    {kCmdFilePrintSetup, wxID_PRINT_SETUP},
+    {kCmdFilePrint, wxID_PRINT},
+    {kCmdFilePrintPreview, wxID_PREVIEW},
+    {kCmdFileMruFirst, platform::kRecentFilesPlaceholderId},
+    {kCmdAppAbout, wxID_ABOUT},
+    {kCmdAppExit, platform::kExitCommandId},
+    {kCmdHelpFinder, wxID_HELP_CONTENTS},
+};
+
 constexpr int kToolWidth = 16, kToolHeight = 15;
 
 // The abutment's about box: the compiled version ("Version 4.06") in black at (350, 50), 15 units
@@ -87,7 +101,17 @@ aboutbox::VersionInfoLook TamsoloVersionInfoLook() {
 }  // namespace
 
 int TamsoloToolkitId(int command) {
+    for (const StockCommand& stock : kStockCommands)
+        if (stock.command == command) return stock.toolkitId;
     return command >= kFirstProgramCommand ? command - kFirstProgramCommand + kToolkitBase : command;
+}
+
+int TamsoloCommandOf(int toolkitId) {
+    for (const StockCommand& stock : kStockCommands)
+        if (stock.toolkitId == toolkitId) return stock.command;
+    return toolkitId >= kToolkitBase && toolkitId < kToolkitBase + kFirstProgramCommand
+               ? toolkitId - kToolkitBase + kFirstProgramCommand
+               : toolkitId;
 }
 
 CMainFrame::CMainFrame(std::unique_ptr<platform::SdiDocManager> manager)
@@ -162,6 +186,7 @@ void CMainFrame::CreateMenus() {
     bar->Append(help, U("ﾍﾙﾌﾟ(&H)"));
     SetMenuBar(bar);
     DocManager().SetRecentFilesMenu(file);
+    GiveMenuPrompts();
 
     Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
         event.Skip();
@@ -185,13 +210,27 @@ void CMainFrame::CreateMenus() {
     }
 }
 
+void CMainFrame::GiveMenuPrompts() {
+    const auto give = [](wxMenu& menu, const auto& again) -> void {
+        for (wxMenuItem* item : menu.GetMenuItems()) {
+            if (item->IsSeparator()) continue;
+            if (wxMenu* submenu = item->GetSubMenu()) {
+                again(*submenu, again);
+                continue;
+            }
+            item->SetHelp(U(ui::GetMenuPrompt(TamsoloCommandOf(item->GetId())).status));
+        }
+    };
+    for (size_t i = 0; i < GetMenuBar()->GetMenuCount(); ++i) give(*GetMenuBar()->GetMenu(i), give);
+}
+
 void CMainFrame::CreateToolbar() {
     wxToolBar* toolbar = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL | wxTB_TOP | wxTB_NODIVIDER, wxID_ANY);
     toolbar->SetToolBitmapSize(wxSize(kToolWidth, kToolHeight));
     wxImage strip = mainframe::LoadProgramPicture("bitmaps/tamsolo_toolbar.png");
     if (strip.IsOk()) strip.SetMaskColour(192, 192, 192);
     int index = 0;
-    for (int command : kToolbar) {
+    for (int command : ui::ToolbarCommands()) {
         if (command == 0) {
             toolbar->AddSeparator();
             continue;
@@ -200,7 +239,11 @@ void CMainFrame::CreateToolbar() {
         if (strip.IsOk() && (index + 1) * kToolWidth <= strip.GetWidth())
             picture = wxBitmap(strip.GetSubImage(wxRect(index * kToolWidth, 0, kToolWidth, kToolHeight)));
         ++index;
-        toolbar->AddTool(TamsoloToolkitId(command), wxString(), picture);
+        // The tool tip, and the status bar's text while the pointer rests on the button.
+        const ui::CommandPrompt prompt = ui::GetCommandPrompt(command);
+        const int id = TamsoloToolkitId(command);
+        toolbar->AddTool(id, wxString(), picture, U(prompt.toolTip));
+        toolbar->SetToolLongHelp(id, U(prompt.status));
     }
     toolbar->Realize();
 }

@@ -14,6 +14,7 @@
 #include <wx/weakref.h>
 
 #include "abutment/ui/forms/form_base.h"
+#include "abutment/ui/frame/commands.h"
 #include "abutment/ui/frame/view/abut_struct_view.h"
 #include "abutment/ui/frame/view/tab_frame_view.h"
 #include "common/ui/frame/view/document_frame.h"
@@ -39,14 +40,12 @@ class CBodyStructView;
 class CMainTabFrame;
 }  // namespace ui
 
-// The commands of menu 121 that are not the toolkit's own.
-inline constexpr int kCmdZoomFit = 32782, kCmdZoomIn = 32784, kCmdZoomOut = 32786, kCmdOptions = 32773;
-inline constexpr int kCmdStabilityResults = 32788, kCmdPrintOrder = 32791, kCmdPageFormat = 32792,
-                     kCmdQuantityResults = 32793, kCmdCostResults = 32794, kCmdParapetResults = 32804,
-                     kCmdWallResults = 32805, kCmdFootingLevel1Results = 32806, kCmdFootingLevel2Results = 32807;
-inline constexpr int kCmdViewToolbar = 59392, kCmdViewStatusBar = 59393;
-// The toolkit's id of a command: from 32768 on moved below the toolkit's limit of 32767.
+// The toolkit's id of a command of menu 121 (abutment/ui/frame/commands.h): the framework's document,
+// print, exit, about and help commands are the toolkit's own ids; the others, from 32768 on, are moved
+// below the toolkit's limit of 32767.
 int TamsoloToolkitId(int command);
+// The command of a toolkit id (the id itself when it stands for no command of the menu).
+int TamsoloCommandOf(int toolkitId);
 
 class CMainFrame
     : public mainframe::DocumentFrame<CTamsoloDoc, ui::FormContext, ui::CMainTabFrame, ui::CBodyStructView> {
@@ -92,6 +91,8 @@ private:
     std::int32_t& SwapFlag() override;
 
     void CreateMenus();
+    // Every item of the menu bar takes its command's prompt as its help (the status bar's text).
+    void GiveMenuPrompts();
     void CreateToolbar();
     void CreateProgramPanes();
     void OnOptions();

@@ -46,15 +46,18 @@ bool IsRecentFileItem(int id, const wxFileHistory& history) {
 
 void ShowRecentFilesInMenu(wxMenu& menu, const wxFileHistory& history) {
     int place = -1;
+    // The prompt the program gave the list's place ("指定のﾌｧｲﾙを開く") goes with every entry.
+    wxString prompt;
     for (size_t i = menu.GetMenuItemCount(); i-- > 0;) {
         wxMenuItem* item = menu.FindItemByPosition(i);
         if (!IsRecentFileItem(item->GetId(), history)) continue;
         place = static_cast<int>(i);
+        if (!item->GetHelp().empty()) prompt = item->GetHelp();
         menu.Destroy(item);
     }
     if (place < 0) return;
     if (history.GetCount() == 0) {
-        menu.Insert(static_cast<size_t>(place), kRecentFilesPlaceholderId, wxString::FromUTF8("最近使ったﾌｧｲﾙ"))
+        menu.Insert(static_cast<size_t>(place), kRecentFilesPlaceholderId, wxString::FromUTF8("最近使ったﾌｧｲﾙ"), prompt)
             ->Enable(false);
         return;
     }
@@ -62,7 +65,7 @@ void ShowRecentFilesInMenu(wxMenu& menu, const wxFileHistory& history) {
         wxString path = history.GetHistoryFile(i);
         path.Replace("&", "&&");
         menu.Insert(static_cast<size_t>(place) + i, history.GetBaseId() + static_cast<int>(i),
-                    wxString::Format("&%zu %s", i + 1, path));
+                    wxString::Format("&%zu %s", i + 1, path), prompt);
     }
 }
 

@@ -21,7 +21,8 @@ void SaveRecentFiles(wxFileHistory& history, wxConfigBase& settings);
 inline constexpr int kRecentFilesPlaceholderId = wxID_HIGHEST + 2;
 
 // Puts the list's entries ("&1 /path/pier.zwd", ...) in the menu where the placeholder or the earlier
-// entries stand, or the placeholder when the list is empty. A menu without that place is left alone.
+// entries stand, or the placeholder when the list is empty; each keeps the help (the status bar's text)
+// the place had. A menu without that place is left alone.
 void ShowRecentFilesInMenu(wxMenu& menu, const wxFileHistory& history);
 
 }  // namespace platform

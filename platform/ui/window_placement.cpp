@@ -35,7 +35,9 @@ void PlaceOnScreen(wxTopLevelWindow& window) {
     if (owner != nullptr && !owner->IsShown()) owner = nullptr;
     int display = wxDisplay::GetFromWindow(owner != nullptr ? owner : &window);
     if (display == wxNOT_FOUND) display = 0;
-    const wxRect screen = wxDisplay(static_cast<unsigned>(display)).GetClientArea();
+    const wxRect area = wxDisplay(static_cast<unsigned>(display)).GetClientArea();
+    const wxRect screen(area.x, area.y, std::max(area.width - kWindowFrameWidth, 1),
+                        std::max(area.height - kWindowFrameHeight, 1));
     const wxRect frame = window.GetScreenRect();
     const wxRect place = PlaceOnScreen(owner != nullptr ? owner->GetScreenRect() : wxRect(), frame.GetSize(), screen);
     if (place.GetSize() != frame.GetSize()) window.SetSize(place.GetSize());

@@ -15,8 +15,14 @@ namespace platform {
 // `screen`. An empty `owner` centres it on the screen.
 wxRect PlaceOnScreen(const wxRect& owner, const wxSize& size, const wxRect& screen);
 
+// The room a window manager's frame (title bar, borders) may take beyond the size the toolkit gives a
+// window: a window that opens for the first time is placed before the toolkit knows its frame, and a
+// dialog as tall as the screen then ended a few pixels below it.
+inline constexpr int kWindowFrameWidth = 8, kWindowFrameHeight = 40;
+
 // Moves `window` to its place: centred on its parent's top-level window (the program's main window
-// when it has none), inside the work area of the display that window is on.
+// when it has none), inside the work area of the display that window is on, less the room of a
+// window manager's frame at its right and bottom (shrunk when it is larger).
 void PlaceOnScreen(wxTopLevelWindow& window);
 
 // Gives a file chooser a size and place within the screen of `owner`, centred on it, once it shows:

@@ -2,14 +2,25 @@
 
 #include "gui/main_window_cases.h"
 
+#include <chrono>
 #include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/filedlg.h>
+#include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/statusbr.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
 #include "common/ui/forms/view/dialog_opener.h"
 #include "gui/common/user_actions.h"
@@ -186,6 +197,103 @@ TEST_P(MainWindow, OpensWideEnoughForItsToolbarThenAtTheSizeItWasLeftAt) {
     const wxSize narrow = frame_->GetSize();
     ASSERT_NO_FATAL_FAILURE(closeAndStart());
     EXPECT_EQ(frame_->GetSize(), narrow);
+}
+
+namespace {
+// A prompt the user reads: not empty, and in the programs' language (the toolkit's own help of a stock
+// command, "Create new document", is English).
+bool IsJapanesePrompt(const wxString& text) {
+    if (text.empty()) return false;
+    for (const wxUniChar c : text)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return false;
+    return true;
+}
+
+void CollectCommandItems(wxMenu& menu, const wxString& path, std::vector<std::pair<wxString, wxMenuItem*>>& items) {
+    for (wxMenuItem* item : menu.GetMenuItems()) {
+        if (item->IsSeparator()) continue;
+        const wxString where = path + " > " + item->GetItemLabelText();
+        if (wxMenu* submenu = item->GetSubMenu()) CollectCommandItems(*submenu, where, items);
+        else items.emplace_back(where, item);
+    }
+}
+}  // namespace
+
+// Every menu item says in the status bar, while it is highlighted, what its command does; every
+// toolbar button has its tool tip, and the pointer resting on it puts the command's prompt in the
+// status bar.
+TEST_P(MainWindow, EveryMenuItemAndToolbarButtonSaysWhatItDoes) {
+    wxMenuBar* bar = frame_->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    wxStatusBar* status = frame_->GetStatusBar();
+    ASSERT_NE(status, nullptr);
+    std::vector<std::pair<wxString, wxMenuItem*>> items;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) CollectCommandItems(*bar->GetMenu(i), bar->GetMenuLabelText(i), items);
+    ASSERT_GE(items.size(), 20u);
+    for (const auto& [where, item] : items) {
+        EXPECT_TRUE(IsJapanesePrompt(item->GetHelp()))
+            << where.utf8_string() << ": the status bar would show \"" << item->GetHelp().utf8_string() << "\"";
+        // What the toolkit sends while the item is highlighted.
+        status->SetStatusText(wxString());
+        wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, item->GetId(), item->GetMenu());
+        highlight.SetEventObject(frame_);
+        frame_->GetEventHandler()->ProcessEvent(highlight);
+        EXPECT_EQ(status->GetStatusText(0), item->GetHelp()) << where.utf8_string() << ": highlighted";
+    }
+
+    // The pointer moved along the toolbar, as the user moves it over each button in turn: the status
+    // bar says the prompt of each button that is enabled, in the buttons' order. (The toolkit sends a
+    // greyed button no pointer crossing: a result display's button says nothing until there are
+    // results to show.)
+    wxToolBar* toolbar = frame_->GetToolBar();
+    ASSERT_NE(toolbar, nullptr);
+    std::vector<wxString> prompts;
+    int buttons = 0;
+    for (size_t i = 0; i < toolbar->GetToolsCount(); ++i) {
+        const wxToolBarToolBase* tool = toolbar->GetToolByPos(static_cast<int>(i));
+        if (tool->IsSeparator()) continue;
+        SCOPED_TRACE("button " + std::to_string(i) + " (id " + std::to_string(tool->GetId()) + ")");
+        EXPECT_TRUE(IsJapanesePrompt(tool->GetShortHelp())) << "tool tip \"" << tool->GetShortHelp().utf8_string() << "\"";
+        EXPECT_TRUE(IsJapanesePrompt(tool->GetLongHelp())) << "prompt \"" << tool->GetLongHelp().utf8_string() << "\"";
+        ++buttons;
+        if (toolbar->GetToolEnabled(tool->GetId())) prompts.push_back(tool->GetLongHelp());
+    }
+    // Wide enough for every button (a window the user left narrower puts the last ones in the
+    // toolbar's overflow menu).
+    const int wide = toolbar->GetBestSize().x + 40;
+    if (frame_->GetClientSize().x < wide) frame_->SetClientSize(wxSize(wide, frame_->GetClientSize().y));
+    guitest::Settle();
+    status->SetStatusText(wxString());
+    wxUIActionSimulator pointer;
+    std::vector<wxString> shown;
+    for (int x = 1; x < toolbar->GetClientSize().x; x += 3) {
+        pointer.MouseMove(toolbar->ClientToScreen(wxPoint(x, toolbar->GetClientSize().y / 2)));
+        guitest::Settle();
+        // Off a button the frame puts back what the bar said before, which the toolkit marks with a
+        // lone NUL when it was nothing.
+        const wxString text = status->GetStatusText(0);
+        const bool nothing = text.empty() || text == wxString(wxUniChar(0));
+        if (!nothing && (shown.empty() || shown.back() != text)) shown.push_back(text);
+    }
+    std::string seen;
+    for (const wxString& text : shown) seen += "\n  " + text.utf8_string();
+    EXPECT_EQ(shown, prompts) << "the status bar said, along the toolbar:" << seen;
+    EXPECT_GE(buttons, 16);
+    if (const char* shots = std::getenv("ZW_SHOTS"); shots != nullptr && *shots != '\0') {
+        // The last button's tool tip as the user sees it: the whole screen, the tip a window of its own.
+        guitest::PumpUntil([] { return false; }, std::chrono::milliseconds(1500));
+        const std::string file = std::string(shots) + "/" + GetParam().name + "_tool_tip.png";
+        wxScreenDC screen;
+        const wxSize size = screen.GetSize();
+        wxBitmap shot(size);
+        wxMemoryDC memory(shot);
+        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+        memory.SelectObject(wxNullBitmap);
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+        shot.SaveFile(wxString::FromUTF8(file), wxBITMAP_TYPE_PNG);
+    }
+    pointer.MouseMove(frame_->ClientToScreen(wxPoint(frame_->GetClientSize().x / 2, frame_->GetClientSize().y / 2)));
+    guitest::Settle();
 }
 
 TEST_P(MainWindow, ExitClosesTheWindowAndItsDocument) {

@@ -1,5 +1,7 @@
 #include "common/report/driver/report_run_driver.h"
 
+#include <algorithm>
+
 #include "common/report/order/print_order.h"
 #include "common/report/pages/contents_info.h"
 
@@ -189,6 +191,11 @@ bool ReportRunDriver::LayoutDisplayItem(graphics::DrawingSurface& surface, const
         if (pages.FindItemFirstPage(item, entry, first) && entry.m_nPageCount > 0) {
             out.hasPages = 1;
             out.pageCount = entry.m_nPageCount;
+            out.nothingToPrint = 0;
+        } else {
+            out.hasPages = 0;
+            const bool failed = std::find(failedItems_.begin(), failedItems_.end(), item) != failedItems_.end();
+            out.nothingToPrint = program_.IsResultItemAvailable(item) && !failed ? 1 : 0;
         }
     };
     // An edit that changed no result (the data title) leaves the records of other contents.
@@ -209,6 +216,7 @@ bool ReportRunDriver::LayoutDisplayItem(graphics::DrawingSurface& surface, const
     ApplyRunNames();
     pages.RemoveAllPages();
     pages.RemoveAllContents();
+    failedItems_.clear();
     out = {};
     {
         const graphics::SurfaceStateKeeper keep(surface);
@@ -220,7 +228,7 @@ bool ReportRunDriver::LayoutDisplayItem(graphics::DrawingSurface& surface, const
             context.SetCurrentResultItem(i);
             pages.m_nChapterCounter = chapter + 1;
             // A failing item has no pages; the others go on.
-            PaginateChapter(chapter, surface);
+            if (!PaginateChapter(chapter, surface)) failedItems_.push_back(i);
         }
     }
     page.ForgetBodyFont();

@@ -44,6 +44,9 @@ struct ReportDocumentNames {
 struct DisplayItemPages {
     int hasPages = 0;
     int pageCount = 1;
+    // 1 when the item's results are there yet it has nothing to print for the document (a section
+    // that none of its cases takes): no pages, and the pane says so.
+    int nothingToPrint = 0;
 };
 
 // A program's side of the driver: its document, chapters, print order and result items.
@@ -126,7 +129,9 @@ public:
     bool IsLayoutStale() const { return program_.Context().Pages().m_bLayoutStale != 0; }
     // The current item's pages on the pane's paper. A stale layout (and any change of the document
     // since the last one) lays out every available item first, each by its chapter, chapters
-    // numbered by their index + 1; an item whose chapter fails has no pages, the others go on.
+    // numbered by their index + 1; an item whose chapter fails has no pages, the others go on. An
+    // item with its results that lays out no page (and whose chapter did not fail) has nothing to
+    // print for the document, which the pages say.
     // False outside output mode 2 and when the metrics fail.
     bool LayoutDisplayItem(graphics::DrawingSurface& surface, const PanePaper& paper, DisplayItemPages& pages);
     // Draws page `page` (1-based) of the current item with its corner at paper.origin. False outside
@@ -151,6 +156,9 @@ private:
     int firstChapterNumber_ = 1;
     int printPageCount_ = 0;
     std::optional<std::string> layoutFingerprint_;
+    // The items whose chapter failed in the last layout of the pane: they have no pages, yet not for
+    // want of anything to print.
+    std::vector<int> failedItems_;
 };
 
 // The message of a chapter whose page could not be drawn, and of one that could not be paginated.

@@ -7,6 +7,7 @@ namespace report_print {
 
 struct DisplayPageInfo {
     int hasPages = 0;        // set to 1 by the driver when the selected item has pages
+    int nothingToPrint = 0;  // set to 1 by the driver when the item has its results but no pages
     int pageWidth = 0;       // paper on the screen, pixels
     int pageHeight = 0;
     int pageCount = 1;       // set by the driver

@@ -18,10 +18,11 @@ report::PanePaper PanePaperOf(const DisplayPageInfo& info) {
 }
 
 int LayoutDisplayItemOn(report::ReportRunDriver& driver, graphics::DrawingSurface& surface, DisplayPageInfo& info) {
-    report::DisplayItemPages pages{info.hasPages, info.pageCount};
+    report::DisplayItemPages pages{info.hasPages, info.pageCount, info.nothingToPrint};
     if (!driver.LayoutDisplayItem(surface, PanePaperOf(info), pages)) return 0;
     info.hasPages = pages.hasPages;
     info.pageCount = pages.pageCount;
+    info.nothingToPrint = pages.nothingToPrint;
     return 1;
 }
 

@@ -25,6 +25,7 @@ void CDisplayViewForm::Layout(graphics::DrawingSurface& surface, const std::opti
                               DisplayPageDriver* driver) {
     m_info.pageCount = 1;
     m_info.hasPages = 0;
+    m_info.nothingToPrint = 0;
     surface.SetMapMode(graphics::MapMode::Text);
     double mmPerPixel = graphics::GetMillimetresPerLogicalUnit(graphics::MapMode::Text, surface.GetPixelsPerInch());
     const bool resolved = mmPerPixel > 0.0;
@@ -82,6 +83,16 @@ void CDisplayViewForm::Layout(graphics::DrawingSurface& surface, const std::opti
     m_ready = true;
 }
 
+void CDisplayViewForm::DrawNothingToPrint(graphics::DrawingSurface& surface, graphics::Point page) const {
+    const graphics::SurfaceStateKeeper keep(surface);
+    // The line of a form that has nothing to enter, in the forms' face, 10 mm in from the page's corner.
+    const int inset = Truncate(kMarginMm * m_info.pageWidth / std::max(m_info.paperWidth, 1.0));
+    surface.SetFont(graphics::Font{.face = kNothingToPrintFace, .height = std::max(13, inset * 2 / 5)});
+    surface.SetTextColour({0, 0, 0});
+    surface.SetTextBackground(std::nullopt);
+    surface.DrawText(kNothingToPrint, {page.x + inset, page.y + inset});
+}
+
 void CDisplayViewForm::Draw(graphics::DrawingSurface& surface, graphics::Point scroll, graphics::Size client,
                             DisplayPageDriver* driver) {
     if (!m_ready) return;
@@ -104,6 +115,7 @@ void CDisplayViewForm::Draw(graphics::DrawingSurface& surface, graphics::Point s
     const int pageHeight = m_info.pageHeight;
     if (m_info.hasPages == 0 || pageHeight <= 0) {
         surface.FillRectangle(visible, kEmptyPageColour);
+        if (m_info.nothingToPrint != 0) DrawNothingToPrint(surface, {left - sx, top - sy});
         return;
     }
     surface.FillRectangle(visible, kPageColour);

@@ -13,7 +13,10 @@
 //
 // Drawing: dark grey (128) outside the column; the visible part of the column light grey (224) while
 // there are no pages, else white with the visible pages drawn by the driver from the first one in
-// view, a line between two pages, until the last in view or until the driver answers 0.
+// view, a line between two pages, until the last in view or until the driver answers 0. An item
+// whose results are there yet hold no pages (nothing of it to print for the document) shows the light
+// grey page of an item not calculated, with the line "※このﾃﾞｰﾀには印刷する内容がありません" 10 mm in
+// from its corner.
 //
 // A screen that reports no resolution would make p infinite and the page height 0 (and the page loop
 // divide by it): the view then lays out A4 at 96 pixels per inch without pages, so the page area
@@ -45,6 +48,10 @@ public:
     static constexpr graphics::Colour kOutsideColour{128, 128, 128};
     static constexpr graphics::Colour kEmptyPageColour{224, 224, 224};
     static constexpr graphics::Colour kPageColour{255, 255, 255};
+    // What the page area says of an item whose results are there but hold nothing to print for the
+    // document (a section that none of its cases takes).
+    static constexpr const char* kNothingToPrint = "※このﾃﾞｰﾀには印刷する内容がありません";
+    static constexpr const char* kNothingToPrintFace = "ＭＳ ゴシック";
 
     CDisplayViewForm(int formId, forms::FormContextBase& context) : forms::CFormBase(formId, context) {}
     void Display() override {}
@@ -64,6 +71,9 @@ public:
     int VerticalPage(int clientHeight) const { return clientHeight / m_scroll.factor; }
 
 private:
+    // The line of an item with nothing to print, on the empty page whose corner lies at `page`.
+    void DrawNothingToPrint(graphics::DrawingSurface& surface, graphics::Point page) const;
+
     DisplayPageInfo m_info;
     DisplayScrollSizes m_scroll;
     bool m_ready = false;

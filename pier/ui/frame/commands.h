@@ -6,6 +6,8 @@
 
 #include <span>
 
+#include "common/ui/frame/command_prompts.h"
+
 namespace pier::ui {
 
 // The framework's commands.
@@ -50,12 +52,13 @@ inline constexpr int kCmdCostResults = 32797;
 
 // The prompt of a command, its string-table text split at the line feed: what the status bar shows
 // while the command is highlighted, and the tool tip of its toolbar button. Both empty for a command
-// without a prompt.
-struct CommandPrompt {
-    const char* status;
-    const char* toolTip;
-};
+// without a prompt. The commands the abutment program carries too take the shared table's words
+// (common/ui/frame/command_prompts.h).
+using mainframe::CommandPrompt;
 CommandPrompt GetCommandPrompt(int command);
+// What the menu shows for a command: its prompt, or the framework's own where the string table
+// gives none (the toolbar's and the status bar's switches).
+CommandPrompt GetMenuPrompt(int command);
 
 // One place of toolbar 85: a button, or a separator (command 0).
 struct ToolbarButton {

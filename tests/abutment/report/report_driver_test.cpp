@@ -297,16 +297,21 @@ TEST_F(AbutmentResultPaneTest, AnItemsPagesAreNumberedFromOneAndItsSecondPageIsE
 TEST_F(AbutmentResultPaneTest, OnlyAvailableItemsAreLaidOutAndOneFailingItemStopsNoOther) {
     Install(7, {.lines = 5, .itemsWithoutPages = {47}, .failingItems = {46}});
     MakeAvailable({7, 46, 47});
-    EXPECT_EQ(Layout(7).hasPages, 1) << "item 46 failed before it; item 7 still has its pages";
+    const report::DisplayItemPages seven = Layout(7);
+    EXPECT_EQ(seven.hasPages, 1) << "item 46 failed before it; item 7 still has its pages";
+    EXPECT_EQ(seven.nothingToPrint, 0);
     const report::DisplayItemPages failed = Layout(46);
     EXPECT_EQ(failed.hasPages, 0);
+    EXPECT_EQ(failed.nothingToPrint, 0) << "a failed item has no pages, yet not for want of anything to print";
     const report::DisplayItemPages none = Layout(47);
     EXPECT_EQ(none.hasPages, 0);
     EXPECT_EQ(none.pageCount, 1);
+    EXPECT_EQ(none.nothingToPrint, 1) << "an item with its results and no pages has nothing to print";
     EXPECT_FALSE(Draw(1)) << "an item without pages shows none";
     // Item 48 was not available: never laid out.
     const report::DisplayItemPages unavailable = Layout(48);
     EXPECT_EQ(unavailable.hasPages, 0);
+    EXPECT_EQ(unavailable.nothingToPrint, 0) << "an item not calculated says nothing";
     EXPECT_FALSE(Draw(1));
     EXPECT_EQ(document.GetOutputMode(), CTamsoloDoc::kOutputPreview);
 

@@ -21,6 +21,8 @@
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/print.h>
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
 #include <wx/prntbase.h>
 #include <wx/weakref.h>
 
@@ -129,6 +131,23 @@ TEST_F(AbutmentPrinting, ThePreviewShowsThePrintOrdersPagesAndItsPdfHasTheSamePa
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
     EXPECT_FALSE(frame_->Document().IsModified()) << "printing changes nothing of the document";
     if (folder == nullptr) std::filesystem::remove(path);
+}
+
+// The preview opened from the keyboard takes the keyboard: Alt+C, its "閉じる(&C)", closes it at once,
+// without a click in it first (the main window, disabled while the preview is open, got the keys).
+TEST_F(AbutmentPrinting, ThePreviewTakesTheKeyboardAndAltCClosesIt) {
+    Model().GetPrintOrder().Select(1);
+    ASSERT_TRUE(guitest::FocusOn(*frame_->TabFrame()->InputTree())) << "the main window's tree takes the keyboard first";
+    PickFromFileMenu(wxID_PREVIEW);
+    wxWeakRef<wxPreviewFrame> frame = Preview();
+    ASSERT_TRUE(frame) << "the preview command opens the preview";
+    EXPECT_TRUE(guitest::PumpUntil([&] {
+        wxWindow* focus = wxWindow::FindFocus();
+        return focus != nullptr && frame && wxGetTopLevelParent(focus) == frame.get();
+    })) << "the keyboard stays with " << (wxWindow::FindFocus() != nullptr ? wxWindow::FindFocus()->GetName().utf8_string() : "nothing");
+    wxUIActionSimulator keys;
+    keys.Char('c', wxMOD_ALT);
+    EXPECT_TRUE(guitest::PumpUntil([&] { return !frame; })) << "Alt+C left the preview open";
 }
 
 // The texts of every page of a PDF (pdftotext), page by page.

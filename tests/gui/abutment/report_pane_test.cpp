@@ -5,6 +5,7 @@
 // drawing of the page area (guitest::DrawWindow) and, for the texts, from the same page driver on
 // the recording surface.
 
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include <wx/treectrl.h>
 
 #include "abutment/app/main_frame.h"
+#include "abutment/app/tamsolo_program.h"
 #include "abutment/calc/earth/earth_press_tables.h"
 #include "common/model/loads/superload_quantity.h"
 #include "abutment/calc/support/small_abutments.h"
@@ -24,7 +26,9 @@
 #include "abutment/ui/frame/view/tab_frame_view.h"
 #include "gui/abutment/support/report_pane_window.h"
 #include "gui/common/user_actions.h"
+#include "common/graphics/surface/recording_surface.h"
 #include "gui/gui_test_support.h"
+#include "support/test_paths.h"
 
 namespace abutment_report_pane_test {
 namespace {
@@ -160,8 +164,10 @@ TEST_F(AbutmentReportPane, AnItemShowsPagesOnlyOnceItsCalculationRan) {
 
 // Without earth-pressure cases (pressures entered as zero, taken only when they make the larger
 // moment: never) the stability run by the form's button leaves items 15 (橋台背面土圧) and 16
-// (段差背面土圧) a page each with the frame, header and footer alone.
-TEST_F(AbutmentReportPane, EarthPressureItemsWithoutCasesShowOnlyTheFrameHeaderAndFooter) {
+// (段差背面土圧) nothing to print: each shows the light grey page of an item not calculated, with the
+// line that says there is nothing of it to print for this document (a white page holding no more than
+// the header and "PAGE 1" looked like a page the program had failed to draw).
+TEST_F(AbutmentReportPane, EarthPressureItemsWithoutCasesSayThereIsNothingToPrint) {
     abutment::test::EnterZeroEarthPressures(Model());
     for (int index : {0, 1}) Model().GetEarthPressRecord(index)->m_nActivePassiveRule = 3;  // 合計ﾓｰﾒﾝﾄが大となる場合
     for (int direction = 0; direction < 2; ++direction) {
@@ -180,23 +186,78 @@ TEST_F(AbutmentReportPane, EarthPressureItemsWithoutCasesShowOnlyTheFrameHeaderA
         CDisplayViewFormView* view = ChooseResultItem(item);
         ASSERT_NE(view, nullptr) << item;
         const DisplayPageInfo& info = view->Preview().PageInfo();
-        ASSERT_EQ(info.hasPages, 1) << item;
-        EXPECT_EQ(info.pageCount, 1) << item;
-        const std::vector<std::string> texts = TextsOfPage(info, 1);
-        EXPECT_TRUE(Has(texts, "見出し")) << item;
-        EXPECT_TRUE(Has(texts, "PAGE 1")) << item;
-        for (const std::string& text : texts)
-            EXPECT_TRUE(std::string("見出し").find(text) != std::string::npos ||
-                        std::string("PAGE 1").find(text) != std::string::npos)
-                << item << ": the body draws nothing, yet shows \"" << text << "\"";
-        // The box stands at the left margin on the white page.
-        const double perMm = info.pageWidth / info.paperWidth;
+        EXPECT_EQ(info.hasPages, 0) << item << ": an empty page laid out";
+        EXPECT_EQ(info.nothingToPrint, 1) << item << ": the item's results are there, with nothing to print";
+        EXPECT_TRUE(TextsOfPage(info, 1).empty()) << item << ": the driver draws a page";
+        // What the pane draws: the light grey page and the line, 10 mm in from its corner.
+        graphics::RecordingSurface recorded(graphics::MapMode::Text, 96);
+        view->Preview().Draw(recorded, {0, 0}, {info.columnRight + info.columnLeft, info.columnBottom + info.columnTop},
+                             &Tabs().ReportPane());
+        std::vector<std::string> lines;
+        for (const auto& call : recorded.CallsOf(graphics::RecordingSurface::CallKind::DrawText)) lines.push_back(call.text);
+        EXPECT_EQ(lines, std::vector<std::string>{"※このﾃﾞｰﾀには印刷する内容がありません"}) << item;
         const wxImage painted = Painted(*view);
-        const int row = info.columnTop + static_cast<int>(60.0 * perMm);
-        ASSERT_LT(row, painted.GetHeight());
-        EXPECT_NEAR(FirstDarkFrom(painted, info.columnLeft, row) - info.columnLeft, Format().m_dLeftMargin * perMm, 2.0)
-            << item;
+        EXPECT_TRUE(IsGrey(painted, info.columnLeft + 5, info.columnTop + 5, 224)) << item << ": the page is not light grey";
+        const double perMm = info.pageWidth / info.paperWidth;
+        int ink = 0;
+        for (int y = info.columnTop + static_cast<int>(10.0 * perMm); y < info.columnTop + static_cast<int>(18.0 * perMm); ++y)
+            for (int x = info.columnLeft + static_cast<int>(10.0 * perMm); x < info.columnLeft + static_cast<int>(80.0 * perMm); ++x)
+                if (x < painted.GetWidth() && y < painted.GetHeight() && painted.GetRed(x, y) < 100) ++ink;
+        EXPECT_GT(ink, 50) << item << ": the line is not on the page";
         guitest::SaveShot(*frame_, "abutment_report_pane_item" + std::to_string(item));
+    }
+    // An item not calculated keeps its light grey page without the line.
+    CDisplayViewFormView* quantities = ChooseResultItem(kQuantityItem);
+    ASSERT_NE(quantities, nullptr);
+    EXPECT_EQ(quantities->Preview().PageInfo().hasPages, 0);
+    EXPECT_EQ(quantities->Preview().PageInfo().nothingToPrint, 0) << "an item not calculated says nothing";
+}
+
+// On each of the report's abutment fixtures, opened from the command line, every result item with its
+// results shows pages that hold more than the header and footer, or says it has nothing to print; none
+// shows a page that is empty but for "PAGE 1". None of them has a step earth-pressure case: 3-7
+// (段差背面土圧による作用力) says so on each.
+class AbutmentFixturePane : public abutment_pane_test::ReportPaneWindow {
+protected:
+    void SetUp() override { std::setlocale(LC_NUMERIC, "C.UTF-8"); }
+};
+
+TEST_F(AbutmentFixturePane, EveryItemWithResultsShowsItsPagesOrSaysThereIsNothingToPrint) {
+    constexpr int kStepBackItem = 16;
+    for (const char* fixture : {"abutment_start_direct", "abutment_end_direct", "abutment_start_piles", "abutment_end_piles"}) {
+        SCOPED_TRACE(fixture);
+        wxArrayString args;
+        args.push_back("tamsolo");
+        args.push_back(wxString::FromUTF8((test_support::FixtureFolder() / "report" / (std::string(fixture) + ".zwd")).string()));
+        frame_ = abutment::StartProgram(args);
+        ASSERT_TRUE(frame_) << "the fixture did not open";
+        frame_->SetSize(1000, 800);
+        guitest::PumpEvents();
+        const auto states = Tabs().Navigation().ResultStates();
+        int withPages = 0, nothing = 0;
+        for (int item = 0; item < abutment::ui::kResultItemCount; ++item) {
+            if (states[static_cast<std::size_t>(item)].available == 0) continue;
+            CDisplayViewFormView* view = ChooseResultItem(item);
+            ASSERT_NE(view, nullptr) << item;
+            const DisplayPageInfo& info = view->Preview().PageInfo();
+            const std::string label = Tabs().ResultTree()->GetItemText(Tabs().ResultItem(item)).utf8_string();
+            if (info.hasPages == 0) {
+                EXPECT_EQ(info.nothingToPrint, 1) << label << ": an item with results shows no pages and says nothing";
+                ++nothing;
+                continue;
+            }
+            ++withPages;
+            EXPECT_EQ(info.nothingToPrint, 0) << label;
+            EXPECT_GT(TextsOfPage(info, 1).size(), 3u) << label << ": page 1 holds no more than the header and footer";
+        }
+        EXPECT_GT(withPages, 10);
+        EXPECT_GE(nothing, 1);
+        CDisplayViewFormView* step = ChooseResultItem(kStepBackItem);
+        ASSERT_NE(step, nullptr);
+        EXPECT_EQ(step->Preview().PageInfo().nothingToPrint, 1) << "3-7 without a step earth-pressure case";
+        if (std::string(fixture) == "abutment_end_direct") guitest::SaveShot(*frame_, "abutment_fixture_step_back_item");
+        CloseTamsolo();
+        ASSERT_TRUE(guitest::PumpUntil([&] { return !frame_; }));
     }
 }
 

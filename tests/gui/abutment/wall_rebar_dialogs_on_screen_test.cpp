@@ -37,6 +37,7 @@
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/window_placement.h"
 
 namespace {
 
@@ -194,16 +195,21 @@ TEST_F(WallRebarDialogsOnScreen, TheSelectionAndTheDecisionOpenWhollyOnALaptopSc
     for (const DialogOnScreen& dialog : seen) {
         SCOPED_TRACE(Describe(dialog));
         EXPECT_TRUE(screen.Contains(dialog.frame)) << "the frame reaches past the 1366 x 768 screen";
+        // A window manager's frame, which the toolkit may not know yet as the dialog opens, still fits.
+        EXPECT_LE(dialog.frame.GetBottom() + 1 + platform::kWindowFrameHeight, kLaptopHeight)
+            << "no room below for a window manager's frame: it would end below the screen";
         EXPECT_TRUE(dialog.okShown) << "its OK lies off the screen";
         EXPECT_TRUE(dialog.cancelShown) << "its キャンセル lies off the screen";
         // Centred on the window it opened from (the bending dialog), moved no further than the
-        // screen's edge asks: not at a fixed origin.
+        // screen's edge (less a window manager's frame) asks: not at a fixed origin.
         const auto centred = [](int owner, int ownerSize, int size, int screenSize) {
             return std::clamp(owner + (ownerSize - size) / 2, 0, std::max(0, screenSize - size));
         };
-        EXPECT_NEAR(dialog.frame.x, centred(dialog.owner.x, dialog.owner.width, dialog.frame.width, kLaptopWidth), 1)
+        EXPECT_NEAR(dialog.frame.x,
+                    centred(dialog.owner.x, dialog.owner.width, dialog.frame.width, kLaptopWidth - platform::kWindowFrameWidth), 1)
             << "not centred across its window " << dialog.owner.width << " wide at +" << dialog.owner.x;
-        EXPECT_NEAR(dialog.frame.y, centred(dialog.owner.y, dialog.owner.height, dialog.frame.height, kLaptopHeight), 1)
+        EXPECT_NEAR(dialog.frame.y,
+                    centred(dialog.owner.y, dialog.owner.height, dialog.frame.height, kLaptopHeight - platform::kWindowFrameHeight), 1)
             << "not centred down its window " << dialog.owner.height << " tall at +" << dialog.owner.y;
     }
 }

@@ -9,6 +9,8 @@
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
@@ -96,37 +98,71 @@ TEST_F(MaterialDialogs, BeforeEditionThreeTauCIsDisabledAndStaysEmpty) {
     EXPECT_TRUE(run.Messages().empty());
 }
 
-TEST_F(MaterialDialogs, TheGradeListHoldsTheTablesGradesAndAutoSetTakesTheChosenOnesValues) {
+// The user picks a grade in the list (the toolkit's choice event).
+void PickGrade(wxChoice& list, int index) {
+    list.SetSelection(index);
+    wxCommandEvent choice(wxEVT_CHOICE, list.GetId());
+    choice.SetInt(index);
+    choice.SetEventObject(&list);
+    list.ProcessWindowEvent(choice);
+    guitest::Settle();
+}
+
+// In both programs' dialog (pier 448, abutment 369): a grade picked over allowables still unset shows
+// its six allowables at once (SD490: 180 160 290 290 290 490 N/mm², the table's line); a value the
+// engineer typed then stays through the next pick (SD390), until "自動設定(&A)" takes the grade's.
+TEST_F(MaterialDialogs, APickedGradeShowsItsAllowablesAndTypedOnesStayUntilAutoSet) {
     g_UnitSystem = 1;
     rc_test::SteelBarTableScope table({});
     ASSERT_EQ(LoadSteelBarTable(), 1);
-    auto* steel = new CSteelBarAllowDlg(nullptr);
-    dialog = steel;
-    steel->Presenter().CopyIn(Material(1), 1);
-    const SteelBarAllowIds& ids = kPierSteelBarAllowIds;
-    std::vector<std::string> grades;
-    std::string keptAfterChoice, afterAuto;
-    const int result = run.Run(*steel, [&] {
-        auto& list = static_cast<wxChoice&>(Window(ids.grade));
-        for (unsigned i = 0; i < list.GetCount(); ++i) grades.push_back(list.GetString(i).utf8_string());
-        EXPECT_EQ(list.GetStringSelection(), "SD295");
-        guitest::SaveShot(*steel, "steel_bar_allow_448");
-        list.SetSelection(3);  // SD490, as a choice in the list
-        wxCommandEvent choice(wxEVT_CHOICE, ids.grade);
-        choice.SetInt(3);
-        choice.SetEventObject(&list);
-        list.ProcessWindowEvent(choice);
-        keptAfterChoice = Text(ids.kinds[5]);
-        guitest::Click(Window(ids.autoSet));
-        afterAuto = Text(ids.kinds[5]);
-        guitest::Click(Window(wxID_OK));
-    });
-    EXPECT_EQ(grades, (std::vector<std::string>{"SD345", "SD295", "SD390", "SD490", "SR235"}));
-    EXPECT_EQ(keptAfterChoice, "0.00");
-    EXPECT_EQ(afterAuto, "490.00");
-    EXPECT_EQ(result, wxID_OK);
-    EXPECT_EQ(steel->Presenter().Result().m_strSteelGrade, "SD490");
-    EXPECT_EQ(steel->Presenter().Result().m_rebarAllow.GetValue(2), 290.0);
+    for (const SteelBarAllowIds* ids : {&kPierSteelBarAllowIds, &kAbutmentSteelBarAllowIds}) {
+        SCOPED_TRACE("dialog " + std::to_string(ids->templateId));
+        auto* steel = new CSteelBarAllowDlg(nullptr, *ids);
+        dialog = steel;
+        CRcMaterial material = Material(1);
+        material.m_rebarAllow = CSteelBarAllowInfo();  // a new member's: nothing set
+        steel->Presenter().CopyIn(material, 1);
+        std::vector<std::string> grades, opened, picked, keptTyped;
+        std::string afterAuto;
+        const auto texts = [&] {
+            std::vector<std::string> shown;
+            for (const int id : ids->kinds) shown.push_back(Text(id));
+            return shown;
+        };
+        const int result = run.Run(*steel, [&] {
+            auto& list = static_cast<wxChoice&>(Window(ids->grade));
+            for (unsigned i = 0; i < list.GetCount(); ++i) grades.push_back(list.GetString(i).utf8_string());
+            EXPECT_EQ(list.GetStringSelection(), "SD295");
+            opened = texts();
+            guitest::SaveShot(*steel, "steel_bar_allow_" + std::to_string(ids->templateId));
+            PickGrade(list, 3);  // SD490
+            picked = texts();
+            guitest::SaveShot(*steel, "steel_bar_allow_" + std::to_string(ids->templateId) + "_picked");
+            ASSERT_TRUE(guitest::FocusOn(Edit(ids->kinds[5])));
+            guitest::TypeInto(Edit(ids->kinds[5]), "480");
+            ASSERT_TRUE(guitest::FocusOn(Edit(ids->kinds[0])));  // the field is left
+            guitest::PumpEvents();
+            PickGrade(list, 2);  // SD390
+            keptTyped = texts();
+            guitest::Click(Window(ids->autoSet));
+            afterAuto = Text(ids->kinds[5]);
+            guitest::Click(Window(wxID_OK));
+        });
+        EXPECT_EQ(grades, (std::vector<std::string>{"SD345", "SD295", "SD390", "SD490", "SR235"}));
+        EXPECT_EQ(opened, std::vector<std::string>(6, "0.00"));
+        EXPECT_EQ(picked, (std::vector<std::string>{"180.00", "160.00", "290.00", "290.00", "290.00", "490.00"}))
+            << "the allowables of the grade picked";
+        EXPECT_EQ(keptTyped, (std::vector<std::string>{"180.00", "160.00", "290.00", "290.00", "290.00", "480.00"}))
+            << "the engineer's own yield point and the values with it are kept through another pick";
+        EXPECT_EQ(afterAuto, "390.00");
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(steel->Presenter().Result().m_strSteelGrade, "SD390");
+        EXPECT_EQ(steel->Presenter().Result().m_rebarAllow.GetValue(2), 230.0);
+        if (::testing::Test::HasFailure()) break;
+        dialog->Destroy();
+        dialog = nullptr;
+        guitest::PumpEvents();
+    }
 }
 
 TEST_F(MaterialDialogs, SectionConstantsShowExponentsOfThreeDigitsAndRefuseTheUpperBound) {

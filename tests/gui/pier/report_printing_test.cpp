@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <wx/notebook.h>
 #include <wx/print.h>
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 
 #include "gui/common/user_actions.h"
@@ -111,6 +113,22 @@ TEST_F(ReportPrinting, ThePreviewTurnsToTheContentsPage) {
     guitest::PumpUntil([] { return false; }, std::chrono::milliseconds(300));  // rendered when idle
     EXPECT_EQ(preview->GetCurrentPage(), 2);
     guitest::SaveShot(*Preview(), "report_preview_contents");
+}
+
+// The preview opened from the keyboard takes the keyboard: Alt+C, its "閉じる(&C)", closes it at once,
+// without a click in it first (the main window, disabled while the preview is open, got the keys).
+TEST_F(ReportPrinting, ThePreviewTakesTheKeyboardAndAltCClosesIt) {
+    ASSERT_TRUE(guitest::FocusOn(*Tabs().InputTree())) << "the main window's tree takes the keyboard first";
+    wxPrintPreviewBase* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    wxWeakRef<wxPreviewFrame> frame = Preview();
+    EXPECT_TRUE(guitest::PumpUntil([&] {
+        wxWindow* focus = wxWindow::FindFocus();
+        return focus != nullptr && frame && wxGetTopLevelParent(focus) == frame.get();
+    })) << "the keyboard stays with " << (wxWindow::FindFocus() != nullptr ? wxWindow::FindFocus()->GetName().utf8_string() : "nothing");
+    wxUIActionSimulator keys;
+    keys.Char('c', wxMOD_ALT);
+    EXPECT_TRUE(guitest::PumpUntil([&] { return !frame; })) << "Alt+C left the preview open";
 }
 
 TEST_F(ReportPrinting, NothingToPrintIsRefusedBeforeAnyDialog) {

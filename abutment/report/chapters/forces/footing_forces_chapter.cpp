@@ -234,15 +234,8 @@ bool FootingForcesChapter::WalkChapter(report::PageFlow& flow, const CPrintPageM
     const bool layout = measuring && Context().InResultPane();
     const int only = layout ? SectionOfItem(Context().CurrentResultItem()) : -1;
     if (layout && only < 0) return true;
-    // An earth-pressure item whose side has no cases still shows its page in the pane: the frame,
-    // header and footer, with nothing in the body (the page draws no absent section).
-    if (layout && (only == kAbutBackEarthPressure || only == kStepBackEarthPressure) && !IsSectionPresent(only)) {
-        const int number = SectionNumber(only);
-        AddHeadingContents(1, walk.chapterNumber, number, -1, -1, SectionTitle(only), Pages().GetPageCount());
-        const auto blank = [](graphics::DrawingSurface*, int, bool) { return 1; };
-        bool group = true;
-        return walk.units.PlaceUnit({only, 0, -1, -1, -1}, number, blank, group) || !walk.units.Failed();
-    }
+    // An earth-pressure item whose side has no cases has no pages: the pane says there is nothing of
+    // it to print for the document.
     const int firstSection = measuring ? 0 : std::max(0, from.m_nStartSection);
     for (int section = firstSection; section < kSectionCount; ++section) {
         if (only >= 0 && section != only) continue;

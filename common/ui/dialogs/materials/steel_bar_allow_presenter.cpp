@@ -3,6 +3,17 @@
 #include "common/rc/materials/steel_bar_table.h"
 #include "common/ui/dialogs/materials/material_fields.h"
 
+#include <cstdio>
+
+namespace {
+// A stress as the dialog shows it: two values that show alike are the same to the engineer.
+std::string Shown(double value, std::int32_t unitSystem) {
+    char text[64];
+    std::snprintf(text, sizeof text, materials::StressFormat(unitSystem), value);
+    return text;
+}
+}  // namespace
+
 SteelBarAllowPresenter::SteelBarAllowPresenter(const SteelBarAllowIds& ids) : ids_(ids) {
     for (int kind = 0; kind < CSteelBarAllowInfo::kKindCount; ++kind)
         fields_.AddField(materials::StressFieldSpec(ids_.kinds[static_cast<std::size_t>(kind)]),
@@ -53,8 +64,29 @@ void SteelBarAllowPresenter::FillGrades() {
 
 void SteelBarAllowPresenter::SelectGrade(int index) {
     if (index < 0 || index >= static_cast<int>(grades_.size())) return;
+    const bool ownValues = HasOwnValues();
     selected_ = index;
     material_.m_strSteelGrade = grades_[static_cast<std::size_t>(index)];
+    // The grade's allowables come with it, unless the engineer has set his own.
+    if (!ownValues) AutoSet();
+}
+
+bool SteelBarAllowPresenter::HasOwnValues() const {
+    // What the table gives the grade shown until now; a grade it lacks (none chosen yet) gives none.
+    CSteelBarAllowInfo table;
+    bool tableGrade = false;
+    if (theSteelBarTable.IsReady() && !material_.m_strSteelGrade.empty()) {
+        const materials::SettingsScope settings(unitSystem_, g_CodeEdition);
+        tableGrade = SteelBarTableGetAllowInfo(material_.m_strSteelGrade, table) != 0;
+    }
+    const std::string unset = Shown(0.0, unitSystem_);
+    for (int kind = 0; kind < CSteelBarAllowInfo::kKindCount; ++kind) {
+        const std::string shown = Shown(values_[static_cast<std::size_t>(kind)], unitSystem_);
+        if (shown == unset) continue;
+        if (tableGrade && shown == Shown(table.GetValue(kind), unitSystem_)) continue;
+        return true;
+    }
+    return false;
 }
 
 void SteelBarAllowPresenter::AutoSet() {

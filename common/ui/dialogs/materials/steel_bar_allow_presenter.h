@@ -2,8 +2,10 @@
 // "鉄筋の許容応力度" (pier dialog 448, abutment 369): the rebar grade of one member and its six
 // allowable stresses, on a working copy of its material. The grade list holds the steel-bar table's
 // grades in table order; the material's grade is selected, or the first one when the table lacks it
-// (and the material then takes that grade's name). Choosing a grade only changes the name: the six
-// values stay until "自動設定(&A)" takes the grade's values from the table. Every value is a stress,
+// (and the material then takes that grade's name). Choosing a grade takes its name and, unless the
+// engineer has set allowables of his own, its six values from the table, as "自動設定(&A)" does: the
+// values are his own when one of them, as shown, is neither 0 (unset) nor the table's value of the
+// grade shown until then. His own values stay until "自動設定(&A)". Every value is a stress,
 // 0 < value < 10000 (family B), "%10.2f" in SI, "%10.1f" otherwise. Cancel never asks.
 //
 // A table that holds no grade leaves the list empty and the material's grade name as it was.
@@ -49,7 +51,7 @@ public:
     const std::vector<std::string>& Grades() const { return grades_; }
     // -1 while the list is empty.
     int SelectedGrade() const { return selected_; }
-    // A grade chosen in the list: only the name changes.
+    // A grade chosen in the list: its name, and its allowables unless the engineer set his own.
     void SelectGrade(int index);
     const std::string& GradeName() const { return material_.m_strSteelGrade; }
 
@@ -58,6 +60,9 @@ public:
 
 private:
     void LoadValues();
+    // Whether an allowable shown is the engineer's own: neither unset nor the table's value of the
+    // grade the material names.
+    bool HasOwnValues() const;
 
     SteelBarAllowIds ids_;
     fields::FieldEditor fields_;

@@ -4,6 +4,7 @@
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
+#include <wx/image.h>
 #include <wx/notebook.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
@@ -186,9 +187,16 @@ ShapePicture::ShapePicture(wxWindow* parent, int id, const wxSize& size)
     Bind(wxEVT_PAINT, &ShapePicture::OnPaint, this);
 }
 
+ShapePicture::ShapePicture(wxWindow* parent, int id, const wxSize& size, const wxSize& least)
+    : ShapePicture(parent, id, size) {
+    SetMinSize(least);
+    SetMaxSize(size);
+}
+
 void ShapePicture::SetLabel(const wxString& bitmapName) {
     if (bitmapName == m_name && m_bitmap.IsOk()) return;
     m_name = bitmapName;
+    m_scaled = wxBitmap();
     graphics::CResourceBitmap bitmap;
     m_bitmap = bitmap.LoadFromResource(bitmapName.utf8_string()) != 0 && bitmap.GetImage()
                    ? graphics::ToWxBitmap(*bitmap.GetImage())
@@ -198,7 +206,20 @@ void ShapePicture::SetLabel(const wxString& bitmapName) {
 
 void ShapePicture::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    if (m_bitmap.IsOk()) dc.DrawBitmap(m_bitmap, 0, 0);
+    if (!m_bitmap.IsOk()) return;
+    // Laid out smaller than the picture: the whole picture, scaled down with its sides in proportion.
+    const wxSize room = GetSize();
+    if (room.x >= m_bitmap.GetWidth() && room.y >= m_bitmap.GetHeight()) {
+        dc.DrawBitmap(m_bitmap, 0, 0);
+        return;
+    }
+    const double scale = std::min(static_cast<double>(std::max(room.x, 1)) / m_bitmap.GetWidth(),
+                                  static_cast<double>(std::max(room.y, 1)) / m_bitmap.GetHeight());
+    const wxSize shown(std::max(1, static_cast<int>(m_bitmap.GetWidth() * scale)),
+                       std::max(1, static_cast<int>(m_bitmap.GetHeight() * scale)));
+    if (!m_scaled.IsOk() || m_scaled.GetSize() != shown)
+        m_scaled = wxBitmap(m_bitmap.ConvertToImage().Scale(shown.x, shown.y, wxIMAGE_QUALITY_HIGH));
+    dc.DrawBitmap(m_scaled, 0, 0);
 }
 
 }  // namespace forms

@@ -104,10 +104,14 @@ public:
 };
 
 // The picture of a shape form: a control of the picture's id that shows the bitmap file its label
-// names ("pier_shape_152.bmp") from the program's bitmaps folder, unscaled, at its top left.
+// names ("pier_shape_152.bmp") from the program's bitmaps folder, unscaled, at its top left. A
+// picture laid out smaller than its bitmap (a form in a pane too short for it, which lets it shrink
+// to `least`) shows the whole bitmap scaled down to it.
 class ShapePicture : public wxWindow {
 public:
     ShapePicture(wxWindow* parent, int id, const wxSize& size);
+    // The picture may be laid out from `size` down to `least`, its sides in proportion (wxSHAPED).
+    ShapePicture(wxWindow* parent, int id, const wxSize& size, const wxSize& least);
     void SetLabel(const wxString& bitmapName) override;
     wxString GetLabel() const override { return m_name; }
     // Whether the named bitmap was read.
@@ -119,6 +123,7 @@ private:
 
     wxString m_name;
     wxBitmap m_bitmap;
+    wxBitmap m_scaled;  // the bitmap at the size it was last drawn smaller, kept for the next paint
 };
 
 }  // namespace forms

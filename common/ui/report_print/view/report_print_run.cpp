@@ -130,6 +130,10 @@ wxFrame* OpenPrintPreview(wxWindow* parent, std::unique_ptr<ReportPrintout> show
     frame->SetSize(size);
     platform::PlaceOnScreen(*frame);
     frame->Show();
+    // The preview takes the keyboard as it opens (its "閉じる(&C)" at Alt+C): a window manager gives
+    // a new frame that is no dialog the focus only when asked, and the main window it came from is
+    // disabled while the preview is open.
+    frame->Raise();
     return frame;
 }
 

@@ -1,5 +1,7 @@
 #include "common/ui/splash/view/splash_window.h"
 
+#include <dlfcn.h>
+
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/eventfilter.h>
@@ -20,6 +22,25 @@ public:
     }
 };
 SplashFilter g_filter;
+
+// The toolkit's own calls behind wx, looked up in the toolkit already loaded (its headers are not
+// part of the build).
+void SetAcceptsFocus(wxTopLevelWindow& window, bool accepts) {
+    using SetAcceptFocus = void (*)(void*, int);
+    static const auto set = reinterpret_cast<SetAcceptFocus>(dlsym(RTLD_DEFAULT, "gtk_window_set_accept_focus"));
+    if (set != nullptr && window.GetHandle() != nullptr) set(window.GetHandle(), accepts ? 1 : 0);
+}
+
+// Brings the window above the others without giving it the keyboard (wx's Raise of a top-level
+// window activates it).
+void RaiseWithoutActivating(wxWindow& window) {
+    using WidgetWindow = void* (*)(void*);
+    using RaiseWindow = void (*)(void*);
+    static const auto widgetWindow = reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto raise = reinterpret_cast<RaiseWindow>(dlsym(RTLD_DEFAULT, "gdk_window_raise"));
+    if (widgetWindow == nullptr || raise == nullptr || window.GetHandle() == nullptr) return;
+    if (void* shown = widgetWindow(window.GetHandle())) raise(shown);
+}
 }  // namespace
 
 void CSplashWindow::EnableSplash(bool enable) { g_splashEnabled = enable; }
@@ -90,14 +111,21 @@ CSplashWindow::CSplashWindow(wxWindow* parent, const wxBitmap& picture, const Sp
     CentreOnScreen();
     wxEvtHandler::AddFilter(&g_filter);
     m_timer.StartOnce(kTimerMilliseconds);
-    Show();
+    // The keyboard stays with the main window while the splash is shown: a key pressed then reaches
+    // the program there (and closes the splash), and the first key after the splash goes to the main
+    // window, never to the splash as it goes.
+    SetAcceptsFocus(*this, false);
+    ShowWithoutActivating();
     Update();
     // The main window is shown after its creation, which asked for the splash: the splash goes on
     // top of it then, also without a window manager that keeps owned windows above their owner.
     if (parent != nullptr) {
         parent->Bind(wxEVT_SHOW, [](wxShowEvent& event) {
             event.Skip();
-            if (event.IsShown() && g_splash != nullptr) g_splash->CallAfter([] { if (g_splash) g_splash->Raise(); });
+            if (event.IsShown() && g_splash != nullptr)
+                g_splash->CallAfter([] {
+                    if (g_splash) RaiseWithoutActivating(*g_splash);
+                });
         });
     }
 }

@@ -236,7 +236,7 @@ void CMainFrame::CreateMenus() {
         for (const ui::MenuItem& item : entry.items) {
             wxMenu* current = open.back().first;
             const int id = ToolkitCommand(item.command);
-            const wxString status = U(ui::GetCommandPrompt(item.command).status);
+            const wxString status = U(ui::GetMenuPrompt(item.command).status);
             switch (item.kind) {
             case ui::MenuItemKind::Command: {
                 const bool check = item.command == ui::kCmdViewToolbar || item.command == ui::kCmdViewStatusBar;

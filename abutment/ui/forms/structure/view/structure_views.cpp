@@ -33,17 +33,23 @@ public:
 
 // --- the five picture forms: the button at the top left, the 256 x 256 picture, its caption ---
 
+// The least the picture shrinks to in a pane too short for it (a maximised window on a laptop's 768
+// lines leaves the form pane some 320 pixels): its word beneath stays in view.
+constexpr int kLeastPicture = 128;
+
 template <class FormClass>
 class PictureFormView : protected platform::FormFirst<FormClass>, public FormView {
 public:
     PictureFormView(wxWindow* parent, FormContext& context)
         : platform::FormFirst<FormClass>(context), FormView(parent, this->m_form) {
         auto* column = new wxBoxSizer(wxVERTICAL);
-        column->Add(new forms::ShapePicture(this, FormClass::kPicture, wxSize(256, 256)), 0, wxBOTTOM, 6);
+        column->Add(new forms::ShapePicture(this, FormClass::kPicture, wxSize(256, 256),
+                                            wxSize(kLeastPicture, kLeastPicture)),
+                    1, wxSHAPED | wxBOTTOM, 6);
         column->Add(new wxStaticText(this, FormClass::kCaption, wxString(), wxDefaultPosition, wxSize(256, -1),
                                      wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE),
                     0);
-        forms::LayOutUnderButton(*this, column, FormClass::kSettingsButton);
+        forms::LayOutUnderButton(*this, column, FormClass::kSettingsButton, nullptr, "設定(&S)", true);
         BindButton(FormClass::kSettingsButton, [this] {
             this->m_form.OnSettings();
             Refresh();

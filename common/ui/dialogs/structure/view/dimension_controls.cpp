@@ -19,20 +19,38 @@ wxSizer* NewDimensionGroups(wxWindow* parent, const std::vector<DimensionField>&
     auto* groups = new wxBoxSizer(wxHORIZONTAL);
     wxFlexGridSizer* grid = nullptr;
     int group = -1;
+    // The edits by their place: column (group) and row within it.
+    std::vector<std::vector<wxWindow*>> columns;
     for (const DimensionField& field : rows) {
         if (grid == nullptr || field.group != group) {
             grid = new wxFlexGridSizer(3, wxSize(4, 4));
             groups->Add(grid, 0, wxRIGHT, 10);
             group = field.group;
+            columns.emplace_back();
         }
         auto* label = new wxStaticText(parent, field.labelId >= 0 ? field.labelId : wxID_ANY, U(field.label));
         label->SetMinSize(platform::DialogSizeToPixels(*parent, 16, -1));
         label->SetName(U("label" + std::to_string(field.id)));
         grid->Add(label, 0, wxALIGN_CENTRE_VERTICAL);
-        grid->Add(fields::NewNumberEdit(parent, field.id), 0, wxALIGN_CENTRE_VERTICAL);
+        wxWindow* edit = fields::NewNumberEdit(parent, field.id);
+        grid->Add(edit, 0, wxALIGN_CENTRE_VERTICAL);
+        columns.back().push_back(edit);
         auto* unit = new wxStaticText(parent, UnitIdOf(field), "m");
         unit->SetName(U("unit" + std::to_string(field.id)));
         grid->Add(unit, 0, wxALIGN_CENTRE_VERTICAL);
+    }
+    // Tab goes along the rows the engineer reads (HA1 BA1 SA1, then HA2 BA2), not down the columns
+    // in which the edits were made.
+    wxWindow* previous = nullptr;
+    for (std::size_t row = 0;; ++row) {
+        bool any = false;
+        for (const std::vector<wxWindow*>& column : columns) {
+            if (row >= column.size()) continue;
+            any = true;
+            if (previous != nullptr) column[row]->MoveAfterInTabOrder(previous);
+            previous = column[row];
+        }
+        if (!any) break;
     }
     return groups;
 }

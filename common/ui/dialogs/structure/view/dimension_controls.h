@@ -12,8 +12,9 @@ class wxWindow;
 
 namespace structure_dialogs {
 
-// Label, edit and "m" per field, one column of them per group side by side, in the rows' order
-// (which is also the order of the Tab key).
+// Label, edit and "m" per field, one column of them per group side by side, in the rows' order. The
+// Tab key goes along the rows as they read across the columns: the first field of each column, then
+// the second of each, and so on.
 wxSizer* NewDimensionGroups(wxWindow* parent, const std::vector<DimensionField>& rows);
 // The label "説明" over the read-only box `id`, `lines` lines high.
 wxSizer* NewExplanationBox(wxWindow* parent, int lines, int id);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,61 @@ TEST_F(MaterialPresenters, TheGradeListIsTheTablesAndAnUnknownGradeBecomesTheFir
     older.AutoSet();
     EXPECT_EQ(olderHost.texts[older.Ids().kinds[0]], "1400.0");
     EXPECT_EQ(olderHost.texts[older.Ids().kinds[5]], "2400.0");
+}
+
+// A grade picked in the list brings its six allowables from the steel-bar table (the lines of
+// STEELBAR.TBL: SD345 180 160 200 200 200 345 N/mm², SD390 180 160 230 230 230 390 N/mm², SR235
+// 1400 1400 1400 1400 1400 2400 kgf/cm²), as "自動設定(&A)" would, while the values shown are unset
+// (0) or the table's values of the grade shown before; allowables the engineer set himself (typed
+// here, or stored in the document) stay.
+TEST_F(MaterialPresenters, APickedGradeBringsItsAllowablesUnlessTheEngineerSetHisOwn) {
+    rc_test::SteelBarTableScope table({});
+    ASSERT_EQ(LoadSteelBarTable(), 1);
+    struct Case {
+        const char* what;
+        std::int32_t unitSystem;
+        const char* grade;                // the material's grade as the dialog opens
+        std::array<double, 6> stored;     // its allowables
+        const char* typed;                // typed into the first allowable before the pick, or null
+        int picked;
+        std::array<double, 6> expected;   // the allowables after the pick
+        const char* shownYield;           // the yield point's field after the pick
+    };
+    const std::array<double, 6> none{};
+    const std::array<double, 6> sd345{180, 160, 200, 200, 200, 345};
+    const std::array<double, 6> sd390{180, 160, 230, 230, 230, 390};
+    const Case cases[] = {
+        {"a new member, nothing set: SD345 picked", 1, "", none, nullptr, 0, sd345, "345.00"},
+        {"SD345's own values: SD390 picked", 1, "SD345", sd345, nullptr, 2, sd390, "390.00"},
+        {"unset values in gravitational units: SR235 picked", 0, "", none, nullptr, 4,
+         {1400, 1400, 1400, 1400, 1400, 2400}, "2400.0"},
+        {"the engineer typed 185 over SD345's 180: SD390 picked, his values stay", 1, "SD345", sd345, "185", 2,
+         {185, 160, 200, 200, 200, 345}, "345.00"},
+        {"values of his own stored: SD390 picked, they stay", 1, "SD345", {170, 150, 190, 190, 190, 340}, nullptr, 2,
+         {170, 150, 190, 190, 190, 340}, "340.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_UnitSystem = c.unitSystem;
+        CRcMaterial material = Material(c.unitSystem);
+        material.m_strSteelGrade = c.grade;
+        for (int kind = 0; kind < 6; ++kind) material.m_rebarAllow.SetValue(kind, c.stored[static_cast<std::size_t>(kind)]);
+        SteelBarAllowPresenter dialog;
+        FakeFieldHost host(dialog.Fields());
+        dialog.CopyIn(material, c.unitSystem);
+        dialog.Fields().Open();
+        dialog.FillGrades();
+        if (c.typed != nullptr) {
+            host.Type(dialog.Ids().kinds[0], c.typed);
+            ASSERT_TRUE(host.LeaveTo(dialog.Ids().kinds[0], dialog.Ids().grade));
+        }
+        dialog.SelectGrade(c.picked);
+        EXPECT_EQ(dialog.Result().m_strSteelGrade, dialog.Grades()[static_cast<std::size_t>(c.picked)]);
+        for (int kind = 0; kind < 6; ++kind)
+            EXPECT_EQ(dialog.Result().m_rebarAllow.GetValue(kind), c.expected[static_cast<std::size_t>(kind)])
+                << "rebar allowable of kind " << kind << " after the grade was picked";
+        EXPECT_EQ(host.texts[dialog.Ids().kinds[5]], c.shownYield) << "the yield point's field";
+    }
 }
 
 // A new document's material has no grade and no rebar allowables: the list selects nothing (not the

@@ -1,0 +1,127 @@
+// The first-key cases that each program's GUI suite runs on its own program (first_key_cases.h).
+
+#include "gui/first_key_cases.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/uiaction.h>
+#include <wx/weakref.h>
+
+#include "gui/common/desktop_walk.h"
+#include "gui/common/user_actions.h"
+#include "gui/gui_test_support.h"
+#include "platform/ui/sdi_doc_manager.h"
+#include "platform/ui/sdi_frame.h"
+
+namespace guitest {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// When Alt+F comes: while the splash is still shown (that press of Alt closes it), or some time after
+// it closed by itself.
+struct KeyTime {
+    const char* what;
+    bool whileShown;
+    milliseconds after;
+    int starts;
+};
+
+struct StartSeen {
+    bool splashShown = false;
+    bool splashClosed = false;
+    bool menuOpened = false;
+    bool menuClosed = false;
+    bool windowClosed = false;
+};
+
+// One start: the program started with its splash and the document, Alt+F pressed as `when` says, the
+// File menu closed again with Esc and the window closed.
+StartSeen StartAndPressAltF(const SplashProgram& program, const KeyTime& when) {
+    StartSeen seen;
+    program.enableSplash(true);
+    wxArrayString args;
+    args.push_back(program.name);
+    args.push_back(wxString::FromUTF8(program.document.string()));
+    wxWeakRef<platform::SdiFrame> frame = program.start(args);
+    if (!frame) return seen;
+    bool opened = false, closed = false;
+    frame->Bind(wxEVT_MENU_OPEN, [&opened](wxMenuEvent& event) {
+        event.Skip();
+        opened = true;
+    });
+    frame->Bind(wxEVT_MENU_CLOSE, [&closed](wxMenuEvent& event) {
+        event.Skip();
+        closed = true;
+    });
+    // Without a window manager the keyboard goes to the window under the pointer: the user's is on
+    // the program's window, beside the splash in the middle of the screen.
+    wxUIActionSimulator user;
+    const wxRect window = frame->GetScreenRect();
+    user.MouseMove(window.x + 20, window.y + window.height - 20);
+    seen.splashShown = program.splashShown();
+    if (when.whileShown) {
+        PumpUntil([] { return false; }, when.after);
+        seen.splashClosed = true;
+    } else {
+        seen.splashClosed = PumpUntil([&] { return !program.splashShown(); }, milliseconds(30000));
+        if (when.after.count() > 0) PumpUntil([] { return false; }, when.after);
+    }
+    user.Char('f', wxMOD_ALT);
+    seen.menuOpened = frame && PumpUntil([&] { return opened; }, milliseconds(3000));
+    if (seen.menuOpened) {
+        user.Char(WXK_ESCAPE);
+        seen.menuClosed = PumpUntil([&] { return closed; }, milliseconds(3000));
+    }
+    if (frame) {
+        if (wxDocument* document = frame->DocManager().GetCurrentDocument()) document->Modify(false);
+        frame->Close(true);
+    }
+    seen.windowClosed = PumpUntil([&] { return !frame; }, milliseconds(10000));
+    program.enableSplash(false);
+    return seen;
+}
+
+}  // namespace
+
+// Thirty starts: Alt+F pressed while the splash is shown (its Alt closes the splash, its F opens the
+// menu), the moment the splash has closed, and 30 and 250 ms after.
+TEST_P(FirstKeyAfterSplash, AltFOpensTheFileMenuHoweverSoonAfterTheSplashItComes) {
+    const SplashProgram& program = GetParam();
+    ASSERT_TRUE(std::filesystem::exists(program.document)) << program.document;
+    const KeyTime times[] = {
+        {"while the splash is shown", true, milliseconds(300), 6},
+        {"the moment the splash closed", false, milliseconds(0), 12},
+        {"30 ms after the splash closed", false, milliseconds(30), 6},
+        {"250 ms after the splash closed", false, milliseconds(250), 6},
+    };
+    for (const KeyTime& when : times) {
+        int opened = 0;
+        for (int start = 1; start <= when.starts; ++start) {
+            const std::string where = "start " + std::to_string(start) + ", Alt+F " + when.what;
+            SCOPED_TRACE(where);
+            ToolkitMessages messages;
+            messages.At(where);
+            const StartSeen seen = StartAndPressAltF(program, when);
+            ASSERT_TRUE(seen.splashShown) << "no splash at the start";
+            ASSERT_TRUE(seen.splashClosed) << "the splash did not close";
+            EXPECT_TRUE(seen.menuOpened) << "Alt+F did not open the File menu";
+            if (seen.menuOpened) EXPECT_TRUE(seen.menuClosed) << "Esc did not close the File menu";
+            ASSERT_TRUE(seen.windowClosed) << "the window could not be closed";
+            opened += seen.menuOpened ? 1 : 0;
+            // What the toolkit said is reported with the place by the suite's own recorder.
+            EXPECT_TRUE(messages.Said().empty()) << "the toolkit spoke on the terminal (Gtk-CRITICAL...)";
+            if (HasFatalFailure()) return;
+        }
+        std::printf("%s: Alt+F %s opened the File menu in %d of %d starts\n", program.name, when.what, opened,
+                    when.starts);
+    }
+}
+
+}  // namespace guitest
