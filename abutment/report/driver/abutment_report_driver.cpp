@@ -6,7 +6,7 @@
 #include "abutment/model/text/abutment_names.h"
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/report_tables.h"
-#include "platform/core/archive.h"
+#include "common/report/driver/document_digest.h"
 #include "platform/core/message_service.h"
 
 namespace abutment {
@@ -78,14 +78,7 @@ public:
     int ResultItemKind(int) const override { return 0; }
 
     std::optional<std::string> DocumentFingerprint() const override {
-        try {
-            platform::Archive stored;
-            owner_.document_.Serialize(stored);
-            const std::vector<std::uint8_t>& bytes = stored.Bytes();
-            return std::string(bytes.begin(), bytes.end());
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
+        return report::StoredDocumentDigest(owner_.document_);
     }
     void ShowMessage(const std::string& text) const override {
         platform::Messages().Show(text, GetProgramTitle(), platform::MessageIcon::Warning,

@@ -22,6 +22,9 @@ private:
     int previous_;
 };
 
+// The contents pages as a long run's progress names them.
+constexpr char kContentsName[] = "目次";
+
 int PrintModeOf(const PrintJob& job) { return job.preview ? kOutputNormal : kOutputPrinting; }
 
 void StopJob(PrintJob& job) {
@@ -55,7 +58,36 @@ ChapterWriter* ReportRunDriver::Chapter(int chapter) {
 
 bool ReportRunDriver::PaginateChapter(int chapter, graphics::DrawingSurface& surface) {
     ChapterWriter* writer = Chapter(chapter);
+    watchedChapter_ = program_.ChapterName(chapter, false);
     return writer == nullptr || writer->Paginate(&surface);
+}
+
+template <class Run>
+bool ReportRunDriver::Watched(const Run& run) {
+    CPrintPageManageRoot& pages = program_.Context().Pages();
+    if (watcher_ != nullptr)
+        pages.SetPageListener([this](int count) { watcher_->PageLaidOut({watchedChapter_, count}); });
+    // The listener goes whatever way the run ends.
+    struct Unlisten {
+        CPrintPageManageRoot& pages;
+        ~Unlisten() { pages.SetPageListener(nullptr); }
+    } unlisten{pages};
+    try {
+        run();
+    } catch (const ReportRunStopped&) {
+        stopped_ = true;
+        return false;
+    }
+    return true;
+}
+
+void ReportRunDriver::ForgetDisplayItems() {
+    CPrintPageManageRoot& pages = program_.Context().Pages();
+    pages.RemoveAllPages();
+    pages.RemoveAllContents();
+    itemLaidOut_.assign(static_cast<std::size_t>(std::max(program_.ResultItemCount(), 0)), false);
+    failedItems_.clear();
+    MakeChapters();
 }
 
 bool ReportRunDriver::PaginateChapters(graphics::DrawingSurface& surface) {
@@ -95,6 +127,7 @@ graphics::Font ReportRunDriver::BodyFont() const {
 }
 
 bool ReportRunDriver::BeginPrinting(graphics::DrawingSurface& surface, const DevicePage& device, PrintJob& job) {
+    stopped_ = false;
     ReportPage& page = program_.Context().Page();
     CPrintPageManageRoot& pages = program_.Context().Pages();
     surface.SetMapMode(graphics::MapMode::Text);
@@ -120,7 +153,18 @@ bool ReportRunDriver::BeginPrinting(graphics::DrawingSurface& surface, const Dev
     const graphics::SurfaceStateKeeper keep(surface);
     surface.SetFont(BodyFont());
     MakeChapters();
-    if (!PaginateChapters(surface) || (format.m_bContentsPages != 0 && format.PaginateContents(surface, pages) == 0)) {
+    // The result pane's items were laid out by the chapters made before: they are laid out anew.
+    MarkLayoutStale();
+    bool laidOut = false;
+    const bool ran = Watched([&] {
+        laidOut = PaginateChapters(surface);
+        if (!laidOut || format.m_bContentsPages == 0) return;
+        watchedChapter_ = kContentsName;
+        laidOut = format.PaginateContents(surface, pages) != 0;
+    });
+    if (!ran || !laidOut) {
+        // A stopped run keeps no page of what it laid out.
+        if (!ran) pages.RemoveAllPages();
         StopJob(job);
         return false;
     }
@@ -180,62 +224,64 @@ void ReportRunDriver::EndPrinting() { program_.Context().Page().ForgetBodyFont()
 
 bool ReportRunDriver::LayoutDisplayItem(graphics::DrawingSurface& surface, const PanePaper& paper,
                                         DisplayItemPages& out) {
+    stopped_ = false;
     if (program_.GetOutputMode() != kOutputResultPane) return false;
     ReportContext& context = program_.Context();
     CPrintPageManageRoot& pages = context.Pages();
     pages.SetPrintSetActive(false);
     const int item = context.CurrentResultItem();
-    const auto lookUp = [&] {
-        CContentsInfo entry;
-        int first = 0;
-        if (pages.FindItemFirstPage(item, entry, first) && entry.m_nPageCount > 0) {
-            out.hasPages = 1;
-            out.pageCount = entry.m_nPageCount;
-            out.nothingToPrint = 0;
-        } else {
-            out.hasPages = 0;
-            const bool failed = std::find(failedItems_.begin(), failedItems_.end(), item) != failedItems_.end();
-            out.nothingToPrint = program_.IsResultItemAvailable(item) && !failed ? 1 : 0;
-        }
-    };
-    // An edit that changed no result (the data title) leaves the records of other contents.
-    if (!IsLayoutStale()) {
-        const std::optional<std::string> now = program_.DocumentFingerprint();
-        if (!now || !layoutFingerprint_ || *now != *layoutFingerprint_) MarkLayoutStale();
-    }
-    if (!IsLayoutStale()) {
-        lookUp();
-        return true;
-    }
-
-    ReportPage& page = context.Page();
-    page.SetPanePaper(paper);
-    page.SetYDirection(1);
-    const OutputModeScope mode(program_, kOutputResultPane);
-    if (!page.SetupPrintMetrics(surface, program_.PrintForm(), nullptr)) return false;
-    ApplyRunNames();
-    pages.RemoveAllPages();
-    pages.RemoveAllContents();
-    failedItems_.clear();
-    out = {};
-    {
-        const graphics::SurfaceStateKeeper keep(surface);
-        surface.SetFont(BodyFont());
-        MakeChapters();
-        for (int i = 0; i < program_.ResultItemCount(); ++i) {
-            if (!program_.IsResultItemAvailable(i)) continue;
-            const int chapter = program_.ResultItemChapter(i);
-            context.SetCurrentResultItem(i);
-            pages.m_nChapterCounter = chapter + 1;
-            // A failing item has no pages; the others go on.
-            if (!PaginateChapter(chapter, surface)) failedItems_.push_back(i);
-        }
-    }
-    page.ForgetBodyFont();
-    context.SetCurrentResultItem(item);
-    lookUp();
+    // An edit that changed no result (the data title) leaves the records of other contents: any
+    // change of the document since the last layout makes every kept item stale.
+    const std::optional<std::string> now = program_.DocumentFingerprint();
+    if (!now || !layoutFingerprint_ || *now != *layoutFingerprint_) MarkLayoutStale();
+    if (IsLayoutStale() || itemLaidOut_.size() != static_cast<std::size_t>(std::max(program_.ResultItemCount(), 0)))
+        ForgetDisplayItems();
     pages.m_bLayoutStale = 0;
-    layoutFingerprint_ = program_.DocumentFingerprint();
+    layoutFingerprint_ = now;
+
+    // Only the item shown is laid out: laying out every item at a click took minutes on a document
+    // of thousands of load cases.
+    const bool known = item >= 0 && item < static_cast<int>(itemLaidOut_.size());
+    if (known && !itemLaidOut_[static_cast<std::size_t>(item)] && program_.IsResultItemAvailable(item)) {
+        ReportPage& page = context.Page();
+        page.SetPanePaper(paper);
+        page.SetYDirection(1);
+        const OutputModeScope mode(program_, kOutputResultPane);
+        if (!page.SetupPrintMetrics(surface, program_.PrintForm(), nullptr)) return false;
+        ApplyRunNames();
+        const int pagesBefore = pages.GetPageCount();
+        const int contentsBefore = pages.GetContentsCount();
+        const int chapter = program_.ResultItemChapter(item);
+        bool laidOut = false;
+        bool ran = false;
+        {
+            const graphics::SurfaceStateKeeper keep(surface);
+            surface.SetFont(BodyFont());
+            pages.m_nChapterCounter = chapter + 1;
+            ran = Watched([&] { laidOut = PaginateChapter(chapter, surface); });
+        }
+        page.ForgetBodyFont();
+        // A failing item has no pages, nor has one that was stopped (it is laid out when shown next).
+        if (!ran || !laidOut) pages.TruncateTo(pagesBefore, contentsBefore);
+        if (!ran) return false;
+        if (!laidOut) failedItems_.push_back(item);
+        itemLaidOut_[static_cast<std::size_t>(item)] = true;
+    }
+    out = {};
+    CContentsInfo entry;
+    int first = 0;
+    if (pages.FindItemFirstPage(item, entry, first) && entry.m_nPageCount > 0) {
+        out.hasPages = 1;
+        out.pageCount = entry.m_nPageCount;
+    } else {
+        // An item with its results laid out without a page has nothing to print for the document;
+        // one whose chapter failed has no pages for another reason.
+        const bool failed = std::find(failedItems_.begin(), failedItems_.end(), item) != failedItems_.end();
+        out.nothingToPrint = known && itemLaidOut_[static_cast<std::size_t>(item)] && !failed &&
+                                     program_.IsResultItemAvailable(item)
+                                 ? 1
+                                 : 0;
+    }
     return true;
 }
 

@@ -19,6 +19,7 @@
 
 #include "common/graphics/surface/drawing_surface.h"
 #include "common/report/chapter/chapter_writer.h"
+#include "common/report/driver/report_run_watch.h"
 #include "common/report/format/print_form_info.h"
 #include "common/report/layout/page_device.h"
 
@@ -80,8 +81,8 @@ public:
     virtual int ResultItemChapter(int item) const = 0;
     virtual int ResultItemKind(int item) const = 0;
 
-    // The document as stored (a layout made for other contents is stale); none when it cannot be
-    // written down (laid out anew every time).
+    // A short digest of the document as stored (a layout made for other contents is stale); none
+    // when it cannot be written down (laid out anew every time).
     virtual std::optional<std::string> DocumentFingerprint() const = 0;
     // A message of the driver with the program's title and the warning icon.
     virtual void ShowMessage(const std::string& text) const = 0;
@@ -105,6 +106,11 @@ public:
     int FirstChapterNumber() const { return firstChapterNumber_; }
     void SetFirstChapterNumber(int number) { firstChapterNumber_ = number; }
 
+    // Who is told of the pages of a long run and may stop it (report_run_watch.h); none by default.
+    void SetWatcher(ReportRunWatcher* watcher) { watcher_ = watcher; }
+    // True when the last print run's pagination or result-item layout was stopped by the watcher.
+    bool WasStopped() const { return stopped_; }
+
     // ---- a print run ----
     bool CheckPrintPrerequisites() { return program_.CheckPrintPrerequisites(); }
     // The pagination of the whole report on the print device's surface: metrics and page box for
@@ -112,7 +118,8 @@ public:
     // chapters in print order (numbered from the page format's first chapter number) and the
     // contents pages into the print set. False when the job was stopped: margins refused or paper
     // too small (the metrics said so), a chapter that failed ("[%s]の印刷ﾍﾟｰｼﾞを作成できませんでした")
-    // or a broken print order; job.continuePrinting is then false.
+    // or a broken print order; job.continuePrinting is then false. Also false, without a message,
+    // when the watcher stopped it (WasStopped).
     bool BeginPrinting(graphics::DrawingSurface& surface, const DevicePage& device, PrintJob& job);
     // Pages of the last pagination of a print run (0 after one that stopped).
     int PageCount() const { return printPageCount_; }
@@ -127,12 +134,13 @@ public:
     void SetCurrentResultItem(int item) { program_.Context().SetCurrentResultItem(item); }
     void MarkLayoutStale() { program_.Context().Pages().m_bLayoutStale = 1; }
     bool IsLayoutStale() const { return program_.Context().Pages().m_bLayoutStale != 0; }
-    // The current item's pages on the pane's paper. A stale layout (and any change of the document
-    // since the last one) lays out every available item first, each by its chapter, chapters
-    // numbered by their index + 1; an item whose chapter fails has no pages, the others go on. An
-    // item with its results that lays out no page (and whose chapter did not fail) has nothing to
-    // print for the document, which the pages say.
-    // False outside output mode 2 and when the metrics fail.
+    // The current item's pages on the pane's paper. Items are laid out as they are shown, each by
+    // its chapter numbered by its index + 1, and kept until the layout is stale: marked so, or the
+    // document changed since the last one (then every kept item goes). An item whose chapter fails
+    // has no pages. False outside output mode 2, when the metrics fail, and when the watcher stopped
+    // the item's layout (WasStopped; the item is laid out again when it is shown next). An item with
+    // its results that lays out no page (and whose chapter did not fail) has nothing to print for the
+    // document, which the pages say.
     bool LayoutDisplayItem(graphics::DrawingSurface& surface, const PanePaper& paper, DisplayItemPages& pages);
     // Draws page `page` (1-based) of the current item with its corner at paper.origin. False outside
     // output mode 2, when the item has no such page, or when the metrics fail: the pane stops.
@@ -144,6 +152,11 @@ public:
 private:
     void MakeChapters();
     bool PaginateChapter(int chapter, graphics::DrawingSurface& surface);
+    // The watcher hears of every page added while `run` is running; false when it stopped the run.
+    template <class Run>
+    bool Watched(const Run& run);
+    // The display set emptied and no item laid out.
+    void ForgetDisplayItems();
     bool PaginateChapters(graphics::DrawingSurface& surface);
     void ApplyRunNames();
     bool DrawRecord(graphics::DrawingSurface& surface, const CPrintPageManageInfo& record);
@@ -156,9 +169,13 @@ private:
     int firstChapterNumber_ = 1;
     int printPageCount_ = 0;
     std::optional<std::string> layoutFingerprint_;
-    // The items whose chapter failed in the last layout of the pane: they have no pages, yet not for
+    // The items whose chapter failed since the layout went stale: they have no pages, yet not for
     // want of anything to print.
     std::vector<int> failedItems_;
+    std::vector<bool> itemLaidOut_;  // by result item, in the display set
+    ReportRunWatcher* watcher_ = nullptr;
+    std::string watchedChapter_;
+    bool stopped_ = false;
 };
 
 // The message of a chapter whose page could not be drawn, and of one that could not be paginated.

@@ -13,12 +13,16 @@ bool CPrintPageManageRoot::GetPage(int n, CPrintPageManageInfo& out) const {
     return true;
 }
 
-void CPrintPageManageRoot::AddPage(const CPrintPageManageInfo& page) { Pages().push_back(page); }
+void CPrintPageManageRoot::AddPage(const CPrintPageManageInfo& page) {
+    Pages().push_back(page);
+    TellPageAdded();
+}
 
 void CPrintPageManageRoot::InsertPage(int n, const CPrintPageManageInfo& page) {
     auto& pages = Pages();
     const int at = std::clamp(n, 0, static_cast<int>(pages.size()));
     pages.insert(pages.begin() + at, page);
+    TellPageAdded();
 }
 
 void CPrintPageManageRoot::RemoveAllPages() { Pages().clear(); }

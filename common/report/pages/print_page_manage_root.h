@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +68,10 @@ public:
     // Empties all four lists.
     void RemoveAllLists();
 
+    // Told of every page record appended or inserted, with the page count of its set after it (a
+    // long run's progress; it may throw to end the run). None by default.
+    void SetPageListener(std::function<void(int pageCount)> listener) { m_pageListener = std::move(listener); }
+
     std::int32_t m_bPrintSetActive = 1;
     std::int32_t m_bLayoutStale = 1;        // the result pane must lay its items out again
     std::array<std::int16_t, 2> m_nCounters{0, 0};
@@ -86,6 +91,11 @@ private:
         return m_bPrintSetActive ? m_printContents : m_displayContents;
     }
 
+    void TellPageAdded() const {
+        if (m_pageListener) m_pageListener(GetPageCount());
+    }
+
+    std::function<void(int)> m_pageListener;
     std::vector<CPrintPageManageInfo> m_printPages;
     std::vector<CContentsInfo> m_printContents;
     std::vector<CPrintPageManageInfo> m_displayPages;

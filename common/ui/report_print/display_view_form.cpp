@@ -23,6 +23,8 @@ int Clamp(int value, int low, int high) { return std::min(std::max(value, low), 
 
 void CDisplayViewForm::Layout(graphics::DrawingSurface& surface, const std::optional<PrinterPaper>& printer,
                               DisplayPageDriver* driver) {
+    // A long layout lets the toolkit paint meanwhile: the pane shows nothing until it is done.
+    m_ready = false;
     m_info.pageCount = 1;
     m_info.hasPages = 0;
     m_info.nothingToPrint = 0;

@@ -5,6 +5,7 @@
 #include "common/report/order/print_gate.h"
 #include "common/rc/positions/check_position_root.h"
 #include "pier/calc/footing/footing_check_access.h"
+#include "pier/calc/print/stored_case_references.h"
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/product_titles.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -19,6 +20,7 @@ namespace pier::calc {
 namespace {
 
 constexpr int kGateForcesChapter = 2;
+constexpr int kGateColumnLevel1Chapter = 4;
 constexpr int kGateFootingLevel1Chapter = 6;
 constexpr int kGateFootingLevel2Chapter = 7;
 constexpr int kGateStabilityChapter = 8;
@@ -87,6 +89,12 @@ int CheckPrintChapter(const CTarvoPCalc& model, int chapter) {
 
 int IsChapterPrintReady(const CTarvoPCalc& model, int chapter) {
     if (chapter < 0 || chapter >= PrintOrder::kChapterCount) return 0;
+    // The forces, the level-1 footing and the stability print a page per stability result, the
+    // level-1 column a table per case: results of load cases that are gone wait for a new run.
+    const bool stabilityCases = chapter == kGateForcesChapter || chapter == kGateFootingLevel1Chapter ||
+                                chapter == kGateStabilityChapter;
+    if (stabilityCases && !StabilityResultsHaveTheirCases(model)) return 0;
+    if (chapter == kGateColumnLevel1Chapter && !ColumnResultsHaveTheirCases(model)) return 0;
     if (chapter == kGateForcesChapter) return ForcesChapterReady(model) ? 1 : 0;
     const ChapterGate& gate = kGates[static_cast<std::size_t>(chapter)];
     if (!GateOpen(gate, [&model](std::int32_t mask, std::int32_t flag) { return model.IsCalcDone(mask, flag); }))

@@ -18,7 +18,9 @@ int CheckPrintPreconditions(const CTarvoPCalc& model);
 // stability calculation (the level-1 footing bending for a pile foundation), the stability chapter
 // for the stability calculation of the pier's own foundation type, the others for
 // any bit of their mask; the two footing chapters besides need every printed shear result's
-// bending position (its bars) still listed. 0 for an index outside the chapters.
+// bending position (its bars) still listed; the forces, the level-1 footing and the stability need
+// every stability result, the level-1 column every column result, to name a load case the document
+// has (stored_case_references.h). 0 for an index outside the chapters.
 int IsChapterPrintReady(const CTarvoPCalc& model, int chapter);
 
 // "[%s]は%sを終了しないと印刷できません" with the program's title, exclamation icon.

@@ -1,13 +1,13 @@
 #include "pier/report/driver/pier_report_driver.h"
 
 #include "common/model/text/name_tables.h"
+#include "common/report/driver/document_digest.h"
 #include "pier/calc/calc_messages.h"
 #include "pier/calc/footing/footing_default_positions.h"
 #include "pier/calc/footing/slab_preparation.h"
 #include "pier/calc/print/print_preconditions.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/report/driver/result_items.h"
-#include "platform/core/archive.h"
 
 namespace pier {
 
@@ -53,16 +53,7 @@ public:
     int ResultItemChapter(int item) const override { return GetResultItem(item).chapter; }
     int ResultItemKind(int item) const override { return GetResultItem(item).kind; }
 
-    std::optional<std::string> DocumentFingerprint() const override {
-        try {
-            platform::Archive stored;
-            document_.Serialize(stored);
-            const std::vector<std::uint8_t>& bytes = stored.Bytes();
-            return std::string(bytes.begin(), bytes.end());
-        } catch (const std::exception&) {
-            return std::nullopt;  // a document that cannot be written down is laid out anew every time
-        }
-    }
+    std::optional<std::string> DocumentFingerprint() const override { return report::StoredDocumentDigest(document_); }
     void ShowMessage(const std::string& text) const override { calc::ShowCalcMessage(text); }
 
 private:

@@ -86,6 +86,33 @@ void ClickAt(wxWindow& window, int x, int y, bool twice) {
     Settle();
 }
 
+bool ClickFromAnotherThread(int screenX, int screenY) {
+    // Xlib and XTest, as the toolkit has loaded them; a connection of this thread's own.
+    using OpenDisplay = void* (*)(const char*);
+    using CloseDisplay = int (*)(void*);
+    using Flush = int (*)(void*);
+    using FakeMotion = int (*)(void*, int, int, int, unsigned long);
+    using FakeButton = int (*)(void*, unsigned, int, unsigned long);
+    const auto open = reinterpret_cast<OpenDisplay>(dlsym(RTLD_DEFAULT, "XOpenDisplay"));
+    const auto close = reinterpret_cast<CloseDisplay>(dlsym(RTLD_DEFAULT, "XCloseDisplay"));
+    const auto flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "XFlush"));
+    const auto motion = reinterpret_cast<FakeMotion>(dlsym(RTLD_DEFAULT, "XTestFakeMotionEvent"));
+    const auto button = reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
+    if (open == nullptr || close == nullptr || flush == nullptr || motion == nullptr || button == nullptr) return false;
+    void* display = open(nullptr);
+    if (display == nullptr) return false;
+    motion(display, -1, screenX, screenY, 0);
+    flush(display);
+    wxMilliSleep(50);  // the pointer is over the button before it goes down
+    button(display, 1, 1, 0);
+    flush(display);
+    wxMilliSleep(20);
+    button(display, 1, 0, 0);
+    flush(display);
+    close(display);
+    return true;
+}
+
 void TypeAndClick(wxWindow& window, int editId, const std::string& text, wxWindow& next) {
     wxWindow* edit = window.FindWindow(editId);
     ASSERT_NE(edit, nullptr) << editId;

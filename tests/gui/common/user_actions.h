@@ -37,6 +37,11 @@ bool FocusOn(wxWindow& window);
 void TypeInto(wxWindow& edit, const std::string& text);
 // A click (twice: a double click) at a point of a window's client area, in its pixels.
 void ClickAt(wxWindow& window, int x, int y, bool twice = false);
+// A click with the real pointer at a point of the screen, sent from a thread other than the
+// toolkit's over a display connection of its own: the click of a user while the program's thread is
+// busy (in a long run that lets the toolkit deliver input now and then). Nothing is pumped; false
+// when the display or its XTest calls are not at hand.
+bool ClickFromAnotherThread(int screenX, int screenY);
 // The user types into the edit of that id (it takes the focus first) and then clicks `next`.
 void TypeAndClick(wxWindow& window, int editId, const std::string& text, wxWindow& next);
 

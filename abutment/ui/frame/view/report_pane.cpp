@@ -5,6 +5,7 @@
 #include "abutment/ui/frame/view/report_printing.h"
 #include "abutment/ui/frame/view/tab_frame_view.h"
 #include "common/ui/report_print/display_run.h"
+#include "common/ui/report_print/view/pane_layout_run.h"
 #include "common/ui/report_print/view/report_print_run.h"
 
 namespace abutment::ui {
@@ -39,7 +40,7 @@ int AbutmentReportPane::LayoutDisplayItem(graphics::DrawingSurface& surface, rep
         driver->Run().MarkLayoutStale();
         navigation.ClearLayoutStale();
     }
-    return report_print::LayoutDisplayItemOn(driver->Run(), surface, info);
+    return report_print::LayoutDisplayItemWithProgress(wxGetTopLevelParent(&m_tabs), driver->Run(), surface, info);
 }
 
 int AbutmentReportPane::DrawDisplayPage(graphics::DrawingSurface& surface, report_print::DisplayPageInfo& info,

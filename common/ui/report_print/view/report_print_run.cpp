@@ -12,6 +12,7 @@
 #include <wx/print.h>
 
 #include "common/report/layout/printer_page_metrics.h"
+#include "common/ui/progress/view/report_progress_window.h"
 #include "common/ui/report_print/view/report_printout.h"
 #include "platform/ui/window_placement.h"
 #include "platform/ui/wx_text.h"
@@ -97,7 +98,33 @@ PrinterPaper PaperOfPrintData(const wxPrintData& data) {
     return paper;
 }
 
+bool PrepareReport(wxWindow* parent, ReportPrintout& printout, bool preview) {
+    ReportProgressWindow progress(parent);
+    return printout.PrepareLayout(progress, preview);
+}
+
+namespace {
+
+// The toolkit's preview whose print button lays the report out for the printer before the print
+// dialog opens, as the print command does.
+class ReportPrintPreview : public wxPrintPreview {
+public:
+    ReportPrintPreview(ReportPrintout* shown, ReportPrintout* printed, wxPrintData* data)
+        : wxPrintPreview(shown, printed, data), printed_(printed) {}
+
+    bool Print(bool interactive) override {
+        if (printed_ == nullptr || !PrepareReport(GetFrame(), *printed_, false)) return false;
+        return wxPrintPreview::Print(interactive);
+    }
+
+private:
+    ReportPrintout* printed_;  // the preview's own
+};
+
+}  // namespace
+
 bool RunPrintJob(wxWindow* parent, ReportPrintout& printout) {
+    if (!PrepareReport(parent, printout, false)) return false;
     wxPrintDialogData dialogData(ReportPrintData());
     dialogData.EnablePageNumbers(true);
     wxPrinter printer(&dialogData);
@@ -111,7 +138,8 @@ bool RunPrintJob(wxWindow* parent, ReportPrintout& printout) {
 
 wxFrame* OpenPrintPreview(wxWindow* parent, std::unique_ptr<ReportPrintout> shown,
                           std::unique_ptr<ReportPrintout> printed) {
-    auto* preview = new wxPrintPreview(shown.release(), printed.release(), &ReportPrintData());
+    if (!PrepareReport(parent, *shown, true)) return nullptr;
+    auto* preview = new ReportPrintPreview(shown.release(), printed.release(), &ReportPrintData());
     if (!preview->IsOk()) {
         delete preview;
         return nullptr;

@@ -30,12 +30,20 @@ PrinterPaper PaperOfPrintData(const wxPrintData& data);
 // The resolution the toolkit prints and previews at for the data's print quality (dots per inch).
 int PrintDotsPerInch(const wxPrintData& data);
 
-// The toolkit's print dialog and job over `printout`; the page set-up keeps the printer chosen.
-// A pagination that stops cancels the job. True when the job ran.
+// The report laid out on the page set-up's sheet, a long run showing the progress window over
+// `parent` (common/ui/progress/view/report_progress_window.h); false when it was refused (the
+// message has been shown) or stopped by the engineer.
+bool PrepareReport(wxWindow* parent, ReportPrintout& printout, bool preview);
+
+// The toolkit's print dialog and job over `printout`, once the report is laid out (PrepareReport):
+// a report refused or stopped opens no dialog. The page set-up keeps the printer chosen. A
+// pagination that stops cancels the job. True when the job ran.
 bool RunPrintJob(wxWindow* parent, ReportPrintout& printout);
 
-// The toolkit's preview frame, captioned "印刷ﾌﾟﾚﾋﾞｭｰ", over `shown` (the preview's pages) and
-// `printed` (its print button's job); the frame owns both. Null when the toolkit refuses it.
+// The toolkit's preview frame, captioned "印刷ﾌﾟﾚﾋﾞｭｰ", over `shown` (the preview's pages, laid out
+// first by PrepareReport) and `printed` (its print button's job, laid out by PrepareReport when the
+// button is pressed, before the print dialog); the frame owns both. Null when the report was
+// refused or stopped, or when the toolkit refuses the preview.
 wxFrame* OpenPrintPreview(wxWindow* parent, std::unique_ptr<ReportPrintout> shown,
                           std::unique_ptr<ReportPrintout> printed);
 

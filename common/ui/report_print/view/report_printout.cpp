@@ -10,6 +10,7 @@
 
 #include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/wx/wx_drawing_surface.h"
+#include "common/ui/report_print/view/report_print_run.h"
 #include "platform/ui/wx_text.h"
 
 #if defined(__WXGTK__) && wxUSE_GTKPRINT
@@ -81,24 +82,58 @@ void ReportPrintout::StopJob() {
         });
 }
 
+namespace {
+
+bool SameSheet(const graphics::PdfPaper& a, const graphics::PdfPaper& b) {
+    const auto same = [](double x, double y) { return std::abs(x - y) < 1e-6; };
+    return same(a.widthMm, b.widthMm) && same(a.heightMm, b.heightMm) && same(a.edgeMm, b.edgeMm) &&
+           a.dotsPerInch == b.dotsPerInch;
+}
+
+}  // namespace
+
 void ReportPrintout::OnPreparePrinting() {
     m_prepared = true;
     wxDC* dc = GetDC();
     if (dc == nullptr) return StopJob();
     // The pages are laid out as the PDF export lays them out for the same sheet: texts measured by
-    // the same text engine at the same resolution.
-    if (!Paginate(LayoutPaper(), IsPreview())) return StopJob();
+    // the same text engine at the same resolution. The layout made before the toolkit asked serves
+    // its sheet.
+    const graphics::PdfPaper paper = LayoutPaper();
+    if (m_laidOutPaper && SameSheet(*m_laidOutPaper, paper)) return;
+    if (!Paginate(paper, IsPreview())) return StopJob();
     if (m_paginated) m_paginated(m_driver.FirstChapterNumber());
 }
 
 bool ReportPrintout::Paginate(const graphics::PdfPaper& paper, bool preview) {
     m_paper = paper;
+    m_laidOutPaper.reset();
+    ++m_paginations;
     const report::DevicePage device =
         report::DevicePage::ForPaper(m_paper.widthMm, m_paper.heightMm, m_paper.dotsPerInch, m_paper.edgeMm);
     graphics::PdfSurface measuring(nullptr, m_paper);
     report::PrintJob job;
     job.preview = preview;
-    return m_driver.BeginPrinting(measuring, device, job);
+    if (!m_driver.BeginPrinting(measuring, device, job)) return false;
+    m_laidOutPaper = m_paper;
+    return true;
+}
+
+graphics::PdfPaper ReportPrintout::SetUpPaper() const {
+    const CPrintFormInfo::PaperSize sheet = m_printerPaper ? *m_printerPaper : PaperSizeOfPrintData(ReportPrintData());
+    graphics::PdfPaper paper;
+    paper.widthMm = sheet.width;
+    paper.heightMm = sheet.height;
+    paper.edgeMm = 0.0;  // the toolkit prints the whole sheet
+    return paper;
+}
+
+bool ReportPrintout::PrepareLayout(report::ReportRunWatcher& watcher, bool preview) {
+    m_driver.SetWatcher(&watcher);
+    const bool laidOut = Paginate(SetUpPaper(), preview);
+    m_driver.SetWatcher(nullptr);
+    if (laidOut && m_paginated) m_paginated(m_driver.FirstChapterNumber());
+    return laidOut;
 }
 
 bool ReportPrintout::DrawPageOnPrinter(cairo_t* context, int contextDotsPerInch, int page) {

@@ -264,8 +264,9 @@ bool ColumnLevel1Sections::HasBendingFigureData(int direction) const {
 }
 
 int ColumnLevel1Sections::PrintBendingFigure(graphics::DrawingSurface* surface, int y, int direction) {
+    // Without a governing moment there is nothing to scale the figure by: the page says so.
+    if (!HasBendingFigureData(direction)) return FigureLeftOutNote(surface, y, kBendingFigureLeftOut);
     const int height = FigureBoxHeight(y);
-    if (!HasBendingFigureData(direction)) return -1;
     if (!surface) return height;
     const graphics::SurfaceStateKeeper keep(*surface);
     const graphics::FigureContext saved = graphics::GetFigureContext();
@@ -274,7 +275,14 @@ int ColumnLevel1Sections::PrintBendingFigure(graphics::DrawingSurface* surface, 
     const bool fits = column.LayoutMomentSectionFigure(layout, *surface) != 0;
     if (fits) figures::DrawColumnMomentDiagram(*surface, column, layout);
     graphics::GetFigureContext() = saved;
-    return fits ? height : -1;
+    if (!fits) FigureLeftOutNote(surface, y, kFigureDoesNotFit);
+    return height;
+}
+
+int ColumnLevel1Sections::FigureLeftOutNote(graphics::DrawingSurface* surface, int y, std::string_view note) const {
+    const int pitch = Pitch();
+    TextLineWithinBody(surface, Mm(8.0), y + pitch, note);
+    return 2 * pitch;
 }
 
 int ColumnLevel1Sections::PrintGoverningCaseTable(

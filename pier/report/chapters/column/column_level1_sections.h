@@ -7,7 +7,8 @@
 // forces chapter's, called at the column base (footing flag 0).
 //
 // Writers (page_flow.h): (surface or null, y, ..., first on page) → height; 0 with nothing to print;
-// negative when a record is missing or a figure does not fit its box.
+// negative when a record is missing. A bending or shear figure that cannot be drawn leaves a line that
+// says so.
 
 #include "pier/model/column/column_figure_layout.h"
 #include "pier/report/tables/common/table_writer.h"
@@ -24,6 +25,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,11 @@ public:
     static constexpr const char* kMinRebarLine = "最小鉄筋量に対する照査";
     static constexpr const char* kNoCaseText = " -  ｹｰｽ";
     static constexpr const char* kNoCaseStars = "******************";
+    // The lines that stand where a figure is left out: the bending and shear figures scale to the
+    // direction's largest moment and shear, and their labels need room in the box.
+    static constexpr const char* kBendingFigureLeftOut = "※ 曲げモーメントがないため、曲げモーメント図は省略します";
+    static constexpr const char* kShearFigureLeftOut = "※ 作用せん断力とせん断耐力がともに0のため、せん断力図は省略します";
+    static constexpr const char* kFigureDoesNotFit = "※ 図が枠に収まらないため省略します";
     // Height of the column figure and of the figure box of the bending and shear figures.
     static constexpr double kColumnFigureMm = 101.0;
     static constexpr double kFigureWidthMm = 150.0;
@@ -155,10 +162,13 @@ private:
     graphics::Font FigureFont() const;
     CColumnMomentRoot* CheckSection(int direction, int section) const;
     bool IsRectangularLike(int direction) const;
-    // The bending figure of the direction in a box below y; -1 when it does not fit (measuring: when
-    // the direction has no governing bending case with moments to draw).
+    // The bending figure of the direction in a box below y; the left-out line in its place when the
+    // direction has no governing bending case with moments to draw, and in its box when the drawing
+    // finds no room for it.
     bool HasBendingFigureData(int direction) const;
     int PrintBendingFigure(graphics::DrawingSurface* surface, int y, int direction);
+    // A blank line, then `note` at 8 mm; its height.
+    int FigureLeftOutNote(graphics::DrawingSurface* surface, int y, std::string_view note) const;
 
     DesignConditionTables conditions_;
     SuperloadForceTables superloads_;

@@ -43,14 +43,16 @@ int ColumnLevel1Sections::PrintColumnShearConditions(graphics::DrawingSurface* s
     at += page.PrintSubsectionTitle(surface, at, chapterNo, sectionNo, subsectionNo, subtitle) + pitch;
     at += PrintGoverningCaseTable(surface, at, direction, 2, true,
                                   [&](int side) { return ShearCaseTexts(direction, side); });
-    const int height = FigureBoxHeight(at);
-    // The figure scales to the largest governing shear: none, and it cannot be laid out.
+    // The figure scales to the largest governing shear or capacity. A direction whose governing
+    // cases carry neither (no horizontal force and no capacity, as an allowable factor near 0 gives)
+    // has no scale: the page keeps its tables and says that the figure is left out.
     bool anyShear = false;
     for (int side = 0; side < 2; ++side) {
         const CColumnSrListRoot* governing = Model().GetColumnInfo().GetGoverningShear(direction, side);
         anyShear = anyShear || (governing && governing->m_nShearCase >= 0 && governing->m_dSecondValue > 0.0);
     }
-    if (!anyShear) return -1;
+    if (!anyShear) return at - y + FigureLeftOutNote(surface, at, kShearFigureLeftOut);
+    const int height = FigureBoxHeight(at);
     if (surface) {
         const graphics::SurfaceStateKeeper keep(*surface);
         const graphics::FigureContext saved = graphics::GetFigureContext();
@@ -59,7 +61,9 @@ int ColumnLevel1Sections::PrintColumnShearConditions(graphics::DrawingSurface* s
         const bool fits = column.LayoutShearFigure(layout, *surface) != 0;
         if (fits) figures::DrawColumnShearDiagram(*surface, column, layout);
         graphics::GetFigureContext() = saved;
-        if (!fits) return -1;
+        // Only the drawing knows whether the labels leave the diagram room: the box stays, with the
+        // note in it.
+        if (!fits) FigureLeftOutNote(surface, at, kFigureDoesNotFit);
     }
     return at - y + height;
 }

@@ -212,8 +212,15 @@ int DesignConditionSections::PrintEarthPressureInputBlock(graphics::DrawingSurfa
 
 int DesignConditionSections::DirectionCardCount(int direction, int& groupCount) const {
     groupCount = 0;
-    if (Model().GetAnyloadCount() == 0) return 0;
-    return std::max(0, calc::CountDirectionListLoads(Model(), direction, 0, groupCount));
+    if (Model().GetAnyloadCount() == 0 || direction < 0 || direction > 1) return 0;
+    std::optional<std::pair<int, int>>& known = cardCounts_[static_cast<std::size_t>(direction)];
+    if (!known) {
+        int group = 0;
+        const int cards = std::max(0, calc::CountDirectionListLoads(Model(), direction, 0, group));
+        known = {cards, group};
+    }
+    groupCount = known->second;
+    return known->first;
 }
 
 std::string DesignConditionSections::DirectionLine(int direction) const {

@@ -16,6 +16,10 @@
 #include "pier/report/tables/loads/load_case_tables.h"
 #include "pier/report/tables/piles/pile_tables.h"
 
+#include <array>
+#include <optional>
+#include <utility>
+
 namespace pier {
 
 class DesignConditionSections : public ConditionSectionBase {
@@ -59,8 +63,11 @@ public:
                                      int member, int level1, bool firstOnPage);
 
     // The arbitrary loads of a direction listed as the cards show them: its dead loads first, then
-    // every other load assigned to one of its cases; groupCount receives the dead loads.
+    // every other load assigned to one of its cases; groupCount receives the dead loads. Counted
+    // once a pass: every row of every case's table asks, and the count looks through every case of
+    // the direction (ForgetCounts starts a pass).
     int DirectionCardCount(int direction, int& groupCount) const;
+    void ForgetCounts() const { cardCounts_.fill(std::nullopt); }
     // The card at `position` of the direction (load index -1: the note that there is none), with the
     // heading (direction 0) and the direction line at position 0. -1 when the card fails.
     int PrintAnyloadCardItem(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, int direction,
@@ -96,6 +103,8 @@ private:
     // "[橋軸方向](荷重ｹｰｽ数:nｹｰｽ)".
     std::string DirectionLine(int direction) const;
 
+    // By direction: the cards and the dead loads among them.
+    mutable std::array<std::optional<std::pair<int, int>>, 2> cardCounts_;
     WaterEarthSections earthHead_;
     EarthPressureTables earth_;
     AnyloadSections cards_;

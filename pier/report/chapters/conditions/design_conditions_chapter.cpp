@@ -63,6 +63,16 @@ bool DesignConditionsChapter::IsPile() const { return pier_.Model().GetFoundatio
 
 bool DesignConditionsChapter::ResultsExist(int mask) const { return pier_.Model().IsCalcDone(mask, 0) != 0; }
 
+bool DesignConditionsChapter::Paginate(graphics::DrawingSurface* surface) {
+    own_.ForgetCounts();
+    return StepChapter::Paginate(surface);
+}
+
+bool DesignConditionsChapter::PrintPage(graphics::DrawingSurface& surface, const CPrintPageManageInfo& record) {
+    own_.ForgetCounts();
+    return StepChapter::PrintPage(surface, record);
+}
+
 bool DesignConditionsChapter::IsStepPrinted(int step) const {
     CTarvoPCalc& model = pier_.Model();
     switch (step) {

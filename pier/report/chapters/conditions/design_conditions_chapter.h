@@ -45,6 +45,9 @@ public:
     std::string ChapterTitle() const override;
 
     bool IsStepPrinted(int step) const override;
+    // Each pass counts the arbitrary loads' cards afresh.
+    bool Paginate(graphics::DrawingSurface* surface) override;
+    bool PrintPage(graphics::DrawingSurface& surface, const CPrintPageManageInfo& record) override;
 
     void SetObserver(TableObserver* observer);
     DesignConditionSections& Sections() { return own_; }

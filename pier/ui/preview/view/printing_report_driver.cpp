@@ -4,6 +4,7 @@
 #include <wx/print.h>
 
 #include "common/ui/report_print/display_run.h"
+#include "common/ui/report_print/view/pane_layout_run.h"
 #include "common/ui/report_print/view/report_print_run.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/ui/frame/view/tab_frame_view.h"
@@ -81,7 +82,7 @@ int PrintingReportDriver::LayoutDisplayItem(graphics::DrawingSurface& surface, D
         navigation.ClearLayoutStale();
     }
     driver->SetCurrentResultItem(navigation.CurrentResultItem());
-    return report_print::LayoutDisplayItemOn(driver->Run(), surface, info);
+    return report_print::LayoutDisplayItemWithProgress(wxGetTopLevelParent(&m_tabs), driver->Run(), surface, info);
 }
 
 int PrintingReportDriver::DrawDisplayPage(graphics::DrawingSurface& surface, DisplayPageInfo& info, int page) {

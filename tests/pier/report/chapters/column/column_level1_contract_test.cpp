@@ -1,6 +1,6 @@
-// Every section writer of the column's level-1 chapter measures what it draws, draws only between its
-// y and y + height, and fails (-1) where the Part of the report says: on the fixtures, for every
-// direction, side, element, check section, block and item the chapter calls them with.
+// Every section writer of the column's level-1 chapter measures what it draws and draws only between
+// its y and y + height: on the fixtures, for every direction, side, element, check section, block
+// and item the chapter calls them with; a figure with nothing to scale to leaves a line that names it.
 
 #include "pier/report/support/report_bench.h"
 #include "pier/report/support/table_dump.h"
@@ -15,6 +15,7 @@
 #include "pier/calc/print/column_report_queries.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/column/positions/column_moment_positions.h"
+#include "pier/model/column/positions/column_shear_positions.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/column/column_level1_chapter.h"
 #include "pier/report/chapters/column/column_level1_sections.h"
@@ -101,20 +102,59 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ColumnLevel1Contract, testing::ValuesIn(repor
                              return std::string(report_fixtures::FixtureName(info.param));
                          });
 
-// A bending figure that cannot be laid out (no governing bending case) fails its writer, measured or
-// drawn, and stops the chapter's pagination.
-TEST(ColumnLevel1Failures, ABendingFigureThatDoesNotFitFails) {
-    ReportBench bench;
-    bench.Open(Fixture::DirectSi4);
-    pier::ColumnLevel1Sections own(bench.context);
-    pier::CPierColumnInfo& column = bench.document.GetModel().GetColumnInfo();
-    for (auto& direction : column.m_momentPositions)
-        for (pier::CColumnMrListRoot& list : direction) list.m_nFace = -1;
-    const int y = bench.Start().y;
-    EXPECT_EQ(own.PrintColumnBendingConditions(nullptr, y, 1, 3, 1, 0), -1);
-    EXPECT_EQ(own.PrintColumnBendingConditions(&bench.surface, y, 1, 3, 1, 0), -1);
-    pier::ColumnLevel1Chapter chapter(bench.context, 4);
-    EXPECT_FALSE(chapter.Paginate(nullptr));
+// A direction whose figure has nothing to scale to (no governing bending case; governing shear
+// cases without shear and without capacity, as an allowable factor near 0 leaves them) keeps its
+// opening page: the line that says the figure is left out stands in its place, measured as drawn,
+// and the chapter is laid out. A report refused for it would print none of the column's checks.
+TEST(ColumnLevel1Figures, AFigureWithNothingToScaleToIsNamedOnItsPage) {
+    struct Case {
+        const char* what;
+        void (*strip)(pier::CPierColumnInfo& column);
+        int (*open)(pier::ColumnLevel1Sections& own, graphics::DrawingSurface* s, int y);
+        const char* note;
+    };
+    const Case cases[] = {
+        {"no governing bending case",
+         [](pier::CPierColumnInfo& column) {
+             for (auto& direction : column.m_momentPositions)
+                 for (pier::CColumnMrListRoot& list : direction) list.m_nFace = -1;
+         },
+         [](pier::ColumnLevel1Sections& own, graphics::DrawingSurface* s, int y) {
+             return own.PrintColumnBendingConditions(s, y, 1, 3, 1, 0);
+         },
+         pier::ColumnLevel1Sections::kBendingFigureLeftOut},
+        {"governing shear without shear or capacity",
+         [](pier::CPierColumnInfo& column) {
+             for (int direction = 0; direction < 2; ++direction)
+                 for (int side = 0; side < 2; ++side) {
+                     pier::CColumnSrListRoot* governing = column.GetGoverningShear(direction, side);
+                     governing->m_dGoverningValue = 0.0;
+                     governing->m_dSecondValue = 0.0;
+                 }
+         },
+         [](pier::ColumnLevel1Sections& own, graphics::DrawingSurface* s, int y) {
+             return own.PrintColumnShearConditions(s, y, 1, 4, 1, 0);
+         },
+         pier::ColumnLevel1Sections::kShearFigureLeftOut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReportBench bench;
+        bench.Open(Fixture::DirectSi4);
+        pier::ColumnLevel1Sections own(bench.context);
+        c.strip(bench.document.GetModel().GetColumnInfo());
+        const int y = bench.Start().y;
+        const int measured = c.open(own, nullptr, y);
+        EXPECT_GT(measured, 0) << "the opening is measured with the line in the figure's place";
+        bench.surface.Clear();
+        EXPECT_EQ(c.open(own, &bench.surface, y), measured) << "drawn as measured";
+        bool named = false;
+        for (const auto& call : bench.surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText))
+            named = named || call.text == c.note;
+        EXPECT_TRUE(named) << "the page says: " << c.note;
+        pier::ColumnLevel1Chapter chapter(bench.context, 4);
+        EXPECT_TRUE(chapter.Paginate(nullptr)) << "the chapter is laid out";
+    }
 }
 
 // Up to H6 (the gravitational pier, edition index 2) the column-member block is the axial one,
