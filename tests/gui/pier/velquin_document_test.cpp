@@ -30,6 +30,7 @@
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "pier/ui/frame/view/main_frame_view.h"
+#include "pier/ui/frame/view/tab_frame_view.h"
 #include "pier/app/velquin_document.h"
 #include "pier/app/velquin_program.h"
 #include "pier/ui/frame/view/version_info_dlg.h"
@@ -40,6 +41,7 @@
 #include "platform/ui/recent_files.h"
 #include "platform/ui/wx_text.h"
 #include "support/globals_scope.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -405,6 +407,35 @@ TEST_F(VelquinDocuments, AHugeDimensionIsNamedOnOpenAndAResultThatIsNoNumberNeve
     reread.GetModel().GetFootingShape(shape);
     EXPECT_EQ(shape.m_dWidth, 1e300) << "the input was not saved as it stood";
     EXPECT_EQ(reread.GetModel().IsCalcDone(pier::CalcBit::Stability, 0), 0) << "a dropped result was saved as valid";
+}
+
+// A document that holds a value no dialog accepts, opened in the program: one message names the
+// value (the footing 1e300 m wide once showed eight messages on "ML" before the window, and three at
+// every click of a result item), and picking result items shows no further message.
+TEST_F(VelquinDocuments, AValueNoDialogAcceptsIsNamedOnceAndTheResultItemsShowNoMessage) {
+    for (const char* name : {"pier_footing_width_1e300", "pier_pile_diameter_1e300", "pier_cost_prices_1e308"}) {
+        SCOPED_TRACE(name);
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService use(messages);
+        const fs::path file = test_support::FixtureFolder() / "cases" / (std::string(name) + ".zwd");
+        ASSERT_NE(Manager().CreateDocument(Path(file), wxDOC_SILENT), nullptr);
+        guitest::PumpEvents();
+        ASSERT_EQ(messages.Shown().size(), 1u) << "opening showed more than the message naming the value";
+        EXPECT_NE(messages.Shown()[0].text.find("を修正するまで計算はできません。"), std::string::npos)
+            << messages.Shown()[0].text;
+        messages.Clear();
+        pier::ui::CMainTabFrame* tabs = frame_->FindTabFrame();
+        ASSERT_NE(tabs, nullptr);
+        tabs->Tabs()->SetSelection(1);
+        for (int item : {0, 2, 11, 18, 25, 29, 32, 43, 55, 59}) {
+            tabs->ResultTree()->SelectItem(tabs->ResultItem(item));
+            guitest::PumpEvents();
+        }
+        EXPECT_TRUE(messages.Shown().empty()) << messages.Shown().size() << " messages, the first "
+                                              << messages.Shown().front().text;
+        tabs->Tabs()->SetSelection(0);
+        guitest::PumpEvents();
+    }
 }
 
 TEST_F(VelquinDocuments, ADocumentOnTheCommandLineOrDroppedOnTheWindowOpens) {

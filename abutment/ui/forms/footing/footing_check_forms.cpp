@@ -227,6 +227,7 @@ bool CFootingCheckForm::RunSheet() {
 }
 
 void CFDataFootingCalcMoment::OnCalculate() {
+    if (!RequireInputWithinDialogs()) return;
     if (!RequireCalcDone(CTarvoACalc::kGroundReaction, 0, kNoGroundReactionMessage)) return;
     CTarvoACalc& model = Model();
     if (model.GetFoundationType() != 0 && model.IsCalcDone(CTarvoACalc::kFootingBending, 0) == 0) {
@@ -250,6 +251,7 @@ void CFDataFootingCalcMoment::OnCalculate() {
 }
 
 void CFDataFootingCalcShear::OnCalculate() {
+    if (!RequireInputWithinDialogs()) return;
     if (!RequireCalcDone(CTarvoACalc::kGroundReaction, 0, kNoGroundReactionMessage)) return;
     CTarvoACalc& model = Model();
     calc::SetFootingShearCheckPositions(model, 1, -1, nullptr, nullptr, 0);
@@ -262,6 +264,7 @@ void CFDataFootingCalcShear::OnCalculate() {
 }
 
 void CFDataFootingCalcEqMoment::OnCalculate() {
+    if (!RequireInputWithinDialogs()) return;
     if (!RequireCalcDone(CTarvoACalc::kGroundReaction, 0, kNoStabilityMessage)) return;
     CTarvoACalc& model = Model();
     if (Runs().buildLevel2Cases(model) == 0) {
@@ -290,6 +293,7 @@ void CFDataFootingCalcEqMoment::OnCalculate() {
 }
 
 void CFDataFootingCalcEqShear::OnCalculate() {
+    if (!RequireInputWithinDialogs()) return;
     if (!RequireCalcDone(CTarvoACalc::kGroundReaction, 0, kNoStabilityMessage)) return;
     CTarvoACalc& model = Model();
     calc::SetFootingShearCheckPositions(model, 0, -1, nullptr, nullptr, 0);
