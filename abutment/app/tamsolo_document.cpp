@@ -1,6 +1,6 @@
 #include "abutment/app/tamsolo_document.h"
 
-#include "abutment/calc/checks/abutment_dimensions.h"
+#include "abutment/calc/checks/abutment_input_bounds.h"
 #include "abutment/ui/dialogs/footing/changed_case_table.h"
 #include "common/ui/dialogs/changed_cases/view/changed_case_list_dlg.h"
 
@@ -30,9 +30,9 @@ bool TamsoloDocument::OnOpenDocument(const wxString& file) {
     // The user had the changed cases re-run as it was read: the document now differs from its file,
     // and saving must write it (closing asks), or the re-run would be lost and asked for again.
     if (m_recheckedOnLoad) Modify(true);
-    // A dimension beyond what its dialog accepts is read as it stands and named here, once; the
-    // calculations refuse to run on it until it is mended.
-    dimension_bounds::CheckWithinDialogs(calc::AbutmentDimensions(m_abutment.GetModel()), dimension_bounds::kOnOpen);
+    // A value beyond what its dialog accepts is read as it stands and named here, once; nothing
+    // computes on it until it is mended.
+    calc::CheckAbutmentInput(m_abutment.GetModel(), input_bounds::When::Opening);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "abutment/calc/footing/footing_shear_recheck.h"
 #include "abutment/calc/stability/post_load_steps.h"
+#include "abutment/model/document/saved_copy.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "platform/ui/archive_document.h"
 
@@ -28,10 +29,8 @@ public:
 protected:
     void StoreDocument(platform::Archive& ar) override { m_abutment.Serialize(ar); }
     void LoadDocument(platform::Archive& ar) override { m_abutment.Serialize(ar); }
-    bool MarkAllResultsNotCalculated() override {
-        m_abutment.GetModel().ClearCalcDone(CTarvoACalc::kAllResults);
-        return true;
-    }
+    platform::CopyWithoutResults CopyForSaving() override { return &abutment::CopyWithoutResults; }
+    std::int32_t AllResults() const override { return CTarvoACalc::kAllResults; }
 
 private:
     // What reading a document recomputes: the stability's case tables and earth-pressure flags, and

@@ -1,7 +1,7 @@
 #include "pier/app/velquin_document.h"
 
 #include "pier/app/footing/changed_case_list_dlg.h"
-#include "pier/calc/checks/pier_dimensions.h"
+#include "pier/calc/checks/pier_input_bounds.h"
 
 #include <wx/app.h>
 
@@ -26,9 +26,9 @@ bool VelquinDocument::OnOpenDocument(const wxString& file) {
     // The user had the changed cases rechecked as it was read: the document now differs from its
     // file, and saving must write it (closing asks), or the recheck would be lost and asked for again.
     if (m_recheckedOnLoad) Modify(true);
-    // A dimension beyond what its dialog accepts is read as it stands and named here, once; the
-    // calculations refuse to run on it until it is mended.
-    dimension_bounds::CheckWithinDialogs(calc::PierDimensions(m_pier.GetModel()), dimension_bounds::kOnOpen);
+    // A value beyond what its dialog accepts is read as it stands and named here, once; nothing
+    // computes on it until it is mended.
+    calc::CheckPierInput(m_pier.GetModel(), input_bounds::When::Opening);
     return true;
 }
 

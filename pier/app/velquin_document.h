@@ -5,6 +5,7 @@
 
 #include "pier/calc/document/document_calculations.h"
 #include "pier/model/calc_status_bits.h"
+#include "pier/model/document/saved_copy.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "platform/ui/archive_document.h"
@@ -29,10 +30,8 @@ public:
 protected:
     void StoreDocument(platform::Archive& ar) override { m_pier.Serialize(ar); }
     void LoadDocument(platform::Archive& ar) override { m_pier.Serialize(ar); }
-    bool MarkAllResultsNotCalculated() override {
-        m_pier.GetModel().ClearCalcDone(CalcBit::All);
-        return true;
-    }
+    platform::CopyWithoutResults CopyForSaving() override { return &pier::CopyWithoutResults; }
+    std::int32_t AllResults() const override { return CalcBit::All; }
 
 private:
     calc::DocumentCalculations m_calculations;  // outlives the pier document that holds it

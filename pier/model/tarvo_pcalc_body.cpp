@@ -8,19 +8,6 @@
 
 namespace pier {
 
-namespace {
-
-// 1 when a position of one of the lists is switched on (to be calculated).
-template <class Roots>
-bool AnyPositionOn(const Roots& roots) {
-    for (const CCheckPositionRoot& root : roots)
-        for (std::size_t i = 0; i < root.GetPositionCount(0); ++i)
-            if (root.GetPosition(static_cast<std::ptrdiff_t>(i))->IsEnabled() != 0) return true;
-    return false;
-}
-
-}  // namespace
-
 void CTarvoPCalc::SetBodyOption(const CTarvoBodyOption& in) {
     m_bodyOption.CopyFrom(in);
     m_struct.m_nTopShape = m_bodyOption.m_nTopShape;
@@ -72,10 +59,10 @@ std::int32_t CTarvoPCalc::RefreshFootingDoneFlag(int shear, int level1, int slab
         for (int i = 0; i < static_cast<int>(m_slabRoots.size()); ++i) on = on || GetFootingSlabFlag(i) != 0;
     } else if (level1 != 0) {
         bit = shear != 0 ? CalcBit::FootingShear1 : CalcBit::FootingMoment1;
-        on = shear != 0 ? AnyPositionOn(m_shearRoots) : AnyPositionOn(m_momentRoots);
+        on = AnyFootingPositionOn(shear, 1);
     } else {
         bit = shear != 0 ? CalcBit::FootingShear2 : CalcBit::FootingMoment2;
-        on = shear != 0 ? AnyPositionOn(m_eqShearRoots) : AnyPositionOn(m_eqMomentRoots);
+        on = AnyFootingPositionOn(shear, 0);
     }
     return SetCalcDone(bit, on ? 1 : 0);
 }

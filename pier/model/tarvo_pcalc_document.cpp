@@ -4,6 +4,8 @@
 
 #include "pier/model/tarvo_pcalc.h"
 
+#include "pier/model/calc_status_bits.h"
+
 #include "common/rc/materials/steel_bar_table.h"
 #include "platform/core/archive.h"
 
@@ -118,9 +120,22 @@ void CTarvoPCalc::Serialize(platform::Archive& ar) {
     SerializeStepProfile(ar, m_footingShape.m_dTop);
     SerializeStepProfile(ar, m_footingShape.m_dBottom);
     m_safetyDirectInfo.Serialize(ar);
-    for (CTarvoSafetyBasicInfo& basic : m_safetyBasicInfo) basic.Serialize(ar);
-    m_beam.Serialize(ar);
-    m_column.Serialize(ar);
+    // Each group of results is written under its calculation bits, so that a number that is not
+    // finite names the results it stands in (platform/core/saved_bytes.h). The level-2 cases, which
+    // several calculations share, stand for all of them.
+    using Group = platform::Archive::ResultGroup;
+    {
+        const Group stability(ar, CalcBit::StabilityAll);
+        for (CTarvoSafetyBasicInfo& basic : m_safetyBasicInfo) basic.Serialize(ar);
+    }
+    {
+        const Group beam(ar, CalcBit::Beam);
+        m_beam.Serialize(ar);
+    }
+    {
+        const Group column(ar, CalcBit::Column);
+        m_column.Serialize(ar);
+    }
     m_footingOption.Serialize(ar);
     m_footingMember.Serialize(ar);
     for (auto& direction : m_level2SuperWeight)
@@ -128,20 +143,36 @@ void CTarvoPCalc::Serialize(platform::Archive& ar) {
     m_volume.Serialize(ar);
     m_pileArrangement.Serialize(ar);
     m_eqCaseRoot.Serialize(ar);
-    for (auto& results : m_safetyResults) platform::SerializeObjectList(ar, results);
+    {
+        const Group stability(ar, CalcBit::StabilityAll);
+        for (auto& results : m_safetyResults) platform::SerializeObjectList(ar, results);
+    }
     // The level-1 lists travel only with their results; without them a reader resets its lists, and
     // so do these.
-    if (m_calcFlag.m_bFootingMoment1 != 0)
+    if (m_calcFlag.m_bFootingMoment1 != 0) {
+        const Group bending(ar, CalcBit::FootingMoment1);
         for (CMomentCheckRoot& root : m_momentRoots) root.Serialize(ar);
-    else
+    } else {
         ResetFootingMomentChecks(-1, -1, 1);
-    if (m_calcFlag.m_bFootingShear1 != 0)
+    }
+    if (m_calcFlag.m_bFootingShear1 != 0) {
+        const Group shear(ar, CalcBit::FootingShear1);
         for (CShearCheckRoot& root : m_shearRoots) root.Serialize(ar);
-    else
+    } else {
         ResetFootingShearChecks(-1, -1, 1);
-    for (CEqMomentCheckRoot& root : m_eqMomentRoots) root.Serialize(ar);
-    for (CEqShearCheckRoot& root : m_eqShearRoots) root.Serialize(ar);
-    for (CFootingSlabRoot& root : m_slabRoots) root.Serialize(ar);
+    }
+    {
+        const Group bending(ar, CalcBit::FootingMoment2);
+        for (CEqMomentCheckRoot& root : m_eqMomentRoots) root.Serialize(ar);
+    }
+    {
+        const Group shear(ar, CalcBit::FootingShear2);
+        for (CEqShearCheckRoot& root : m_eqShearRoots) root.Serialize(ar);
+    }
+    {
+        const Group slab(ar, CalcBit::FootingSlab);
+        for (CFootingSlabRoot& root : m_slabRoots) root.Serialize(ar);
+    }
     m_printForm.Serialize(ar);
     m_printOrder.Serialize(ar);
 }

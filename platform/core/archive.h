@@ -41,11 +41,29 @@ public:
     bool IsLoading() const { return loading_; }
 
     // Storing: from here on a number that is not finite is written as 0.0 instead of refused. Only
-    // for a document whose calculation results have all been marked as not calculated, so that no
-    // zero written here is ever read back as a result (the input itself never holds such a number).
+    // to learn which result groups hold one (ZeroedGroups), or for a document whose results have
+    // been marked as not calculated, so that no zero written here is ever read back as a result.
     void WriteNonFiniteAsZero() { nonFiniteAsZero_ = true; }
     // How many numbers that were not finite have been written as 0.0.
     std::size_t ZeroedNonFinite() const { return zeroedNonFinite_; }
+    // The result groups (a program's calculation-status bits, ResultGroup below) of the numbers
+    // written as 0.0, and whether one stood outside every group.
+    std::int32_t ZeroedGroups() const { return zeroedGroups_; }
+    bool ZeroedOutsideGroups() const { return zeroedOutsideGroups_; }
+
+    // Storing: the numbers written while it lives belong to the result group of `bits` (the innermost
+    // group counts), so that a number that is not finite names the results it stands in.
+    class ResultGroup {
+    public:
+        ResultGroup(Archive& ar, std::int32_t bits) : ar_(ar), outer_(ar.group_) { ar.group_ = bits; }
+        ~ResultGroup() { ar_.group_ = outer_; }
+        ResultGroup(const ResultGroup&) = delete;
+        ResultGroup& operator=(const ResultGroup&) = delete;
+
+    private:
+        Archive& ar_;
+        std::int32_t outer_;
+    };
     bool IsStoring() const { return !loading_; }
 
     // Storing side: the bytes written so far.
@@ -132,6 +150,8 @@ private:
         if (std::isfinite(v)) return v;
         if (!nonFiniteAsZero_) ThrowNotStorable();
         ++zeroedNonFinite_;
+        if (group_ != 0) zeroedGroups_ |= group_;
+        else zeroedOutsideGroups_ = true;
         return T(0);
     }
     [[noreturn]] static void ThrowNotStorable();
@@ -142,6 +162,9 @@ private:
     bool loading_;
     bool nonFiniteAsZero_ = false;
     std::size_t zeroedNonFinite_ = 0;
+    std::int32_t group_ = 0;  // the result group being written (0: none)
+    std::int32_t zeroedGroups_ = 0;
+    bool zeroedOutsideGroups_ = false;
     std::vector<std::uint8_t> buffer_;
     std::size_t position_ = 0;
 

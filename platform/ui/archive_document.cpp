@@ -22,9 +22,13 @@ namespace platform {
 
 namespace {
 
-const char* const kResultsDroppedText =
-    "計算結果に数値でない値(NaN または無限大)が含まれていたため、\n"
-    "すべての計算結果を未計算として入力データを保存しました。";
+// What the file holds as not calculated, and that the open document still holds it.
+std::string ResultsDroppedText(const std::vector<std::string>& dropped) {
+    std::string text = "次の計算結果に数値でない値(NaN または無限大)が含まれていたため、\n"
+                       "ﾌｧｲﾙには未計算として保存しました。\n";
+    for (const std::string& name : dropped) text += "  " + name + "\n";
+    return text + "開いているﾃﾞｰﾀの計算結果はそのままです。";
+}
 
 const wxString kSaveAsCaption = wxString::FromUTF8("名前を付けて保存");
 
@@ -84,33 +88,22 @@ bool ArchiveDocument::DoSaveDocument(const wxString& file) {
             return false;
         }
     }
-    auto ar = std::make_unique<Archive>();
-    bool resultsDropped = false;
+    // A result that is not a number never costs the engineer the input, nor the open document its
+    // results: the file gets a copy with those results as not calculated.
+    SavedBytes saved;
     try {
-        try {
-            StoreDocument(*ar);
-        } catch (const NotStorableNumber&) {
-            // A result that is not a number never costs the engineer the input: the results are
-            // marked as not calculated and the input is written.
-            if (!MarkAllResultsNotCalculated()) throw;
-            resultsDropped = true;
-            ar = std::make_unique<Archive>();
-            ar->WriteNonFiniteAsZero();
-            StoreDocument(*ar);
-        }
+        saved = BytesToSave([this](Archive& ar) { StoreDocument(ar); }, AllResults(), CopyForSaving());
     } catch (const std::exception& e) {
         ShowFileFailure(file, "ﾌｧｲﾙの保存に失敗しました", e.what());
         return false;
     }
-    if (auto error = SaveFileSafely(FilePathOf(file), ar->Bytes())) {
+    if (auto error = SaveFileSafely(FilePathOf(file), saved.bytes)) {
         ShowFileFailure(file, "ﾌｧｲﾙの保存に失敗しました", error->reason);
         return false;
     }
     diskStamp_ = StampOf(file);
-    if (resultsDropped) {
-        UpdateAllViews();
-        ShowMessage(PathForMessage(file) + "\n" + kResultsDroppedText, MessageIcon::Warning);
-    }
+    if (!saved.droppedResults.empty())
+        ShowMessage(PathForMessage(file) + "\n" + ResultsDroppedText(saved.droppedResults), MessageIcon::Warning);
     return true;
 }
 

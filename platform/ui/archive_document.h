@@ -5,9 +5,12 @@
 // "<name> への変更を保存しますか?" with Yes, No and Cancel; Save As offers the template's files.
 // Saving over the file this document was opened from or last saved to asks first when the file on
 // disk has changed since (another program saved it meanwhile): the last writer would otherwise
-// replace that work without a word.
+// replace that work without a word. A result that holds a number that is not finite is written as
+// not calculated, and named; the open document keeps it.
 
 #include <wx/docview.h>
+
+#include "platform/core/saved_bytes.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,10 +34,12 @@ protected:
     // Throws the archive's exception when the stream cannot be read (a ReportedArchiveException
     // when the reader has told the user why); the document must then be as it was.
     virtual void LoadDocument(Archive& ar) = 0;
-    // Marks every calculation result of the document as not calculated; true when the document did.
-    // Saving calls it when a result holds a number that is not finite, and then writes the input with
-    // those numbers as 0.0 (results marked so are never read back).
-    virtual bool MarkAllResultsNotCalculated() { return false; }
+    // What saving writes when a result holds a number that is not finite: a copy of the document
+    // with those results marked as not calculated (platform/core/saved_bytes.h); the open document
+    // keeps them whatever the writing does. None by default: the save then fails with the reason.
+    virtual platform::CopyWithoutResults CopyForSaving() { return {}; }
+    // The calculation bits of every result, which a number outside every result group drops.
+    virtual std::int32_t AllResults() const { return 0; }
 
 public:
     // What identifies one state of a file on disk: its modification time and size.

@@ -1,6 +1,6 @@
 #include "abutment/calc/checks/input_checks.h"
 
-#include "abutment/calc/checks/abutment_dimensions.h"
+#include "abutment/calc/checks/abutment_input_bounds.h"
 #include "abutment/calc/quantities/excavation_footing.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
@@ -53,8 +53,8 @@ bool ProfileDimensionsUsable(const CTarvoFootingShape& shape) {
 }  // namespace
 
 int CheckStabilityInput(CTarvoACalc& model) {
-    // No calculation runs on a dimension that no dialog accepts.
-    if (!dimension_bounds::CheckWithinDialogs(AbutmentDimensions(model), dimension_bounds::kOnCalculate)) return 0;
+    // No calculation runs on a stored value that no dialog accepts.
+    if (!CheckAbutmentInput(model, input_bounds::When::Calculating)) return 0;
     std::array<double, CTarvoACalc::kUnitWeightCount> w{};
     model.GetUnitWeights(w);
     if (!NotBelowZero(w[CTarvoACalc::kWeightWallConcrete])) return BadUnitWeight("竪壁部");

@@ -1,5 +1,6 @@
 #include "abutment/calc/footing/footing_shear_recheck.h"
 
+#include "abutment/calc/checks/abutment_input_bounds.h"
 #include "abutment/calc/footing/footing_check_runs.h"
 #include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -121,6 +122,9 @@ ShearRecheckSteps MakeDocumentShearRecheckSteps(std::function<int(const std::vec
 
 FootingShearRecheck::Outcome FootingShearRecheckRun::ListAndRerun(CTamsoloDoc& doc) {
     CTarvoACalc& model = doc.GetModel();
+    // Nothing is listed or re-run on a stored value that no dialog accepts: the re-check waits, as
+    // after "ｷｬﾝｾﾙ", for an opening with the value mended.
+    if (!AbutmentInputWithinDialogs(model)) return Outcome::Cancelled;
     std::vector<ShearRecheckEntry> entries;
     if (ListShearRecheckCases(model, steps_, entries) == 0) return Outcome::ForceRunFailed;
     if (entries.empty()) return Outcome::NothingChanged;

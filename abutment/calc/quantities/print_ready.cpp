@@ -1,5 +1,6 @@
 #include "abutment/calc/quantities/print_ready.h"
 
+#include "abutment/calc/checks/abutment_input_bounds.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
 #include "common/report/order/print_gate.h"
@@ -60,6 +61,9 @@ int IsAbutmentChapterReady(const CTarvoACalc& model, int chapter) {
 }
 
 int CheckPrintReady(const CTarvoACalc& model) {
+    // Nothing is printed of a document that holds a value no dialog accepts: the chapters compute on
+    // the input as they print it (volumes, costs, figures), and its numbers would overflow.
+    if (!CheckAbutmentInput(model, input_bounds::When::Printing)) return 0;
     return CheckPrintOrderReady(
         model.GetPrintOrder(), model.GetPrintForm(), [&model](int chapter) { return CheckAbutmentChapter(model, chapter); },
         ShowPrintReadyMessage);

@@ -2,6 +2,7 @@
 
 #include "abutment/calc/blocks/block_records.h"
 #include "abutment/calc/blocks/body_blocks.h"
+#include "abutment/calc/checks/abutment_input_bounds.h"
 #include "abutment/calc/checks/input_checks.h"
 #include "abutment/calc/quantities/excavation_footing.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -175,6 +176,10 @@ int CalcQuantities(CTarvoACalc& model) {
     return 1;
 }
 
-int CheckQuantityInput(CTarvoACalc& model) { return CheckBodyGeometry(model); }
+int CheckQuantityInput(CTarvoACalc& model) {
+    // No quantity is taken of a stored value that no dialog accepts.
+    if (!CheckAbutmentInput(model, input_bounds::When::Calculating)) return 0;
+    return CheckBodyGeometry(model);
+}
 
 }  // namespace abutment::calc

@@ -1,5 +1,6 @@
 #include "abutment/calc/stability/post_load_steps.h"
 
+#include "abutment/calc/checks/abutment_input_bounds.h"
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/calc/earth/earth_press_tables.h"
 #include "abutment/calc/footing/section_force_tables.h"
@@ -11,13 +12,22 @@
 
 namespace abutment::calc {
 
+namespace {
+// The steps after reading compute on the input as the calculations do: not at all on a stored value
+// that no dialog accepts (the document names it once it is open), so that a width of 1e300 m leaves
+// no overflowed number behind. The case-kind table reads the stored results only.
+bool Computable(const CTarvoACalc& model) { return AbutmentInputWithinDialogs(model); }
+}  // namespace
+
 void StabilityPostLoad::RebuildSafetyCaseFlags(CTarvoACalc& model) { BuildCaseKindTable(model); }
 
 void StabilityPostLoad::RefreshSafetyResultForces(CTarvoACalc& model) {
+    if (!Computable(model)) return;
     BuildEarthPressFlagTables(model, ReadResultEarthPressKinds);
 }
 
 void StabilityPostLoad::BuildPileDrawElements(CTarvoACalc& model) {
+    if (!Computable(model)) return;
     if (pileDraw_) {
         pileDraw_(model);
         return;
@@ -26,15 +36,18 @@ void StabilityPostLoad::BuildPileDrawElements(CTarvoACalc& model) {
 }
 
 void StabilityPostLoad::UpdateEarthPressCoefficients(CTarvoACalc& model, int selection) {
+    if (!Computable(model)) return;
     calc::UpdateEarthPressCoefficients(model, selection == 0 ? 1 : 0, -1, 1, nullptr);
 }
 
 int StabilityPostLoad::CalcStabilityForces(CTarvoACalc& model, int direction) {
+    if (!Computable(model)) return 0;
     return calc::CalcStabilityForces(model, direction);
 }
 
 int StabilityPostLoad::RecalcFootingPositionForces(CTarvoACalc& model, int shear, int section, int side,
                                                    std::ptrdiff_t index) {
+    if (!Computable(model)) return 0;
     CCheckPositionRoot* root = shear != 0 ? static_cast<CCheckPositionRoot*>(model.GetShearCheckRoot(section, side))
                                           : model.GetMomentCheckRoot(section, side);
     CRcPosition* position = root != nullptr ? root->GetPosition(index) : nullptr;

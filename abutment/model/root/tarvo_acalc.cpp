@@ -10,6 +10,9 @@ namespace abutment {
 
 ZW_IMPLEMENT_PERSISTENT(CTarvoACalc, platform::PersistentObject, 1 | platform::kVersionableSchema)
 
+static_assert(CTarvoVolume::kQuantityResults == CTarvoACalc::kQuantities && CTarvoVolume::kCostResults == CTarvoACalc::kCost,
+              "the quantity record names the root's calculation bits");
+
 namespace {
 // Unit weights of a new document (kN/m³): wall and footing concrete, water, bearing ground,
 // surcharge soil, backfill and the soil behind the step (ordinary, submerged).
@@ -214,20 +217,56 @@ void CTarvoACalc::SerializeSoil(platform::Archive& ar) {
 
 void CTarvoACalc::SerializePilesAndResults(platform::Archive& ar) {
     m_pileArrangement.Serialize(ar);
+    // The level-2 cases, which several calculations share, stand for all of them when one of their
+    // numbers is not finite; every other group of results is written under its calculation bits
+    // (platform/core/saved_bytes.h).
     m_eqCaseRoot.Serialize(ar);
-    for (auto& results : m_safetyResults) platform::SerializeObjectList(ar, results);
+    using Group = platform::Archive::ResultGroup;
+    {
+        const Group stability(ar, kStability | kGroundReaction);
+        for (auto& results : m_safetyResults) platform::SerializeObjectList(ar, results);
+    }
     // The level-1 roots travel only with their results; without them a reader empties its roots,
-    // and so does the model stored.
-    if (m_nCalcState[kStateFootingBending] != 0)
-        for (CMomentCheckRoot& root : m_momentRoots) root.Serialize(ar);
-    else
+    // and so does the model stored. A reader takes what the stored states say; a writer writes what
+    // that reader keeps.
+    const FootingListsKept kept = ar.IsStoring() ? KeptFootingLists() : FootingListsKept{true, true, true, true};
+    if (m_nCalcState[kStateFootingBending] == 0) {
         ResetFootingMomentChecks(-1, -1, 1);
-    if (m_nCalcState[kStateFootingShear] != 0)
-        for (CShearCheckRoot& root : m_shearRoots) root.Serialize(ar);
-    else
+    } else if (kept.bending) {
+        const Group bending(ar, kFootingBending);
+        for (CMomentCheckRoot& root : m_momentRoots) root.Serialize(ar);
+    }
+    if (m_nCalcState[kStateFootingShear] == 0) {
         ResetFootingShearChecks(-1, -1, 1);
-    for (CEqMomentCheckRoot& root : m_eqMomentRoots) root.Serialize(ar);
-    for (CEqShearCheckRoot& root : m_eqShearRoots) root.Serialize(ar);
+    } else if (kept.shear) {
+        const Group shear(ar, kFootingShear);
+        for (CShearCheckRoot& root : m_shearRoots) root.Serialize(ar);
+    }
+    // The level-2 roots are always written; those a reader would empty are written empty (the
+    // model keeps them: a print placed them, or a sheet the engineer has not calculated yet).
+    {
+        const Group bending(ar, kFootingEqBending);
+        for (CEqMomentCheckRoot& root : m_eqMomentRoots) {
+            if (kept.eqBending) root.Serialize(ar);
+            else CEqMomentCheckRoot{}.Serialize(ar);
+        }
+    }
+    {
+        const Group shear(ar, kFootingEqShear);
+        for (CEqShearCheckRoot& root : m_eqShearRoots) {
+            if (kept.eqShear) root.Serialize(ar);
+            else CEqShearCheckRoot{}.Serialize(ar);
+        }
+    }
+}
+
+CTarvoACalc::FootingListsKept CTarvoACalc::KeptFootingLists() const {
+    // As the reader decides (tarvo_acalc_load.cpp): a direct foundation empties its level-2 lists,
+    // and every kind none of whose positions is switched on ends not calculated and empty.
+    const bool piles = m_nFoundationType != 0;
+    return {m_nCalcState[kStateFootingBending] != 0 && AnyFootingPositionOn(0, 1),
+            m_nCalcState[kStateFootingShear] != 0 && AnyFootingPositionOn(1, 1),
+            piles && AnyFootingPositionOn(0, 0), piles && AnyFootingPositionOn(1, 0)};
 }
 
 void CTarvoACalc::SerializeFootingShape(platform::Archive& ar) {
@@ -239,7 +278,15 @@ void CTarvoACalc::SerializeFootingShape(platform::Archive& ar) {
 }
 
 void CTarvoACalc::Store(platform::Archive& ar) {
-    for (std::int32_t state : m_nCalcState) ar << state;
+    // The footing's check states as a reader of this file will have them (SerializePilesAndResults):
+    // so that the file reads back as it was written, whatever a print or a sheet left in the lists.
+    std::array<std::int32_t, kCalcStateCount> states = m_nCalcState;
+    const FootingListsKept kept = KeptFootingLists();
+    if (!kept.bending) states[kStateFootingBending] = 0;
+    if (!kept.shear) states[kStateFootingShear] = 0;
+    if (!kept.eqBending) states[kStateFootingEqBending] = 0;
+    if (!kept.eqShear) states[kStateFootingEqShear] = 0;
+    for (std::int32_t state : states) ar << state;
     m_optionInfo.Serialize(ar);
     ar << m_nFoundationType << m_nShearRecheckFlag;
     m_bodyOption.Serialize(ar);
@@ -257,9 +304,19 @@ void CTarvoACalc::Store(platform::Archive& ar) {
     m_structWall.Serialize(ar);
     SerializeFootingShape(ar);
     m_safetyDirectInfo.Serialize(ar);
-    for (CTarvoSafetyBasicInfo& basic : m_safetyBasicInfo) SerializeBasicDataRecord(ar, basic);
-    m_wallInfo.Serialize(ar);
-    m_parapetInfo.Serialize(ar);
+    using Group = platform::Archive::ResultGroup;
+    {
+        const Group stability(ar, kStability | kGroundReaction);
+        for (CTarvoSafetyBasicInfo& basic : m_safetyBasicInfo) SerializeBasicDataRecord(ar, basic);
+    }
+    {
+        const Group wall(ar, kWallBending | kWallShear);
+        m_wallInfo.Serialize(ar);
+    }
+    {
+        const Group parapet(ar, kParapetBending | kParapetShear);
+        m_parapetInfo.Serialize(ar);
+    }
     m_footingOption.Serialize(ar);
     m_footingMember.Serialize(ar);
     m_horizontEndurance.Serialize(ar);

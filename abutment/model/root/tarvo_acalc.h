@@ -486,6 +486,12 @@ private:
     // The pile rows, the stability cases and results, and the footing check roots, stored and read
     // alike.
     void SerializePilesAndResults(platform::Archive& ar);
+    // Which footing check families a reader of the stored file keeps: a level-1 family with its
+    // state set and a level-2 family of a pile foundation, each only with a position switched on.
+    struct FootingListsKept {
+        bool bending, shear, eqBending, eqShear;
+    };
+    FootingListsKept KeptFootingLists() const;
     // Defaults of the four earth-pressure records, the wall's and parapet's seeding and the footing
     // member's material choices (shared by the reset and the conversion of older files).
     void ResetEarthPressRecords();

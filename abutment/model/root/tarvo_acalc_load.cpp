@@ -5,18 +5,7 @@
 
 #include "platform/core/archive.h"
 
-#include <algorithm>
-
 namespace abutment {
-
-namespace {
-// 1 when a position of one of the roots is switched on for calculation.
-template <class Roots>
-bool AnyRootPositionOn(const Roots& roots) {
-    return std::any_of(roots.begin(), roots.end(),
-                       [](const CCheckPositionRoot& root) { return root.GetPositionCount(1) > 0; });
-}
-}  // namespace
 
 void CTarvoACalc::Load(platform::Archive& ar) {
     const std::int32_t v = m_nFileVersion;
@@ -104,19 +93,19 @@ void CTarvoACalc::FitPileArrangementToFooting() {
 }
 
 void CTarvoACalc::RefreshFootingCheckStates() {
-    if (AnyRootPositionOn(m_momentRoots))
+    if (AnyFootingPositionOn(0, 1))
         SetCalcDone(kFootingBending, 1);
     else
         ClearCalcDone(kFootingBending);
-    if (AnyRootPositionOn(m_shearRoots))
+    if (AnyFootingPositionOn(1, 1))
         SetCalcDone(kFootingShear, 1);
     else
         ClearCalcDone(kFootingShear);
-    if (AnyRootPositionOn(m_eqMomentRoots))
+    if (AnyFootingPositionOn(0, 0))
         SetCalcDone(kFootingEqBending, 1);
     else
         ClearCalcDone(kFootingEqBending);
-    if (AnyRootPositionOn(m_eqShearRoots))
+    if (AnyFootingPositionOn(1, 0))
         SetCalcDone(kFootingEqShear, 1);
     else
         ClearCalcDone(kFootingEqShear);

@@ -10,12 +10,22 @@ ZW_IMPLEMENT_PERSISTENT(CTarvoVolume, platform::PersistentObject, 0)
 void CTarvoVolume::Serialize(platform::Archive& ar) {
     ar.Transfer(m_nVersion);
     ar.Transfer(m_nFlag);
-    for (double& value : m_dValues) ar.Transfer(value);
-    for (int part = 0; part < kPartCount; ++part) {
-        for (auto& row : m_dQuantity) ar.Transfer(row[static_cast<std::size_t>(part)]);
+    // The quantities are the quantity calculation's results, the costs and the total the cost
+    // calculation's: a number of either that is not finite names its own results when it is saved.
+    using Group = platform::Archive::ResultGroup;
+    for (int value = 0; value < kValueCount; ++value) {
+        const Group group(ar, value == kTotalCostValue ? kCostResults : value >= kFirstQuantityValue ? kQuantityResults : 0);
+        ar.Transfer(m_dValues[static_cast<std::size_t>(value)]);
+    }
+    {
+        const Group quantities(ar, kQuantityResults);
+        for (int part = 0; part < kPartCount; ++part) {
+            for (auto& row : m_dQuantity) ar.Transfer(row[static_cast<std::size_t>(part)]);
+        }
     }
     for (int item = 0; item < kItemCount; ++item) {
         ar.Transfer(m_dUnitPrice[static_cast<std::size_t>(item)]);
+        const Group cost(ar, kCostResults);
         ar.Transfer(m_dCost[static_cast<std::size_t>(item)]);
     }
 }

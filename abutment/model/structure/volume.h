@@ -30,8 +30,13 @@ public:
     static constexpr int kExcavationSlopeValue = 3;   // n of "掘削勾配(1:n)"
     static constexpr int kWallRebarRateValue = 4;     // rebar per m3 of wall concrete
     static constexpr int kFootingRebarRateValue = 5;  // rebar per m3 of footing concrete
+    static constexpr int kFirstQuantityValue = 6;  // the values from here on are results
     static constexpr int kExcavationValue = 8;  // "掘削", m3
     static constexpr int kTotalCostValue = 9;   // total approximate cost, thousand yen
+    // The calculation bits of the model root (CTarvoACalc::kQuantities and kCost) whose results the
+    // record holds.
+    static constexpr std::int32_t kQuantityResults = 0x800;
+    static constexpr std::int32_t kCostResults = 0x1000;
     // Rows of the per-part quantities.
     static constexpr int kConcreteRow = 1;  // m3
     static constexpr int kFormworkRow = 2;  // m2

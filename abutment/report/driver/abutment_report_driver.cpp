@@ -1,5 +1,6 @@
 #include "abutment/report/driver/abutment_report_driver.h"
 
+#include "abutment/calc/checks/abutment_input_bounds.h"
 #include "abutment/calc/positions/footing_default_positions.h"
 #include "abutment/calc/quantities/print_ready.h"
 #include "abutment/model/document/tamsolo_doc.h"
@@ -70,6 +71,9 @@ public:
     // A folder of the result tree is never marked available itself: it shows its first item's pages
     // whenever that item has results.
     bool IsResultItemAvailable(int item) const override {
+        // The pane lays out nothing of a document that holds a value no dialog accepts: its pages
+        // compute on the input as the print does (the document named the value as it opened).
+        if (!calc::AbutmentInputWithinDialogs(owner_.document_.GetModel())) return false;
         const int first = GetResultFolderFirstItem(item);
         return owner_.available_[static_cast<std::size_t>(item)] ||
                (first >= 0 && owner_.available_[static_cast<std::size_t>(first)]);

@@ -1,5 +1,6 @@
 #include "abutment/ui/forms/form_base.h"
 
+#include "abutment/calc/checks/abutment_input_bounds.h"
 #include "abutment/calc/checks/input_checks.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "common/model/text/name_tables.h"
@@ -23,6 +24,10 @@ bool CFormBase::RequireCalcDone(std::int32_t mask, std::int32_t anyFoundation, c
     if (Model().IsCalcDone(mask, anyFoundation) != 0) return true;
     platform::Messages().Show(message, "", platform::MessageIcon::Warning, platform::MessageButtons::Ok);
     return false;
+}
+
+bool CFormBase::RequireInputWithinDialogs() {
+    return calc::CheckAbutmentInput(Model(), input_bounds::When::Calculating);
 }
 
 bool CFormBase::RequireInput(bool present, const std::string& message) {

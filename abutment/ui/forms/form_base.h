@@ -59,6 +59,9 @@ protected:
     bool RequireCalcDone(std::int32_t mask, std::int32_t anyFoundation, const std::string& message);
     // Input that must be present: false, after `message` as a warning, when `present` is false.
     static bool RequireInput(bool present, const std::string& message);
+    // Every stored value within its dialog's range: false, after the message that names those
+    // outside, when one is not (no calculation runs on it).
+    bool RequireInputWithinDialogs();
 
 private:
     FormContext& m_context;

@@ -71,20 +71,24 @@ CPileDrawElement* CPileDrawElementRoot::GetElement(std::ptrdiff_t index) const {
 }
 
 int TransformPileDrawElements(CPileDrawElementRoot& root, double scale, std::int32_t originX, std::int32_t originY) {
-    auto device = [scale](double length) { return platform::TruncateToInteger<std::int32_t>(length * scale); };
-    root.m_nTopY = originY - device(root.m_dSymbolHeight);
+    // A device coordinate is the origin plus the length's product truncated toward zero, summed as a
+    // double and held to the integer's range: a pile of 1e300 m (a damaged document) then lies far
+    // off the figure instead of wrapping round onto it.
+    const auto at = [scale](std::int32_t origin, double length) {
+        return platform::TruncateToInteger<std::int32_t>(static_cast<double>(origin) + std::trunc(length * scale));
+    };
+    root.m_nTopY = at(originY, -root.m_dSymbolHeight);
     for (std::size_t i = 0; i < root.GetElementCount(); ++i) {
         CPileDrawElement& element = *root.GetElement(static_cast<std::ptrdiff_t>(i));
-        element.m_nRowX = originX + device(element.m_dRowPosition);
+        element.m_nRowX = at(originX, element.m_dRowPosition);
         if (element.IsPolygon()) {
-            const std::int32_t halfWidth = device(root.m_dDiameter * 0.5);
-            element.SetLeftX(element.m_nRowX - halfWidth);
-            element.SetRightX(element.m_nRowX + halfWidth);
+            element.SetLeftX(at(element.m_nRowX, -root.m_dDiameter * 0.5));
+            element.SetRightX(at(element.m_nRowX, root.m_dDiameter * 0.5));
         }
         for (std::size_t p = 0; p < element.GetPointCount(); ++p) {
             CPileDrawPosition& point = element.GetPoint(p);
-            point.m_nX = originX + device(point.m_dX);
-            point.m_nY = originY + device(point.m_dY);
+            point.m_nX = at(originX, point.m_dX);
+            point.m_nY = at(originY, point.m_dY);
         }
     }
     return 1;

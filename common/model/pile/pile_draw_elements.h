@@ -119,7 +119,8 @@ private:
 
 // Maps a copied list to device units, every product truncated toward zero: top Y = originY − h·scale;
 // per element row X = originX + scale·row (a polygon's left and right X = row X ∓ D·scale·0.5); per
-// point X = originX + scale·x, Y = originY + scale·y. Returns 1.
+// point X = originX + scale·x, Y = originY + scale·y. A coordinate beyond the 32-bit range (a
+// dimension no dialog accepts) is held to its end. Returns 1.
 int TransformPileDrawElements(CPileDrawElementRoot& root, double scale, std::int32_t originX, std::int32_t originY);
 
 // Parameters of one footing-section figure.

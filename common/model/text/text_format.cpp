@@ -118,6 +118,21 @@ void PadToWidth(std::string& text, const Conversion& c, double value) {
     }
 }
 
+// A number no field can hold: not finite, or in fixed notation beyond 1e15, with more whole digits
+// than a double carries (its last digits would be noise, and it is wider than any column of a form
+// or a page). Only a value no dialog accepts gets there; the calculations, the print and the panes
+// refuse such a document, and this is the last guard before a text.
+constexpr double kWidestFixed = 1e15;
+
+bool Printable(const Conversion& c, double value) {
+    if (!std::isfinite(value)) return false;
+    const bool fixed = c.type == 'f' || c.type == 'F';
+    return !fixed || std::fabs(value) <= kWidestFixed;
+}
+
+// What stands in the field instead: asterisks over its width (three without one).
+std::string Overflowed(int width) { return std::string(static_cast<std::size_t>(width > 0 ? width : 3), '*'); }
+
 }  // namespace
 
 std::string FormatNumber(const char* printfFormat, double value) {
@@ -138,18 +153,37 @@ std::string FormatNumber(const char* printfFormat, double value) {
         if (converted) RejectFormat(printfFormat, "more than one conversion");
         Conversion c;
         pos = ParseConversion(printfFormat, text, percent + 1, c);
-        const std::string conversion = "%" + c.flags + c.precision + c.type;
-        std::string number = PrintInCLocale(conversion, value);
-        // A value that rounds to zero at the precision (a negative zero, or −0.04 printed "%.1f")
-        // is printed as zero, without a sign that says nothing: "0.0", never "-0.0".
-        if (RoundsToZero(number)) number = PrintInCLocale(conversion, 0.0);
-        if (c.type != 'a' && c.type != 'A') WidenExponent(number);
-        PadToWidth(number, c, value);
-        out += number;
+        if (!Printable(c, value)) {
+            out += Overflowed(c.width);
+        } else {
+            const std::string conversion = "%" + c.flags + c.precision + c.type;
+            std::string number = PrintInCLocale(conversion, value);
+            // A value that rounds to zero at the precision (a negative zero, or −0.04 printed "%.1f")
+            // is printed as zero, without a sign that says nothing: "0.0", never "-0.0".
+            if (RoundsToZero(number)) number = PrintInCLocale(conversion, 0.0);
+            if (c.type != 'a' && c.type != 'A') WidenExponent(number);
+            PadToWidth(number, c, value);
+            out += number;
+        }
         converted = true;
     }
     if (!converted) RejectFormat(printfFormat, "no conversion");
     return out;
+}
+
+bool FormatsAsNumber(const char* printfFormat, double value) {
+    if (printfFormat == nullptr) throw std::invalid_argument("number format missing");
+    const std::string_view text(printfFormat);
+    for (std::size_t pos = text.find('%'); pos != std::string_view::npos; pos = text.find('%', pos)) {
+        if (pos + 1 < text.size() && text[pos + 1] == '%') {
+            pos += 2;
+            continue;
+        }
+        Conversion c;
+        ParseConversion(printfFormat, text, pos + 1, c);
+        return Printable(c, value);
+    }
+    RejectFormat(printfFormat, "no conversion");
 }
 
 std::string FormatNumberTrimmed(const char* printfFormat, double value) {
@@ -159,10 +193,10 @@ std::string FormatNumberTrimmed(const char* printfFormat, double value) {
 }
 
 std::string FormatWithThousands(double amount) {
-    char buffer[400];  // the widest double in fixed notation has 309 digits and a sign
+    if (!std::isfinite(amount) || std::fabs(amount) > kWidestFixed) return Overflowed(10);  // the "%10.0f" field
+    char buffer[32];  // up to kWidestFixed: at most 16 digits and a sign
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed, 0);
     const std::string_view number(buffer, ec == std::errc() ? static_cast<std::size_t>(end - buffer) : 0);
-    if (!std::isfinite(amount)) return std::string(number);
 
     const bool negative = !number.empty() && number.front() == '-';
     const std::string_view digits = negative ? number.substr(1) : number;

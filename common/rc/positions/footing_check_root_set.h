@@ -81,6 +81,14 @@ public:
         return on;
     }
 
+    // True when a position of any list of the kind and level is switched on for calculation (what
+    // keeps the family's calculation-status bit, and its lists, when a document is read).
+    bool AnyFootingPositionOn(int shear, int level1) const {
+        bool on = false;
+        ForEachFootingCheckRoot(shear, level1, [&](const CCheckPositionRoot& root) { on = on || root.GetPositionCount(1) > 0; });
+        return on;
+    }
+
     // The on/off flag of the list; for side -1 that of the lower list when it is on, else that of the
     // upper one; 0 out of range.
     std::int32_t GetFootingCheckRootState(int shear, int section, int side, int level1) const {

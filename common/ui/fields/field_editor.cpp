@@ -1,5 +1,6 @@
 #include "common/ui/fields/field_editor.h"
 
+#include "common/model/text/text_format.h"
 #include "common/ui/fields/field_text.h"
 #include "platform/core/message_service.h"
 
@@ -185,8 +186,10 @@ void FieldEditor::ExchangeField(int id, bool read) {
             StoreShownValue(*f, *value);
         }
         // A value too large for its format (1e300 in "%10.2f") keeps the typed text until its
-        // check refuses it, never a text of hundreds of digits.
-        if (value && NumberText(FormatOf(id), *value).size() > kLongestShownNumber) return;
+        // check refuses it, never asterisks nor a text of hundreds of digits.
+        if (value && (!FormatsAsNumber(FormatOf(id).c_str(), *value) ||
+                      NumberText(FormatOf(id), *value).size() > kLongestShownNumber))
+            return;
     }
     Show(*f);
 }

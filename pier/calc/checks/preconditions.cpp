@@ -2,7 +2,7 @@
 
 #include "common/model/text/unit_weight_message.h"
 #include "common/pile/arrangement/pile_layout_input.h"
-#include "pier/calc/checks/pier_dimensions.h"
+#include "pier/calc/checks/pier_input_bounds.h"
 #include "pier/calc/calc_messages.h"
 #include "pier/calc/calc_rounding.h"
 #include "pier/calc/forces/soil_forces.h"
@@ -161,20 +161,8 @@ int CheckFootingShape(CTarvoPCalc& model, int type) {
 }
 
 int CheckCalcPreconditions(CTarvoPCalc& model, int type) {
-    // No calculation that works on the pier's shape runs on a dimension that no dialog accepts.
-    switch (type) {
-    case CalcType::CapBeam:
-    case CalcType::ColumnLevel1:
-    case CalcType::ColumnLevel2:
-    case CalcType::FootingLevel1:
-    case CalcType::FootingLevel2:
-    case CalcType::Stability:
-    case CalcType::Quantities:
-        if (!dimension_bounds::CheckWithinDialogs(PierDimensions(model), dimension_bounds::kOnCalculate)) return 0;
-        break;
-    default:
-        break;
-    }
+    // No calculation runs on a stored value that no dialog accepts.
+    if (!CheckPierInput(model, input_bounds::When::Calculating)) return 0;
     switch (type) {
     case CalcType::CapBeam:
     case CalcType::ColumnLevel1:

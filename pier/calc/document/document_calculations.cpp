@@ -4,6 +4,7 @@
 #include "common/rc/positions/check_position_root.h"
 #include "common/rc/positions/level2_check_roots.h"
 #include "common/rc/positions/rc_position.h"
+#include "pier/calc/checks/pier_input_bounds.h"
 #include "pier/calc/earth/step_earth_coefficients.h"
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/calc/footing/footing_check_runs.h"
@@ -59,40 +60,57 @@ void RerunPosition(CTarvoPCalc& model, int shear, int section, int side, std::pt
     GetFootingCheckRoot(model, shear, section, side, level1)->CountActivePositions();
 }
 
+// The steps after reading compute on the input as the calculations do: not at all on a stored value
+// that no dialog accepts (the document names it once it is open), so that a width of 1e300 m shows
+// no message and leaves no overflowed number behind.
+bool Computable(const CTarvoPCalc& model) { return PierInputWithinDialogs(model); }
+
 }  // namespace
 
 bool DocumentCalculations::CalcStabilityForces(CTarvoPCalc& model, int direction) {
+    if (!Computable(model)) return false;
     return calc::CalcStabilityForces(model, direction) != 0;
 }
 
 void DocumentCalculations::CalcFootingForcesLevel1(CTarvoPCalc& model, int shear, int section, int side, int position,
                                                    double, double distance) {
+    if (!Computable(model)) return;
     StoreCaseForces(model, shear, section, side, position, distance, 1);
 }
 
 void DocumentCalculations::CalcFootingForcesLevel2(CTarvoPCalc& model, int shear, int section, int side, int position,
                                                    double, double distance, double) {
+    if (!Computable(model)) return;
     StoreCaseForces(model, shear, section, side, position, distance, 0);
 }
 
-void DocumentCalculations::BuildLevel2Cases(CTarvoPCalc& model) { calc::BuildLevel2Cases(model); }
+void DocumentCalculations::BuildLevel2Cases(CTarvoPCalc& model) {
+    if (Computable(model)) calc::BuildLevel2Cases(model);
+}
 
-void DocumentCalculations::RecheckLevel2DirectCases(CTarvoPCalc& model) { RecomputeLevel2FoundationResults(model); }
+void DocumentCalculations::RecheckLevel2DirectCases(CTarvoPCalc& model) {
+    if (Computable(model)) RecomputeLevel2FoundationResults(model);
+}
 
 void DocumentCalculations::RebuildCaseCombinations(CTarvoPCalc& model) {
+    if (!Computable(model)) return;
     RebuildStabilityCaseTable(model);
     RebuildEarthPressureTables(model);
 }
 
-void DocumentCalculations::BuildPileDrawElements(CTarvoPCalc& model) { calc::BuildPileDrawElements(model); }
+void DocumentCalculations::BuildPileDrawElements(CTarvoPCalc& model) {
+    if (Computable(model)) calc::BuildPileDrawElements(model);
+}
 
 void DocumentCalculations::CalcStepEarthPressures(CTarvoPCalc& model) {
+    if (!Computable(model)) return;
     calc::CalcStepEarthPressures(model, kColumnSet, 1);
     calc::CalcStepEarthPressures(model, kFootingSet, 1);
 }
 
 bool DocumentCalculations::CalcSectionCaseForces(CVelquinDoc& doc, int section, int side, double distance, int level1,
                                                  CForceListRoot& out) {
+    if (!Computable(doc.GetModel())) return false;
     if (!SectionForcesAt(doc.GetModel(), section, side, distance, level1, nullptr, out)) return false;
     for (std::ptrdiff_t k = 0; CForceList* list = out.GetAt(k); ++k) list->m_dM = list->m_dMx;
     return true;
@@ -100,12 +118,14 @@ bool DocumentCalculations::CalcSectionCaseForces(CVelquinDoc& doc, int section, 
 
 void DocumentCalculations::CheckShearPositionLevel1(CVelquinDoc& doc, int section, int side, std::ptrdiff_t position) {
     CTarvoPCalc& model = doc.GetModel();
+    if (!Computable(model)) return;
     RerunPosition(model, 1, section, side, position, 1,
                   [&](CRcPosition& p) { RunShearCheck(model, section, side, p, 1); });
 }
 
 void DocumentCalculations::CheckShearPositionLevel2(CVelquinDoc& doc, int section, int side, std::ptrdiff_t position) {
     CTarvoPCalc& model = doc.GetModel();
+    if (!Computable(model)) return;
     RerunPosition(model, 1, section, side, position, 0,
                   [&](CRcPosition& p) { RunEqShearCheck(model, section, side, p, 1); });
 }
@@ -113,6 +133,7 @@ void DocumentCalculations::CheckShearPositionLevel2(CVelquinDoc& doc, int sectio
 void DocumentCalculations::CalcFootingSectionForces(CVelquinDoc& doc, int section, int side, std::ptrdiff_t position,
                                                     CEqMomentCheckRoot& companion) {
     CTarvoPCalc& model = doc.GetModel();
+    if (!Computable(model)) return;
     RerunPosition(model, 0, section, side, position, 0, [&](CRcPosition& p) {
         RunEqBendingCheck(model, section, side, p, &companion, kEqBendingKeepBars);
     });

@@ -4,6 +4,7 @@
 #include "common/model/text/name_tables.h"
 #include "common/report/order/print_gate.h"
 #include "common/rc/positions/check_position_root.h"
+#include "pier/calc/checks/pier_input_bounds.h"
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/calc/print/stored_case_references.h"
 #include "pier/model/calc_status_bits.h"
@@ -109,6 +110,9 @@ void ShowPrintPrecondition(const char* chapterName, const char* calculationName)
 }
 
 int CheckPrintPreconditions(const CTarvoPCalc& model) {
+    // Nothing is printed of a document that holds a value no dialog accepts: the chapters compute on
+    // the input as they print it (weights, quantities, figures), and its numbers would overflow.
+    if (!CheckPierInput(model, input_bounds::When::Printing)) return 0;
     return CheckPrintOrderReady(
         model.GetPrintOrder(), model.GetPrintForm(), [&model](int chapter) { return CheckPrintChapter(model, chapter); },
         ShowPrintGateMessage);

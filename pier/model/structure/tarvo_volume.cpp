@@ -1,6 +1,7 @@
 #include "pier/model/structure/tarvo_volume.h"
 
 #include "common/model/text/design_rounding.h"
+#include "pier/model/calc_status_bits.h"
 #include "platform/core/archive.h"
 
 namespace pier {
@@ -35,10 +36,21 @@ void CTarvoVolume::Serialize(platform::Archive& ar) {
         return;
     }
     const bool current = ar.IsStoring() || m_nVersion >= 2;
-    for (double* value : {&m_dSlopeAngle, &m_dExcavationDepth, &m_dExcavationMargin, &m_dExcavationSlope,
-                          &m_dNormalFormworkTotal, &m_dCircularFormworkTotal, &m_dHollowFormworkTotal, &m_dSpare,
-                          &m_dHollowShoring, &m_dExcavation, &m_dTotalCost})
+    // The quantities are the quantity calculation's results, the amounts and the total the cost
+    // calculation's: a number of either that is not finite names its own results when it is saved.
+    using Group = platform::Archive::ResultGroup;
+    for (double* value : {&m_dSlopeAngle, &m_dExcavationDepth, &m_dExcavationMargin, &m_dExcavationSlope})
         ar.Transfer(*value);
+    {
+        const Group quantities(ar, CalcBit::Volume);
+        for (double* value : {&m_dNormalFormworkTotal, &m_dCircularFormworkTotal, &m_dHollowFormworkTotal, &m_dSpare,
+                              &m_dHollowShoring, &m_dExcavation})
+            ar.Transfer(*value);
+    }
+    {
+        const Group cost(ar, CalcBit::Cost);
+        ar.Transfer(m_dTotalCost);
+    }
     if (current) {
         ar.Transfer(m_bPile);
         ar.Transfer(m_strPileTitle);
@@ -50,10 +62,14 @@ void CTarvoVolume::Serialize(platform::Archive& ar) {
         m_strPileTitle.clear();
     }
     for (int part = 0; part < kPartCount; ++part)
-        for (int row = 0; row < kRowCount; ++row) ar.Transfer(m_dQuantity[row][part]);
+        for (int row = 0; row < kRowCount; ++row) {
+            const Group quantities(ar, row == kRebarPerConcrete ? 0 : CalcBit::Volume);
+            ar.Transfer(m_dQuantity[row][part]);
+        }
     const int items = current ? kItemCount : kPileItem;
     for (int i = 0; i < items; ++i) {
         ar.Transfer(m_dUnitPrice[i]);
+        const Group cost(ar, CalcBit::Cost);
         ar.Transfer(m_dAmount[i]);
     }
     if (!current) m_dUnitPrice[kPileItem] = m_dAmount[kPileItem] = 0.0;

@@ -3,6 +3,7 @@
 #include "common/model/text/name_tables.h"
 #include "common/report/driver/document_digest.h"
 #include "pier/calc/calc_messages.h"
+#include "pier/calc/checks/pier_input_bounds.h"
 #include "pier/calc/footing/footing_default_positions.h"
 #include "pier/calc/footing/slab_preparation.h"
 #include "pier/calc/print/print_preconditions.h"
@@ -46,6 +47,9 @@ public:
     // A folder of the result tree (never marked available by the tree) shows its first item's pages
     // whenever that item has results.
     bool IsResultItemAvailable(int item) const override {
+        // The pane lays out nothing of a document that holds a value no dialog accepts: its pages
+        // compute on the input as the print does (the document named the value as it opened).
+        if (!calc::PierInputWithinDialogs(document_.GetModel())) return false;
         const auto marked = [this](int i) { return document_.DisplayItems()[static_cast<std::size_t>(i)].m_nAvailable != 0; };
         const int first = GetResultFolderFirstItem(item);
         return marked(item) || (first >= 0 && marked(first));

@@ -1,6 +1,7 @@
 // An abutment document whose wall is 1e300 m high (a damaged file: no dialog takes more than 1000 m)
-// opens with one message that names the height, and its input saves even when a result holds a
-// number that is not finite: the results are marked as not calculated and a message says so.
+// opens with one message that names the height, and its input saves even when a derived number is not
+// finite: the file holds the results as not calculated (none can be trusted then), a message names
+// them, and the open document keeps them.
 
 #include <filesystem>
 #include <fstream>
@@ -85,9 +86,17 @@ TEST_F(AbutmentHugeDimension, TheHeightIsNamedOnOpenAndTheInputSavesPastAResultT
     messages.Clear();
     EXPECT_TRUE(Document()->OnSaveDocument(wxString::FromUTF8(file.string())));
     ASSERT_EQ(messages.Shown().size(), 1u);
-    EXPECT_NE(messages.Shown()[0].text.find("すべての計算結果を未計算として入力データを保存しました"), std::string::npos)
+    EXPECT_NE(messages.Shown()[0].text.find("ﾌｧｲﾙには未計算として保存しました。\n  数量計算\n"), std::string::npos)
         << messages.Shown()[0].text;
-    EXPECT_EQ(model.IsCalcDone(abutment::CTarvoACalc::kQuantities, 0), 0);
+    EXPECT_NE(model.IsCalcDone(abutment::CTarvoACalc::kQuantities, 0), 0) << "saving took the result from the open document";
+
+    test_support::GlobalsScope keep;
+    abutment::CTamsoloDoc reread;
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> saved{std::istreambuf_iterator<char>(in), {}};
+    platform::Archive ar(saved);
+    reread.Serialize(ar);
+    EXPECT_EQ(reread.GetModel().IsCalcDone(abutment::CTarvoACalc::kQuantities, 0), 0) << "the file holds the result";
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "pier/ui/frame/view/main_frame_view.h"
+#include "pier/ui/frame/view/tab_frame_view.h"
 #include "pier/app/velquin_document.h"
 #include "pier/app/velquin_program.h"
 #include "pier/ui/frame/view/version_info_dlg.h"
@@ -40,6 +41,7 @@
 #include "platform/ui/recent_files.h"
 #include "platform/ui/wx_text.h"
 #include "support/globals_scope.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -355,8 +357,8 @@ TEST_F(VelquinDocuments, ASaveThatFailsSaysWhyAndKeepsTheDocumentChanged) {
 
 // A document whose footing is 1e300 m wide (a damaged file: no dialog takes more than 1000 m) opens
 // with one message that names the width; a result that is not a number (planted here) never keeps
-// the input from being saved: the results are marked as not calculated, the input is written, and a
-// message says so.
+// the input from being saved: the file holds that result as not calculated, a message names it, and
+// the open document keeps it.
 TEST_F(VelquinDocuments, AHugeDimensionIsNamedOnOpenAndAResultThatIsNoNumberNeverStopsTheSaving) {
     std::vector<std::uint8_t> bytes;
     {
@@ -392,9 +394,9 @@ TEST_F(VelquinDocuments, AHugeDimensionIsNamedOnOpenAndAResultThatIsNoNumberNeve
     messages.Clear();
     EXPECT_TRUE(Document()->OnSaveDocument(Path(file)));
     ASSERT_EQ(messages.Shown().size(), 1u);
-    EXPECT_NE(messages.Shown()[0].text.find("すべての計算結果を未計算として入力データを保存しました"), std::string::npos)
+    EXPECT_NE(messages.Shown()[0].text.find("ﾌｧｲﾙには未計算として保存しました。\n  安定計算\n"), std::string::npos)
         << messages.Shown()[0].text;
-    EXPECT_EQ(model.IsCalcDone(pier::CalcBit::Stability, 0), 0);
+    EXPECT_NE(model.IsCalcDone(pier::CalcBit::Stability, 0), 0) << "saving took the result from the open document";
 
     test_support::GlobalsScope keep;
     pier::CVelquinDoc reread;
@@ -405,6 +407,90 @@ TEST_F(VelquinDocuments, AHugeDimensionIsNamedOnOpenAndAResultThatIsNoNumberNeve
     reread.GetModel().GetFootingShape(shape);
     EXPECT_EQ(shape.m_dWidth, 1e300) << "the input was not saved as it stood";
     EXPECT_EQ(reread.GetModel().IsCalcDone(pier::CalcBit::Stability, 0), 0) << "a dropped result was saved as valid";
+}
+
+std::int32_t DoneBits(const pier::CTarvoPCalc& model) {
+    std::int32_t done = 0;
+    for (std::int32_t bit = 1; bit <= pier::CalcBit::All; bit <<= 1)
+        if (model.IsCalcDone(bit, 0) != 0) done |= bit;
+    return done;
+}
+
+// A save that fails — into a folder nobody may write, into a folder that is not there — keeps every
+// result of the open document, also when one of them holds a number that is not finite (a cost
+// amount that overflowed, planted here); the save that succeeds writes that one result as not
+// calculated, names it, writes every other result as it stands, and the open document keeps all.
+TEST_F(VelquinDocuments, AFailedSaveKeepsEveryResultAndASavedOneNamesTheOneItLeftOut) {
+    const fs::path file = folder_ / "P1.zwd";
+    fs::copy_file(test_support::FixtureFolder() / "report" / "direct_si_ed4.zwd", file);
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService use(messages);
+    ASSERT_NE(Manager().CreateDocument(Path(file), wxDOC_SILENT), nullptr);
+    guitest::PumpEvents();
+    ASSERT_TRUE(messages.Shown().empty()) << messages.Shown().front().text;
+    pier::CTarvoPCalc& model = Document()->Pier().GetModel();
+    const std::int32_t done = DoneBits(model);
+    ASSERT_NE(done & pier::CalcBit::Cost, 0);
+    model.GetVolume().m_dAmount[0] = std::numeric_limits<double>::infinity();
+
+    for (const fs::path& target : {fs::path("/sys/zw-read-only.zwd"), folder_ / "gone" / "P1.zwd"}) {
+        SCOPED_TRACE(target.string());
+        messages.Clear();
+        EXPECT_FALSE(Document()->OnSaveDocument(Path(target)));
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_NE(messages.Shown()[0].text.find("\nﾌｧｲﾙの保存に失敗しました\n"), std::string::npos)
+            << messages.Shown()[0].text;
+        EXPECT_EQ(DoneBits(model), done) << "the failed save took results from the open document";
+        EXPECT_EQ(model.GetVolume().m_dAmount[0], std::numeric_limits<double>::infinity());
+        EXPECT_FALSE(fs::exists(target));
+    }
+
+    messages.Clear();
+    EXPECT_TRUE(Document()->OnSaveDocument(Path(file)));
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_NE(messages.Shown()[0].text.find("次の計算結果に数値でない値(NaN または無限大)が含まれていたため、\n"
+                                            "ﾌｧｲﾙには未計算として保存しました。\n  概算工費\n"
+                                            "開いているﾃﾞｰﾀの計算結果はそのままです。"),
+              std::string::npos)
+        << messages.Shown()[0].text;
+    EXPECT_EQ(DoneBits(model), done) << "the save took results from the open document";
+
+    test_support::GlobalsScope keep;
+    pier::CVelquinDoc reread;
+    const auto saved = ReadBytes(file);
+    platform::Archive in(saved);
+    reread.Serialize(in);
+    EXPECT_EQ(DoneBits(reread.GetModel()), done & ~pier::CalcBit::Cost)
+        << "the file holds other results as not calculated than the cost";
+}
+
+// A document that holds a value no dialog accepts, opened in the program: one message names the
+// value (the footing 1e300 m wide once showed eight messages on "ML" before the window, and three at
+// every click of a result item), and picking result items shows no further message.
+TEST_F(VelquinDocuments, AValueNoDialogAcceptsIsNamedOnceAndTheResultItemsShowNoMessage) {
+    for (const char* name : {"pier_footing_width_1e300", "pier_pile_diameter_1e300", "pier_cost_prices_1e308"}) {
+        SCOPED_TRACE(name);
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService use(messages);
+        const fs::path file = test_support::FixtureFolder() / "cases" / (std::string(name) + ".zwd");
+        ASSERT_NE(Manager().CreateDocument(Path(file), wxDOC_SILENT), nullptr);
+        guitest::PumpEvents();
+        ASSERT_EQ(messages.Shown().size(), 1u) << "opening showed more than the message naming the value";
+        EXPECT_NE(messages.Shown()[0].text.find("を修正するまで計算はできません。"), std::string::npos)
+            << messages.Shown()[0].text;
+        messages.Clear();
+        pier::ui::CMainTabFrame* tabs = frame_->FindTabFrame();
+        ASSERT_NE(tabs, nullptr);
+        tabs->Tabs()->SetSelection(1);
+        for (int item : {0, 2, 11, 18, 25, 29, 32, 43, 55, 59}) {
+            tabs->ResultTree()->SelectItem(tabs->ResultItem(item));
+            guitest::PumpEvents();
+        }
+        EXPECT_TRUE(messages.Shown().empty()) << messages.Shown().size() << " messages, the first "
+                                              << messages.Shown().front().text;
+        tabs->Tabs()->SetSelection(0);
+        guitest::PumpEvents();
+    }
 }
 
 TEST_F(VelquinDocuments, ADocumentOnTheCommandLineOrDroppedOnTheWindowOpens) {

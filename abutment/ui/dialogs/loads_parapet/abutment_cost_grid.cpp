@@ -1,5 +1,6 @@
 #include "abutment/ui/dialogs/loads_parapet/abutment_cost_grid.h"
 
+#include "abutment/calc/checks/abutment_input_bounds.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "platform/core/message_service.h"
@@ -68,12 +69,25 @@ bool CalculateCost(forms::FormOpener& opener, CTamsoloDoc& document) {
         platform::ShowMessage(kQuantitiesFirstMessage, platform::MessageIcon::Warning);
         return false;
     }
+    // The grid is where the unit prices are entered: it opens on a stored price beyond its range so
+    // that the engineer can mend it, but on nothing else that no dialog accepts.
+    if (!input_bounds::CheckWithinDialogs(calc::AbutmentInputValuesBesidesPrices(model),
+                                          input_bounds::When::Calculating))
+        return false;
     CTarvoVolume copy;
     copy.Copy(model.GetVolume());
     if (forms::OpenDialog(opener, kAbutmentCostCalcDialog, copy) != forms::kIdOk) return false;
     model.GetVolume().Copy(copy);
-    model.SetCalcDone(kCostDoneMask, 1);
     document.SetModifiedFlag(true);
+    // A price still beyond the range prices nothing: the prices are kept as entered, the cost is
+    // not calculated and holds no amount.
+    if (!calc::CheckAbutmentInput(model, input_bounds::When::Calculating)) {
+        model.ClearCalcDone(kCostDoneMask);
+        model.GetVolume().m_dCost.fill(0.0);
+        model.GetVolume().m_dValues[CTarvoVolume::kTotalCostValue] = 0.0;
+        return true;
+    }
+    model.SetCalcDone(kCostDoneMask, 1);
     return true;
 }
 

@@ -230,6 +230,7 @@ bool CFootingCheckForm::RunSheet() {
 bool CFootingCheckForm::PileLayoutEntered() { return calc::CheckPileFoundationInput(Model()) != 0; }
 
 void CFDataFootingCalcMoment::OnCalculate() {
+    if (!RequireInputWithinDialogs()) return;
     if (!RequireCalcDone(CTarvoACalc::kGroundReaction, 0, kNoGroundReactionMessage)) return;
     if (!PileLayoutEntered()) return;
     CTarvoACalc& model = Model();
@@ -254,6 +255,7 @@ void CFDataFootingCalcMoment::OnCalculate() {
 }
 
 void CFDataFootingCalcShear::OnCalculate() {
+    if (!RequireInputWithinDialogs()) return;
     if (!RequireCalcDone(CTarvoACalc::kGroundReaction, 0, kNoGroundReactionMessage)) return;
     if (!PileLayoutEntered()) return;
     CTarvoACalc& model = Model();
@@ -267,6 +269,7 @@ void CFDataFootingCalcShear::OnCalculate() {
 }
 
 void CFDataFootingCalcEqMoment::OnCalculate() {
+    if (!RequireInputWithinDialogs()) return;
     if (!RequireCalcDone(CTarvoACalc::kGroundReaction, 0, kNoStabilityMessage)) return;
     if (!PileLayoutEntered()) return;
     CTarvoACalc& model = Model();
@@ -296,6 +299,7 @@ void CFDataFootingCalcEqMoment::OnCalculate() {
 }
 
 void CFDataFootingCalcEqShear::OnCalculate() {
+    if (!RequireInputWithinDialogs()) return;
     if (!RequireCalcDone(CTarvoACalc::kGroundReaction, 0, kNoStabilityMessage)) return;
     if (!PileLayoutEntered()) return;
     CTarvoACalc& model = Model();

@@ -329,6 +329,7 @@ void CParapetCheckForm::Display() {
 }
 
 void CFDataParapetMomentCalc::OnCalculate() {
+    if (!RequireInputWithinDialogs()) return;
     CTarvoACalc& model = Model();
     const CTarvoStructWall& wall = model.GetStructWallRecord();
     if (!(wall.m_dHP > 0.0) || !(wall.m_dBP > 0.0)) {
@@ -357,6 +358,7 @@ void CFDataParapetMomentCalc::OnCalculate() {
 }
 
 void CFDataParapetShearCalc::OnCalculate() {
+    if (!RequireInputWithinDialogs()) return;
     CParapetInfo& p = Model().GetParapetInfo();
     if (p.m_nMomentDone == 0) {
         ShowParapetMessage(kParapetNoBendingMessage);

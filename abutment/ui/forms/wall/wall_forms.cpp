@@ -198,6 +198,7 @@ void CFDataWallMomentCalc::Display() {
 }
 
 void CFDataWallMomentCalc::OnCalculate() {
+    if (!RequireInputWithinDialogs()) return;
     CTarvoACalc& model = Model();
     const CTarvoStructWall& structure = model.GetStructWallRecord();
     if (!(structure.m_dHw > 0.0) || !(structure.m_dBW > 0.0)) {
@@ -249,6 +250,7 @@ void CFDataWallShearCalc::Display() {
 }
 
 void CFDataWallShearCalc::OnCalculate() {
+    if (!RequireInputWithinDialogs()) return;
     CTarvoACalc& model = Model();
     CAbutTWallInfo& wall = model.GetWallInfo();
     if (wall.IsBendingDone() == 0) {

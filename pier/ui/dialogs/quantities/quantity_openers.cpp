@@ -1,5 +1,6 @@
 #include "pier/ui/dialogs/quantities/quantity_openers.h"
 
+#include "pier/calc/checks/pier_input_bounds.h"
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/structure/tarvo_body_option.h"
@@ -49,6 +50,10 @@ bool CalculateCost(FormContext& context) {
         platform::ShowMessage(kQuantitiesFirstMessage, platform::MessageIcon::Warning);
         return false;
     }
+    // The grid is where the unit prices are entered: it opens on a stored price beyond its range so
+    // that the engineer can mend it, but on nothing else that no dialog accepts.
+    if (!input_bounds::CheckWithinDialogs(calc::PierInputValuesBesidesPrices(model), input_bounds::When::Calculating))
+        return false;
     CostCalcBlock block;
     block.volume.CopyFrom(model.GetVolume());
     CTarvoBodyOption body;
@@ -57,8 +62,16 @@ bool CalculateCost(FormContext& context) {
     block.hollowColumn = body.m_bHollow != 0;
     if (forms::OpenDialog(context.Opener(), kCostCalcDialog, block) != forms::kIdOk) return false;
     model.GetVolume().CopyFrom(block.volume);
-    model.SetCalcDone(kCostDoneMask, 1);
     context.Document().SetModified();
+    // A price still beyond the range prices nothing: the prices are kept as entered, the cost is
+    // not calculated and holds no amount.
+    if (!calc::CheckPierInput(model, input_bounds::When::Calculating)) {
+        model.ClearCalcDone(kCostDoneMask);
+        model.GetVolume().m_dAmount.fill(0.0);
+        model.GetVolume().m_dTotalCost = 0.0;
+        return true;
+    }
+    model.SetCalcDone(kCostDoneMask, 1);
     return true;
 }
 

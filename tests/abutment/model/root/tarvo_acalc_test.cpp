@@ -432,6 +432,58 @@ TEST_F(AbutmentModelRoot, AStateWithoutASwitchedOnPositionEndsClearedWithEmptyRo
     EXPECT_EQ(Store(reread), again);
 }
 
+// A list a reader drops (tarvo_acalc_load.cpp: a direct foundation's level-2 lists, every family
+// none of whose positions is switched on) is written as that reader keeps it, so that the file reads
+// back to the bytes it was written with; the open model keeps what it holds (a print placed the
+// positions, or the engineer has not calculated them yet).
+TEST_F(AbutmentModelRoot, AListAReaderDropsIsWrittenAsDroppedAndTheModelKeepsIt) {
+    const struct {
+        const char* what;
+        int foundation;
+        int shear;
+        int level1;
+        bool switchOff;  // the family's positions all switched off (else one placed, not calculated)
+    } cases[] = {
+        {"a direct foundation's level-2 bending list, placed by a print", 0, 0, 0, false},
+        {"a direct foundation's level-2 shear list, placed by a print", 0, 1, 0, false},
+        {"a pile foundation's level-2 bending lists, all switched off", 1, 0, 0, true},
+        {"a pile foundation's level-2 shear list, placed and not calculated", 1, 1, 0, false},
+        {"level-1 bending lists with the state set and all switched off", 1, 0, 1, true},
+        {"level-1 shear lists with the state set and all switched off", 0, 1, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTarvoACalc model;
+        Access::Fill(model, {c.foundation, 1});
+        if (c.switchOff) {
+            model.ForEachFootingCheckRoot(c.shear, c.level1, [](CCheckPositionRoot& root) {
+                for (std::size_t i = 0; i < root.GetPositionCount(0); ++i)
+                    root.GetPosition(static_cast<std::ptrdiff_t>(i))->SetEnabled(0, 1);
+            });
+        } else {
+            auto placed = c.shear != 0 ? std::unique_ptr<CRcPosition>(std::make_unique<CRcEqShearPosition>())
+                                       : std::unique_ptr<CRcPosition>(std::make_unique<CRcEqMomentPosition>());
+            CCheckPositionRoot& root = *model.GetFootingCheckRoot(c.shear, 1, 0, c.level1);
+            model.ForEachFootingCheckRoot(c.shear, c.level1, [](CCheckPositionRoot& r) { r.DeleteAllPositions(); });
+            root.InsertPosition(std::move(placed), -1);
+        }
+        std::size_t held = 0;
+        model.ForEachFootingCheckRoot(c.shear, c.level1, [&](const CCheckPositionRoot& r) { held += r.GetPositionCount(0); });
+        ASSERT_GT(held, 0u);
+
+        const Bytes written = Store(model);
+        CTarvoACalc read;
+        Load(read, written);
+        const Bytes again = Store(read);
+        EXPECT_EQ(FirstDifference(again, written), written.size())
+            << "the file does not read back to its own bytes (sizes " << written.size() << ", " << again.size() << ")";
+        EXPECT_FALSE(read.AnyFootingCheckRootOn(c.shear, c.level1));
+        std::size_t kept = 0;
+        model.ForEachFootingCheckRoot(c.shear, c.level1, [&](const CCheckPositionRoot& r) { kept += r.GetPositionCount(0); });
+        EXPECT_EQ(kept, held) << "storing took positions out of the open model";
+    }
+}
+
 TEST_F(AbutmentModelRoot, ReadingSetsTheGlobalsFromTheOptions) {
     CTarvoACalc stored;
     Access::Fill(stored, {0, 1});  // gravitational units, edition 2, g 9.8

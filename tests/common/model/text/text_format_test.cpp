@@ -33,7 +33,14 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"%-11.2e", 200000.0, "2.00e+005  "}, FormatCase{"%012.2e", -200000.0, "-002.00e+005"},
                     FormatCase{"%+.3E", 1.5e-7, "+1.500E-007"}, FormatCase{"%g", 1e20, "1e+020"},
                     FormatCase{"%g", 0.5, "0.5"}, FormatCase{"%.3e", 1e300, "1.000e+300"},
-                    FormatCase{"%8.1f", INFINITY, "     inf"},
+                    // A value no field holds fills the field with asterisks: never "inf", "nan" or
+                    // hundreds of digits (1.8e308 yen, 1e300 m read from a damaged document).
+                    FormatCase{"%8.1f", INFINITY, "********"}, FormatCase{"%10.3f", -INFINITY, "**********"},
+                    FormatCase{"%10.3f", NAN, "**********"}, FormatCase{"%10.3f", 1e300, "**********"},
+                    FormatCase{"%20.0f", 1.7e308, "********************"}, FormatCase{"%.0f", -1e16, "***"},
+                    FormatCase{"m=%6.2f m", 2e15, "m=****** m"}, FormatCase{"%.3e", INFINITY, "***"},
+                    // Up to 1e15 a fixed number prints whole; an exponent form holds any finite value.
+                    FormatCase{"%.0f", 1e15, "1000000000000000"}, FormatCase{"%.3e", -1e300, "-1.000e+300"},
                     // Literal text around the conversion, with a percent sign.
                     FormatCase{"%6.1f%%", 12.34, "  12.3%"}, FormatCase{"x=%lf kN", 1.5, "x=1.500000 kN"}));
 
@@ -106,7 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
                     AmountCase{999.5, "1,000"},  // "%10.0f" rounds 999.5 to the even 1000
                     AmountCase{2.5, "2"}, AmountCase{1e15, "1,000,000,000,000,000"},
                     // Negatives keep the sign in front of the first group, never "-,123,456".
-                    AmountCase{-123456.0, "-123,456"}, AmountCase{-1234.0, "-1,234"}, AmountCase{-0.4, "0"}));
+                    AmountCase{-123456.0, "-123,456"}, AmountCase{-1234.0, "-1,234"}, AmountCase{-0.4, "0"},
+                    // No amount beyond a double's whole digits, nor one that is not finite.
+                    AmountCase{1.7e308, "**********"}, AmountCase{-2e15, "**********"}, AmountCase{INFINITY, "**********"},
+                    AmountCase{NAN, "**********"}));
 
 TEST(ToFullWidthText, ConvertsPageNumbersAndDates) {
     EXPECT_EQ(ToFullWidthText("12"), "１２");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 
 namespace pile_draw_elements_test {
@@ -111,6 +113,31 @@ TEST(PileDrawElements, TransformTruncatesEachProductTowardZero) {
     EXPECT_EQ(polygon.GetRightX(), 615);
     EXPECT_EQ(polygon.GetPoint(0).m_nX, 496);
     EXPECT_EQ(polygon.GetPoint(0).m_nY, 248);
+}
+
+// A pile diameter or row of 1e300 m (a damaged document) lies far off the figure: each coordinate
+// is held to the 32-bit range instead of wrapping round onto the figure (the sanitizer build stops on
+// the overflow of origin + product); so is a sum of in-range parts that passes the range.
+TEST(PileDrawElements, ACoordinateBeyondTheIntegerRangeIsHeldToItsEnd) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    CPileDrawElementRoot root;
+    root.SetPileDiameter(1e300);
+    auto polygon = std::make_unique<CPileDrawElementPolygon>();
+    polygon->m_dRowPosition = 1e300;
+    polygon->AddPoint(CPileDrawPosition(1e300, -1e300));
+    polygon->AddPoint(CPileDrawPosition(20.0, 0.0));  // 2147483000 + 2000 passes the range
+    root.AddElement(std::move(polygon));
+    EXPECT_EQ(pier::TransformPileDrawElements(root, 100.0, 2147483000, 300), 1);
+    EXPECT_EQ(root.m_nTopY, kMin) << "the symbol's top wrapped round";
+    const CPileDrawElement& element = *root.GetElement(0);
+    EXPECT_EQ(element.m_nRowX, kMax);
+    EXPECT_EQ(element.GetLeftX(), kMin) << "row X less half the diameter";
+    EXPECT_EQ(element.GetRightX(), kMax);
+    EXPECT_EQ(element.GetPoint(0).m_nX, kMax);
+    EXPECT_EQ(element.GetPoint(0).m_nY, kMin);
+    EXPECT_EQ(element.GetPoint(1).m_nX, kMax);
+    EXPECT_EQ(element.GetPoint(1).m_nY, 300);
 }
 
 TEST(CalcPosDrawingData, DefaultsOfAFigureBlock) {

@@ -136,4 +136,34 @@ TEST(AbutmentCostCalc, TheOpenerWaitsForTheQuantitiesAndOkMarksTheCostDone) {
     EXPECT_TRUE(fixture.document.IsModified());
 }
 
+// A stored unit price no grid accepts (a damaged file) does not keep the grid shut, which is where
+// prices are mended: left as it stands, OK keeps the prices as they are, prices nothing (the cost not
+// calculated, no cost) and names the price; mended, OK prices the cost.
+TEST(AbutmentCostCalc, TheGridOpensOnAPriceBeyondItsRangeAndPricesNothingUntilItIsMended) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope(messages);
+    AllDoneDocument fixture;
+    fixture.Model().GetVolume().m_dUnitPrice[CTarvoVolume::kConcreteWallItem] = 1.7976931348623157e308;  // the largest double
+    forms::ScriptedOpener asIs;
+    asIs.AnswerOk<CTarvoVolume>("CCostCalcDlg");
+    EXPECT_TRUE(abutment::ui::CalculateCost(asIs, fixture.document));
+    EXPECT_EQ(asIs.AskedFor().size(), 1u) << "the grid did not open on the price to be mended";
+    EXPECT_EQ(fixture.Model().GetVolume().m_dUnitPrice[CTarvoVolume::kConcreteWallItem], 1.7976931348623157e308);
+    EXPECT_EQ(DoneBits(fixture.Model()) & 0x1000, 0) << "a cost was calculated on a price of 1.8e308 yen";
+    EXPECT_EQ(fixture.Model().GetVolume().m_dValues[CTarvoVolume::kTotalCostValue], 0.0);
+    ASSERT_FALSE(messages.Shown().empty());
+    EXPECT_NE(messages.Shown().back().text.find("単価 ｺﾝｸﾘｰﾄ 竪壁部 = 1.798e+308 円 (0 以上 10000000 以下)"),
+              std::string::npos)
+        << messages.Shown().back().text;
+
+    forms::ScriptedOpener mended;
+    mended.Answer<CTarvoVolume>("CCostCalcDlg", [](CTarvoVolume& v) {
+        v.m_dUnitPrice[CTarvoVolume::kConcreteWallItem] = 18000.0;
+        v.CalcCost();
+        return forms::kIdOk;
+    });
+    EXPECT_TRUE(abutment::ui::CalculateCost(mended, fixture.document));
+    EXPECT_NE(DoneBits(fixture.Model()) & 0x1000, 0);
+}
+
 }  // namespace

@@ -109,7 +109,12 @@ TEST_F(FootingResultCommands, OkTakesThePagesEditsBackAndMarksTheDocumentCancelL
         EXPECT_TRUE(context.doc.IsModified());
         for (const std::int32_t bit : {level1 != 0 ? 0x20 : 0x80, level1 != 0 ? 0x40 : 0x100})
             EXPECT_NE(context.Model().IsCalcDone(bit, 0), 0) << "every section recounted, still done: " << bit;
-        EXPECT_NE(SavedBytes(context.doc), before);
+        // The small abutment stands on a direct foundation, whose level-2 lists a reader of the file
+        // empties: they are written as it keeps them, so that the file reads back as written.
+        if (level1 != 0 || context.Model().GetFoundationType() != 0)
+            EXPECT_NE(SavedBytes(context.doc), before);
+        else
+            EXPECT_EQ(SavedBytes(context.doc), before) << "a direct foundation's level-2 lists reached the file";
         context.doc.SetModifiedFlag(false);
     }
 }

@@ -352,6 +352,41 @@ TEST_F(QuantityOpeners, AfterOkTheCostIsDoneAndTheDocumentModified) {
     EXPECT_TRUE(context.doc.IsModified());
 }
 
+// A stored unit price no grid accepts (a damaged file) does not keep the grid shut, which is where
+// prices are mended: left as it stands, OK keeps the prices as they are, prices nothing (the cost not
+// calculated, no amount) and names the price; mended, OK prices the cost. A dimension no dialog
+// accepts keeps the grid shut.
+TEST_F(QuantityOpeners, TheCostGridOpensOnAPriceBeyondItsRangeAndPricesNothingUntilItIsMended) {
+    Model().SetCalcDone(0x2000, 1);
+    Model().GetVolume().m_dUnitPrice[2] = 1.7976931348623157e308;  // the largest double
+    context.opener.AnswerOk<pier::ui::CostCalcBlock>("CCostCalcDlg");
+    EXPECT_TRUE(pier::ui::CalculateCost(context));
+    EXPECT_EQ(context.opener.AskedFor().size(), 1u) << "the grid did not open on the price to be mended";
+    EXPECT_EQ(Model().GetVolume().m_dUnitPrice[2], 1.7976931348623157e308) << "the price was changed without being edited";
+    EXPECT_EQ(Model().IsCalcDone(0x4000, 0), 0) << "a cost was calculated on a price of 1.8e308 yen";
+    EXPECT_EQ(Model().GetVolume().m_dAmount[2], 0.0);
+    EXPECT_EQ(Model().GetVolume().m_dTotalCost, 0.0);
+    EXPECT_NE(LastText().find("単価 ｺﾝｸﾘｰﾄ 底版部 = 1.798e+308 円 (0 以上 10000000 以下)"), std::string::npos)
+        << LastText();
+
+    context.opener.Answer<pier::ui::CostCalcBlock>("CCostCalcDlg", [](pier::ui::CostCalcBlock& block) {
+        pier::ui::TarvoVolumeCostData(block.volume).PriceItem(2, 20000.0);  // 55 × 20000 × 0.001 = 1100
+        return forms::kIdOk;
+    });
+    EXPECT_TRUE(pier::ui::CalculateCost(context));
+    EXPECT_NE(Model().IsCalcDone(0x4000, 0), 0);
+    EXPECT_EQ(Model().GetVolume().m_dTotalCost, 1100.0);
+
+    CTarvoFootingShape shape;
+    Model().GetFootingShape(shape);
+    shape.m_dWidth = 1e300;
+    Model().SetFootingShape(shape);
+    const std::size_t asked = context.opener.AskedFor().size();
+    EXPECT_FALSE(pier::ui::CalculateCost(context));
+    EXPECT_EQ(context.opener.AskedFor().size(), asked) << "the grid opened on a footing 1e300 m wide";
+    EXPECT_NE(LastText().find("段差直角方向底版幅 LF = 1.000e+300 m"), std::string::npos) << LastText();
+}
+
 TEST_F(QuantityOpeners, CancellingTheCostDialogChangesNothing) {
     Model().SetCalcDone(0x2000, 1);
     context.opener.Answer<pier::ui::CostCalcBlock>("CCostCalcDlg", [](pier::ui::CostCalcBlock& block) {

@@ -1,0 +1,86 @@
+#include "abutment/calc/checks/abutment_input_bounds.h"
+
+#include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/geometry/dimension_bounds.h"
+
+namespace abutment::calc {
+
+namespace {
+
+using input_bounds::BoundedValue;
+using input_bounds::Range;
+
+// The quantity data dialog "数量計算ﾃﾞｰﾀ" (415): every value from 0, both bounds included.
+void AddQuantityData(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    const auto& values = model.GetVolume().m_dValues;
+    const auto value = [&](int index) { return values[static_cast<std::size_t>(index)]; };
+    // A value below 0 is left to the quantity calculation's own checks (the excavation line).
+    const auto upTo = [](double upper) { return Range{0.0, upper, false, false, false}; };
+    out.push_back({"斜面の勾配 α", value(CTarvoVolume::kSlopeAngleValue), upTo(85.0), "度"});
+    out.push_back({"竪壁中心・底版下面からの掘削深さ Ｈ", value(CTarvoVolume::kExcavationDepthValue), upTo(10000.0), "m"});
+    out.push_back({"掘削余裕幅 ｄ", value(CTarvoVolume::kExcavationMarginValue), upTo(10000.0), "m"});
+    out.push_back({"掘削勾配(1:n) ｎ", value(CTarvoVolume::kExcavationSlopeValue), upTo(1000.0), ""});
+    out.push_back({"ｺﾝｸﾘｰﾄ1m3当りの鉄筋量(竪壁部)", value(CTarvoVolume::kWallRebarRateValue), upTo(1000.0), "tf/m3"});
+    out.push_back({"ｺﾝｸﾘｰﾄ1m3当りの鉄筋量(底版部)", value(CTarvoVolume::kFootingRebarRateValue), upTo(1000.0), "tf/m3"});
+}
+
+// The pile arrangement dialog (697) of a pile foundation: D up to 100 m. The dialog refuses 0 as
+// well, but 0 is also a new pile foundation's diameter, not entered yet, which the pile
+// calculations ask for themselves: it blocks nothing else.
+void AddPileArrangement(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    if (model.GetFoundationType() == 0) return;
+    out.push_back({"杭径 D", model.GetPileArrangement().m_dDiameter, Range{0.0, 100.0, false, false}, "m"});
+}
+
+// The unit prices of the cost grid "概算工費" (418), 0 to 10000000 yen both included: the six items
+// it lists and prices.
+void AddUnitPrices(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    const struct {
+        int item;
+        const char* name;
+    } rows[] = {
+        {CTarvoVolume::kConcreteWallItem, "単価 ｺﾝｸﾘｰﾄ 竪壁部"}, {CTarvoVolume::kConcreteFootingItem, "単価 ｺﾝｸﾘｰﾄ 底版部"},
+        {CTarvoVolume::kFormworkItem, "単価 型枠 普通型枠"},      {CTarvoVolume::kRebarWallItem, "単価 鉄筋 竪壁部"},
+        {CTarvoVolume::kRebarFootingItem, "単価 鉄筋 底版部"},   {CTarvoVolume::kExcavationItem, "単価 掘削 掘削"},
+    };
+    const CTarvoVolume& v = model.GetVolume();
+    for (const auto& row : rows)
+        out.push_back({row.name, v.m_dUnitPrice[static_cast<std::size_t>(row.item)],
+                       Range{0.0, 10000000.0, false, false}, "円"});
+}
+
+}  // namespace
+
+std::vector<BoundedValue> AbutmentDimensions(const CTarvoACalc& model) {
+    const CTarvoStructWall& w = model.GetStructWallRecord();
+    std::vector<BoundedValue> all = {
+        {"竪壁全高 H", w.m_dH},       {"ﾊﾟﾗﾍﾟｯﾄ高 HP", w.m_dHP},  {"壁厚変化高 H1", w.m_dH1},
+        {"壁厚変化高 H2", w.m_dH2},   {"ﾊﾟﾗﾍﾟｯﾄ幅 BP", w.m_dBP},  {"支承部幅 BS", w.m_dBS},
+        {"竪壁下端幅 BW", w.m_dBW},   {"竪壁幅 LW", w.m_dLW},
+    };
+    dimension_bounds::AddFootingDimensions(model.GetFootingShapeRecord(), all);
+    return all;
+}
+
+std::vector<BoundedValue> AbutmentInputValuesBesidesPrices(const CTarvoACalc& model) {
+    std::vector<BoundedValue> all = AbutmentDimensions(model);
+    AddQuantityData(model, all);
+    AddPileArrangement(model, all);
+    return all;
+}
+
+std::vector<BoundedValue> AbutmentInputValues(const CTarvoACalc& model) {
+    std::vector<BoundedValue> all = AbutmentInputValuesBesidesPrices(model);
+    AddUnitPrices(model, all);
+    return all;
+}
+
+bool AbutmentInputWithinDialogs(const CTarvoACalc& model) {
+    return input_bounds::WithinDialogs(AbutmentInputValues(model));
+}
+
+bool CheckAbutmentInput(const CTarvoACalc& model, input_bounds::When when) {
+    return input_bounds::CheckWithinDialogs(AbutmentInputValues(model), when);
+}
+
+}  // namespace abutment::calc

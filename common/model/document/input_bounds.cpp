@@ -1,0 +1,79 @@
+#include "common/model/document/input_bounds.h"
+
+#include "common/model/text/text_format.h"
+#include "platform/core/message_service.h"
+
+#include <cmath>
+
+namespace input_bounds {
+
+namespace {
+
+bool IsDimension(const BoundedValue& v) {
+    const Range& r = v.range;
+    return v.unit == "m" && r.lower == kDimension.lower && r.upper == kDimension.upper &&
+           r.lowerOpen == kDimension.lowerOpen && r.upperOpen == kDimension.upperOpen &&
+           r.namesBelow == kDimension.namesBelow;
+}
+
+std::string Bound(double value) { return FormatNumberTrimmed("%.10g", value); }
+
+std::string ValueText(const BoundedValue& v) {
+    return v.name + " = " + FormatNumberTrimmed("%.3e", v.value) + (v.unit.empty() ? "" : " " + v.unit);
+}
+
+const char* Consequence(When when) {
+    switch (when) {
+    case When::Opening: return "を修正するまで計算はできません。";
+    case When::Calculating: return "を修正してから計算してください。";
+    case When::Printing: return "を修正してから印刷してください。";
+    }
+    return "";
+}
+
+}  // namespace
+
+bool Range::Holds(double value) const {
+    if (std::isnan(value)) return false;
+    const bool aboveLower = !namesBelow || (lowerOpen ? value > lower : value >= lower);
+    const bool belowUpper = upperOpen ? value < upper : value <= upper;
+    return aboveLower && belowUpper;
+}
+
+std::vector<BoundedValue> Outside(const std::vector<BoundedValue>& all) {
+    std::vector<BoundedValue> outside;
+    for (const BoundedValue& v : all)
+        if (!v.range.Holds(v.value)) outside.push_back(v);
+    return outside;
+}
+
+bool WithinDialogs(const std::vector<BoundedValue>& all) { return Outside(all).empty(); }
+
+std::string OutsideMessage(const std::vector<BoundedValue>& outside, When when) {
+    std::string dimensions, values;
+    for (const BoundedValue& v : outside) {
+        if (IsDimension(v)) {
+            dimensions += ValueText(v) + "\n";
+        } else {
+            const Range& r = v.range;
+            values += ValueText(v) + " (" + Bound(r.lower) + (r.lowerOpen ? " より大きく " : " 以上 ") + Bound(r.upper) +
+                      (r.upperOpen ? " より小)" : " 以下)") + "\n";
+        }
+    }
+    std::string message;
+    if (!dimensions.empty())
+        message += "次の寸法が入力できる範囲(" + FormatNumberTrimmed("%10.3f", kDimension.lower) + " 以上 " +
+                   FormatNumberTrimmed("%10.3f", kDimension.upper) + " 以下)の外にあります。\n" + dimensions;
+    if (!values.empty()) message += "次の値が入力できる範囲の外にあります。\n" + values;
+    const char* subject = values.empty() ? "寸法" : dimensions.empty() ? "値" : "寸法と値";
+    return message + subject + Consequence(when);
+}
+
+bool CheckWithinDialogs(const std::vector<BoundedValue>& all, When when) {
+    const std::vector<BoundedValue> outside = Outside(all);
+    if (outside.empty()) return true;
+    platform::ShowMessage(OutsideMessage(outside, when), platform::MessageIcon::Warning);
+    return false;
+}
+
+}  // namespace input_bounds

@@ -1,0 +1,58 @@
+#pragma once
+// What the dialogs accept, for the values a document stores. A document read from disk may hold a
+// value beyond that (a damaged file, or one written by hand or by another program): it is read as it
+// stands and named once when the document opens, and until it is mended nothing computes on it — no
+// calculation, no print, no result pane, none of the steps that follow reading — since a price of
+// 1.8e308 yen or a width of 1e300 m overflows every product and sum it enters to numbers no page can
+// print.
+//
+// Each program lists its values with their dialogs' ranges, table by table
+// (pier/calc/checks/pier_input_bounds.h, abutment/calc/checks/abutment_input_bounds.h).
+
+#include <string>
+#include <vector>
+
+namespace input_bounds {
+
+// The values a field accepts: lower to upper, each bound taken or refused.
+struct Range {
+    double lower = 0.0;
+    double upper = 1000.0;
+    bool lowerOpen = false;  // the lower bound itself is refused
+    bool upperOpen = false;  // the upper bound itself is refused
+    // False: a value below the range is left to the check of the calculation it concerns, which
+    // names it in its own words ("橋軸方向の柱幅が不正です"); only a value above is named on reading.
+    bool namesBelow = true;
+    // Whether a stored value passes: within the range, or below it where that is left to the
+    // calculations. False for a NaN.
+    bool Holds(double value) const;
+};
+
+// Every dimension dialog: a length in m from 0 to 1000, both bounds included. A dimension below 0 is
+// left to the shape checks of the calculations.
+inline constexpr Range kDimension{0.0, 1000.0, false, false, false};
+
+struct BoundedValue {
+    std::string name;  // as its dialog labels it ("段差直角方向底版幅 LF", "単価 ｺﾝｸﾘｰﾄ 梁部")
+    double value = 0.0;
+    Range range = kDimension;
+    std::string unit = "m";  // "" for a number without a unit
+};
+
+// Those of `all` outside their ranges, in order.
+std::vector<BoundedValue> Outside(const std::vector<BoundedValue>& all);
+// True when every value of `all` lies in its range.
+bool WithinDialogs(const std::vector<BoundedValue>& all);
+
+// What the message says follows.
+enum class When { Opening, Calculating, Printing };
+
+// The message that names them, one line each: the dimensions under their one range
+// ("段差直角方向底版幅 LF = 1.000e+300 m"), every other value with its own ("単価 ｺﾝｸﾘｰﾄ 梁部 =
+// 1.800e+308 円 (0 以上 10000000 以下)"), then what follows.
+std::string OutsideMessage(const std::vector<BoundedValue>& outside, When when);
+
+// Shows the message (a warning) when a value of `all` lies outside; true when none does.
+bool CheckWithinDialogs(const std::vector<BoundedValue>& all, When when);
+
+}  // namespace input_bounds

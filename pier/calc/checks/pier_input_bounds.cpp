@@ -1,0 +1,101 @@
+#include "pier/calc/checks/pier_input_bounds.h"
+
+#include "common/model/geometry/dimension_bounds.h"
+#include "pier/model/structure/tarvo_struct_pier.h"
+#include "pier/model/tarvo_pcalc.h"
+
+namespace pier::calc {
+
+namespace {
+
+using input_bounds::BoundedValue;
+using input_bounds::Range;
+
+// The quantity data dialog "数量計算ﾃﾞｰﾀ" (432): every value from 0, both bounds included.
+void AddQuantityData(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
+    const CTarvoVolume& v = model.GetVolume();
+    // A value below 0 is left to the quantity calculation's own checks (the excavation line).
+    const auto upTo = [](double upper) { return Range{0.0, upper, false, false, false}; };
+    out.push_back({"斜面の勾配 α", v.m_dSlopeAngle, upTo(85.0), "度"});
+    out.push_back({"柱中心・底版下面からの掘削深さ Ｈ", v.m_dExcavationDepth, upTo(10000.0), "m"});
+    out.push_back({"掘削余裕幅 ｄ", v.m_dExcavationMargin, upTo(10000.0), "m"});
+    out.push_back({"掘削勾配(1:n) ｎ", v.m_dExcavationSlope, upTo(1000.0), ""});
+    const char* const parts[] = {"梁部", "柱部", "底版部"};
+    for (int part = 0; part < CTarvoVolume::kPartCount; ++part)
+        out.push_back({std::string("ｺﾝｸﾘｰﾄ1m3当りの鉄筋量(") + parts[part] + ")",
+                       v.m_dQuantity[CTarvoVolume::kRebarPerConcrete][static_cast<std::size_t>(part)], upTo(1000.0),
+                       "tf/m3"});
+    if (model.GetFoundationType() != 0) out.push_back({"総杭長", v.m_dPileTotalLength, upTo(100000.0), "m"});
+}
+
+// The pile arrangement dialog (249) of a pile foundation: D from 0 to 100 m and the pile length
+// from 0 to 1000 m, both bounds included.
+void AddPileArrangement(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
+    if (model.GetFoundationType() == 0) return;
+    const CTarvoPileArrangement& piles = model.GetPileArrangement();
+    out.push_back({"杭径 D", piles.m_dDiameter, Range{0.0, 100.0, false, false}, "m"});
+    out.push_back({"杭長", piles.m_dPileLength, Range{0.0, 1000.0, false, false}, "m"});
+}
+
+// The unit prices of the cost grid "概算工費" (436), 0 to 10000000 yen both included, of the rows
+// the grid lets the engineer price: the round column's formwork on a round column, the hollow part's
+// formwork and shoring on a hollow one; the scaffolding has no row.
+void AddUnitPrices(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
+    CTarvoBodyOption body;
+    model.GetBodyOption(body);
+    const bool round = body.m_nColumnShape == 1, hollow = body.m_bHollow == 1;
+    const struct {
+        int item;
+        const char* group;
+        bool priced;
+    } rows[] = {
+        {0, "ｺﾝｸﾘｰﾄ", true},  {1, "ｺﾝｸﾘｰﾄ", true}, {2, "ｺﾝｸﾘｰﾄ", true}, {3, "型枠", true},
+        {4, "型枠", round},    {5, "型枠", hollow},  {6, "鉄筋", true},    {7, "鉄筋", true},
+        {8, "鉄筋", true},     {10, "支保工", hollow}, {11, "掘削", true}, {12, "杭", true},
+    };
+    const CTarvoVolume& v = model.GetVolume();
+    for (const auto& row : rows) {
+        if (!row.priced) continue;
+        out.push_back({std::string("単価 ") + row.group + " " + GetFormworkName(row.item),
+                       v.m_dUnitPrice[static_cast<std::size_t>(row.item)], Range{0.0, 10000000.0, false, false},
+                       "円"});
+    }
+}
+
+}  // namespace
+
+std::vector<BoundedValue> PierDimensions(const CTarvoPCalc& model) {
+    const CTarvoStructPier& p = model.GetStructPier();
+    std::vector<BoundedValue> all = {
+        {"架け違い高 HT", p.m_dHT},         {"柱高 H", p.m_dH},
+        {"梁端部高 H1", p.m_dH1},           {"梁ﾃｰﾊﾟｰ高 H2", p.m_dH2},
+        {"架け違い幅 BT", p.m_dBT},         {"橋軸方向梁天端幅 B1", p.m_dB1},
+        {"橋軸方向梁下端幅 B2", p.m_dB2},   {"橋軸方向柱幅 B3", p.m_dB3},
+        {"直角方向梁天端幅 L1", p.m_dL1},   {"左側梁張出し幅 L1L", p.m_dL1L},
+        {"右側梁張出し幅 L1R", p.m_dL1R},   {"直角方向梁下端幅 L2", p.m_dL2},
+        {"直角方向柱幅 L3", p.m_dL3},
+    };
+    dimension_bounds::AddFootingDimensions(model.GetFootingShapeRecord(), all);
+    return all;
+}
+
+std::vector<BoundedValue> PierInputValuesBesidesPrices(const CTarvoPCalc& model) {
+    std::vector<BoundedValue> all = PierDimensions(model);
+    AddQuantityData(model, all);
+    AddPileArrangement(model, all);
+    return all;
+}
+
+std::vector<BoundedValue> PierInputValues(const CTarvoPCalc& model) {
+    std::vector<BoundedValue> all = PierInputValuesBesidesPrices(model);
+    AddUnitPrices(model, all);
+    return all;
+}
+
+bool PierInputWithinDialogs(const CTarvoPCalc& model) { return input_bounds::WithinDialogs(PierInputValues(model)); }
+
+bool CheckPierInput(const CTarvoPCalc& model, input_bounds::When when) {
+    return input_bounds::CheckWithinDialogs(PierInputValues(model), when);
+}
+
+}  // namespace pier::calc
