@@ -285,9 +285,9 @@ int CAbutTWallInfo::CheckSectionCases(const CForceListRoot& forces, std::ptrdiff
         if (work.CalcNeedAsForCases(m_member, &forces, static_cast<int>(b), signFilter, area, nullptr) == 0) return 0;
         if (!StoreWallNeedAs(*part, sigmaCaN, sigmaSaC, area)) return 0;
         // The required-area search turned the section for its trials; the minimum-rebar check works
-        // on the case's own moment.
+        // on the case's own moment and axial force.
         work.m_dM = part->GetMoment();
-        work.m_dN = part->m_dAxialForce;
+        work.SetCaseAxialForce(part->m_dAxialForce);
         work.m_pSection->SetDirection(0);
         if (work.CheckMinRebar(m_member, part) == 0) return 0;
         if (part->GetCheckFlag() == 0) part->m_nJudgement = 0;

@@ -112,6 +112,15 @@ public:
     int CalcMinRebarH9(int check, const CRcMember& member, CRcStressAnswerInfo* result, CRcNeedAs* record);
     // N, N2 or N3 by the member's axial-force selector.
     double GetMinRebarAxialForce(const CRcMember& member) const;
+    // A member check hands the case's design axial force to the minimum-rebar check as N and as
+    // the second axial force N2, which the column formula of the older standards reads (the
+    // ministry's S57 and the expressway manuals S55 and H2): their A' is the concrete area that the
+    // case's own axial force needs, as under the road-bridge code's editions. Left at 0, N2 would
+    // judge a column's minimum with no axial force at all.
+    void SetCaseAxialForce(double N) {
+        m_dN = N;
+        m_dN2 = N;
+    }
     void GetAreaAndModulus(const CRcMember& member, CRcStressAnswerInfo* result, double& Ac, double& Zc);
     // Mc = (σbt + 1000·N'/Ac)·Zc, N' the compressive part of N; kN·m or tf·m.
     double CalcCrackingMoment(const CRcMember& member, CRcStressAnswerInfo* result, CRcNeedAs* record, double N);

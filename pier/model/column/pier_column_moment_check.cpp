@@ -170,9 +170,9 @@ int CPierColumnInfo::RunMomentCheck(int direction, const CForceListRoot& forces,
         }
         if (!StoreNeedAs(*record, sigmaCaN, sigmaSaC, area)) return 0;
         // The required-area search turned the section for each trial; the minimum-rebar check
-        // works on the case's own moment and direction.
+        // works on the case's own moment, axial force and direction.
         work.m_dM = record->GetMoment();
-        work.m_dN = record->m_dAxialForce;
+        work.SetCaseAxialForce(record->m_dAxialForce);
         work.m_pSection->SetDirection(direction);
         if (work.CheckMinRebar(m_member, record) == 0) return 0;
         if (record->IsOk() == 0) record->m_nJudgement = 0;
@@ -255,6 +255,7 @@ int CPierColumnInfo::RecheckAllSections() {
                 work.m_dN = section->m_dMaxAxialForce[d];
                 CRcStressAnswerInfo* record = StressRecord(*section, d, static_cast<std::ptrdiff_t>(i));
                 if (record == nullptr || CheckCaseStresses(*record, work, 0) == 0) return 0;
+                work.SetCaseAxialForce(record->m_dAxialForce);
                 work.m_pSection->SetDirection(d);
                 if (work.CheckMinRebar(m_member, record) == 0) return 0;
                 if (record->IsOk() == 0) record->m_nJudgement = 0;

@@ -12,7 +12,10 @@
 //   lines        every resultant and force line's printed factors multiply to its printed result,
 //                sign and all: P = (p_top + p_bottom)·h/2, Pv = P·sin(θ+δ)·L, Mpv = P·X·sin(θ+δ)·L,
 //                Ph = P·cos(θ+δ)·L, Mph = P·Y·cos(θ+δ)·L (of two parts (P1 + P2)·… and
-//                (P1·y1 + P2·y2)·…), each with its block's δ.
+//                (P1·y1 + P2·y2)·…), each with its block's δ;
+//   sums         the wall's force summary takes of the passive pressure what the wall keeps (the
+//                limited pressure, its vertical component by the wall's option), its rows add up to
+//                its totals, and the wall base is checked with those totals.
 
 #include "abutment/calc/earth/earth_press_tables.h"
 #include "abutment/model/document/tamsolo_doc.h"
@@ -106,6 +109,7 @@ void ReadLegend(const Grid& grid, Soil& soil) {
 struct BlockObserver : report::TableObserver {
     void OnLine(int, int, std::string_view text) override {
         const std::string line(text);
+        lastLine = line;
         if (line.find("受働土圧は次式") != std::string::npos || line.find("主働土圧は次式") != std::string::npos) {
             legendSide = line.find("受働土圧") != std::string::npos ? 1 : 0;
             current.clear();
@@ -127,6 +131,13 @@ struct BlockObserver : report::TableObserver {
             grid.emplace_back();
             for (int c = 0; c < table.GetColumnCount(); ++c) grid.back().push_back(table.Cell(r, c).m_strText);
         }
+        // The wall's force summary of a case (its caption the line above it), the ΣM row after it, and
+        // the wall base's stress table.
+        if (!grid.empty() && grid[0].size() == 5 && grid[0][0] == "項　目" && grid[0][1].rfind("V(", 0) == 0)
+            summaries[summaryCaption = lastLine] = grid;
+        if (!grid.empty() && !grid[0].empty() && grid[0][0] == "ΣM") sumMRows[summaryCaption] = grid[0];
+        for (const auto& row : grid)
+            if (row.size() > 2 && row[1] == "軸力" && row[2] == "Ｎ") wallBase = grid;
         if (current.empty()) {
             ReadLegend(grid, soils[static_cast<std::size_t>(legendSide)]);
             return;
@@ -141,6 +152,10 @@ struct BlockObserver : report::TableObserver {
     Soil soils[2];
     std::map<std::string, Block> blocks;
     std::vector<PrintedBlock> printed;
+    std::string lastLine, summaryCaption;
+    std::map<std::string, Grid> summaries;                      // by the case's caption
+    std::map<std::string, std::vector<std::string>> sumMRows;  // "ΣM = ΣMx ± ΣMy = ΣM" by caption
+    Grid wallBase;
 };
 
 // ---- a printed line's arithmetic ----
@@ -541,6 +556,118 @@ TEST_F(PassiveBlockForces, EveryLineIsWhatItsPrintedFactorsGiveAndTheIntensities
             };
             EXPECT_EQ(printed("@RD[P][h]"), "4505.0") << "Ph by hand: 1143.63 × cos(10.00) × 4.000";
             EXPECT_EQ(printed("@RD[P][v]"), "794.4") << "Pv by hand: 1143.63 × sin(10.00) × 4.000";
+        }
+    }
+}
+
+// The wall pushed into its backfill, as the wall's force summary (作用力の集計) and the wall-base check
+// take its passive pressure. The write-up prints the whole passive pressure of the ordinary case:
+// Pv 624.9 kN, Mpv 312.5 kN·m, Ph 3544.0 kN, Mph 7616.1 kN·m. The wall takes only as much of it as
+// the other forces call for: the superstructure's H −300.0 kN, so the pressure is limited by
+// f = 300.0/3544.0 = 0.08465 (ΣH = 0), H 300.0 and My = 7616.1 × f = 644.7 kN·m. The wall option
+// "土圧の鉛直成分の取扱" decides whether its vertical component counts:
+//   考慮しない: V and Mx "-", ΣV = 400.0 + 517.4 = 917.4 kN, ΣM = 0.0 − 795.3 = −795.3 kN·m
+//              (ΣMy = −1440.0 + 644.7); per metre of the 4.0 m wall N = 917.4/4 = 229.4 kN,
+//              M = −795.3/4 = −198.8 kN·m;
+//   考慮する:   V = −624.9 × f = −52.9 kN (the passive wall friction lifts the wall), Mx = 312.5 × f =
+//              +26.5 kN·m (that lift at the back face, X 0.500 m behind the centre, presses the front
+//              face), ΣV = 917.4 − 52.9 = 864.5 kN, ΣM = 26.5 − 795.3 = −768.8 kN·m; N = 864.5/4 =
+//              216.1 kN, M = −768.8/4 = −192.2 kN·m.
+// Every printed case table's rows add up to its "合　計" row and its ΣM line, a component the table
+// leaves out ("-") counts nowhere, and the wall base is checked with the sums per metre.
+class WallBackfillForces : public PassiveBlockNames {};
+
+TEST_F(WallBackfillForces, TheCaseTableTheSumsAndTheWallBaseTakeWhatTheWallKeepsOfTheLimitedPassivePressure) {
+    const struct {
+        const char* option;
+        bool vertical;
+        const char* v;
+        const char* mx;
+        const char* sumV;
+        const char* sumM;
+        const char* n;
+        const char* m;
+    } runs[] = {
+        {"土圧の鉛直成分を考慮しない", false, "-", "-", "917.4", "-795.3", "229.4", "-198.8"},
+        {"土圧の鉛直成分を考慮する", true, "-52.9", "26.5", "864.5", "-768.8", "216.1", "-192.2"},
+    };
+    const std::string ordinary = "(1)常時 (浮力無視)";
+    const std::string block = "■受働土圧  常時 (浮力無視)";
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.option);
+        NewDocument();
+        abutment_wall_fixtures::WallOptions options;
+        options.earthPressure = abutment_wall_fixtures::WallOptions::Earth::Computed;
+        options.earthRule = 0;
+        options.horizontal = 300.0;
+        options.seismicCase = true;
+        options.shear = false;
+        options.shearBars = false;
+        options.earthPressureVertical = run.vertical;
+        std::string why;
+        ASSERT_TRUE(abutment_wall_fixtures::BuildWall(*document, options, &why)) << why;
+        auto& chapter = *static_cast<abutment::WallChapter*>(report->Chapter(4));
+        ASSERT_NO_FATAL_FAILURE(PrintChapter(4, 5, [&](report::TableObserver* o) { chapter.SetObserver(o); }));
+        const Worked worked = CheckForces();
+        const auto line = [&](const std::string& name) {
+            for (const std::string& l : worked.lines)
+                if (l.rfind(block + " | " + name + " | ", 0) == 0) return std::atof(l.substr(l.rfind(' ') + 1).c_str());
+            ADD_FAILURE() << name << " of " << block << " was not printed";
+            return std::nan("");
+        };
+        const double pv = line("@RD[P][v]"), mpv = line("@RD[M][pv]"), ph = line("@RD[P][h]"), mph = line("@RD[M][ph]");
+        ASSERT_EQ(observer.summaries.size(), 2u) << "the force summary of both cases";
+        for (const auto& [caption, summary] : observer.summaries) {
+            SCOPED_TRACE(caption);
+            const Grid& grid = summary;
+            const auto cell = [&](const std::string& item, int column) -> std::string {
+                for (const auto& row : grid)
+                    if (row.size() > 4 && row[0] == item) return row[static_cast<std::size_t>(column)];
+                return "(no row " + item + ")";
+            };
+            const auto number = [](const std::string& text) { return text == "-" ? 0.0 : std::atof(text.c_str()); };
+            // The rows add up to the totals; a "-" counts nothing.
+            for (int column = 1; column <= 4; ++column) {
+                double sum = 0.0;
+                for (std::size_t r = 1; r + 1 < grid.size(); ++r) sum += number(grid[r][static_cast<std::size_t>(column)]);
+                EXPECT_NEAR(number(cell("合　計", column)), sum, 0.051 * static_cast<double>(grid.size()))
+                    << "the 合計 of column " << grid[0][static_cast<std::size_t>(column)] << " is not the sum of its rows";
+            }
+            const std::vector<std::string>& sumM = observer.sumMRows[caption];
+            ASSERT_GE(sumM.size(), 7u) << "no ΣM line";
+            EXPECT_NEAR(std::atof(sumM[6].c_str()), number(cell("合　計", 3)) + number(cell("合　計", 4)), 0.051)
+                << "ΣM is not ΣMx + ΣMy of the table";
+            if (!run.vertical) {
+                EXPECT_EQ(cell("橋台背面土圧", 1), "-") << "the wall leaves the vertical component out, its V is \"-\"";
+                EXPECT_EQ(cell("橋台背面土圧", 3), "-") << "the wall leaves the vertical component out, its Mx is \"-\"";
+            }
+            if (caption != ordinary) continue;
+            // The limited passive pressure: f from the printed H the wall takes and the printed Ph.
+            const double h = number(cell("橋台背面土圧", 2));
+            EXPECT_EQ(cell("橋台背面土圧", 2), "300.0") << "the passive pressure balances the superstructure's H −300.0";
+            const double f = h / ph;
+            EXPECT_NEAR(number(cell("橋台背面土圧", 4)), mph * f, 0.051 + 0.05 * mph / ph)
+                << "My is not Mph × f = " << mph << " × " << h << "/" << ph;
+            EXPECT_EQ(cell("橋台背面土圧", 4), "644.7") << "My = 7616.1 × 300.0/3544.0 by hand";
+            if (run.vertical) {
+                EXPECT_NEAR(number(cell("橋台背面土圧", 1)), -pv * f, 0.051 + 0.05 * pv / ph)
+                    << "V is not −Pv × f (the passive wall friction lifts the wall): −" << pv << " × " << h << "/" << ph;
+                EXPECT_NEAR(number(cell("橋台背面土圧", 3)), mpv * f, 0.051 + 0.05 * mpv / ph)
+                    << "Mx is not Mpv × f: " << mpv << " × " << h << "/" << ph;
+            }
+            EXPECT_EQ(cell("橋台背面土圧", 1), run.v) << "V of the backfill pressure by hand";
+            EXPECT_EQ(cell("橋台背面土圧", 3), run.mx) << "Mx of the backfill pressure by hand";
+            EXPECT_EQ(cell("合　計", 1), run.sumV) << "ΣV by hand";
+            EXPECT_EQ(sumM[6], run.sumM) << "ΣM by hand";
+            // The wall base is checked with the sums per metre of the 4.0 m wall.
+            const auto base = [&](const std::string& symbol) -> std::string {
+                for (const auto& row : observer.wallBase)
+                    if (row.size() > 4 && row[2] == symbol) return row[4];
+                return "(no row " + symbol + ")";
+            };
+            EXPECT_EQ(base("Ｎ"), run.n) << "the wall base's N is not ΣV/LW of the case table (" << cell("合　計", 1)
+                                        << " / 4.0)";
+            EXPECT_EQ(base("Ｍ"), run.m) << "the wall base's M is not ΣM/LW of the case table (" << sumM[6] << " / 4.0)";
         }
     }
 }

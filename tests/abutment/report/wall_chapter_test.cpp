@@ -393,6 +393,56 @@ TEST_F(WallChapterTest, TheColumnMinimumPrintsTheCompressiveAllowableItsATakes) 
     }
 }
 
+// The older minimum-rebar rules of the program options ("最小鉄筋量") check the wall as a column with
+// the case's own design axial force Nd, as the road-bridge code up to H6 does (the test above): the
+// expressway manuals S55 and H2 with A' = Nd/(0.008·σsa' + σca), the ministry's S57 guide with A' =
+// 3·Nd/(0.008·σsy + 0.85·σck). Nd 229.4 kN is the axial force of the wall-base stress table. By hand:
+//   S55, H2  常時    A' = 229400/(0.008 × 200 + 6.50) = 229400/8.10 = 28321.0 mm², 0.008·A' = 226.6 mm²;
+//            地震時  A' = 229400/(0.008 × 300 + 9.75) = 229400/12.15 = 18880.7 mm², 0.008·A' = 151.0 mm²;
+//   S57      both    A' = 3 × 229400/(0.008 × 345 + 0.85 × 24) = 688200/23.16 = 29715.0 mm².
+TEST_F(WallChapterTest, TheOlderColumnRulesTakeTheCasesAxialForce) {
+    const struct {
+        const char* rule;
+        int option;
+        const char* a[2];  // A' by hand, 常時 and 地震時
+    } rules[] = {{"NEXCO(S55)", 2, {"28321.0", "18880.7"}},
+                 {"NEXCO(H2)", 3, {"28321.0", "18880.7"}},
+                 {"国交省(S57)", 1, {"29715.0", "29715.0"}}};
+    for (const auto& r : rules) {
+        SCOPED_TRACE(r.rule);
+        WallOptions options;
+        options.seismicCase = true;
+        options.seismicIncrease = 1.5;
+        options.shear = false;
+        options.shearBars = false;
+        options.minRebarRule = r.option;
+        Build(options);
+        ASSERT_EQ(Wall().m_member.m_material.m_nMinRebarStandard, r.option);
+        ASSERT_EQ(Wall().m_member.m_nMinRebarRange, 0);
+        PrintAll();
+        const WallGrab::Grid* stresses = grab.TableWith(4, 0, abutment::WallResultTables::kBaseCaption);
+        ASSERT_NE(stresses, nullptr);
+        const WallGrab::Grid* block = nullptr;
+        for (const WallGrab::Grid& g : grab.tables)
+            for (const auto& row : g)
+                if (row.size() > 1 && row[1] == "設計軸力(A'算出用)") block = &g;
+        ASSERT_NE(block, nullptr) << "the column-member block was not printed";
+        const auto cell = [](const WallGrab::Grid& g, std::size_t column, const std::string& text, std::size_t c) {
+            for (const auto& row : g)
+                if (row.size() > 4 + c && row[column] == text) return row[4 + c];
+            return "(no row " + text + ")";
+        };
+        for (std::size_t c = 0; c < 2; ++c) {
+            SCOPED_TRACE(c == 0 ? "常時" : "地震時");
+            const std::string nd = cell(*block, 1, "設計軸力(A'算出用)", c);
+            const std::string n = cell(*stresses, 2, "Ｎ", c);
+            EXPECT_EQ(nd, n) << "Nd of A' is the design axial force of the case's stress check (N " << n << "), not " << nd;
+            EXPECT_EQ(nd, "229.4");
+            EXPECT_EQ(cell(*block, 2, "Ａ'", c), r.a[c]) << "A' by hand";
+        }
+    }
+}
+
 TEST_F(WallChapterTest, SectionChangeTablesShowDashesForAFaceWithoutACaseAndTheAdoptedAnchorage) {
     Build({});
     // A section change at 2.5 m with hand-set values: face 1 (背面側) anchorage 2.9, face 0 3.4.

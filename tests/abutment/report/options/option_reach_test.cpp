@@ -696,17 +696,22 @@ TEST(AbutmentOptionReach, FootingShearChecksTakeTheOtherLevelsBarsWhereTheirOwnL
 
 // The wall's Acmin rule under the minimum rebar of S55: the required minimum of the wall base's
 // column check (its need record's governing area) by each rule. The wall 1700 × 1000 mm: 0.0015·Ac
-// = 0.0015 · 1 700 000 = 2550.0 mm²; the design axial force for A' is 0 (Nd 0.0 printed), so
-// 0.008·A' = 0. Rule 0 (かつ) takes the larger, 2550.0; rule 1 (または) the smaller and rule 2
-// (0.008･A'を満足) 0.008·A' alone, 0.0. The saved wall's 10278.4 mm² satisfies every rule, and the
-// printed table shows both limits but not the governing one, so the rule shows in the calculation
-// only.
+// = 0.0015 · 1 700 000 = 2550.0 mm²; A' takes each case's design axial force Na per metre (640.7 kN
+// ordinary, 568.0 kN in both seismic senses) with σsa' and the axial allowable σca:
+//   常時    0.008·A' = 0.008 × 640700/(0.008 × 200 + 6.50) = 0.008 × 79098.77 = 632.790 mm²,
+//   地震時  0.008·A' = 0.008 × 568000/(0.008 × 300 + 9.75) = 0.008 × 46748.97 = 373.992 mm².
+// Rule 0 (かつ) takes the larger, 2550.0; rule 1 (または) the smaller and rule 2 (0.008･A'を満足)
+// 0.008·A' alone. The saved wall's 10278.4 mm² satisfies every rule, and the printed table shows both
+// limits but not the governing one, so the rule shows in the calculation only.
 TEST(AbutmentOptionReach, TheWallsAcminRuleGovernsTheRequiredMinimumOfTheColumnCheck) {
+    const double ordinary = 0.008 * 640700.0 / (0.008 * 200.0 + 6.50);
+    const double seismic = 0.008 * 568000.0 / (0.008 * 300.0 + 9.75);
     struct Case {
         int rule;
-        double required;
+        std::array<double, 3> required;  // case 0 ordinary, cases 1 and 2 seismic
     };
-    for (const Case c : {Case{0, 2550.0}, Case{1, 0.0}, Case{2, 0.0}}) {
+    for (const Case c : {Case{0, {2550.0, 2550.0, 2550.0}}, Case{1, {ordinary, seismic, seismic}},
+                         Case{2, {ordinary, seismic, seismic}}}) {
         SCOPED_TRACE(testing::Message() << "最小鉄筋量Acminの判定方法 " << c.rule);
         test_support::GlobalsScope globals;
         CTamsoloDoc document;
@@ -723,21 +728,14 @@ TEST(AbutmentOptionReach, TheWallsAcminRuleGovernsTheRequiredMinimumOfTheColumnC
             const CRcNeedAs* need = const_cast<CRcStressAnswerInfo*>(result)->GetNeedAs(0);
             ASSERT_NE(need, nullptr);
             EXPECT_DOUBLE_EQ(need->m_dAsMin2, 2550.0) << "case " << k << ": 0.0015·Ac";
-            EXPECT_DOUBLE_EQ(need->m_dAsMin, c.required)
+            EXPECT_NEAR(need->m_dAsMin1, k == 0 ? ordinary : seismic, 1e-6)
+                << "case " << k << ": 0.008·A' does not take the case's design axial force";
+            EXPECT_NEAR(need->m_dAsMin, c.required[static_cast<std::size_t>(k)], 1e-6)
                 << "case " << k << ": the required minimum of the wall base does not follow the Acmin rule " << c.rule;
         }
     }
 }
 
-// The wall's "d/1.15と橋脚高の比較" on a short wall with diagonal bars (ShortWallWithShearBars): the
-// lever of the provided bars is z = d/1.15, cut to the shear span a = Hw − HP when the setting is on
-// and a is the smaller (editions from index 3 on; the saved abutment has 4). d = 1600 mm, a = 1000 mm,
-// Cds 1.0, θ 90° (t = s = 300 mm), Aw = 397.2 mm²; Ss = σsa·Cds·Aw·z/t:
-//   比較する:  z = a = 1000 mm:            ordinary σsa 180: 180 · 397.2 · 1000 / 300 = 238.3 kN,
-//                                          seismic σsa 300: 300 · 397.2 · 1000 / 300 = 397.2 kN;
-//   比較しない: z = 1600/1.15 = 1391.3 mm: 180 · 397.2 · 1391.3 / 300 = 331.6 kN, 552.6 kN.
-// The printed shear table gives Aw and the required Awn, not Ss (Awn is 0 on this lightly loaded
-// wall), so the setting shows in the calculated result only.
 TEST(AbutmentOptionReach, TheShortWallsDiagonalBarsTakeTheShearSpanAsLeverWhereItIsShorterThanDOver115) {
     struct Case {
         int compare;

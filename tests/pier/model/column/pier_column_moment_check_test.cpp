@@ -233,6 +233,50 @@ TEST(PierColumnMomentCheck, SectionCheckedWithStressesWorkedByHand) {
     }
 }
 
+// The column formula A' = N/(0.008·σsa' + σca) of the older minimum-rebar rules takes the case's own
+// design axial force, whichever rule reads it: the road-bridge code up to H6 (standard 0 by the
+// edition), the expressway manuals S55 (2) and H2 (3), in the check of a section and in the re-check
+// after the section list changed. By hand, N 1000 kN on the 1000 × 1000 mm base with σsa' 180 and
+// the axial allowable σca 6.5 N/mm²: A' = 1000 × 1000/(0.008 × 180 + 6.5) = 1000000/7.94 =
+// 125944.58 mm², 0.008·A' = 1007.557 mm², against 0.0015·Ac = 0.0015 × 1000000 = 1500 mm².
+TEST(PierColumnMomentCheck, TheOlderColumnRulesTakeTheCasesAxialForce) {
+    test_support::GlobalsScope globals;
+    g_UnitSystem = 1;
+    const struct {
+        const char* rule;
+        std::int32_t standard;
+        std::int32_t edition;
+    } rules[] = {{"road-bridge code H6", 0, 2}, {"expressway S55", 2, 4}, {"expressway H2", 3, 4}};
+    for (const auto& r : rules) {
+        SCOPED_TRACE(r.rule);
+        g_CodeEdition = r.edition;
+        CPierColumnInfo column;
+        Material(column, 210.0);
+        column.m_member.m_material.m_nMinRebarStandard = r.standard;
+        CForceListRoot forces;
+        BaseCase(column, forces);
+        forces.GetAt(0)->m_dV = 1000.0;
+        auto* record = dynamic_cast<CRcColumnMomentResult*>(column.GetSection(0, 1)->GetResult(0, 0, 1));
+        ASSERT_NE(record, nullptr);
+        record->m_dAxialForce = 1000.0;
+        const auto expectTheCasesForce = [&](const char* run) {
+            SCOPED_TRACE(run);
+            const CRcNeedAs& needAs = record->m_needAs[0];
+            EXPECT_DOUBLE_EQ(needAs.m_dValue15, 1000.0)
+                << "the axial force of A' is the case's design axial force N 1000 kN, not " << needAs.m_dValue15;
+            EXPECT_NEAR(needAs.m_dAsMin1, 0.008 * 1000000.0 / 7.94, 0.001)
+                << "0.008·A' = 0.008 × 1000000/(0.008 × 180 + 6.5) = 1007.557 mm²";
+            EXPECT_NEAR(needAs.m_dAsMin2, 1500.0, 1e-6) << "0.0015·Ac";
+            EXPECT_NEAR(needAs.m_dAsMin, 1500.0, 1e-6) << "the larger of 0.008·A' and 0.0015·Ac";
+        };
+        ASSERT_EQ(column.RunMomentCheck(0, forces, 0), 1);
+        expectTheCasesForce("the check of the section");
+        record->m_needAs[0].m_dValue15 = record->m_needAs[0].m_dAsMin1 = 0.0;
+        ASSERT_EQ(column.RecheckAllSections(), 1);
+        expectTheCasesForce("the re-check");
+    }
+}
+
 TEST(PierColumnMomentCheck, StoringTheOutcomeRefreshesTheBaseSummaries) {
     test_support::GlobalsScope globals;
     g_UnitSystem = 1;

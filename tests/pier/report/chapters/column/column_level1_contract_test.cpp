@@ -10,6 +10,7 @@
 #include "common/rc/section/rc_steel_bar_dan.h"
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "common/model/forces/force_list.h"
+#include "common/model/globals.h"
 #include "pier/calc/column/column_section_change.h"
 #include "pier/calc/column/model_column_forces.h"
 #include "pier/calc/print/column_report_queries.h"
@@ -237,6 +238,136 @@ TEST(ColumnLevel1MinimumRebar, TheAxialRulePrintsTheCompressiveAllowableItsATake
         }
     }
     EXPECT_EQ(worked, 2) << "the hand-worked cases were not printed";
+}
+
+// Under the expressway manual's H2 rule (the program option "最小鉄筋量" 3, the pile piers') the
+// column-member block is the axial one, "ΣAs ≧ 0.0015･Ac (0.008･A')", and its A' = Nd/(0.008·σsa +
+// σca) is the concrete area that the case's own design axial force needs, as under the road-bridge
+// code up to H6: Nd is the axial force of the case's stress check (the "軸力 Ｎ" row of the same case
+// above it), never 0. The column's bending check is run again as the check dialog runs it on the
+// base section; the result window's tab shows what the print shows. By hand along the bridge axis:
+//   pile_si_ed4       case 1  A' = 5811.8 × 1000/(0.008 × 200 + 6.50) = 5811800/8.10 = 717506.2 mm²,
+//                             0.008·A' = 5740.0 mm²;
+//                     case 2  A' = 4898.5 × 1000/(0.008 × 300 + 9.75) = 4898500/12.15 = 403168.7 mm²,
+//                             0.008·A' = 3225.3 mm²;
+//   pile_gravity_ed4  case 1  A' = 841.05 × 1000/(0.008 × 2000 + 65) = 841050/81 = 10383.333 cm²,
+//                             0.008·A' = 83.067 cm²;
+//                     case 2  A' = 689.85 × 1000/(0.008 × 3000 + 97.5) = 689850/121.5 = 5677.778 cm²,
+//                             0.008·A' = 45.422 cm².
+// The verdict stays OK: ΣAs (50828.8 mm², 508.288 cm²) is above 0.0015·Ac = 0.0015 × 6.0 m² = 9000 mm²
+// (90 cm²) and above 0.008·A'.
+TEST(ColumnLevel1MinimumRebar, TheExpresswayH2RuleTakesEachCasesAxialForce) {
+    const struct {
+        Fixture fixture;
+        double sigmaSa, sigmaCa;  // the ordinary case's σsa' and σca; × 1.5 in a seismic case
+        const char* nd[2];        // Nd of the bridge axis's cases 1 and 2
+        const char* a[2];         // A' by hand
+        const char* minimum[2];   // 0.008·A' by hand
+    } fixtures[] = {
+        {Fixture::PileSi4, 200.0, 6.5, {"5811.8", "4898.5"}, {"717506.2", "403168.7"}, {"5740.0", "3225.3"}},
+        {Fixture::PileGravity4, 2000.0, 65.0, {"841.05", "689.85"}, {"10383.333", "5677.778"}, {"83.067", "45.422"}},
+    };
+    for (const auto& f : fixtures) {
+        SCOPED_TRACE(report_fixtures::FixtureName(f.fixture));
+        ReportBench bench;
+        bench.Open(f.fixture);
+        pier::CTarvoPCalc& model = bench.document.GetModel();
+        pier::CPierColumnInfo& column = model.GetColumnInfo();
+        ASSERT_EQ(column.m_member.m_material.m_nMinRebarStandard, 3) << "the pile piers run the expressway H2 rule";
+        ASSERT_EQ(results::ChooseAsminLayout(1, 3, g_CodeEdition), results::AsminLayout::C0);
+        pier::calc::ModelColumnCaseForces forces(model, column);
+        pier::calc::ColumnSectionChange change(model.GetStructPier(), column, forces);
+        for (int d = 0; d < 2; ++d) {
+            CForceListRoot lists;
+            ASSERT_EQ(change.CalcColumnCaseForces(lists, column.GetSection(0, 1), d, 0.0), 1);
+            ASSERT_EQ(column.CalcSectionMoment(d, lists, 0), 1);
+        }
+        pier::ColumnLevel1Sections own(bench.context);
+        ASSERT_EQ(own.GetMinRebarRules(), (std::pair<int, int>{1, 1}));
+        const pier::BendingSheetPlan plan = pier::ColumnMomentResultPresenter::PlanBendingSheet(true, 0, g_CodeEdition);
+        ASSERT_EQ(plan.asmins.size(), 1u);
+        const std::vector<std::string> names{"1", "2", "3"};
+        TableDump dump;
+        own.SetObserver(&dump);
+        const CRcResultRootBase* section = column.GetSection(0, 1);
+        ASSERT_NE(section, nullptr);
+        int worked = 0;
+        for (int d = 0; d < 2; ++d) {
+            SCOPED_TRACE(d == 0 ? "along the bridge axis" : "across it");
+            const int cases = static_cast<int>(section->GetResultCount(d));
+            ASSERT_GE(cases, 2);
+            const auto value = [](const DumpedTable& table, const std::string& symbol, int c) {
+                for (int r = 0; r < table.rows; ++r)
+                    if (table.Text(r, 2) == symbol) return table.Text(r, 4 + c);
+                return std::string("(no row ") + symbol + ")";
+            };
+            dump.Clear();
+            ASSERT_GT(own.PrintColumnBendingCheck(&bench.surface, bench.Start().y, d, 0, 0, cases - 1, 1), 0);
+            const DumpedTable stresses = dump.Tables().back();
+            dump.Clear();
+            ASSERT_GT(own.PrintColumnMinimumRebarCheck(&bench.surface, bench.Start().y, d, 0, 1, 0, cases - 1, 1), 0);
+            const DumpedTable minimum = dump.Tables().back();
+            results::AsminResultInputs inputs;
+            inputs.m_nDirection = d;
+            inputs.m_nRecordSelector = plan.asmins[0].recordSelector;
+            inputs.m_nColumnLayout = plan.asmins[0].columnLayout;
+            inputs.m_pMember = &column.m_member;
+            inputs.m_pResultRoot = section;
+            inputs.m_pCaseNames = &names;
+            const results::ResultTable window = results::BuildAsminResultTable(inputs, g_UnitSystem, g_CodeEdition);
+            const auto shown = [&](const std::string& symbol, int c) {
+                for (int r = 0; r < window.Rows(); ++r)
+                    if (window.Text(r, 1) == symbol) {
+                        std::string text = window.Text(r, window.FixedCols() + c);
+                        return text.erase(0, text.find_first_not_of(' '));
+                    }
+                return std::string("(no row ") + symbol + ")";
+            };
+            for (int c = 0; c < cases; ++c) {
+                SCOPED_TRACE(testing::Message() << "case " << c + 1);
+                const auto* result = dynamic_cast<const CRcStressAnswerInfo*>(section->GetResult(d, c, 1));
+                ASSERT_NE(result, nullptr);
+                const double k = result->GetInertiaDirection() != 0 ? 1.5 : 1.0;
+                const std::string n = value(stresses, "Ｎ", c), nd = value(minimum, "@RD[Ｎ][d]", c);
+                const std::string sigmaSa = value(minimum, "@RD[σ][sa]", c), sigmaCa = value(minimum, "@RD[σ][ca]", c);
+                const std::string a = value(minimum, "Ａ'", c), asmin = value(minimum, "@RD[Ａ][Smin]'", c);
+                EXPECT_EQ(nd, n) << "Nd of A' is the design axial force of the case's own stress check (N " << n
+                                 << "), not " << nd;
+                EXPECT_GT(std::stod(nd), 0.0) << "the column's minimum rebar was judged without an axial force";
+                EXPECT_DOUBLE_EQ(std::stod(sigmaSa), f.sigmaSa * k) << "σsa of A' is the bars' compressive allowable σsa'";
+                EXPECT_DOUBLE_EQ(std::stod(sigmaCa), f.sigmaCa * k) << "σca of A' is the concrete's axial allowable";
+                // The printed Nd, σsa and σca give the printed A' (within Nd's last digit) and 0.008·A'.
+                const double divisor = 0.008 * std::stod(sigmaSa) + std::stod(sigmaCa);
+                const double lastDigit = g_UnitSystem != 0 ? 0.05 : 0.005;
+                const double byPrint = std::stod(nd) * 1000.0 / divisor;
+                EXPECT_NEAR(std::stod(a), byPrint, 0.0005 + lastDigit * 1000.0 / divisor)
+                    << "the printed Nd " << nd << ", σsa " << sigmaSa << " and σca " << sigmaCa << " give A' " << byPrint
+                    << ", not the printed " << a;
+                const double halfArea = g_UnitSystem != 0 ? 0.05 : 0.0005;  // half the last printed digit
+                EXPECT_NEAR(std::stod(asmin), 0.008 * std::stod(a), halfArea * 1.008 + 1e-9) << "Asmin' is not 0.008·A'";
+                const std::pair<const char*, const char*> windowAndPrint[] = {
+                    {"Nd", "@RD[Ｎ][d]"}, {"σsa", "@RD[σ][sa]"}, {"σca", "@RD[σ][ca]"}, {"A'", "Ａ'"}};
+                for (const auto& [symbol, printedSymbol] : windowAndPrint)
+                    EXPECT_EQ(shown(symbol, c), value(minimum, printedSymbol, c))
+                        << "the window's " << symbol << " differs from the print's";
+                if (d == 0 && c < 2) {
+                    EXPECT_EQ(nd, f.nd[c]) << "Nd of the bridge axis's case " << c + 1;
+                    EXPECT_EQ(a, f.a[c]) << "A' by hand";
+                    EXPECT_EQ(asmin, f.minimum[c]) << "0.008·A' by hand";
+                    ++worked;
+                }
+            }
+            const std::string verdicts = [&] {
+                std::string all;
+                for (int r = 0; r < minimum.rows; ++r)
+                    for (int c = 0; c < cases; ++c)
+                        if (minimum.Text(r, 4 + c) == "OK" || minimum.Text(r, 4 + c) == "OUT") all += minimum.Text(r, 4 + c) + " ";
+                return all;
+            }();
+            EXPECT_EQ(verdicts.find("OUT"), std::string::npos) << "ΣAs clears 0.0015·Ac and 0.008·A' in every case: " << verdicts;
+        }
+        EXPECT_EQ(worked, 2) << "the hand-worked cases were not printed";
+    }
 }
 
 }  // namespace column_level1_contract_test
