@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -15,6 +17,15 @@ namespace platform {
 namespace {
 
 FileError ErrorOf(int code) { return FileError{code, std::strerror(code)}; }
+
+// "137.1 MB", in tenths of a megabyte of 1,048,576 bytes; rounded up where the size must read as
+// beyond a limit.
+std::string MegabytesText(std::size_t bytes, bool roundUp) {
+    const double tenths = static_cast<double>(bytes) / (1024.0 * 1024.0) * 10.0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", (roundUp ? std::ceil(tenths) : std::floor(tenths)) / 10.0);
+    return text;
+}
 
 // A folder keeps the system's own error; any other file that is not a regular one is no document.
 std::optional<FileError> RefusedKind(const struct stat& status) {
@@ -148,8 +159,16 @@ std::optional<FileError> FollowSymbolicLinks(const std::filesystem::path& path, 
     }
 }
 
+std::optional<FileError> TooLargeToOpenAgain(std::size_t size, std::size_t maxBytes) {
+    if (size <= maxBytes) return std::nullopt;
+    return FileError{EFBIG, "ﾃﾞｰﾀの大きさ(" + MegabytesText(size, true) + ")が開くことのできる大きさ(" +
+                                MegabytesText(maxBytes, false) + "まで)を超えるため、保存できません"};
+}
+
 std::optional<FileError> SaveFileSafely(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                                        const SafeSaveCalls& calls) {
+                                        const SafeSaveCalls& calls, std::size_t maxBytes) {
+    // A file the programs would refuse to open is never written: the old one stays as it was.
+    if (auto refused = TooLargeToOpenAgain(bytes.size(), maxBytes)) return refused;
     std::filesystem::path target;
     if (auto error = FollowSymbolicLinks(path, target)) return error;
 

@@ -292,3 +292,45 @@ TEST_F(DocumentFile, ReadsAWholeFileAndRefusesOneTooLargeOrNoFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every file saved opens again: bytes up to the reader's limit are written and read back whole,
+// one byte more is refused before the old file is touched, with both sizes in the message.
+TEST_F(DocumentFile, NothingIsWrittenThatTheReaderWouldRefuse) {
+    const fs::path file = folder_ / "pier.zwd";
+    constexpr std::size_t kLimit = 1024 * 1024;
+    WriteText(file, "old");
+
+    const std::vector<std::uint8_t> atLimit(kLimit, 7);
+    ASSERT_FALSE(platform::SaveFileSafely(file, atLimit, platform::SafeSaveCalls::System(), kLimit))
+        << "a document as large as the reader takes is written";
+    std::vector<std::uint8_t> read;
+    ASSERT_FALSE(platform::ReadWholeFile(file, read, kLimit)) << "what was saved at the limit opens again";
+    EXPECT_EQ(read, atLimit);
+
+    WriteText(file, "old");
+    const auto refused =
+        platform::SaveFileSafely(file, std::vector<std::uint8_t>(kLimit + 1, 7), platform::SafeSaveCalls::System(), kLimit);
+    ASSERT_TRUE(refused) << "a document one byte larger than the reader takes is not written";
+    EXPECT_EQ(refused->code, EFBIG);
+    EXPECT_EQ(refused->reason, "ﾃﾞｰﾀの大きさ(1.1 MB)が開くことのできる大きさ(1.0 MBまで)を超えるため、保存できません");
+    EXPECT_EQ(Contents(file), "old") << "the old file is kept as it was";
+    EXPECT_EQ(Names(folder_), std::vector<std::string>{"pier.zwd"}) << "no new file is left";
+}
+
+// The programs' own limit: a pier of 3,003 load cases a direction with all its results (137,000,000 bytes)
+// is written; beyond the limit the sizes are named in megabytes.
+TEST(DocumentSizeLimit, TheLargestDocumentsAreWrittenAndBeyondTheReadersLimitNone) {
+    constexpr std::size_t kMegabyte = 1024 * 1024;
+    EXPECT_FALSE(platform::TooLargeToOpenAgain(137000000)) << "a pier of 3,003 cases a direction is written";
+    EXPECT_FALSE(platform::TooLargeToOpenAgain(platform::kMaxDocumentBytes));
+    const auto refused = platform::TooLargeToOpenAgain(platform::kMaxDocumentBytes + 1);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->code, EFBIG);
+    EXPECT_EQ(refused->reason, "ﾃﾞｰﾀの大きさ(512.1 MB)が開くことのできる大きさ(512.0 MBまで)を超えるため、保存できません");
+    EXPECT_EQ(platform::TooLargeToOpenAgain(700 * kMegabyte)->reason,
+              "ﾃﾞｰﾀの大きさ(700.0 MB)が開くことのできる大きさ(512.0 MBまで)を超えるため、保存できません");
+}
+
+}  // namespace

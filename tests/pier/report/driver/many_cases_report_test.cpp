@@ -15,13 +15,20 @@
 #include "pier/report/fixtures/report_fixtures.h"
 #include "pier/ui/forms/loads/f_data_calc_case.h"
 #include "pier/ui/forms/loads/load_blocks.h"
+#include "platform/core/archive.h"
+#include "platform/core/document_file.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <vector>
+
+#include <stdlib.h>
 
 namespace many_cases_report_test {
 namespace {
@@ -63,6 +70,19 @@ void GrowCasesInTheDialog(pier::CVelquinDoc& doc, int perDirection) {
     });
     form.OnSettings();
 }
+
+// A folder of its own for the saved document, removed with what it holds.
+struct SavingFolder {
+    SavingFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "many_cases_XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
+    }
+    ~SavingFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
 
 struct ChapterRun {
     bool laidOut = false;
@@ -126,6 +146,28 @@ TEST(ManyCasesReport, ThreeThousandCasesADirectionPrintTheirFootingAndDesignCond
         EXPECT_GE(run.pages, leastPages) << "every case of both directions is printed";
         EXPECT_EQ(run.drawn, 2 * kEnds) << "its first and last pages are drawn";
     }
+
+    // Saved with every result, the document is larger than any the load-case dialog makes (thirty
+    // cases a direction), yet opens again and reads back as it was saved.
+    platform::Archive out;
+    doc->Serialize(out);
+    const std::vector<std::uint8_t>& saved = out.Bytes();
+    EXPECT_GT(saved.size(), 128u * 1024 * 1024) << "the document of 3,003 cases a direction holds over 128 MB";
+    const SavingFolder folder;
+    const std::filesystem::path file = folder.path / "P1.zwd";
+    const auto written = platform::SaveFileSafely(file, saved);
+    ASSERT_FALSE(written) << "the document is written: " << written->reason;
+    std::vector<std::uint8_t> read;
+    const auto opened = platform::ReadWholeFile(file, read);
+    ASSERT_FALSE(opened) << "what was saved opens again: " << opened->reason;
+    ASSERT_TRUE(read == saved) << "the file holds the bytes saved";
+    test_support::GlobalsScope fresh;
+    auto reread = std::make_unique<pier::CVelquinDoc>();
+    platform::Archive in(read);
+    ASSERT_NO_THROW(reread->Serialize(in)) << "the file reads as a document";
+    EXPECT_EQ(reread->GetModel().GetCalcCaseCount(0), static_cast<std::size_t>(kCasesPerDirection));
+    EXPECT_EQ(reread->GetModel().GetSafetyResultCount(1), doc->GetModel().GetSafetyResultCount(1))
+        << "the stability results of every case are read back";
 }
 
 }  // namespace
