@@ -267,6 +267,47 @@ TEST_F(ArrangeDesign, NoLoadCaseIsAFailureWithItsMessage) {
     EXPECT_EQ(messages.Shown()[0].text, "荷重ｹｰｽが設定されていません");
 }
 
+// A section with bars on four faces is designed in both directions whatever direction is asked
+// for, so each direction needs its load cases: cases along one direction alone are refused with the
+// message before any dialog. A section of two faces is designed in the direction asked for alone.
+TEST_F(ArrangeDesign, FourFacesNeedLoadCasesInBothDirections) {
+    struct Row {
+        bool fourFaces;
+        int directionSelection;
+        int result;
+        const char* message;
+    };
+    const Row rows[] = {
+        {true, 1, 0, CRcArrangeDesign::kNoLoadCases},
+        {true, 0, 0, CRcArrangeDesign::kNoLoadCases},
+        {false, 1, 1, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << (row.fourFaces ? "four faces" : "two faces") << ", direction selection "
+                                        << row.directionSelection);
+        messages.Clear();
+        chooser.calls = 0;
+        for (auto& record : records) {
+            if (row.fourFaces)
+                record.SetSection(std::make_unique<CRcRectangle>(1000.0, 1000.0, 0.0, 0.0));
+            else
+                record.SetSection(std::make_unique<CRcRectangleSingle>(1000.0, 1000.0, 0.0, 0.0));
+        }
+        design.m_nDirectionSelection = row.directionSelection;
+        cases[0][0].RemoveAll();
+        AddCases(cases[0][0], {300.0});  // along direction 0 only
+        EXPECT_EQ(Select(), row.result);
+        if (row.message != nullptr) {
+            EXPECT_EQ(cancelled, 0) << "a refusal is no cancellation";
+            EXPECT_EQ(chooser.calls, 0) << "no dialog opens without the other direction's cases";
+            ASSERT_EQ(messages.Shown().size(), 1u);
+            EXPECT_EQ(messages.Shown()[0].text, row.message);
+        } else {
+            EXPECT_EQ(chooser.calls, 1) << "the direction asked for is designed with its cases";
+        }
+    }
+}
+
 TEST_F(ArrangeDesign, MissingMemberOrSectionsFailWithoutADialog) {
     AddCases(cases[0][0], {300.0});
     design.m_nSectionSelection = 0;
