@@ -2,6 +2,8 @@
 
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/geometry/dimension_bounds.h"
+#include "common/model/globals.h"
+#include "common/rc/materials/material_bounds.h"
 
 namespace abutment::calc {
 
@@ -30,6 +32,57 @@ void AddQuantityData(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
 void AddPileArrangement(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
     if (model.GetFoundationType() == 0) return;
     out.push_back({"杭径 D", model.GetPileArrangement().m_dDiameter, Range{0.0, 100.0, false, false}, "m"});
+}
+
+// The unit-weight sheet "単位重量の設定": the two concretes, water and the four soils, each wet and
+// submerged (the submerged weight at the slot after the wet one).
+void AddUnitWeights(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    std::array<double, CTarvoACalc::kUnitWeightCount> weights{};
+    model.GetUnitWeights(weights);
+    const std::string unit = input_bounds::UnitWeightUnit(g_UnitSystem);
+    const auto add = [&](const char* page, const char* label, int slot, bool submerged) {
+        out.push_back({input_bounds::UnitWeightName(page, label, submerged), weights[static_cast<std::size_t>(slot)],
+                       input_bounds::kUnitWeight, unit});
+    };
+    add("コンクリート", "竪壁部", CTarvoACalc::kWeightWallConcrete, false);
+    add("コンクリート", "底版部", CTarvoACalc::kWeightFootingConcrete, false);
+    add("水", "水", CTarvoACalc::kWeightWater, false);
+    const struct {
+        const char* label;
+        int slot;
+    } soils[] = {{"支持地盤", CTarvoACalc::kWeightBearingGround},
+                 {"上載土", CTarvoACalc::kWeightSurchargeSoil},
+                 {"裏込め土", CTarvoACalc::kWeightBackfill},
+                 {"段差背面土圧用", CTarvoACalc::kWeightStepBackSoil}};
+    for (const auto& soil : soils) {
+        add("土", soil.label, soil.slot, false);
+        add("土", soil.label, soil.slot + 1, true);
+    }
+}
+
+// The horizontal seismic coefficients' sheet "水平震度の設定", one page a direction, in the model's
+// pair order (the bridge axis at 2 × pair, across at 2 × pair + 1).
+void AddSeismicCoefficients(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    std::array<double, CTarvoACalc::kSeismicCoefficientCount> coefficients{};
+    model.GetSeismicCoefficients(coefficients);
+    const struct {
+        const char* label;
+        int pair;
+    } rows[] = {{"竪壁部", CTarvoACalc::kPairWallConcrete},     {"底版部", CTarvoACalc::kPairFootingConcrete},
+                {"支持地盤", CTarvoACalc::kPairBearingGround},  {"上載土", CTarvoACalc::kPairSurchargeSoil},
+                {"裏込め土", CTarvoACalc::kPairBackfill},       {"段差背面土圧用", CTarvoACalc::kPairStepBackSoil}};
+    for (int direction = 0; direction < 2; ++direction)
+        for (const auto& row : rows)
+            out.push_back({input_bounds::SeismicCoefficientName(direction, row.label),
+                           coefficients[static_cast<std::size_t>(row.pair * 2 + direction)],
+                           input_bounds::kSeismicCoefficient, ""});
+}
+
+// The materials of the parapet, the wall and the footing.
+void AddMaterials(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    material_bounds::AddMaterialValues(model.GetParapetInfo().m_member.m_material, "ﾊﾟﾗﾍﾟｯﾄ", out);
+    material_bounds::AddMaterialValues(model.GetWallInfo().m_member.m_material, "竪壁", out);
+    material_bounds::AddMaterialValues(model.GetFootingMemberRecord().m_material, "底版", out);
 }
 
 // The unit prices of the cost grid "概算工費" (418), 0 to 10000000 yen both included: the six items
@@ -66,6 +119,9 @@ std::vector<BoundedValue> AbutmentInputValuesBesidesPrices(const CTarvoACalc& mo
     std::vector<BoundedValue> all = AbutmentDimensions(model);
     AddQuantityData(model, all);
     AddPileArrangement(model, all);
+    AddUnitWeights(model, all);
+    AddSeismicCoefficients(model, all);
+    AddMaterials(model, all);
     return all;
 }
 

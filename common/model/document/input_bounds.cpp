@@ -33,6 +33,16 @@ const char* Consequence(When when) {
 
 }  // namespace
 
+std::string UnitWeightName(const std::string& page, const std::string& label, bool submerged) {
+    return "単位重量 " + page + " " + label + (submerged ? "(水中)" : "");
+}
+
+std::string SeismicCoefficientName(int direction, const std::string& label) {
+    return std::string("水平震度 ") + (direction == 0 ? "橋軸方向" : "橋軸直角方向") + " " + label;
+}
+
+std::string UnitWeightUnit(int unitSystem) { return unitSystem == 1 ? "kN/m3" : "tf/m3"; }
+
 bool Range::Holds(double value) const {
     if (std::isnan(value)) return false;
     const bool aboveLower = !namesBelow || (lowerOpen ? value > lower : value >= lower);

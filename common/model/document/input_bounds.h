@@ -32,12 +32,25 @@ struct Range {
 // left to the shape checks of the calculations.
 inline constexpr Range kDimension{0.0, 1000.0, false, false, false};
 
+// The unit weights' sheet: 0 to 1000 (kN/m3 or tf/m3), both bounds included; the horizontal
+// seismic coefficients' sheet: 0 to 100, both included. No calculation checks either value itself,
+// so a value below 0 is named too.
+inline constexpr Range kUnitWeight{0.0, 1000.0, false, false, true};
+inline constexpr Range kSeismicCoefficient{0.0, 100.0, false, false, true};
+
 struct BoundedValue {
     std::string name;  // as its dialog labels it ("段差直角方向底版幅 LF", "単価 ｺﾝｸﾘｰﾄ 梁部")
     double value = 0.0;
     Range range = kDimension;
     std::string unit = "m";  // "" for a number without a unit
 };
+
+// The names of those values as their sheets label them: "単位重量 土 支持地盤(水中)" (the submerged
+// weight of a soil), "水平震度 橋軸方向 梁部" (direction 0 the bridge axis, 1 across it).
+std::string UnitWeightName(const std::string& page, const std::string& label, bool submerged = false);
+std::string SeismicCoefficientName(int direction, const std::string& label);
+// The unit of a unit weight in the document's unit system (1 SI).
+std::string UnitWeightUnit(int unitSystem);
 
 // Those of `all` outside their ranges, in order.
 std::vector<BoundedValue> Outside(const std::vector<BoundedValue>& all);

@@ -1,6 +1,8 @@
 #include "pier/calc/checks/pier_input_bounds.h"
 
 #include "common/model/geometry/dimension_bounds.h"
+#include "common/model/globals.h"
+#include "common/rc/materials/material_bounds.h"
 #include "pier/model/structure/tarvo_struct_pier.h"
 #include "pier/model/tarvo_pcalc.h"
 
@@ -35,6 +37,59 @@ void AddPileArrangement(const CTarvoPCalc& model, std::vector<BoundedValue>& out
     const CTarvoPileArrangement& piles = model.GetPileArrangement();
     out.push_back({"杭径 D", piles.m_dDiameter, Range{0.0, 100.0, false, false}, "m"});
     out.push_back({"杭長", piles.m_dPileLength, Range{0.0, 1000.0, false, false}, "m"});
+}
+
+// The unit-weight sheet "単位重量の設定": the three concretes, water and the three soils, each wet
+// and submerged.
+void AddUnitWeights(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
+    const CUnitWeight& w = model.GetUnitWeight();
+    const std::string unit = input_bounds::UnitWeightUnit(g_UnitSystem);
+    const struct {
+        const char* page;
+        const char* label;
+        bool submerged;
+        double CUnitWeight::*member;
+    } rows[] = {
+        {"コンクリート", "梁部", false, &CUnitWeight::m_dBeamConcrete},
+        {"コンクリート", "柱部", false, &CUnitWeight::m_dColumnConcrete},
+        {"コンクリート", "底版部", false, &CUnitWeight::m_dFootingConcrete},
+        {"水", "水", false, &CUnitWeight::m_dWater},
+        {"土", "支持地盤", false, &CUnitWeight::m_dGround},
+        {"土", "支持地盤", true, &CUnitWeight::m_dGroundSubmerged},
+        {"土", "上載土", false, &CUnitWeight::m_dSurcharge},
+        {"土", "上載土", true, &CUnitWeight::m_dSurchargeSubmerged},
+        {"土", "段差背面土圧用", false, &CUnitWeight::m_dStepSoil},
+        {"土", "段差背面土圧用", true, &CUnitWeight::m_dStepSoilSubmerged},
+    };
+    for (const auto& row : rows)
+        out.push_back({input_bounds::UnitWeightName(row.page, row.label, row.submerged), w.*row.member,
+                       input_bounds::kUnitWeight, unit});
+}
+
+// The horizontal seismic coefficients' sheet "水平震度の設定", one page a direction.
+void AddSeismicCoefficients(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
+    const struct {
+        const char* label;
+        double CKhDirectionInfo::*member;
+    } rows[] = {
+        {"梁部", &CKhDirectionInfo::m_dBeam},       {"柱部", &CKhDirectionInfo::m_dColumn},
+        {"底版部", &CKhDirectionInfo::m_dFooting},  {"支持地盤", &CKhDirectionInfo::m_dGround},
+        {"上載土", &CKhDirectionInfo::m_dSurcharge}, {"段差背面土圧用", &CKhDirectionInfo::m_dStepSoil},
+    };
+    for (int direction = 0; direction < CKhInfo::kDirectionCount; ++direction) {
+        const CKhDirectionInfo* record = model.GetKhInfo().GetDirection(direction);
+        if (record == nullptr) continue;
+        for (const auto& row : rows)
+            out.push_back({input_bounds::SeismicCoefficientName(direction, row.label), record->*row.member,
+                           input_bounds::kSeismicCoefficient, ""});
+    }
+}
+
+// The materials of the cap beam, the column and the footing.
+void AddMaterials(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
+    material_bounds::AddMaterialValues(model.GetBeamInfo().m_member.m_material, "梁", out);
+    material_bounds::AddMaterialValues(model.GetColumnInfo().m_member.m_material, "柱", out);
+    material_bounds::AddMaterialValues(model.GetFootingMember().m_material, "底版", out);
 }
 
 // The unit prices of the cost grid "概算工費" (436), 0 to 10000000 yen both included, of the rows
@@ -83,6 +138,9 @@ std::vector<BoundedValue> PierInputValuesBesidesPrices(const CTarvoPCalc& model)
     std::vector<BoundedValue> all = PierDimensions(model);
     AddQuantityData(model, all);
     AddPileArrangement(model, all);
+    AddUnitWeights(model, all);
+    AddSeismicCoefficients(model, all);
+    AddMaterials(model, all);
     return all;
 }
 

@@ -1,9 +1,15 @@
 // The ranges a pier document's values are read with (pier/calc/checks/pier_input_bounds.h) are the
 // ranges their dialogs take: the quantity data, the cost grid's unit prices, the pile arrangement's
-// diameter. A dialog whose range changes without the table would name values the dialog accepts,
+// diameter, the unit weights, the horizontal seismic coefficients and the members' materials. A dialog whose range changes without the table would name values the dialog accepts,
 // or let through values it refuses.
 
+#include "common/rc/materials/steel_bar_allow_info.h"
+#include "common/ui/dialogs/kh_sheet_presenter.h"
+#include "common/ui/dialogs/materials/concrete_allow_presenter.h"
+#include "common/ui/dialogs/materials/material_fields.h"
+#include "common/ui/dialogs/materials/section_constant_presenter.h"
 #include "common/ui/dialogs/piles/pile_arrangement_presenter.h"
+#include "common/ui/dialogs/unit_weight_presenter.h"
 #include "common/ui/dialogs/quantities/cost_calc_presenter.h"
 #include "common/ui/dialogs/quantities/volume_data_presenter.h"
 #include "common/ui/fields/range_check.h"
@@ -61,6 +67,90 @@ TEST(PierInputBounds, EveryRangeIsTheRangeItsDialogTakes) {
     EXPECT_EQ(diameter->range.upper, piles::kPierPileArrangement.diameterUpper);
     EXPECT_EQ(piles::kPierPileArrangement.diameterFlags, fields::kBothClosed);
     EXPECT_FALSE(diameter->range.lowerOpen || diameter->range.upperOpen);
+}
+
+// The table's range is the field's: the same bounds, each refused or taken as the field's flags say.
+void ExpectTheFieldsRange(const BoundedValue& value, const fields::Range& field) {
+    EXPECT_EQ(value.range.lower, field.lower) << value.name << ": lower bound";
+    EXPECT_EQ(value.range.upper, field.upper) << value.name << ": upper bound";
+    EXPECT_EQ(value.range.lowerOpen, (field.flags & fields::kLowerOpen) != 0) << value.name << ": the lower bound";
+    EXPECT_EQ(value.range.upperOpen, (field.flags & fields::kUpperOpen) != 0) << value.name << ": the upper bound";
+}
+
+// Each edit of the unit-weight sheet and of the seismic-coefficient sheet is read with the sheet's
+// range, under the name of its page and label, and from the member the sheet edits (each value set
+// apart, so that a row read from another member shows).
+TEST(PierInputBounds, UnitWeightsAndSeismicCoefficientsAreReadWithTheirSheetsRanges) {
+    test_support::GlobalsScope globals;
+    pier::CTarvoPCalc model;
+    CUnitWeight weights;
+    const auto& pages = UnitWeightSheetPresenter::PierLayout().pages;
+    double mark = 100.0;
+    for (const auto& page : pages)
+        for (const auto& row : page.rows) weights.*row.member = ++mark;
+    model.SetUnitWeight(weights);
+    for (int direction = 0; direction < 2; ++direction) {
+        CKhDirectionInfo kh;
+        kh.m_dBeam = 10 * direction + 1.0, kh.m_dColumn = 10 * direction + 2.0, kh.m_dFooting = 10 * direction + 3.0;
+        kh.m_dGround = 10 * direction + 4.0, kh.m_dSurcharge = 10 * direction + 5.0, kh.m_dStepSoil = 10 * direction + 6.0;
+        ASSERT_TRUE(model.SetKhDirectionInfo(direction, kh));
+    }
+    const std::vector<BoundedValue> all = pier::calc::PierInputValues(model);
+
+    int weightRows = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        for (std::size_t r = 0; r < pages[p].rows.size(); ++r) {
+            const UnitWeightRow& row = pages[p].rows[r];
+            // The soil page lists each soil wet, then submerged.
+            const std::string name = input_bounds::UnitWeightName(pages[p].tab, row.label, p == 2 && r % 2 == 1);
+            const BoundedValue* value = Find(all, name);
+            ASSERT_NE(value, nullptr) << name << " is not read with its range";
+            ExpectTheFieldsRange(*value, UnitWeightSheetPresenter::kRange);
+            EXPECT_EQ(value->value, weights.*row.member) << name << " is read from another unit weight";
+            ++weightRows;
+        }
+    EXPECT_EQ(weightRows, 10);
+
+    for (int direction = 0; direction < 2; ++direction)
+        for (std::size_t i = 0; i < kPierKhSheetLayout.rows.size(); ++i) {
+            const std::string name = input_bounds::SeismicCoefficientName(direction, kPierKhSheetLayout.rows[i].label);
+            const BoundedValue* value = Find(all, name);
+            ASSERT_NE(value, nullptr) << name << " is not read with its range";
+            ExpectTheFieldsRange(*value, KhPagePresenter::kRange);
+            EXPECT_EQ(value->value, 10.0 * direction + static_cast<double>(i) + 1.0)
+                << name << " is read from another coefficient (the sheet's order is the record's)";
+        }
+}
+
+// Every member's σck and allowable stresses are read with the stress field's range, and n, Ec, Es
+// and εcu with the section-constant fields' ranges.
+TEST(PierInputBounds, EveryMembersMaterialIsReadWithItsDialogsRanges) {
+    test_support::GlobalsScope globals;
+    pier::CTarvoPCalc model;
+    model.GetColumnInfo().m_member.m_material.m_dDesignStrength = 31.0;
+    const std::vector<BoundedValue> all = pier::calc::PierInputValues(model);
+    for (const char* member : {"梁", "柱", "底版"}) {
+        SCOPED_TRACE(member);
+        const std::string prefix = std::string(member) + " ";
+        int stresses = 0;
+        for (const BoundedValue& v : all) {
+            if (v.name.rfind(prefix, 0) != 0) continue;
+            const std::string what = v.name.substr(prefix.size());
+            if (what == "n") ExpectTheFieldsRange(v, SectionConstantPresenter::kModularRatioRange);
+            else if (what == "Ec" || what == "Es") ExpectTheFieldsRange(v, SectionConstantPresenter::kModulusRange);
+            else if (what == "εcu") ExpectTheFieldsRange(v, SectionConstantPresenter::kUltimateStrainRange);
+            else {
+                ExpectTheFieldsRange(v, materials::kStressRange);
+                ++stresses;
+            }
+            EXPECT_FALSE(v.range.namesBelow) << v.name << ": a material not set is the calculation's to name";
+        }
+        // σck, the concrete dialog's allowables and the rebar dialog's.
+        EXPECT_EQ(stresses, 1 + static_cast<int>(ConcreteAllowPresenter::kShownKinds.size()) + CSteelBarAllowInfo::kKindCount);
+    }
+    const BoundedValue* columnStrength = Find(all, "柱 σck");
+    ASSERT_NE(columnStrength, nullptr);
+    EXPECT_EQ(columnStrength->value, 31.0) << "the column's σck is read from another member";
 }
 
 }  // namespace
