@@ -132,7 +132,8 @@ TEST(AbutmentValueBeyondItsDialog, IsNamedOnOpeningAndRefusedByTheCalculationsAn
         SCOPED_TRACE(c.family);
         const Bytes file = CaseFile(c);
         OpenedCase opened(file);
-        ASSERT_EQ(opened.messages.Shown().size(), 1u) << "opening showed other messages than the one naming the value";
+        ASSERT_EQ(opened.messages.Shown().size(), 1u) << "opening showed " << opened.messages.Shown().size() << " messages where one names the " << c.family
+            << " beyond its range";
         EXPECT_NE(opened.messages.Shown()[0].text.find(std::string("次の値が入力できる範囲の外にあります。\n") + c.named + "\n"),
                   std::string::npos)
             << "the opening message does not name " << c.family << " with its range:\n"

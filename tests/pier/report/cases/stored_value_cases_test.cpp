@@ -123,7 +123,8 @@ TEST(PierValueBeyondItsDialog, IsNamedOnOpeningAndRefusedByEveryCalculationAndTh
         auto doc = std::make_unique<pier::CVelquinDoc>();
         ASSERT_TRUE(report_fixtures::OpenBytes(file, *doc));
         pier::calc::CheckPierInput(doc->GetModel(), input_bounds::When::Opening);
-        ASSERT_EQ(messages.Shown().size(), 1u) << "opening showed other messages than the one naming the value";
+        ASSERT_EQ(messages.Shown().size(), 1u) << "opening showed " << messages.Shown().size() << " messages where one names the " << c.family
+            << " beyond its range";
         EXPECT_NE(messages.Shown()[0].text.find(std::string("次の値が入力できる範囲の外にあります。\n") + c.named + "\n"),
                   std::string::npos)
             << "the opening message does not name " << c.family << " with its range:\n"
