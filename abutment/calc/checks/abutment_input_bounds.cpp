@@ -1,7 +1,9 @@
 #include "abutment/calc/checks/abutment_input_bounds.h"
 
+#include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/geometry/dimension_bounds.h"
+#include "common/model/loads/superload_quantity.h"
 #include "common/model/globals.h"
 #include "common/rc/materials/material_bounds.h"
 
@@ -78,6 +80,32 @@ void AddSeismicCoefficients(const CTarvoACalc& model, std::vector<BoundedValue>&
                            input_bounds::kSeismicCoefficient, ""});
 }
 
+// The superstructure reactions' sheet "上部工反力の設定", one page a direction: the reactions its grid
+// shows for the direction's input method (one bearing line), and the action position under V-X-H-Y.
+void AddSuperloads(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    for (int direction = 0; direction < 2; ++direction) {
+        CSuperloadMethod method;
+        model.GetSuperloadMethod(method, direction);
+        const int input = method.m_nInputMethod != 0 ? 1 : 0;
+        if (input != 0) {
+            const std::string page = direction == 0 ? "上部工反力 橋軸方向 " : "上部工反力 橋軸直角方向 ";
+            out.push_back({page + "作用位置 Ｘ", method.m_dX, input_bounds::kSuperloadX, "m"});
+            out.push_back({page + "作用位置 Ｙ", method.m_dY, input_bounds::kSuperloadY, "m"});
+        }
+        const CalcCaseLists& cases = model.GetCalcCases();
+        for (int i = 0; i < cases.GetCalcCaseCount(direction); ++i) {
+            const CTarvoCalcCaseInfo* c = cases.GetCalcCase(direction, i);
+            if (c == nullptr) continue;
+            for (int quantity = 0; quantity < SuperloadQuantity::Count; ++quantity)
+                if (input_bounds::SuperloadQuantityShown(input, quantity))
+                    out.push_back({input_bounds::SuperloadReactionName(direction, static_cast<std::size_t>(i), c->m_strName,
+                                                                       quantity),
+                                   c->m_superload.GetValue(quantity), input_bounds::kSuperloadReaction,
+                                   input_bounds::SuperloadReactionUnit(g_UnitSystem, quantity)});
+        }
+    }
+}
+
 // The materials of the parapet, the wall and the footing.
 void AddMaterials(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
     material_bounds::AddMaterialValues(model.GetParapetInfo().m_member.m_material, "ﾊﾟﾗﾍﾟｯﾄ", out);
@@ -122,6 +150,7 @@ std::vector<BoundedValue> AbutmentInputValuesBesidesPrices(const CTarvoACalc& mo
     AddUnitWeights(model, all);
     AddSeismicCoefficients(model, all);
     AddMaterials(model, all);
+    AddSuperloads(model, all);
     return all;
 }
 

@@ -9,6 +9,7 @@
 // Each program lists its values with their dialogs' ranges, table by table
 // (pier/calc/checks/pier_input_bounds.h, abutment/calc/checks/abutment_input_bounds.h).
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ inline constexpr Range kDimension{0.0, 1000.0, false, false, false};
 inline constexpr Range kUnitWeight{0.0, 1000.0, false, false, true};
 inline constexpr Range kSeismicCoefficient{0.0, 100.0, false, false, true};
 
+// The superstructure reactions' sheet: a reaction from −10000000 to 10000000 (kN, kN·m or tf, tf·m),
+// the action position Ｘ from −100000 to 100000 m and Ｙ from 0 to 100000 m, each bound included.
+inline constexpr Range kSuperloadReaction{-10000000.0, 10000000.0, false, false, true};
+inline constexpr Range kSuperloadX{-100000.0, 100000.0, false, false, true};
+inline constexpr Range kSuperloadY{0.0, 100000.0, false, false, true};
+
 struct BoundedValue {
     std::string name;  // as its dialog labels it ("段差直角方向底版幅 LF", "単価 ｺﾝｸﾘｰﾄ 梁部")
     double value = 0.0;
@@ -49,6 +56,15 @@ struct BoundedValue {
 // weight of a soil), "水平震度 橋軸方向 梁部" (direction 0 the bridge axis, 1 across it).
 std::string UnitWeightName(const std::string& page, const std::string& label, bool submerged = false);
 std::string SeismicCoefficientName(int direction, const std::string& label);
+// A reaction of the sheet's grid: "上部工反力 橋軸方向 ケース2(常時) 死荷重 ＶD" (quantity a
+// SuperloadQuantity; "支承2" follows on the second bearing line).
+std::string SuperloadReactionName(int direction, std::size_t caseIndex, const std::string& caseName, int quantity,
+                                  int line = 0);
+// Whether the grid shows a quantity under an input method (0 V-H-M: all six; else V-X-H-Y: the three
+// forces, the moments hidden).
+bool SuperloadQuantityShown(int method, int quantity);
+// kN or kN·m in SI (1), tf or tf·m otherwise.
+std::string SuperloadReactionUnit(int unitSystem, int quantity);
 // The unit of a unit weight in the document's unit system (1 SI).
 std::string UnitWeightUnit(int unitSystem);
 

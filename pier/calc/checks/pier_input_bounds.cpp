@@ -3,6 +3,8 @@
 #include "common/model/geometry/dimension_bounds.h"
 #include "common/model/globals.h"
 #include "common/rc/materials/material_bounds.h"
+#include "common/model/loads/superload_quantity.h"
+#include "pier/model/loads/calc_case_info.h"
 #include "pier/model/structure/tarvo_struct_pier.h"
 #include "pier/model/tarvo_pcalc.h"
 
@@ -85,6 +87,39 @@ void AddSeismicCoefficients(const CTarvoPCalc& model, std::vector<BoundedValue>&
     }
 }
 
+// The superstructure reactions' sheet "上部工反力の設定", one page a direction: the reactions its grid
+// shows for the direction's input method, on both bearing lines unless the beam carries one, and
+// the bearings' positions under V-X-H-Y.
+void AddSuperloads(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
+    CTarvoBodyOption body;
+    model.GetBodyOption(body);
+    const int lines = body.m_nTopShape == 0 ? 1 : 2;
+    for (int direction = 0; direction < 2; ++direction) {
+        CSuperloadMethod method;
+        if (!model.GetSuperloadMethod(method, direction)) continue;
+        const int input = method.m_nInputMethod != 0 ? 1 : 0;
+        if (input != 0) {
+            const std::string page = direction == 0 ? "上部工反力 橋軸方向 " : "上部工反力 橋軸直角方向 ";
+            out.push_back({page + "支承1 Ｘ", method.m_dX1, input_bounds::kSuperloadX, "m"});
+            out.push_back({page + "支承1 Ｙ", method.m_dY1, input_bounds::kSuperloadY, "m"});
+            if (lines == 2) {
+                out.push_back({page + "支承2 Ｘ", method.m_dX2, input_bounds::kSuperloadX, "m"});
+                out.push_back({page + "支承2 Ｙ", method.m_dY2, input_bounds::kSuperloadY, "m"});
+            }
+        }
+        for (std::size_t i = 0; i < model.GetCalcCaseCount(direction); ++i) {
+            const auto* c = dynamic_cast<const CTarvoCalcCaseInfo*>(model.GetCalcCase(direction, static_cast<std::ptrdiff_t>(i)));
+            if (c == nullptr) continue;
+            for (int line = 0; line < lines; ++line)
+                for (int quantity = 0; quantity < SuperloadQuantity::Count; ++quantity)
+                    if (input_bounds::SuperloadQuantityShown(input, quantity))
+                        out.push_back({input_bounds::SuperloadReactionName(direction, i, c->m_strName, quantity, line),
+                                       c->m_superload.GetValue(quantity, line), input_bounds::kSuperloadReaction,
+                                       input_bounds::SuperloadReactionUnit(g_UnitSystem, quantity)});
+        }
+    }
+}
+
 // The materials of the cap beam, the column and the footing.
 void AddMaterials(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
     material_bounds::AddMaterialValues(model.GetBeamInfo().m_member.m_material, "梁", out);
@@ -141,6 +176,7 @@ std::vector<BoundedValue> PierInputValuesBesidesPrices(const CTarvoPCalc& model)
     AddUnitWeights(model, all);
     AddSeismicCoefficients(model, all);
     AddMaterials(model, all);
+    AddSuperloads(model, all);
     return all;
 }
 

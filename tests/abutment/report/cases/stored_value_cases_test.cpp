@@ -1,5 +1,5 @@
 // The abutment's stored values beyond the dimensions, quantity data, pile diameter and prices: unit
-// weights, horizontal seismic coefficients, the members' materials. Each fixture document and a new
+// weights, horizontal seismic coefficients, the members' materials, the superstructure reactions. Each fixture document and a new
 // document lie within every dialog's range; and a fixture saved with one such value set beyond its
 // range through the model, then read back, opens with one message that names the value and its
 // range, and the quantities, the stability and the print refuse it (the print before its dialog).
@@ -10,6 +10,8 @@
 #include "abutment/calc/quantities/quantities.h"
 #include "abutment/calc/stability/post_load_steps.h"
 #include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/loads/calc_case_info.h"
+#include "common/model/loads/superload_quantity.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/driver/abutment_report_driver.h"
 #include "common/model/globals.h"
@@ -91,6 +93,13 @@ const Case kCases[] = {
              kConcreteShearTauA1, std::numeric_limits<double>::max());
      },
      "ﾊﾟﾗﾍﾟｯﾄ τa1 = 1.798e+308 N/mm2 (0 より大きく 10000 より小)"},
+    {"superstructure reaction", Fixture::StartDirect,
+     [](abutment::CTarvoACalc& model) {
+         abutment::CTarvoCalcCaseInfo* c = model.GetCalcCases().GetCalcCase(1, 0);
+         c->m_superload.SetValue(SuperloadQuantity::Horizontal, -1e300);
+         c->m_strName = "地震時";
+     },
+     "上部工反力 橋軸直角方向 ケース1(地震時) 水平反力 Ｈ = -1.000e+300 kN (-10000000 以上 10000000 以下)"},
     {"section constant", Fixture::EndDirect,
      [](abutment::CTarvoACalc& model) { model.GetWallInfo().m_member.m_material.m_dModularRatio = 1e6; },
      "竪壁 n = 1.000e+006 (0 より大きく 100000 より小)"},

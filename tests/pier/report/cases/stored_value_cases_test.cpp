@@ -1,5 +1,5 @@
 // The pier's stored values beyond the dimensions, quantity data, pile data and prices: unit weights,
-// horizontal seismic coefficients, the members' materials. Each fixture document and a new document
+// horizontal seismic coefficients, the members' materials, the superstructure reactions. Each fixture document and a new document
 // lie within every dialog's range (nothing an engineer made is refused); and a fixture saved with
 // one such value set beyond its range through the model, then read back, opens with one message that
 // names the value and its range, and every calculation and the print refuse it (the print before its
@@ -8,7 +8,9 @@
 #include "common/model/document/input_bounds.h"
 #include "pier/calc/checks/pier_input_bounds.h"
 #include "pier/calc/checks/preconditions.h"
+#include "common/model/loads/superload_quantity.h"
 #include "pier/model/document/velquin_doc.h"
+#include "pier/model/loads/calc_case_info.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/driver/pier_report_driver.h"
 #include "pier/report/fixtures/report_fixtures.h"
@@ -99,6 +101,13 @@ const Case kCases[] = {
     {"design strength", report_fixtures::Fixture::DirectGravity2,
      [](pier::CTarvoPCalc& model) { model.GetFootingMemberRecord().m_material.m_dDesignStrength = 10000.0; },
      "底版 σck = 1.000e+004 kgf/cm2 (0 より大きく 10000 より小)"},
+    {"superstructure reaction", report_fixtures::Fixture::DirectSi4,
+     [](pier::CTarvoPCalc& model) {
+         auto* c = dynamic_cast<pier::CTarvoCalcCaseInfo*>(model.GetCalcCase(0, 0));
+         c->m_superload.SetValue(SuperloadQuantity::LiveLoadV, 0, 2e7);
+         c->m_strName = "常時";
+     },
+     "上部工反力 橋軸方向 ケース1(常時) 活荷重 ＶL = 2.000e+007 kN (-10000000 以上 10000000 以下)"},
     {"section constant", report_fixtures::Fixture::PileSi4,
      [](pier::CTarvoPCalc& model) { model.GetBeamInfo().m_member.m_material.m_dSteelModulus = 1e300; },
      "梁 Es = 1.000e+300 N/mm2 (0 より大きく 1e+020 より小)"},

@@ -7,7 +7,9 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/dialogs/loads_parapet/abutment_cost_grid.h"
 #include "abutment/ui/dialogs/loads_parapet/unit_weight_volume_openers.h"
+#include "abutment/model/loads/calc_case_info.h"
 #include "abutment/ui/dialogs/loads/loads_layouts.h"
+#include "common/ui/dialogs/loads/superload_sheet_presenter.h"
 #include "common/rc/materials/steel_bar_allow_info.h"
 #include "common/ui/dialogs/materials/concrete_allow_presenter.h"
 #include "common/ui/dialogs/materials/material_fields.h"
@@ -18,6 +20,8 @@
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -142,6 +146,51 @@ TEST(AbutmentInputBounds, EveryMembersMaterialIsReadWithItsDialogsRanges) {
     const BoundedValue* wallStrength = Find(all, "竪壁 σck");
     ASSERT_NE(wallStrength, nullptr);
     EXPECT_EQ(wallStrength->value, 31.0) << "the wall's σck is read from another member";
+}
+
+// The superstructure reactions are read with the grid's range, the columns it shows for each
+// direction's input method (V-H-M on the bridge axis, all six; V-X-H-Y across, the three forces),
+// and the action position under V-X-H-Y with the position fields' ranges.
+TEST(AbutmentInputBounds, SuperstructureReactionsAreReadAsTheirSheetShowsThem) {
+    test_support::GlobalsScope globals;
+    abutment::CTarvoACalc model;
+    for (int direction = 0; direction < 2; ++direction) {
+        abutment::CSuperloadMethod method;
+        model.GetSuperloadMethod(method, direction);
+        method.m_nInputMethod = direction;
+        model.SetSuperloadMethod(method, direction);
+        auto c = std::make_unique<abutment::CTarvoCalcCaseInfo>();
+        c->m_strName = "常時";
+        for (int quantity = 0; quantity < SuperloadQuantity::Count; ++quantity)
+            c->m_superload.SetValue(quantity, 1000.0 * direction + quantity + 1.0);
+        model.GetCalcCases().AddCalcCase(direction, std::move(c));
+    }
+    const std::vector<BoundedValue> all = abutment::calc::AbutmentInputValues(model);
+
+    for (int direction = 0; direction < 2; ++direction) {
+        const std::string caseOne = std::string("上部工反力 ") + (direction == 0 ? "橋軸方向" : "橋軸直角方向") + " ケース1(";
+        int read = 0;
+        for (const BoundedValue& v : all) read += v.name.rfind(caseOne, 0) == 0;
+        const auto columns = load_dialogs::SuperloadColumnsOf(direction);
+        EXPECT_EQ(read, static_cast<int>(columns.size()))
+            << "direction " << direction << ": the reactions read are not the columns the grid shows";
+        for (const load_dialogs::SuperloadColumn& column : columns) {
+            const std::string name = input_bounds::SuperloadReactionName(direction, 0, "常時", column.quantity);
+            const BoundedValue* value = Find(all, name);
+            ASSERT_NE(value, nullptr) << name << " is not read with its range";
+            EXPECT_EQ(value->range.lower, -load_dialogs::SuperloadPagePresenter::kReactionLimit) << name;
+            EXPECT_EQ(value->range.upper, load_dialogs::SuperloadPagePresenter::kReactionLimit) << name;
+            EXPECT_FALSE(value->range.lowerOpen || value->range.upperOpen) << name;
+            EXPECT_EQ(value->value, 1000.0 * direction + column.quantity + 1.0) << name << " is read from another quantity";
+        }
+    }
+    const BoundedValue* x = Find(all, "上部工反力 橋軸直角方向 作用位置 Ｘ");
+    const BoundedValue* y = Find(all, "上部工反力 橋軸直角方向 作用位置 Ｙ");
+    ASSERT_NE(x, nullptr);
+    ASSERT_NE(y, nullptr);
+    ExpectTheFieldsRange(*x, load_dialogs::SuperloadPagePresenter::kXRange);
+    ExpectTheFieldsRange(*y, load_dialogs::SuperloadPagePresenter::kYRange);
+    EXPECT_EQ(Find(all, "上部工反力 橋軸方向 作用位置 Ｘ"), nullptr) << "the position is read under V-H-M, which does not use it";
 }
 
 }  // namespace

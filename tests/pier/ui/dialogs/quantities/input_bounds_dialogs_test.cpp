@@ -5,6 +5,8 @@
 
 #include "common/rc/materials/steel_bar_allow_info.h"
 #include "common/ui/dialogs/kh_sheet_presenter.h"
+#include "common/ui/dialogs/loads/superload_sheet_presenter.h"
+#include "pier/model/loads/calc_case_info.h"
 #include "common/ui/dialogs/materials/concrete_allow_presenter.h"
 #include "common/ui/dialogs/materials/material_fields.h"
 #include "common/ui/dialogs/materials/section_constant_presenter.h"
@@ -18,6 +20,8 @@
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -151,6 +155,61 @@ TEST(PierInputBounds, EveryMembersMaterialIsReadWithItsDialogsRanges) {
     const BoundedValue* columnStrength = Find(all, "柱 σck");
     ASSERT_NE(columnStrength, nullptr);
     EXPECT_EQ(columnStrength->value, 31.0) << "the column's σck is read from another member";
+}
+
+// The superstructure reactions are read with the grid's range, the columns it shows for each
+// direction's input method on each bearing line (V-H-M on the bridge axis, all six; V-X-H-Y across,
+// the three forces, the hidden moments left out), and the bearings' positions under V-X-H-Y with
+// the position fields' ranges.
+TEST(PierInputBounds, SuperstructureReactionsAreReadAsTheirSheetShowsThem) {
+    test_support::GlobalsScope globals;
+    pier::CTarvoPCalc model;
+    pier::CTarvoBodyOption body;
+    model.GetBodyOption(body);
+    body.m_nTopShape = 1;  // two bearing lines
+    model.SetBodyOption(body);
+    for (int direction = 0; direction < 2; ++direction) {
+        pier::CSuperloadMethod method;
+        model.GetSuperloadMethod(method, direction);
+        method.m_nInputMethod = direction;  // the bridge axis V-H-M, across V-X-H-Y
+        ASSERT_TRUE(model.SetSuperloadMethod(method, direction));
+        auto c = std::make_unique<pier::CTarvoCalcCaseInfo>();
+        c->m_strName = "常時";
+        for (int line = 0; line < 2; ++line)
+            for (int quantity = 0; quantity < SuperloadQuantity::Count; ++quantity)
+                c->m_superload.SetValue(quantity, line, 1000.0 * direction + 100.0 * line + quantity + 1.0);
+        ASSERT_TRUE(model.AddCalcCase(direction, std::move(c)));
+    }
+    const std::vector<BoundedValue> all = pier::calc::PierInputValues(model);
+
+    for (int direction = 0; direction < 2; ++direction) {
+        const std::string caseOne = std::string("上部工反力 ") + (direction == 0 ? "橋軸方向" : "橋軸直角方向") + " ケース1(";
+        int read = 0;
+        for (const BoundedValue& v : all) read += v.name.rfind(caseOne, 0) == 0;
+        const auto columns = load_dialogs::SuperloadColumnsOf(direction);
+        EXPECT_EQ(read, static_cast<int>(columns.size()) * 2)
+            << "direction " << direction << ": the reactions read are not the columns the grid shows on two lines";
+        for (int line = 0; line < 2; ++line)
+            for (const load_dialogs::SuperloadColumn& column : columns) {
+                const std::string name = input_bounds::SuperloadReactionName(direction, 0, "常時", column.quantity, line);
+                const BoundedValue* value = Find(all, name);
+                ASSERT_NE(value, nullptr) << name << " is not read with its range";
+                EXPECT_EQ(value->range.lower, -load_dialogs::SuperloadPagePresenter::kReactionLimit) << name;
+                EXPECT_EQ(value->range.upper, load_dialogs::SuperloadPagePresenter::kReactionLimit) << name;
+                EXPECT_FALSE(value->range.lowerOpen || value->range.upperOpen) << name << ": the grid takes both bounds";
+                EXPECT_EQ(value->value, 1000.0 * direction + 100.0 * line + column.quantity + 1.0)
+                    << name << " is read from another quantity or line";
+            }
+    }
+    for (const char* position : {"支承1 Ｘ", "支承2 Ｘ", "支承1 Ｙ", "支承2 Ｙ"}) {
+        const BoundedValue* value = Find(all, std::string("上部工反力 橋軸直角方向 ") + position);
+        ASSERT_NE(value, nullptr) << position << " under V-X-H-Y is not read with its range";
+        const bool x = std::string(position).find("Ｘ") != std::string::npos;
+        ExpectTheFieldsRange(*value, x ? load_dialogs::SuperloadPagePresenter::kXRange
+                                       : load_dialogs::SuperloadPagePresenter::kYRange);
+        EXPECT_EQ(Find(all, std::string("上部工反力 橋軸方向 ") + position), nullptr)
+            << position << " is read under V-H-M, which does not use it";
+    }
 }
 
 }  // namespace
