@@ -2,6 +2,7 @@
 
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/document/pile_row_bounds.h"
 #include "common/model/geometry/dimension_bounds.h"
 #include "common/model/loads/superload_quantity.h"
 #include "common/model/globals.h"
@@ -34,6 +35,7 @@ void AddQuantityData(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
 void AddPileArrangement(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
     if (model.GetFoundationType() == 0) return;
     out.push_back({"杭径 D", model.GetPileArrangement().m_dDiameter, Range{0.0, 100.0, false, false}, "m"});
+    pile_row_bounds::AddPileRows(model.GetPileArrangement(), out);
 }
 
 // The unit-weight sheet "単位重量の設定": the two concretes, water and the four soils, each wet and

@@ -1,5 +1,6 @@
 #include "pier/calc/checks/pier_input_bounds.h"
 
+#include "common/model/document/pile_row_bounds.h"
 #include "common/model/geometry/dimension_bounds.h"
 #include "common/model/globals.h"
 #include "common/rc/materials/material_bounds.h"
@@ -32,13 +33,14 @@ void AddQuantityData(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
     if (model.GetFoundationType() != 0) out.push_back({"総杭長", v.m_dPileTotalLength, upTo(100000.0), "m"});
 }
 
-// The pile arrangement dialog (249) of a pile foundation: D from 0 to 100 m and the pile length
-// from 0 to 1000 m, both bounds included.
+// The pile arrangement dialog (249) of a pile foundation: D from 0 to 100 m, the pile length
+// from 0 to 1000 m, both bounds included, and the pile rows (pile_row_bounds.h).
 void AddPileArrangement(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
     if (model.GetFoundationType() == 0) return;
     const CTarvoPileArrangement& piles = model.GetPileArrangement();
     out.push_back({"杭径 D", piles.m_dDiameter, Range{0.0, 100.0, false, false}, "m"});
     out.push_back({"杭長", piles.m_dPileLength, Range{0.0, 1000.0, false, false}, "m"});
+    pile_row_bounds::AddPileRows(model.GetPileArrangement(), out);
 }
 
 // The unit-weight sheet "単位重量の設定": the three concretes, water and the three soils, each wet

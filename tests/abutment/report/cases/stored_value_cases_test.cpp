@@ -1,5 +1,5 @@
 // The abutment's stored values beyond the dimensions, quantity data, pile diameter and prices: unit
-// weights, horizontal seismic coefficients, the members' materials, the superstructure reactions. Each fixture document and a new
+// weights, horizontal seismic coefficients, the members' materials, the superstructure reactions, the pile rows. Each fixture document and a new
 // document lie within every dialog's range; and a fixture saved with one such value set beyond its
 // range through the model, then read back, opens with one message that names the value and its
 // range, and the quantities, the stability and the print refuse it (the print before its dialog).
@@ -100,6 +100,9 @@ const Case kCases[] = {
          c->m_strName = "地震時";
      },
      "上部工反力 橋軸直角方向 ケース1(地震時) 水平反力 Ｈ = -1.000e+300 kN (-10000000 以上 10000000 以下)"},
+    {"pile row", Fixture::StartPiles,
+     [](abutment::CTarvoACalc& model) { model.GetPileArrangement().SetRowPosition(0, 2, 600.0); },
+     "杭列 橋軸方向 第3列 座標 = 6.000e+002 m (-500 以上 500 以下)"},
     {"section constant", Fixture::EndDirect,
      [](abutment::CTarvoACalc& model) { model.GetWallInfo().m_member.m_material.m_dModularRatio = 1e6; },
      "竪壁 n = 1.000e+006 (0 より大きく 100000 より小)"},

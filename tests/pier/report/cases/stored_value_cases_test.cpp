@@ -1,5 +1,5 @@
 // The pier's stored values beyond the dimensions, quantity data, pile data and prices: unit weights,
-// horizontal seismic coefficients, the members' materials, the superstructure reactions. Each fixture document and a new document
+// horizontal seismic coefficients, the members' materials, the superstructure reactions, the pile rows. Each fixture document and a new document
 // lie within every dialog's range (nothing an engineer made is refused); and a fixture saved with
 // one such value set beyond its range through the model, then read back, opens with one message that
 // names the value and its range, and every calculation and the print refuse it (the print before its
@@ -108,6 +108,9 @@ const Case kCases[] = {
          c->m_strName = "常時";
      },
      "上部工反力 橋軸方向 ケース1(常時) 活荷重 ＶL = 2.000e+007 kN (-10000000 以上 10000000 以下)"},
+    {"pile row", report_fixtures::Fixture::PileGravity4,
+     [](pier::CTarvoPCalc& model) { model.GetPileArrangement().SetRowInclination(1, 0, 60.0); },
+     "杭列 橋軸直角方向 第1列 斜角 = 6.000e+001 度 (-45 以上 45 以下)"},
     {"section constant", report_fixtures::Fixture::PileSi4,
      [](pier::CTarvoPCalc& model) { model.GetBeamInfo().m_member.m_material.m_dSteelModulus = 1e300; },
      "梁 Es = 1.000e+300 N/mm2 (0 より大きく 1e+020 より小)"},

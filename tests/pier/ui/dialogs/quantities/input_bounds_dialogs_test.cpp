@@ -10,7 +10,9 @@
 #include "common/ui/dialogs/materials/concrete_allow_presenter.h"
 #include "common/ui/dialogs/materials/material_fields.h"
 #include "common/ui/dialogs/materials/section_constant_presenter.h"
+#include "common/model/document/pile_row_bounds.h"
 #include "common/ui/dialogs/piles/pile_arrangement_presenter.h"
+#include "common/ui/dialogs/piles/pile_coordinate_presenter.h"
 #include "common/ui/dialogs/unit_weight_presenter.h"
 #include "common/ui/dialogs/quantities/cost_calc_presenter.h"
 #include "common/ui/dialogs/quantities/volume_data_presenter.h"
@@ -210,6 +212,48 @@ TEST(PierInputBounds, SuperstructureReactionsAreReadAsTheirSheetShowsThem) {
         EXPECT_EQ(Find(all, std::string("上部工反力 橋軸方向 ") + position), nullptr)
             << position << " is read under V-H-M, which does not use it";
     }
+}
+
+// On piles every row of each direction is read, its inclination with the row dialog's range and its
+// coordinate within the widest footing base the dimension dialogs allow (the row dialog's −W/2 to
+// W/2 for W up to 1000 m), and the number of rows with the arrangement dialog's.
+TEST(PierInputBounds, PileRowsAreReadWithTheirDialogsRanges) {
+    test_support::GlobalsScope globals;
+    pier::CTarvoPCalc model;
+    model.SetFoundationType(1);
+    pier::CTarvoPileArrangement& piles = model.GetPileArrangement();
+    piles.SetRowCount(0, 3);
+    piles.SetRowCount(1, 2);
+    for (int axis = 0; axis < 2; ++axis)
+        for (int row = 0; row < piles.GetRowCount(axis); ++row) {
+            piles.SetRowPosition(axis, row, 10.0 * axis + row + 0.5);
+            piles.SetRowInclination(axis, row, 20.0 * axis + row + 1.0);
+        }
+    const std::vector<BoundedValue> all = pier::calc::PierInputValues(model);
+    for (int axis = 0; axis < 2; ++axis) {
+        const std::string direction = axis == 0 ? "橋軸方向" : "橋軸直角方向";
+        const BoundedValue* count = Find(all, "杭列数 " + direction);
+        ASSERT_NE(count, nullptr) << direction << ": the number of rows is not read with its range";
+        EXPECT_EQ(count->value, piles.GetRowCount(axis));
+        EXPECT_EQ(count->range.upper, piles::PileArrangementPresenter::kMaxRows);
+        EXPECT_EQ(count->range.lower, 1.0);
+        EXPECT_FALSE(count->range.namesBelow) << "a pile foundation without rows is the pile calculations' to name";
+        for (int row = 0; row < piles.GetRowCount(axis); ++row) {
+            const std::string name = "杭列 " + direction + " 第" + std::to_string(row + 1) + "列 ";
+            const BoundedValue* position = Find(all, name + "座標");
+            const BoundedValue* inclination = Find(all, name + "斜角");
+            ASSERT_NE(position, nullptr) << name << "座標 is not read with its range";
+            ASSERT_NE(inclination, nullptr) << name << "斜角 is not read with its range";
+            EXPECT_EQ(position->value, 10.0 * axis + row + 0.5) << name << "座標 is read from another row";
+            EXPECT_EQ(inclination->value, 20.0 * axis + row + 1.0) << name << "斜角 is read from another row";
+            ExpectTheFieldsRange(*inclination, piles::PileCoordinatePresenter::kInclinationRange);
+            EXPECT_EQ(position->range.upper, input_bounds::kDimension.upper / 2.0) << "half the widest footing";
+            EXPECT_EQ(position->range.lower, -input_bounds::kDimension.upper / 2.0);
+        }
+    }
+    model.SetFoundationType(0);
+    EXPECT_EQ(Find(pier::calc::PierInputValues(model), "杭列数 橋軸方向"), nullptr)
+        << "a direct foundation's stored pile rows are read";
 }
 
 }  // namespace
