@@ -153,6 +153,11 @@ std::vector<BoundedValue> AbutmentInputValuesBesidesPrices(const CTarvoACalc& mo
     AddSeismicCoefficients(model, all);
     AddMaterials(model, all);
     AddSuperloads(model, all);
+    for (int situation = 0; situation < 2; ++situation) {
+        CWaterLevelInfo level;
+        model.GetWaterLevel(level, situation);
+        input_bounds::AddWaterLevel(level, situation, all);
+    }
     return all;
 }
 

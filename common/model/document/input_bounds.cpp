@@ -1,6 +1,8 @@
 #include "common/model/document/input_bounds.h"
 
 #include "common/model/loads/superload_quantity.h"
+#include "common/model/soil/water_level_info.h"
+#include "common/model/text/name_tables.h"
 #include "common/model/text/text_format.h"
 #include "platform/core/message_service.h"
 
@@ -59,6 +61,12 @@ bool SuperloadQuantityShown(int method, int quantity) {
 std::string SuperloadReactionUnit(int unitSystem, int quantity) {
     const bool moment = quantity >= SuperloadQuantity::DeadLoadMoment;
     return unitSystem == 1 ? (moment ? "kN·m" : "kN") : (moment ? "tf·m" : "tf");
+}
+
+void AddWaterLevel(const CWaterLevelInfo& level, int situation, std::vector<BoundedValue>& out) {
+    if (level.m_nBuoyancy == 0) return;
+    out.push_back({std::string("水位高 Ｈw(") + GetLoadStateName(situation != 0 ? 1 : 0, 1) + ")", level.m_dHw,
+                   kWaterLevel, "m"});
 }
 
 std::string UnitWeightUnit(int unitSystem) { return unitSystem == 1 ? "kN/m3" : "tf/m3"; }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class CWaterLevelInfo;
+
 namespace input_bounds {
 
 // The values a field accepts: lower to upper, each bound taken or refused.
@@ -45,6 +47,10 @@ inline constexpr Range kSuperloadReaction{-10000000.0, 10000000.0, false, false,
 inline constexpr Range kSuperloadX{-100000.0, 100000.0, false, false, true};
 inline constexpr Range kSuperloadY{0.0, 100000.0, false, false, true};
 
+// The water-level sheet: Ｈw from 0 to 10000 m, both included, where buoyancy is taken (without
+// buoyancy the sheet neither edits nor checks it).
+inline constexpr Range kWaterLevel{0.0, 10000.0, false, false, true};
+
 struct BoundedValue {
     std::string name;  // as its dialog labels it ("段差直角方向底版幅 LF", "単価 ｺﾝｸﾘｰﾄ 梁部")
     double value = 0.0;
@@ -65,6 +71,8 @@ std::string SuperloadReactionName(int direction, std::size_t caseIndex, const st
 bool SuperloadQuantityShown(int method, int quantity);
 // kN or kN·m in SI (1), tf or tf·m otherwise.
 std::string SuperloadReactionUnit(int unitSystem, int quantity);
+// The water level of a situation (0 "常時", 1 "地震時"), "水位高 Ｈw(常時)", where buoyancy is taken.
+void AddWaterLevel(const CWaterLevelInfo& level, int situation, std::vector<BoundedValue>& out);
 // The unit of a unit weight in the document's unit system (1 SI).
 std::string UnitWeightUnit(int unitSystem);
 

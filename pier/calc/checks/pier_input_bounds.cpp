@@ -179,6 +179,11 @@ std::vector<BoundedValue> PierInputValuesBesidesPrices(const CTarvoPCalc& model)
     AddSeismicCoefficients(model, all);
     AddMaterials(model, all);
     AddSuperloads(model, all);
+    for (int situation = 0; situation < 2; ++situation) {
+        CWaterLevelInfo level;
+        model.GetWaterLevel(level, situation);
+        input_bounds::AddWaterLevel(level, situation, all);
+    }
     return all;
 }
 

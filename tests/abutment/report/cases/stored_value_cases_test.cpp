@@ -1,5 +1,6 @@
 // The abutment's stored values beyond the dimensions, quantity data, pile diameter and prices: unit
-// weights, horizontal seismic coefficients, the members' materials, the superstructure reactions, the pile rows. Each fixture document and a new
+// weights, horizontal seismic coefficients, the members' materials, the superstructure reactions, the pile rows, the
+// water levels. Each fixture document and a new
 // document lie within every dialog's range; and a fixture saved with one such value set beyond its
 // range through the model, then read back, opens with one message that names the value and its
 // range, and the quantities, the stability and the print refuse it (the print before its dialog).
@@ -12,6 +13,7 @@
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "common/model/loads/superload_quantity.h"
+#include "common/model/soil/water_level_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/driver/abutment_report_driver.h"
 #include "common/model/globals.h"
@@ -103,6 +105,15 @@ const Case kCases[] = {
     {"pile row", Fixture::StartPiles,
      [](abutment::CTarvoACalc& model) { model.GetPileArrangement().SetRowPosition(0, 2, 600.0); },
      "杭列 橋軸方向 第3列 座標 = 6.000e+002 m (-500 以上 500 以下)"},
+    {"water level", Fixture::EndDirect,
+     [](abutment::CTarvoACalc& model) {
+         CWaterLevelInfo level;
+         model.GetWaterLevel(level, 0);
+         level.m_nBuoyancy = 1;
+         level.m_dHw = 12000.0;
+         model.SetWaterLevel(level, 0);
+     },
+     "水位高 Ｈw(常時) = 1.200e+004 m (0 以上 10000 以下)"},
     {"section constant", Fixture::EndDirect,
      [](abutment::CTarvoACalc& model) { model.GetWallInfo().m_member.m_material.m_dModularRatio = 1e6; },
      "竪壁 n = 1.000e+006 (0 より大きく 100000 より小)"},

@@ -14,6 +14,7 @@
 #include "common/ui/dialogs/piles/pile_arrangement_presenter.h"
 #include "common/ui/dialogs/piles/pile_coordinate_presenter.h"
 #include "common/ui/dialogs/unit_weight_presenter.h"
+#include "common/ui/option_sheets/water_level_presenter.h"
 #include "common/ui/dialogs/quantities/cost_calc_presenter.h"
 #include "common/ui/dialogs/quantities/volume_data_presenter.h"
 #include "common/ui/fields/range_check.h"
@@ -254,6 +255,27 @@ TEST(PierInputBounds, PileRowsAreReadWithTheirDialogsRanges) {
     model.SetFoundationType(0);
     EXPECT_EQ(Find(pier::calc::PierInputValues(model), "杭列数 橋軸方向"), nullptr)
         << "a direct foundation's stored pile rows are read";
+}
+
+// The water level of each situation is read with the sheet's range where buoyancy is taken, and not
+// read without it (the sheet then neither edits nor checks Ｈw).
+TEST(PierInputBounds, TheWaterLevelIsReadWithItsSheetsRangeWhereBuoyancyIsTaken) {
+    test_support::GlobalsScope globals;
+    pier::CTarvoPCalc model;
+    CWaterLevelInfo seismic;
+    seismic.m_nBuoyancy = 1;
+    seismic.m_dHw = 2.5;
+    model.SetWaterLevel(seismic, 1);
+    CWaterLevelInfo ordinary;
+    ordinary.m_nBuoyancy = 0;
+    ordinary.m_dHw = 1e300;  // kept as it stands, out of use
+    model.SetWaterLevel(ordinary, 0);
+    const std::vector<BoundedValue> all = pier::calc::PierInputValues(model);
+    const BoundedValue* hw = Find(all, "水位高 Ｈw(地震時)");
+    ASSERT_NE(hw, nullptr) << "the seismic water level is not read with its range";
+    EXPECT_EQ(hw->value, 2.5);
+    ExpectTheFieldsRange(*hw, WaterLevelPagePresenter::kHwRange);
+    EXPECT_EQ(Find(all, "水位高 Ｈw(常時)"), nullptr) << "a water level out of use without buoyancy is read";
 }
 
 }  // namespace
