@@ -6,6 +6,7 @@
 #include "common/model/geometry/dimension_bounds.h"
 #include "common/model/loads/superload_quantity.h"
 #include "common/model/globals.h"
+#include "common/model/stability/ground_data_bounds.h"
 #include "common/rc/materials/material_bounds.h"
 
 namespace abutment::calc {
@@ -158,6 +159,8 @@ std::vector<BoundedValue> AbutmentInputValuesBesidesPrices(const CTarvoACalc& mo
         model.GetWaterLevel(level, situation);
         input_bounds::AddWaterLevel(level, situation, all);
     }
+    // The ground data of a direct foundation, which its stability alone reads.
+    if (model.GetFoundationType() == 0) ground_data_bounds::AddSoilConstants(model.GetSafetyDirectRecord(), g_UnitSystem, all);
     return all;
 }
 

@@ -3,6 +3,7 @@
 #include "common/model/document/pile_row_bounds.h"
 #include "common/model/geometry/dimension_bounds.h"
 #include "common/model/globals.h"
+#include "common/model/stability/ground_data_bounds.h"
 #include "common/rc/materials/material_bounds.h"
 #include "common/model/loads/superload_quantity.h"
 #include "pier/model/loads/calc_case_info.h"
@@ -184,6 +185,8 @@ std::vector<BoundedValue> PierInputValuesBesidesPrices(const CTarvoPCalc& model)
         model.GetWaterLevel(level, situation);
         input_bounds::AddWaterLevel(level, situation, all);
     }
+    // The ground data of a direct foundation, which its stability alone reads.
+    if (model.GetFoundationType() == 0) ground_data_bounds::AddSoilConstants(model.GetSafetyDirectInfo(), g_UnitSystem, all);
     return all;
 }
 

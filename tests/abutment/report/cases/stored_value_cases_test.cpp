@@ -1,6 +1,6 @@
 // The abutment's stored values beyond the dimensions, quantity data, pile diameter and prices: unit
 // weights, horizontal seismic coefficients, the members' materials, the superstructure reactions, the pile rows, the
-// water levels. Each fixture document and a new
+// water levels, a direct foundation's ground data. Each fixture document and a new
 // document lie within every dialog's range; and a fixture saved with one such value set beyond its
 // range through the model, then read back, opens with one message that names the value and its
 // range, and the quantities, the stability and the print refuse it (the print before its dialog).
@@ -14,6 +14,7 @@
 #include "abutment/model/loads/calc_case_info.h"
 #include "common/model/loads/superload_quantity.h"
 #include "common/model/soil/water_level_info.h"
+#include "common/model/stability/safety_direct_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/driver/abutment_report_driver.h"
 #include "common/model/globals.h"
@@ -114,6 +115,14 @@ const Case kCases[] = {
          model.SetWaterLevel(level, 0);
      },
      "水位高 Ｈw(常時) = 1.200e+004 m (0 以上 10000 以下)"},
+    {"ground data", Fixture::StartDirect,
+     [](abutment::CTarvoACalc& model) {
+         CTarvoSafetyDirectInfo ground;
+         ground.CopyFrom(model.GetSafetyDirectRecord());
+         ground.m_dTanPhiB = 150.0;
+         model.SetSafetyDirectInfo(ground);
+     },
+     "地盤と基礎底面の摩擦係数 tanφB = 1.500e+002 (0 以上 100 以下)"},
     {"section constant", Fixture::EndDirect,
      [](abutment::CTarvoACalc& model) { model.GetWallInfo().m_member.m_material.m_dModularRatio = 1e6; },
      "竪壁 n = 1.000e+006 (0 より大きく 100000 より小)"},

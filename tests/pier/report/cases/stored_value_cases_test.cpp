@@ -1,5 +1,6 @@
 // The pier's stored values beyond the dimensions, quantity data, pile data and prices: unit weights,
-// horizontal seismic coefficients, the members' materials, the superstructure reactions, the pile rows. Each fixture document and a new document
+// horizontal seismic coefficients, the members' materials, the superstructure reactions, the pile rows, a direct
+// foundation's ground data. Each fixture document and a new document
 // lie within every dialog's range (nothing an engineer made is refused); and a fixture saved with
 // one such value set beyond its range through the model, then read back, opens with one message that
 // names the value and its range, and every calculation and the print refuse it (the print before its
@@ -9,6 +10,7 @@
 #include "pier/calc/checks/pier_input_bounds.h"
 #include "pier/calc/checks/preconditions.h"
 #include "common/model/loads/superload_quantity.h"
+#include "common/model/stability/safety_direct_info.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/loads/calc_case_info.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -111,6 +113,9 @@ const Case kCases[] = {
     {"pile row", report_fixtures::Fixture::PileGravity4,
      [](pier::CTarvoPCalc& model) { model.GetPileArrangement().SetRowInclination(1, 0, 60.0); },
      "杭列 橋軸直角方向 第1列 斜角 = 6.000e+001 度 (-45 以上 45 以下)"},
+    {"ground data", report_fixtures::Fixture::DirectGravity2,
+     [](pier::CTarvoPCalc& model) { model.GetSafetyDirectInfo().m_dPhi = 90.0; },
+     "支持地盤の内部摩擦角 φ = 9.000e+001 度 (0 以上 85 以下)"},
     {"section constant", report_fixtures::Fixture::PileSi4,
      [](pier::CTarvoPCalc& model) { model.GetBeamInfo().m_member.m_material.m_dSteelModulus = 1e300; },
      "梁 Es = 1.000e+300 N/mm2 (0 より大きく 1e+020 より小)"},

@@ -13,6 +13,8 @@
 #include "common/model/document/pile_row_bounds.h"
 #include "common/ui/dialogs/piles/pile_arrangement_presenter.h"
 #include "common/ui/dialogs/piles/pile_coordinate_presenter.h"
+#include "common/model/stability/safety_direct_info.h"
+#include "common/ui/dialogs/ground/ground_data_presenter.h"
 #include "common/ui/dialogs/unit_weight_presenter.h"
 #include "common/ui/option_sheets/water_level_presenter.h"
 #include "common/ui/dialogs/quantities/cost_calc_presenter.h"
@@ -276,6 +278,35 @@ TEST(PierInputBounds, TheWaterLevelIsReadWithItsSheetsRangeWhereBuoyancyIsTaken)
     EXPECT_EQ(hw->value, 2.5);
     ExpectTheFieldsRange(*hw, WaterLevelPagePresenter::kHwRange);
     EXPECT_EQ(Find(all, "水位高 Ｈw(常時)"), nullptr) << "a water level out of use without buoyancy is read";
+}
+
+// A direct foundation's soil constants are read with the "地盤ﾃﾞｰﾀ" dialog's ranges, each from 0.
+TEST(PierInputBounds, TheSoilConstantsOfADirectFoundationAreReadWithTheirDialogsRanges) {
+    test_support::GlobalsScope globals;
+    pier::CTarvoPCalc model;
+    model.SetFoundationType(0);
+    CTarvoSafetyDirectInfo& ground = model.GetSafetyDirectInfo();
+    ground.m_dPhi = 31.0, ground.m_dC = 2.0, ground.m_dTanPhiB = 0.55, ground.m_dCB = 3.0;
+    const std::vector<BoundedValue> all = pier::calc::PierInputValues(model);
+    using ground_dialogs::GroundDataPresenter;
+    const struct {
+        const char* name;
+        double value, upper;
+    } rows[] = {{"支持地盤の内部摩擦角 φ", 31.0, GroundDataPresenter::kMaxPhi},
+                {"支持地盤の粘着力 Ｃ", 2.0, GroundDataPresenter::kMaxStress},
+                {"地盤と基礎底面の摩擦係数 tanφB", 0.55, GroundDataPresenter::kMaxTanPhiB},
+                {"基礎底面の粘着力 ＣB", 3.0, GroundDataPresenter::kMaxStress}};
+    for (const auto& row : rows) {
+        const BoundedValue* value = Find(all, row.name);
+        ASSERT_NE(value, nullptr) << row.name << " is not read with its range";
+        EXPECT_EQ(value->value, row.value) << row.name << " is read from another constant";
+        EXPECT_EQ(value->range.lower, 0.0) << row.name;
+        EXPECT_EQ(value->range.upper, row.upper) << row.name;
+        EXPECT_FALSE(value->range.lowerOpen || value->range.upperOpen) << row.name << ": the dialog takes both bounds";
+    }
+    model.SetFoundationType(1);
+    EXPECT_EQ(Find(pier::calc::PierInputValues(model), rows[0].name), nullptr)
+        << "a pile foundation's unused ground data is read";
 }
 
 }  // namespace
