@@ -109,6 +109,25 @@ void AddSuperloads(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
     }
 }
 
+// The parapet's seat ("受台部の構造寸法": ＨR1, ＨR2, ＨR3, ＢR, 0 to 1000 m) and its T-load ("Ｔ荷重による
+// 作用力": T from 0 to 100000, and without an approach slab a, b and W above 0 up to 100000 m; 0 is
+// a value not entered yet, which the parapet's check names itself).
+void AddParapet(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    const CParapetInfo& parapet = model.GetParapetInfo();
+    const Range seat{0.0, 1000.0, false, false, true};
+    out.push_back({"受台部 ＨR1", parapet.m_dHR1, seat, "m"});
+    out.push_back({"受台部 ＨR2", parapet.m_dHR2, seat, "m"});
+    out.push_back({"受台部 ＨR3", parapet.m_dHR3, seat, "m"});
+    out.push_back({"受台部 ＢR", parapet.m_dBR, seat, "m"});
+    const CTLoadInfo& t = parapet.m_tLoad;
+    out.push_back({"Ｔ荷重 T", t.m_dT, Range{0.0, 100000.0, false, false, true}, g_UnitSystem == 1 ? "kN" : "tf"});
+    if (parapet.m_nApproachSlab != 0) return;
+    const Range side{0.0, 100000.0, true, false, false};
+    out.push_back({"Ｔ荷重 a", t.m_dA, side, "m"});
+    out.push_back({"Ｔ荷重 b", t.m_dB, side, "m"});
+    out.push_back({"Ｔ荷重 W", t.m_dW, side, "m"});
+}
+
 // The materials of the parapet, the wall and the footing.
 void AddMaterials(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
     material_bounds::AddMaterialValues(model.GetParapetInfo().m_member.m_material, "ﾊﾟﾗﾍﾟｯﾄ", out);
@@ -154,6 +173,7 @@ std::vector<BoundedValue> AbutmentInputValuesBesidesPrices(const CTarvoACalc& mo
     AddSeismicCoefficients(model, all);
     AddMaterials(model, all);
     AddSuperloads(model, all);
+    AddParapet(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);

@@ -1,9 +1,10 @@
 // The abutment's stored values beyond the dimensions, quantity data, pile diameter and prices: unit
-// weights, horizontal seismic coefficients, the members' materials, the superstructure reactions, the pile rows, the
-// water levels, a direct foundation's ground data. Each fixture document and a new
-// document lie within every dialog's range; and a fixture saved with one such value set beyond its
-// range through the model, then read back, opens with one message that names the value and its
-// range, and the quantities, the stability and the print refuse it (the print before its dialog).
+// weights, horizontal seismic coefficients, the members' materials, the superstructure reactions, the
+// pile rows, the water levels, a direct foundation's ground data, the parapet's seat and T-load. Each
+// fixture document and a new document lie within every dialog's range; and a fixture saved with one
+// such value set beyond its range through the model, then read back, opens with one message that names
+// the value and its range, and the quantities, the stability and the print refuse it (the print before
+// its dialog).
 
 #include "abutment/calc/checks/abutment_input_bounds.h"
 #include "abutment/calc/checks/input_checks.h"
@@ -123,6 +124,9 @@ const Case kCases[] = {
          model.SetSafetyDirectInfo(ground);
      },
      "地盤と基礎底面の摩擦係数 tanφB = 1.500e+002 (0 以上 100 以下)"},
+    {"parapet data", Fixture::EndPiles,
+     [](abutment::CTarvoACalc& model) { model.GetParapetInfo().m_tLoad.m_dT = 1e300; },
+     "Ｔ荷重 T = 1.000e+300 kN (0 以上 100000 以下)"},
     {"section constant", Fixture::EndDirect,
      [](abutment::CTarvoACalc& model) { model.GetWallInfo().m_member.m_material.m_dModularRatio = 1e6; },
      "竪壁 n = 1.000e+006 (0 より大きく 100000 より小)"},

@@ -1,10 +1,9 @@
 // The pier's stored values beyond the dimensions, quantity data, pile data and prices: unit weights,
-// horizontal seismic coefficients, the members' materials, the superstructure reactions, the pile rows, a direct
-// foundation's ground data. Each fixture document and a new document
-// lie within every dialog's range (nothing an engineer made is refused); and a fixture saved with
-// one such value set beyond its range through the model, then read back, opens with one message that
-// names the value and its range, and every calculation and the print refuse it (the print before its
-// dialog).
+// horizontal seismic coefficients, the members' materials, the superstructure reactions, the pile
+// rows, a direct foundation's ground data. Each fixture document and a new document lie within every
+// dialog's range (nothing an engineer made is refused); and a fixture saved with one such value set
+// beyond its range through the model, then read back, opens with one message that names the value and
+// its range, and every calculation and the print refuse it (the print before its dialog).
 
 #include "common/model/document/input_bounds.h"
 #include "pier/calc/checks/pier_input_bounds.h"

@@ -6,6 +6,7 @@
 #include "abutment/calc/checks/abutment_input_bounds.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/dialogs/loads_parapet/abutment_cost_grid.h"
+#include "abutment/ui/dialogs/loads_parapet/parapet_presenters.h"
 #include "abutment/ui/dialogs/loads_parapet/unit_weight_volume_openers.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/ui/dialogs/loads/loads_layouts.h"
@@ -191,6 +192,38 @@ TEST(AbutmentInputBounds, SuperstructureReactionsAreReadAsTheirSheetShowsThem) {
     ExpectTheFieldsRange(*x, load_dialogs::SuperloadPagePresenter::kXRange);
     ExpectTheFieldsRange(*y, load_dialogs::SuperloadPagePresenter::kYRange);
     EXPECT_EQ(Find(all, "上部工反力 橋軸方向 作用位置 Ｘ"), nullptr) << "the position is read under V-H-M, which does not use it";
+}
+
+// The parapet's seat and its T-load are read with their dialogs' ranges; a, b and W only without an
+// approach slab, where the T-load dialog edits them.
+TEST(AbutmentInputBounds, TheParapetsSeatAndTLoadAreReadWithTheirDialogsRanges) {
+    test_support::GlobalsScope globals;
+    abutment::CTarvoACalc model;
+    abutment::CParapetInfo& parapet = model.GetParapetInfo();
+    parapet.m_dHR1 = 0.1, parapet.m_dHR2 = 0.2, parapet.m_dHR3 = 0.3, parapet.m_dBR = 0.4;
+    parapet.m_tLoad.m_dT = 100.0, parapet.m_tLoad.m_dA = 0.2, parapet.m_tLoad.m_dB = 0.5, parapet.m_tLoad.m_dW = 2.75;
+    parapet.m_nApproachSlab = 0;
+    const std::vector<BoundedValue> all = abutment::calc::AbutmentInputValues(model);
+    using abutment::ui::ParapetSeatPresenter;
+    using abutment::ui::ParapetTLoadPresenter;
+    const struct {
+        const char* name;
+        double value;
+        const fields::Range& range;
+    } rows[] = {{"受台部 ＨR1", 0.1, ParapetSeatPresenter::kSeatRange},  {"受台部 ＨR2", 0.2, ParapetSeatPresenter::kSeatRange},
+                {"受台部 ＨR3", 0.3, ParapetSeatPresenter::kSeatRange},  {"受台部 ＢR", 0.4, ParapetSeatPresenter::kSeatRange},
+                {"Ｔ荷重 T", 100.0, ParapetTLoadPresenter::kTRange},     {"Ｔ荷重 a", 0.2, ParapetTLoadPresenter::kAbwRange},
+                {"Ｔ荷重 b", 0.5, ParapetTLoadPresenter::kAbwRange},     {"Ｔ荷重 W", 2.75, ParapetTLoadPresenter::kAbwRange}};
+    for (const auto& row : rows) {
+        const BoundedValue* value = Find(all, row.name);
+        ASSERT_NE(value, nullptr) << row.name << " is not read with its range";
+        EXPECT_EQ(value->value, row.value) << row.name << " is read from another value";
+        ExpectTheFieldsRange(*value, row.range);
+    }
+    EXPECT_FALSE(Find(all, "Ｔ荷重 a")->range.namesBelow) << "a side not entered yet is the parapet check's to name";
+    parapet.m_nApproachSlab = 1;
+    EXPECT_EQ(Find(abutment::calc::AbutmentInputValues(model), "Ｔ荷重 W"), nullptr)
+        << "W is read with an approach slab, where the dialog neither edits nor checks it";
 }
 
 }  // namespace
