@@ -85,7 +85,9 @@ void AddSeismicCoefficients(const CTarvoACalc& model, std::vector<BoundedValue>&
 
 // The superstructure reactions' sheet "上部工反力の設定", one page a direction: the reactions its grid
 // shows for the direction's input method (one bearing line), and the action position under V-X-H-Y.
-void AddSuperloads(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+// Unless `every` value is asked for, only a reaction outside its range is listed, its name made for
+// its message alone (the result pane asks at every item, and an abutment may hold hundreds of cases).
+void AddSuperloads(const CTarvoACalc& model, bool every, std::vector<BoundedValue>& out) {
     for (int direction = 0; direction < 2; ++direction) {
         CSuperloadMethod method;
         model.GetSuperloadMethod(method, direction);
@@ -99,12 +101,15 @@ void AddSuperloads(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
         for (int i = 0; i < cases.GetCalcCaseCount(direction); ++i) {
             const CTarvoCalcCaseInfo* c = cases.GetCalcCase(direction, i);
             if (c == nullptr) continue;
-            for (int quantity = 0; quantity < SuperloadQuantity::Count; ++quantity)
-                if (input_bounds::SuperloadQuantityShown(input, quantity))
-                    out.push_back({input_bounds::SuperloadReactionName(direction, static_cast<std::size_t>(i), c->m_strName,
-                                                                       quantity),
-                                   c->m_superload.GetValue(quantity), input_bounds::kSuperloadReaction,
-                                   input_bounds::SuperloadReactionUnit(g_UnitSystem, quantity)});
+            for (int quantity = 0; quantity < SuperloadQuantity::Count; ++quantity) {
+                const double value = c->m_superload.GetValue(quantity);
+                if (!input_bounds::SuperloadQuantityShown(input, quantity)) continue;
+                if (!every && input_bounds::kSuperloadReaction.Holds(value)) continue;
+                out.push_back({input_bounds::SuperloadReactionName(direction, static_cast<std::size_t>(i), c->m_strName,
+                                                                   quantity),
+                               value, input_bounds::kSuperloadReaction,
+                               input_bounds::SuperloadReactionUnit(g_UnitSystem, quantity)});
+            }
         }
     }
 }
@@ -165,14 +170,17 @@ std::vector<BoundedValue> AbutmentDimensions(const CTarvoACalc& model) {
     return all;
 }
 
-std::vector<BoundedValue> AbutmentInputValuesBesidesPrices(const CTarvoACalc& model) {
+namespace {
+
+// The values of the tables; every one, or the superstructure reactions only where they lie outside.
+std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool prices) {
     std::vector<BoundedValue> all = AbutmentDimensions(model);
     AddQuantityData(model, all);
     AddPileArrangement(model, all);
     AddUnitWeights(model, all);
     AddSeismicCoefficients(model, all);
     AddMaterials(model, all);
-    AddSuperloads(model, all);
+    AddSuperloads(model, every, all);
     AddParapet(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
@@ -181,21 +189,24 @@ std::vector<BoundedValue> AbutmentInputValuesBesidesPrices(const CTarvoACalc& mo
     }
     // The ground data of a direct foundation, which its stability alone reads.
     if (model.GetFoundationType() == 0) ground_data_bounds::AddSoilConstants(model.GetSafetyDirectRecord(), g_UnitSystem, all);
+    if (prices) AddUnitPrices(model, all);
     return all;
 }
 
-std::vector<BoundedValue> AbutmentInputValues(const CTarvoACalc& model) {
-    std::vector<BoundedValue> all = AbutmentInputValuesBesidesPrices(model);
-    AddUnitPrices(model, all);
-    return all;
+}  // namespace
+
+std::vector<BoundedValue> AbutmentInputValuesBesidesPrices(const CTarvoACalc& model) {
+    return Collect(model, true, false);
 }
+
+std::vector<BoundedValue> AbutmentInputValues(const CTarvoACalc& model) { return Collect(model, true, true); }
 
 bool AbutmentInputWithinDialogs(const CTarvoACalc& model) {
-    return input_bounds::WithinDialogs(AbutmentInputValues(model));
+    return input_bounds::WithinDialogs(Collect(model, false, true));
 }
 
 bool CheckAbutmentInput(const CTarvoACalc& model, input_bounds::When when) {
-    return input_bounds::CheckWithinDialogs(AbutmentInputValues(model), when);
+    return input_bounds::CheckWithinDialogs(Collect(model, false, true), when);
 }
 
 }  // namespace abutment::calc

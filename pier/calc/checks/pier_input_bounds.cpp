@@ -92,8 +92,10 @@ void AddSeismicCoefficients(const CTarvoPCalc& model, std::vector<BoundedValue>&
 
 // The superstructure reactions' sheet "上部工反力の設定", one page a direction: the reactions its grid
 // shows for the direction's input method, on both bearing lines unless the beam carries one, and
-// the bearings' positions under V-X-H-Y.
-void AddSuperloads(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
+// the bearings' positions under V-X-H-Y. A pier may hold thousands of cases: unless `every` value is
+// asked for, only a reaction outside its range is listed, its name made for its message alone (the
+// result pane asks at every item).
+void AddSuperloads(const CTarvoPCalc& model, bool every, std::vector<BoundedValue>& out) {
     CTarvoBodyOption body;
     model.GetBodyOption(body);
     const int lines = body.m_nTopShape == 0 ? 1 : 2;
@@ -114,11 +116,14 @@ void AddSuperloads(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
             const auto* c = dynamic_cast<const CTarvoCalcCaseInfo*>(model.GetCalcCase(direction, static_cast<std::ptrdiff_t>(i)));
             if (c == nullptr) continue;
             for (int line = 0; line < lines; ++line)
-                for (int quantity = 0; quantity < SuperloadQuantity::Count; ++quantity)
-                    if (input_bounds::SuperloadQuantityShown(input, quantity))
-                        out.push_back({input_bounds::SuperloadReactionName(direction, i, c->m_strName, quantity, line),
-                                       c->m_superload.GetValue(quantity, line), input_bounds::kSuperloadReaction,
-                                       input_bounds::SuperloadReactionUnit(g_UnitSystem, quantity)});
+                for (int quantity = 0; quantity < SuperloadQuantity::Count; ++quantity) {
+                    const double value = c->m_superload.GetValue(quantity, line);
+                    if (!input_bounds::SuperloadQuantityShown(input, quantity)) continue;
+                    if (!every && input_bounds::kSuperloadReaction.Holds(value)) continue;
+                    out.push_back({input_bounds::SuperloadReactionName(direction, i, c->m_strName, quantity, line), value,
+                                   input_bounds::kSuperloadReaction,
+                                   input_bounds::SuperloadReactionUnit(g_UnitSystem, quantity)});
+                }
         }
     }
 }
@@ -172,14 +177,17 @@ std::vector<BoundedValue> PierDimensions(const CTarvoPCalc& model) {
     return all;
 }
 
-std::vector<BoundedValue> PierInputValuesBesidesPrices(const CTarvoPCalc& model) {
+namespace {
+
+// The values of the tables; every one, or the superstructure reactions only where they lie outside.
+std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool prices) {
     std::vector<BoundedValue> all = PierDimensions(model);
     AddQuantityData(model, all);
     AddPileArrangement(model, all);
     AddUnitWeights(model, all);
     AddSeismicCoefficients(model, all);
     AddMaterials(model, all);
-    AddSuperloads(model, all);
+    AddSuperloads(model, every, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);
@@ -187,19 +195,22 @@ std::vector<BoundedValue> PierInputValuesBesidesPrices(const CTarvoPCalc& model)
     }
     // The ground data of a direct foundation, which its stability alone reads.
     if (model.GetFoundationType() == 0) ground_data_bounds::AddSoilConstants(model.GetSafetyDirectInfo(), g_UnitSystem, all);
+    if (prices) AddUnitPrices(model, all);
     return all;
 }
 
-std::vector<BoundedValue> PierInputValues(const CTarvoPCalc& model) {
-    std::vector<BoundedValue> all = PierInputValuesBesidesPrices(model);
-    AddUnitPrices(model, all);
-    return all;
-}
+}  // namespace
 
-bool PierInputWithinDialogs(const CTarvoPCalc& model) { return input_bounds::WithinDialogs(PierInputValues(model)); }
+std::vector<BoundedValue> PierInputValuesBesidesPrices(const CTarvoPCalc& model) { return Collect(model, true, false); }
+
+std::vector<BoundedValue> PierInputValues(const CTarvoPCalc& model) { return Collect(model, true, true); }
+
+bool PierInputWithinDialogs(const CTarvoPCalc& model) {
+    return input_bounds::WithinDialogs(Collect(model, false, true));
+}
 
 bool CheckPierInput(const CTarvoPCalc& model, input_bounds::When when) {
-    return input_bounds::CheckWithinDialogs(PierInputValues(model), when);
+    return input_bounds::CheckWithinDialogs(Collect(model, false, true), when);
 }
 
 }  // namespace pier::calc
