@@ -4,10 +4,12 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/document/pile_row_bounds.h"
 #include "common/model/geometry/dimension_bounds.h"
-#include "common/model/loads/superload_quantity.h"
 #include "common/model/globals.h"
+#include "common/model/loads/superload_quantity.h"
 #include "common/model/stability/ground_data_bounds.h"
 #include "common/rc/materials/material_bounds.h"
+
+#include <cmath>
 
 namespace abutment::calc {
 
@@ -46,6 +48,8 @@ void AddUnitWeights(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
     model.GetUnitWeights(weights);
     const std::string unit = input_bounds::UnitWeightUnit(g_UnitSystem);
     const auto add = [&](const char* page, const char* label, int slot, bool submerged) {
+        // A weight that is not a number is the stability check's to name, as one below 0.
+        if (std::isnan(weights[static_cast<std::size_t>(slot)])) return;
         out.push_back({input_bounds::UnitWeightName(page, label, submerged), weights[static_cast<std::size_t>(slot)],
                        input_bounds::kUnitWeight, unit});
     };

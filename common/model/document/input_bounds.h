@@ -35,10 +35,11 @@ struct Range {
 // left to the shape checks of the calculations.
 inline constexpr Range kDimension{0.0, 1000.0, false, false, false};
 
-// The unit weights' sheet: 0 to 1000 (kN/m3 or tf/m3), both bounds included; the horizontal
-// seismic coefficients' sheet: 0 to 100, both included. No calculation checks either value itself,
-// so a value below 0 is named too.
-inline constexpr Range kUnitWeight{0.0, 1000.0, false, false, true};
+// The unit weights' sheet: 0 to 1000 (kN/m3 or tf/m3), both bounds included; a weight below 0 is
+// left to the calculations, which name it ("竪壁部:単位重量の値が不正です"). The horizontal seismic
+// coefficients' sheet: 0 to 100, both included; no calculation checks a coefficient itself, so one
+// below 0 is named too.
+inline constexpr Range kUnitWeight{0.0, 1000.0, false, false, false};
 inline constexpr Range kSeismicCoefficient{0.0, 100.0, false, false, true};
 
 // The superstructure reactions' sheet: a reaction from −10000000 to 10000000 (kN, kN·m or tf, tf·m),

@@ -3,12 +3,14 @@
 #include "common/model/document/pile_row_bounds.h"
 #include "common/model/geometry/dimension_bounds.h"
 #include "common/model/globals.h"
+#include "common/model/loads/superload_quantity.h"
 #include "common/model/stability/ground_data_bounds.h"
 #include "common/rc/materials/material_bounds.h"
-#include "common/model/loads/superload_quantity.h"
 #include "pier/model/loads/calc_case_info.h"
 #include "pier/model/structure/tarvo_struct_pier.h"
 #include "pier/model/tarvo_pcalc.h"
+
+#include <cmath>
 
 namespace pier::calc {
 
@@ -66,9 +68,12 @@ void AddUnitWeights(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
         {"土", "段差背面土圧用", false, &CUnitWeight::m_dStepSoil},
         {"土", "段差背面土圧用", true, &CUnitWeight::m_dStepSoilSubmerged},
     };
-    for (const auto& row : rows)
+    for (const auto& row : rows) {
+        // A weight that is not a number is the calculations' to name, as one below 0.
+        if (std::isnan(w.*row.member)) continue;
         out.push_back({input_bounds::UnitWeightName(row.page, row.label, row.submerged), w.*row.member,
                        input_bounds::kUnitWeight, unit});
+    }
 }
 
 // The horizontal seismic coefficients' sheet "水平震度の設定", one page a direction.

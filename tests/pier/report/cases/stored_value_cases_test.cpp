@@ -85,10 +85,10 @@ const Case kCases[] = {
     {"submerged unit weight, gravitational units", report_fixtures::Fixture::PileGravity4,
      [](pier::CTarvoPCalc& model) {
          CUnitWeight weights = model.GetUnitWeight();
-         weights.m_dGroundSubmerged = -1.0;
+         weights.m_dGroundSubmerged = 1200.0;
          model.SetUnitWeight(weights);
      },
-     "単位重量 土 支持地盤(水中) = -1.000e+000 tf/m3 (0 以上 1000 以下)"},
+     "単位重量 土 支持地盤(水中) = 1.200e+003 tf/m3 (0 以上 1000 以下)"},
     {"seismic coefficient", report_fixtures::Fixture::PileSi4,
      [](pier::CTarvoPCalc& model) {
          CKhDirectionInfo kh = *model.GetKhInfo().GetDirection(1);
