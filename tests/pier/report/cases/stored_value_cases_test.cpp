@@ -1,14 +1,16 @@
 // The pier's stored values beyond the dimensions, quantity data, pile data and prices: unit weights,
 // horizontal seismic coefficients, the members' materials, the superstructure reactions, the pile
-// rows, a direct foundation's ground data. Each fixture document and a new document lie within every
-// dialog's range (nothing an engineer made is refused); and a fixture saved with one such value set
-// beyond its range through the model, then read back, opens with one message that names the value and
-// its range, and every calculation and the print refuse it (the print before its dialog).
+// rows, the water levels, a direct foundation's ground data. Each fixture document and a new document
+// lie within every dialog's range (nothing an engineer made is refused); and a fixture saved with one
+// such value set beyond its range through the model, then read back, opens with one message that names
+// the value and its range, and every calculation and the print refuse it (the print before its
+// dialog).
 
 #include "common/model/document/input_bounds.h"
 #include "pier/calc/checks/pier_input_bounds.h"
 #include "pier/calc/checks/preconditions.h"
 #include "common/model/loads/superload_quantity.h"
+#include "common/model/soil/water_level_info.h"
 #include "common/model/stability/safety_direct_info.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/loads/calc_case_info.h"
@@ -112,6 +114,15 @@ const Case kCases[] = {
     {"pile row", report_fixtures::Fixture::PileGravity4,
      [](pier::CTarvoPCalc& model) { model.GetPileArrangement().SetRowInclination(1, 0, 60.0); },
      "杭列 橋軸直角方向 第1列 斜角 = 6.000e+001 度 (-45 以上 45 以下)"},
+    {"water level", report_fixtures::Fixture::PileSi4,
+     [](pier::CTarvoPCalc& model) {
+         CWaterLevelInfo level;
+         model.GetWaterLevel(level, 1);
+         level.m_nBuoyancy = 1;
+         level.m_dHw = -3.0;
+         model.SetWaterLevel(level, 1);
+     },
+     "水位高 Ｈw(地震時) = -3.000e+000 m (0 以上 10000 以下)"},
     {"ground data", report_fixtures::Fixture::DirectGravity2,
      [](pier::CTarvoPCalc& model) { model.GetSafetyDirectInfo().m_dPhi = 90.0; },
      "支持地盤の内部摩擦角 φ = 9.000e+001 度 (0 以上 85 以下)"},
