@@ -1,7 +1,15 @@
 #include "abutment/calc/checks/abutment_input_bounds.h"
 
+#include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/document/pile_row_bounds.h"
 #include "common/model/geometry/dimension_bounds.h"
+#include "common/model/globals.h"
+#include "common/model/loads/superload_quantity.h"
+#include "common/model/stability/ground_data_bounds.h"
+#include "common/rc/materials/material_bounds.h"
+
+#include <cmath>
 
 namespace abutment::calc {
 
@@ -30,6 +38,110 @@ void AddQuantityData(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
 void AddPileArrangement(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
     if (model.GetFoundationType() == 0) return;
     out.push_back({"杭径 D", model.GetPileArrangement().m_dDiameter, Range{0.0, 100.0, false, false}, "m"});
+    pile_row_bounds::AddPileRows(model.GetPileArrangement(), out);
+}
+
+// The unit-weight sheet "単位重量の設定": the two concretes, water and the four soils, each wet and
+// submerged (the submerged weight at the slot after the wet one).
+void AddUnitWeights(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    std::array<double, CTarvoACalc::kUnitWeightCount> weights{};
+    model.GetUnitWeights(weights);
+    const std::string unit = input_bounds::UnitWeightUnit(g_UnitSystem);
+    const auto add = [&](const char* page, const char* label, int slot, bool submerged) {
+        // A weight that is not a number is the stability check's to name, as one below 0.
+        if (std::isnan(weights[static_cast<std::size_t>(slot)])) return;
+        out.push_back({input_bounds::UnitWeightName(page, label, submerged), weights[static_cast<std::size_t>(slot)],
+                       input_bounds::kUnitWeight, unit});
+    };
+    add("コンクリート", "竪壁部", CTarvoACalc::kWeightWallConcrete, false);
+    add("コンクリート", "底版部", CTarvoACalc::kWeightFootingConcrete, false);
+    add("水", "水", CTarvoACalc::kWeightWater, false);
+    const struct {
+        const char* label;
+        int slot;
+    } soils[] = {{"支持地盤", CTarvoACalc::kWeightBearingGround},
+                 {"上載土", CTarvoACalc::kWeightSurchargeSoil},
+                 {"裏込め土", CTarvoACalc::kWeightBackfill},
+                 {"段差背面土圧用", CTarvoACalc::kWeightStepBackSoil}};
+    for (const auto& soil : soils) {
+        add("土", soil.label, soil.slot, false);
+        add("土", soil.label, soil.slot + 1, true);
+    }
+}
+
+// The horizontal seismic coefficients' sheet "水平震度の設定", one page a direction, in the model's
+// pair order (the bridge axis at 2 × pair, across at 2 × pair + 1).
+void AddSeismicCoefficients(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    std::array<double, CTarvoACalc::kSeismicCoefficientCount> coefficients{};
+    model.GetSeismicCoefficients(coefficients);
+    const struct {
+        const char* label;
+        int pair;
+    } rows[] = {{"竪壁部", CTarvoACalc::kPairWallConcrete},     {"底版部", CTarvoACalc::kPairFootingConcrete},
+                {"支持地盤", CTarvoACalc::kPairBearingGround},  {"上載土", CTarvoACalc::kPairSurchargeSoil},
+                {"裏込め土", CTarvoACalc::kPairBackfill},       {"段差背面土圧用", CTarvoACalc::kPairStepBackSoil}};
+    for (int direction = 0; direction < 2; ++direction)
+        for (const auto& row : rows)
+            out.push_back({input_bounds::SeismicCoefficientName(direction, row.label),
+                           coefficients[static_cast<std::size_t>(row.pair * 2 + direction)],
+                           input_bounds::kSeismicCoefficient, ""});
+}
+
+// The superstructure reactions' sheet "上部工反力の設定", one page a direction: the reactions its grid
+// shows for the direction's input method (one bearing line), and the action position under V-X-H-Y.
+// Unless `every` value is asked for, only a reaction outside its range is listed, its name made for
+// its message alone (the result pane asks at every item, and an abutment may hold hundreds of cases).
+void AddSuperloads(const CTarvoACalc& model, bool every, std::vector<BoundedValue>& out) {
+    for (int direction = 0; direction < 2; ++direction) {
+        CSuperloadMethod method;
+        model.GetSuperloadMethod(method, direction);
+        const int input = method.m_nInputMethod != 0 ? 1 : 0;
+        if (input != 0) {
+            const std::string page = direction == 0 ? "上部工反力 橋軸方向 " : "上部工反力 橋軸直角方向 ";
+            out.push_back({page + "作用位置 Ｘ", method.m_dX, input_bounds::kSuperloadX, "m"});
+            out.push_back({page + "作用位置 Ｙ", method.m_dY, input_bounds::kSuperloadY, "m"});
+        }
+        const CalcCaseLists& cases = model.GetCalcCases();
+        for (int i = 0; i < cases.GetCalcCaseCount(direction); ++i) {
+            const CTarvoCalcCaseInfo* c = cases.GetCalcCase(direction, i);
+            if (c == nullptr) continue;
+            for (int quantity = 0; quantity < SuperloadQuantity::Count; ++quantity) {
+                const double value = c->m_superload.GetValue(quantity);
+                if (!input_bounds::SuperloadQuantityShown(input, quantity)) continue;
+                if (!every && input_bounds::kSuperloadReaction.Holds(value)) continue;
+                out.push_back({input_bounds::SuperloadReactionName(direction, static_cast<std::size_t>(i), c->m_strName,
+                                                                   quantity),
+                               value, input_bounds::kSuperloadReaction,
+                               input_bounds::SuperloadReactionUnit(g_UnitSystem, quantity)});
+            }
+        }
+    }
+}
+
+// The parapet's seat ("受台部の構造寸法": ＨR1, ＨR2, ＨR3, ＢR, 0 to 1000 m) and its T-load ("Ｔ荷重による
+// 作用力": T from 0 to 100000, and without an approach slab a, b and W above 0 up to 100000 m; 0 is
+// a value not entered yet, which the parapet's check names itself).
+void AddParapet(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    const CParapetInfo& parapet = model.GetParapetInfo();
+    const Range seat{0.0, 1000.0, false, false, true};
+    out.push_back({"受台部 ＨR1", parapet.m_dHR1, seat, "m"});
+    out.push_back({"受台部 ＨR2", parapet.m_dHR2, seat, "m"});
+    out.push_back({"受台部 ＨR3", parapet.m_dHR3, seat, "m"});
+    out.push_back({"受台部 ＢR", parapet.m_dBR, seat, "m"});
+    const CTLoadInfo& t = parapet.m_tLoad;
+    out.push_back({"Ｔ荷重 T", t.m_dT, Range{0.0, 100000.0, false, false, true}, g_UnitSystem == 1 ? "kN" : "tf"});
+    if (parapet.m_nApproachSlab != 0) return;
+    const Range side{0.0, 100000.0, true, false, false};
+    out.push_back({"Ｔ荷重 a", t.m_dA, side, "m"});
+    out.push_back({"Ｔ荷重 b", t.m_dB, side, "m"});
+    out.push_back({"Ｔ荷重 W", t.m_dW, side, "m"});
+}
+
+// The materials of the parapet, the wall and the footing.
+void AddMaterials(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    material_bounds::AddMaterialValues(model.GetParapetInfo().m_member.m_material, "ﾊﾟﾗﾍﾟｯﾄ", out);
+    material_bounds::AddMaterialValues(model.GetWallInfo().m_member.m_material, "竪壁", out);
+    material_bounds::AddMaterialValues(model.GetFootingMemberRecord().m_material, "底版", out);
 }
 
 // The unit prices of the cost grid "概算工費" (418), 0 to 10000000 yen both included: the six items
@@ -62,25 +174,43 @@ std::vector<BoundedValue> AbutmentDimensions(const CTarvoACalc& model) {
     return all;
 }
 
-std::vector<BoundedValue> AbutmentInputValuesBesidesPrices(const CTarvoACalc& model) {
+namespace {
+
+// The values of the tables; every one, or the superstructure reactions only where they lie outside.
+std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool prices) {
     std::vector<BoundedValue> all = AbutmentDimensions(model);
     AddQuantityData(model, all);
     AddPileArrangement(model, all);
+    AddUnitWeights(model, all);
+    AddSeismicCoefficients(model, all);
+    AddMaterials(model, all);
+    AddSuperloads(model, every, all);
+    AddParapet(model, all);
+    for (int situation = 0; situation < 2; ++situation) {
+        CWaterLevelInfo level;
+        model.GetWaterLevel(level, situation);
+        input_bounds::AddWaterLevel(level, situation, all);
+    }
+    // The ground data of a direct foundation, which its stability alone reads.
+    if (model.GetFoundationType() == 0) ground_data_bounds::AddSoilConstants(model.GetSafetyDirectRecord(), g_UnitSystem, all);
+    if (prices) AddUnitPrices(model, all);
     return all;
 }
 
-std::vector<BoundedValue> AbutmentInputValues(const CTarvoACalc& model) {
-    std::vector<BoundedValue> all = AbutmentInputValuesBesidesPrices(model);
-    AddUnitPrices(model, all);
-    return all;
+}  // namespace
+
+std::vector<BoundedValue> AbutmentInputValuesBesidesPrices(const CTarvoACalc& model) {
+    return Collect(model, true, false);
 }
+
+std::vector<BoundedValue> AbutmentInputValues(const CTarvoACalc& model) { return Collect(model, true, true); }
 
 bool AbutmentInputWithinDialogs(const CTarvoACalc& model) {
-    return input_bounds::WithinDialogs(AbutmentInputValues(model));
+    return input_bounds::WithinDialogs(Collect(model, false, true));
 }
 
 bool CheckAbutmentInput(const CTarvoACalc& model, input_bounds::When when) {
-    return input_bounds::CheckWithinDialogs(AbutmentInputValues(model), when);
+    return input_bounds::CheckWithinDialogs(Collect(model, false, true), when);
 }
 
 }  // namespace abutment::calc

@@ -1,5 +1,8 @@
 #include "common/model/document/input_bounds.h"
 
+#include "common/model/loads/superload_quantity.h"
+#include "common/model/soil/water_level_info.h"
+#include "common/model/text/name_tables.h"
 #include "common/model/text/text_format.h"
 #include "platform/core/message_service.h"
 
@@ -32,6 +35,41 @@ const char* Consequence(When when) {
 }
 
 }  // namespace
+
+std::string UnitWeightName(const std::string& page, const std::string& label, bool submerged) {
+    return "単位重量 " + page + " " + label + (submerged ? "(水中)" : "");
+}
+
+std::string SeismicCoefficientName(int direction, const std::string& label) {
+    return std::string("水平震度 ") + (direction == 0 ? "橋軸方向" : "橋軸直角方向") + " " + label;
+}
+
+std::string SuperloadReactionName(int direction, std::size_t caseIndex, const std::string& caseName, int quantity,
+                                  int line) {
+    static const char* const kQuantities[SuperloadQuantity::Count] = {"死荷重 ＶD", "活荷重 ＶL", "水平反力 Ｈ",
+                                                                       "死荷重 Ｍ",  "活荷重 Ｍ",  "水平反力 Ｍ"};
+    const char* what = quantity >= 0 && quantity < SuperloadQuantity::Count ? kQuantities[quantity] : "";
+    return std::string("上部工反力 ") + (direction == 0 ? "橋軸方向" : "橋軸直角方向") + " ケース" +
+           std::to_string(caseIndex + 1) + "(" + caseName + ") " + what + (line != 0 ? " 支承2" : "");
+}
+
+bool SuperloadQuantityShown(int method, int quantity) {
+    return method == 0 || quantity == SuperloadQuantity::DeadLoadV || quantity == SuperloadQuantity::LiveLoadV ||
+           quantity == SuperloadQuantity::Horizontal;
+}
+
+std::string SuperloadReactionUnit(int unitSystem, int quantity) {
+    const bool moment = quantity >= SuperloadQuantity::DeadLoadMoment;
+    return unitSystem == 1 ? (moment ? "kN·m" : "kN") : (moment ? "tf·m" : "tf");
+}
+
+void AddWaterLevel(const CWaterLevelInfo& level, int situation, std::vector<BoundedValue>& out) {
+    if (level.m_nBuoyancy == 0) return;
+    out.push_back({std::string("水位高 Ｈw(") + GetLoadStateName(situation != 0 ? 1 : 0, 1) + ")", level.m_dHw,
+                   kWaterLevel, "m"});
+}
+
+std::string UnitWeightUnit(int unitSystem) { return unitSystem == 1 ? "kN/m3" : "tf/m3"; }
 
 bool Range::Holds(double value) const {
     if (std::isnan(value)) return false;

@@ -9,8 +9,11 @@
 // Each program lists its values with their dialogs' ranges, table by table
 // (pier/calc/checks/pier_input_bounds.h, abutment/calc/checks/abutment_input_bounds.h).
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+class CWaterLevelInfo;
 
 namespace input_bounds {
 
@@ -32,12 +35,47 @@ struct Range {
 // left to the shape checks of the calculations.
 inline constexpr Range kDimension{0.0, 1000.0, false, false, false};
 
+// The unit weights' sheet: 0 to 1000 (kN/m3 or tf/m3), both bounds included; a weight below 0 is
+// left to the calculations, which name it ("竪壁部:単位重量の値が不正です"). The horizontal seismic
+// coefficients' sheet: 0 to 100, both included; no calculation checks a coefficient itself, so one
+// below 0 is named too.
+inline constexpr Range kUnitWeight{0.0, 1000.0, false, false, false};
+inline constexpr Range kSeismicCoefficient{0.0, 100.0, false, false, true};
+
+// The superstructure reactions' sheet: a reaction from −10000000 to 10000000 (kN, kN·m or tf, tf·m),
+// the action position Ｘ from −100000 to 100000 m and Ｙ from 0 to 100000 m, each bound included.
+inline constexpr Range kSuperloadReaction{-10000000.0, 10000000.0, false, false, true};
+inline constexpr Range kSuperloadX{-100000.0, 100000.0, false, false, true};
+inline constexpr Range kSuperloadY{0.0, 100000.0, false, false, true};
+
+// The water-level sheet: Ｈw from 0 to 10000 m, both included, where buoyancy is taken (without
+// buoyancy the sheet neither edits nor checks it).
+inline constexpr Range kWaterLevel{0.0, 10000.0, false, false, true};
+
 struct BoundedValue {
     std::string name;  // as its dialog labels it ("段差直角方向底版幅 LF", "単価 ｺﾝｸﾘｰﾄ 梁部")
     double value = 0.0;
     Range range = kDimension;
     std::string unit = "m";  // "" for a number without a unit
 };
+
+// The names of those values as their sheets label them: "単位重量 土 支持地盤(水中)" (the submerged
+// weight of a soil), "水平震度 橋軸方向 梁部" (direction 0 the bridge axis, 1 across it).
+std::string UnitWeightName(const std::string& page, const std::string& label, bool submerged = false);
+std::string SeismicCoefficientName(int direction, const std::string& label);
+// A reaction of the sheet's grid: "上部工反力 橋軸方向 ケース2(常時) 死荷重 ＶD" (quantity a
+// SuperloadQuantity; "支承2" follows on the second bearing line).
+std::string SuperloadReactionName(int direction, std::size_t caseIndex, const std::string& caseName, int quantity,
+                                  int line = 0);
+// Whether the grid shows a quantity under an input method (0 V-H-M: all six; else V-X-H-Y: the three
+// forces, the moments hidden).
+bool SuperloadQuantityShown(int method, int quantity);
+// kN or kN·m in SI (1), tf or tf·m otherwise.
+std::string SuperloadReactionUnit(int unitSystem, int quantity);
+// The water level of a situation (0 "常時", 1 "地震時"), "水位高 Ｈw(常時)", where buoyancy is taken.
+void AddWaterLevel(const CWaterLevelInfo& level, int situation, std::vector<BoundedValue>& out);
+// The unit of a unit weight in the document's unit system (1 SI).
+std::string UnitWeightUnit(int unitSystem);
 
 // Those of `all` outside their ranges, in order.
 std::vector<BoundedValue> Outside(const std::vector<BoundedValue>& all);

@@ -11,7 +11,7 @@ KhPagePresenter::KhPagePresenter(const KhSheetLayout& layout) {
     for (std::size_t i = 0; i < layout.rows.size(); ++i) {
         fields::FieldSpec setup;
         setup.id = layout.rows[i].editId;
-        setup.range = {0.0, 100.0, fields::kBothClosed};
+        setup.range = kRange;
         setup.family = fields::RangeFamily::B;
         setup.format = kFormat;
         fields_.AddField(setup, values_[i]);

@@ -46,6 +46,8 @@ inline constexpr KhSheetLayout kPierKhSheetLayout{
 class KhPagePresenter {
 public:
     static constexpr const char* kFormat = "%10.2f";
+    // Every coefficient's range (family B).
+    static constexpr fields::Range kRange{0.0, 100.0, fields::kBothClosed};
 
     explicit KhPagePresenter(const KhSheetLayout& layout);
     fields::FieldEditor& Fields() { return fields_; }

@@ -30,7 +30,7 @@ UnitWeightSheetPresenter::UnitWeightSheetPresenter(const UnitWeightSheetLayout& 
         for (const UnitWeightRow& row : layout_.pages[p].rows) {
             fields::FieldSpec setup;
             setup.id = row.editId;
-            setup.range = {0.0, 1000.0, fields::kBothClosed};
+            setup.range = kRange;
             setup.family = fields::RangeFamily::B;
             double& value = row.member != nullptr ? weights_.*row.member : values_.at(static_cast<std::size_t>(row.slot));
             pages_[p].AddField(setup, value);

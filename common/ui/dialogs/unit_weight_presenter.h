@@ -48,6 +48,8 @@ public:
     static constexpr std::size_t kSlotCount = 16;  // room for any program's values
     static constexpr const char* kCaption = "単位重量の設定";
     static constexpr int kWidth = 300;
+    // Every unit weight's range (family B).
+    static constexpr fields::Range kRange{0.0, 1000.0, fields::kBothClosed};
     static constexpr std::int32_t kPierClearMask = 0xFFF;
     static constexpr int kUnitWeightKind = 31;  // CUnitLabel's quantity kind
     // The soil page: column headings and the unit caption at its top left.

@@ -6,7 +6,7 @@ WaterLevelPagePresenter::WaterLevelPagePresenter(const WaterLevelSheetLayout& la
     : layout_(layout), ownIndex_(ownIndex) {
     fields::FieldSpec hw;
     hw.id = layout.idHw;
-    hw.range = {0.0, 10000.0, fields::kBothClosed};
+    hw.range = kHwRange;
     hw.family = fields::RangeFamily::B;
     hw.format = kFormat;
     fields_.AddField(hw, hw_);

@@ -46,6 +46,8 @@ public:
     static constexpr const char* kBuoyancyText = "浮力を考慮する(&U)";
     static constexpr const char* kWithoutBuoyancyText = "浮力無視時の計算を行う(&C)";
     static constexpr const char* kHwText = "水位高 Ｈw(&H)";
+    // Ｈw's range (m), checked with buoyancy only.
+    static constexpr fields::Range kHwRange{0.0, 10000.0, fields::kBothClosed};
 
     WaterLevelPagePresenter(const WaterLevelSheetLayout& layout, int ownIndex);
 

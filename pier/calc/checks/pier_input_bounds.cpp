@@ -1,8 +1,16 @@
 #include "pier/calc/checks/pier_input_bounds.h"
 
+#include "common/model/document/pile_row_bounds.h"
 #include "common/model/geometry/dimension_bounds.h"
+#include "common/model/globals.h"
+#include "common/model/loads/superload_quantity.h"
+#include "common/model/stability/ground_data_bounds.h"
+#include "common/rc/materials/material_bounds.h"
+#include "pier/model/loads/calc_case_info.h"
 #include "pier/model/structure/tarvo_struct_pier.h"
 #include "pier/model/tarvo_pcalc.h"
+
+#include <cmath>
 
 namespace pier::calc {
 
@@ -28,13 +36,108 @@ void AddQuantityData(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
     if (model.GetFoundationType() != 0) out.push_back({"総杭長", v.m_dPileTotalLength, upTo(100000.0), "m"});
 }
 
-// The pile arrangement dialog (249) of a pile foundation: D from 0 to 100 m and the pile length
-// from 0 to 1000 m, both bounds included.
+// The pile arrangement dialog (249) of a pile foundation: D from 0 to 100 m, the pile length
+// from 0 to 1000 m, both bounds included, and the pile rows (pile_row_bounds.h).
 void AddPileArrangement(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
     if (model.GetFoundationType() == 0) return;
     const CTarvoPileArrangement& piles = model.GetPileArrangement();
     out.push_back({"杭径 D", piles.m_dDiameter, Range{0.0, 100.0, false, false}, "m"});
     out.push_back({"杭長", piles.m_dPileLength, Range{0.0, 1000.0, false, false}, "m"});
+    pile_row_bounds::AddPileRows(model.GetPileArrangement(), out);
+}
+
+// The unit-weight sheet "単位重量の設定": the three concretes, water and the three soils, each wet
+// and submerged.
+void AddUnitWeights(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
+    const CUnitWeight& w = model.GetUnitWeight();
+    const std::string unit = input_bounds::UnitWeightUnit(g_UnitSystem);
+    const struct {
+        const char* page;
+        const char* label;
+        bool submerged;
+        double CUnitWeight::*member;
+    } rows[] = {
+        {"コンクリート", "梁部", false, &CUnitWeight::m_dBeamConcrete},
+        {"コンクリート", "柱部", false, &CUnitWeight::m_dColumnConcrete},
+        {"コンクリート", "底版部", false, &CUnitWeight::m_dFootingConcrete},
+        {"水", "水", false, &CUnitWeight::m_dWater},
+        {"土", "支持地盤", false, &CUnitWeight::m_dGround},
+        {"土", "支持地盤", true, &CUnitWeight::m_dGroundSubmerged},
+        {"土", "上載土", false, &CUnitWeight::m_dSurcharge},
+        {"土", "上載土", true, &CUnitWeight::m_dSurchargeSubmerged},
+        {"土", "段差背面土圧用", false, &CUnitWeight::m_dStepSoil},
+        {"土", "段差背面土圧用", true, &CUnitWeight::m_dStepSoilSubmerged},
+    };
+    for (const auto& row : rows) {
+        // A weight that is not a number is the calculations' to name, as one below 0.
+        if (std::isnan(w.*row.member)) continue;
+        out.push_back({input_bounds::UnitWeightName(row.page, row.label, row.submerged), w.*row.member,
+                       input_bounds::kUnitWeight, unit});
+    }
+}
+
+// The horizontal seismic coefficients' sheet "水平震度の設定", one page a direction.
+void AddSeismicCoefficients(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
+    const struct {
+        const char* label;
+        double CKhDirectionInfo::*member;
+    } rows[] = {
+        {"梁部", &CKhDirectionInfo::m_dBeam},       {"柱部", &CKhDirectionInfo::m_dColumn},
+        {"底版部", &CKhDirectionInfo::m_dFooting},  {"支持地盤", &CKhDirectionInfo::m_dGround},
+        {"上載土", &CKhDirectionInfo::m_dSurcharge}, {"段差背面土圧用", &CKhDirectionInfo::m_dStepSoil},
+    };
+    for (int direction = 0; direction < CKhInfo::kDirectionCount; ++direction) {
+        const CKhDirectionInfo* record = model.GetKhInfo().GetDirection(direction);
+        if (record == nullptr) continue;
+        for (const auto& row : rows)
+            out.push_back({input_bounds::SeismicCoefficientName(direction, row.label), record->*row.member,
+                           input_bounds::kSeismicCoefficient, ""});
+    }
+}
+
+// The superstructure reactions' sheet "上部工反力の設定", one page a direction: the reactions its grid
+// shows for the direction's input method, on both bearing lines unless the beam carries one, and
+// the bearings' positions under V-X-H-Y. A pier may hold thousands of cases: unless `every` value is
+// asked for, only a reaction outside its range is listed, its name made for its message alone (the
+// result pane asks at every item).
+void AddSuperloads(const CTarvoPCalc& model, bool every, std::vector<BoundedValue>& out) {
+    CTarvoBodyOption body;
+    model.GetBodyOption(body);
+    const int lines = body.m_nTopShape == 0 ? 1 : 2;
+    for (int direction = 0; direction < 2; ++direction) {
+        CSuperloadMethod method;
+        if (!model.GetSuperloadMethod(method, direction)) continue;
+        const int input = method.m_nInputMethod != 0 ? 1 : 0;
+        if (input != 0) {
+            const std::string page = direction == 0 ? "上部工反力 橋軸方向 " : "上部工反力 橋軸直角方向 ";
+            out.push_back({page + "支承1 Ｘ", method.m_dX1, input_bounds::kSuperloadX, "m"});
+            out.push_back({page + "支承1 Ｙ", method.m_dY1, input_bounds::kSuperloadY, "m"});
+            if (lines == 2) {
+                out.push_back({page + "支承2 Ｘ", method.m_dX2, input_bounds::kSuperloadX, "m"});
+                out.push_back({page + "支承2 Ｙ", method.m_dY2, input_bounds::kSuperloadY, "m"});
+            }
+        }
+        for (std::size_t i = 0; i < model.GetCalcCaseCount(direction); ++i) {
+            const auto* c = dynamic_cast<const CTarvoCalcCaseInfo*>(model.GetCalcCase(direction, static_cast<std::ptrdiff_t>(i)));
+            if (c == nullptr) continue;
+            for (int line = 0; line < lines; ++line)
+                for (int quantity = 0; quantity < SuperloadQuantity::Count; ++quantity) {
+                    const double value = c->m_superload.GetValue(quantity, line);
+                    if (!input_bounds::SuperloadQuantityShown(input, quantity)) continue;
+                    if (!every && input_bounds::kSuperloadReaction.Holds(value)) continue;
+                    out.push_back({input_bounds::SuperloadReactionName(direction, i, c->m_strName, quantity, line), value,
+                                   input_bounds::kSuperloadReaction,
+                                   input_bounds::SuperloadReactionUnit(g_UnitSystem, quantity)});
+                }
+        }
+    }
+}
+
+// The materials of the cap beam, the column and the footing.
+void AddMaterials(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
+    material_bounds::AddMaterialValues(model.GetBeamInfo().m_member.m_material, "梁", out);
+    material_bounds::AddMaterialValues(model.GetColumnInfo().m_member.m_material, "柱", out);
+    material_bounds::AddMaterialValues(model.GetFootingMember().m_material, "底版", out);
 }
 
 // The unit prices of the cost grid "概算工費" (436), 0 to 10000000 yen both included, of the rows
@@ -79,23 +182,40 @@ std::vector<BoundedValue> PierDimensions(const CTarvoPCalc& model) {
     return all;
 }
 
-std::vector<BoundedValue> PierInputValuesBesidesPrices(const CTarvoPCalc& model) {
+namespace {
+
+// The values of the tables; every one, or the superstructure reactions only where they lie outside.
+std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool prices) {
     std::vector<BoundedValue> all = PierDimensions(model);
     AddQuantityData(model, all);
     AddPileArrangement(model, all);
+    AddUnitWeights(model, all);
+    AddSeismicCoefficients(model, all);
+    AddMaterials(model, all);
+    AddSuperloads(model, every, all);
+    for (int situation = 0; situation < 2; ++situation) {
+        CWaterLevelInfo level;
+        model.GetWaterLevel(level, situation);
+        input_bounds::AddWaterLevel(level, situation, all);
+    }
+    // The ground data of a direct foundation, which its stability alone reads.
+    if (model.GetFoundationType() == 0) ground_data_bounds::AddSoilConstants(model.GetSafetyDirectInfo(), g_UnitSystem, all);
+    if (prices) AddUnitPrices(model, all);
     return all;
 }
 
-std::vector<BoundedValue> PierInputValues(const CTarvoPCalc& model) {
-    std::vector<BoundedValue> all = PierInputValuesBesidesPrices(model);
-    AddUnitPrices(model, all);
-    return all;
-}
+}  // namespace
 
-bool PierInputWithinDialogs(const CTarvoPCalc& model) { return input_bounds::WithinDialogs(PierInputValues(model)); }
+std::vector<BoundedValue> PierInputValuesBesidesPrices(const CTarvoPCalc& model) { return Collect(model, true, false); }
+
+std::vector<BoundedValue> PierInputValues(const CTarvoPCalc& model) { return Collect(model, true, true); }
+
+bool PierInputWithinDialogs(const CTarvoPCalc& model) {
+    return input_bounds::WithinDialogs(Collect(model, false, true));
+}
 
 bool CheckPierInput(const CTarvoPCalc& model, input_bounds::When when) {
-    return input_bounds::CheckWithinDialogs(PierInputValues(model), when);
+    return input_bounds::CheckWithinDialogs(Collect(model, false, true), when);
 }
 
 }  // namespace pier::calc

@@ -24,7 +24,8 @@ constexpr double kSeatHeightTolerance = 1e-9;
 ParapetSeatPresenter::ParapetSeatPresenter() {
     for (auto [id, member] : {std::pair{kIdHR1, &values_.hr1}, std::pair{kIdHR2, &values_.hr2},
                               std::pair{kIdHR3, &values_.hr3}, std::pair{kIdBR, &values_.br}})
-        fields_.AddField(ParapetField(id, 0.0, 1000.0, fields::kBothClosed, fields::RangeFamily::B, "%10.3f"),
+        fields_.AddField(ParapetField(id, kSeatRange.lower, kSeatRange.upper, kSeatRange.flags, fields::RangeFamily::B,
+                                      "%10.3f"),
                          *member);
     fields_.SetOnAccepted([this](int) {
         if (onChecked_) onChecked_();
@@ -44,10 +45,11 @@ std::string ParapetSeatPresenter::Explanation() const {
 std::string ParapetSeatPresenter::Shown(double value) { return fields::NumberText("%10.3f", value); }
 
 ParapetTLoadPresenter::ParapetTLoadPresenter() {
-    fields_.AddField(ParapetField(kIdT, 0.0, 100000.0, fields::kBothClosed, fields::RangeFamily::A, ""), record_.m_dT);
+    fields_.AddField(ParapetField(kIdT, kTRange.lower, kTRange.upper, kTRange.flags, fields::RangeFamily::A, ""),
+                     record_.m_dT);
     for (auto [id, member] : {std::pair{kIdA, &record_.m_dA}, std::pair{kIdB, &record_.m_dB}, std::pair{kIdW, &record_.m_dW}})
-        fields_.AddField(ParapetField(id, 0.0, 100000.0, fields::kLowerOpen | fields::kUpperClosed,
-                                      fields::RangeFamily::A, "%10.3f"),
+        fields_.AddField(ParapetField(id, kAbwRange.lower, kAbwRange.upper, kAbwRange.flags, fields::RangeFamily::A,
+                                      "%10.3f"),
                          *member);
 }
 

@@ -54,6 +54,8 @@ public:
     static constexpr int kFigureBitmap = 493;
     static constexpr const char* kTooHigh = "受台部高が竪壁高(HW)を越えています。";
     static constexpr const char* kNoProjection = "受台張出し(BR)が設定されていません。";
+    // The range of ＨR1, ＨR2, ＨR3 and ＢR (m).
+    static constexpr fields::Range kSeatRange{0.0, 1000.0, fields::kBothClosed};
     static constexpr std::int32_t kClearMask = 0x3;
 
     ParapetSeatPresenter();
@@ -76,6 +78,9 @@ private:
 class ParapetTLoadPresenter {
 public:
     static constexpr const char* kCaption = "Ｔ荷重による作用力";
+    // The ranges of T, and of a, b and W (m, above 0).
+    static constexpr fields::Range kTRange{0.0, 100000.0, fields::kBothClosed};
+    static constexpr fields::Range kAbwRange{0.0, 100000.0, fields::kLowerOpen | fields::kUpperClosed};
     enum ControlId : int { kIdT = 1424, kIdA = 1425, kIdB = 1485, kIdW = 1427, kIdTUnit = 1426, kIdAutoSet = 1582 };
     // The labels, symbols and unit captions of a, b and W (disabled with the edits).
     static constexpr int kAbwLabels[] = {1429, 1431, 1152, 1728, 1730, 1637, 1430, 1432, 1433};

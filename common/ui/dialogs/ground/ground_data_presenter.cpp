@@ -6,14 +6,13 @@ namespace {
 constexpr const char* kAngleFormat = "%10.2f";
 constexpr const char* kRatioFormat = "%10.3f";
 constexpr const char* kStress = "";  // the stress fields take the unit system's format in CopyIn
-constexpr double kMaxStress = 10000.0;
 constexpr double kMaxReference638 = 100000.0;
 }  // namespace
 
 GroundDataPresenter::GroundDataPresenter(Variant variant, const GroundDataIds& ids) : variant_(variant), ids_(&ids) {
-    AddField(ids.phi, 85.0, kAngleFormat, phi_);
+    AddField(ids.phi, kMaxPhi, kAngleFormat, phi_);
     AddField(ids.c, kMaxStress, kStress, c_);
-    AddField(ids.tanPhiB, 100.0, kRatioFormat, tanPhiB_);
+    AddField(ids.tanPhiB, kMaxTanPhiB, kRatioFormat, tanPhiB_);
     AddField(ids.cB, kMaxStress, kStress, cB_);
     if (variant_ == Variant::Reference377) {
         AddField(ids.lambda, 100.0, kRatioFormat, lambda_);

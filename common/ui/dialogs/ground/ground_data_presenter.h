@@ -73,6 +73,11 @@ public:
     enum class Variant { Plain367, Slope373, Reference377, SizeEffect638 };
 
     static constexpr const char* kCaption = "地盤ﾃﾞｰﾀ";
+    // The upper bounds of φ (degrees), of tanφB and of the stresses Ｃ and ＣB; each from 0, both
+    // bounds included.
+    static constexpr double kMaxPhi = 85.0;
+    static constexpr double kMaxTanPhiB = 100.0;
+    static constexpr double kMaxStress = 10000.0;
     static constexpr const char* kMinusThird = "-1/3";
 
     GroundDataPresenter(Variant variant, const GroundDataIds& ids);

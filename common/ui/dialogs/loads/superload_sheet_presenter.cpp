@@ -51,7 +51,7 @@ std::span<const SuperloadColumn> SuperloadColumnsOf(int method) {
 SuperloadPagePresenter::SuperloadPagePresenter(int index, const SuperloadReactionAccess& access,
                                                const SuperloadPageStyle& style)
     : index_(index), access_(access), style_(style) {
-    const fields::Range x{-100000.0, 100000.0, fields::kBothClosed}, y{0.0, 100000.0, fields::kBothClosed};
+    const fields::Range x = kXRange, y = kYRange;
     fields_.AddField({style_.idX1, x, fields::RangeFamily::B, "%10.3f"}, x1_);
     fields_.AddField({style_.idY1, y, fields::RangeFamily::B, "%10.3f"}, y1_);
     if (style_.idX2 >= 0) {

@@ -86,6 +86,9 @@ public:
         kIdGrid = 1473,
     };
     static constexpr double kReactionLimit = 10000000.0;
+    // The action positions' ranges (m).
+    static constexpr fields::Range kXRange{-100000.0, 100000.0, fields::kBothClosed};
+    static constexpr fields::Range kYRange{0.0, 100000.0, fields::kBothClosed};
     static constexpr int kHeaderRows = 3;
 
     SuperloadPagePresenter(int index, const SuperloadReactionAccess& access,

@@ -13,7 +13,7 @@ const char* StressFormat(std::int32_t unitSystem) { return unitSystem != 0 ? "%1
 fields::FieldSpec StressFieldSpec(int id) {
     fields::FieldSpec setup;
     setup.id = id;
-    setup.range = {0.0, 10000.0, fields::kBothOpen};
+    setup.range = kStressRange;
     setup.family = fields::RangeFamily::B;
     return setup;
 }

@@ -14,6 +14,8 @@ namespace materials {
 
 // "%10.2f" in SI (N/mm²), "%10.1f" in gravitational units (kgf/cm²).
 const char* StressFormat(std::int32_t unitSystem);
+// The range of every stress edit.
+inline constexpr fields::Range kStressRange{0.0, 10000.0, fields::kBothOpen};
 // A stress edit: family B, both bounds open, 0 to 10000, in the editor's default format.
 fields::FieldSpec StressFieldSpec(int id);
 // The stress unit in the caption markup ("N/@RU[mm][2]" or "kgf/@RU[cm][2]"); inCaption wraps it as

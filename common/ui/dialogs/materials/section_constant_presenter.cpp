@@ -3,10 +3,10 @@
 #include "common/ui/dialogs/materials/material_fields.h"
 
 namespace {
-fields::FieldSpec Spec(int id, double upper, const char* format) {
+fields::FieldSpec Spec(int id, const fields::Range& range, const char* format) {
     fields::FieldSpec setup;
     setup.id = id;
-    setup.range = {0.0, upper, fields::kBothOpen};
+    setup.range = range;
     setup.family = fields::RangeFamily::B;
     setup.format = format;
     return setup;
@@ -14,10 +14,10 @@ fields::FieldSpec Spec(int id, double upper, const char* format) {
 }  // namespace
 
 SectionConstantPresenter::SectionConstantPresenter(const SectionConstantIds& ids) : ids_(ids) {
-    fields_.AddField(Spec(ids_.modularRatio, 100000.0, "%8.2f"), material_.m_dModularRatio);
-    fields_.AddField(Spec(ids_.concreteModulus, 1e20, "%10.2e"), material_.m_dConcreteModulus);
-    fields_.AddField(Spec(ids_.steelModulus, 1e20, "%10.2e"), material_.m_dSteelModulus);
-    fields_.AddField(Spec(ids_.ultimateStrain, 100.0, "%10.4f"), material_.m_dUltimateStrain);
+    fields_.AddField(Spec(ids_.modularRatio, kModularRatioRange, "%8.2f"), material_.m_dModularRatio);
+    fields_.AddField(Spec(ids_.concreteModulus, kModulusRange, "%10.2e"), material_.m_dConcreteModulus);
+    fields_.AddField(Spec(ids_.steelModulus, kModulusRange, "%10.2e"), material_.m_dSteelModulus);
+    fields_.AddField(Spec(ids_.ultimateStrain, kUltimateStrainRange, "%10.4f"), material_.m_dUltimateStrain);
 }
 
 void SectionConstantPresenter::CopyIn(const CRcMaterial& material, std::int32_t unitSystem, std::int32_t edition) {

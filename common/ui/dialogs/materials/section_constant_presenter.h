@@ -32,6 +32,10 @@ inline constexpr SectionConstantIds kAbutmentSectionConstantIds{370, 1596, 1597,
 class SectionConstantPresenter {
 public:
     static constexpr const char* kCaption = "断面定数";
+    // The ranges of n, of Ec and Es, and of εcu (family B, both bounds open).
+    static constexpr fields::Range kModularRatioRange{0.0, 100000.0, fields::kBothOpen};
+    static constexpr fields::Range kModulusRange{0.0, 1e20, fields::kBothOpen};
+    static constexpr fields::Range kUltimateStrainRange{0.0, 100.0, fields::kBothOpen};
 
     explicit SectionConstantPresenter(const SectionConstantIds& ids = kPierSectionConstantIds);
 

@@ -9,7 +9,7 @@ PileCoordinatePresenter::PileCoordinatePresenter(const PileCoordinateTable& tabl
     fields::FieldSpec coordinate{kIdCoordinate, {}, fields::RangeFamily::B, "%10.3f"};
     coordinate.holdTyped = true;
     fields_.AddField(coordinate, row_.coordinate);
-    fields::FieldSpec inclination{table.inclinationId, {-45.0, 45.0, fields::kBothClosed}, fields::RangeFamily::B, "%10.1f"};
+    fields::FieldSpec inclination{table.inclinationId, kInclinationRange, fields::RangeFamily::B, "%10.1f"};
     inclination.holdTyped = true;
     fields_.AddField(inclination, row_.inclination);
 }

@@ -36,6 +36,8 @@ public:
     };
     static constexpr int kTemplateId = 250;
     static constexpr const char* kCaption = "杭の座標/斜角の設定";
+    // The inclination's range (degrees); the coordinate's is the footing's base, −W/2 to W/2.
+    static constexpr fields::Range kInclinationRange{-45.0, 45.0, fields::kBothClosed};
     static constexpr const char* kInclinationNote = "※傾斜角は反時計回りを＋とします。";
 
     explicit PileCoordinatePresenter(const PileCoordinateTable& table = kPierPileCoordinate);

@@ -1,16 +1,28 @@
 // The ranges an abutment document's values are read with (abutment/calc/checks/abutment_input_bounds.h)
-// are the ranges their dialogs take: the quantity data, the cost grid's unit prices and the pile
-// arrangement's diameter (whose lower bound, 0, stands for a diameter not entered yet and is taken).
+// are the ranges their dialogs take: the quantity data, the cost grid's unit prices, the pile
+// arrangement's diameter (whose lower bound, 0, stands for a diameter not entered yet and is taken),
+// the unit weights, the horizontal seismic coefficients and the members' materials.
 
 #include "abutment/calc/checks/abutment_input_bounds.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/dialogs/loads_parapet/abutment_cost_grid.h"
+#include "abutment/ui/dialogs/loads_parapet/parapet_presenters.h"
 #include "abutment/ui/dialogs/loads_parapet/unit_weight_volume_openers.h"
+#include "abutment/model/loads/calc_case_info.h"
+#include "abutment/ui/dialogs/loads/loads_layouts.h"
+#include "common/ui/dialogs/loads/superload_sheet_presenter.h"
+#include "common/rc/materials/steel_bar_allow_info.h"
+#include "common/ui/dialogs/materials/concrete_allow_presenter.h"
+#include "common/ui/dialogs/materials/material_fields.h"
+#include "common/ui/dialogs/materials/section_constant_presenter.h"
 #include "common/ui/dialogs/piles/pile_arrangement_presenter.h"
+#include "common/ui/dialogs/unit_weight_presenter.h"
 #include "common/ui/dialogs/quantities/cost_calc_presenter.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -60,6 +72,158 @@ TEST(AbutmentInputBounds, EveryRangeIsTheRangeItsDialogTakes) {
     const BoundedValue* diameter = Find(all, "杭径 D");
     ASSERT_NE(diameter, nullptr);
     EXPECT_EQ(diameter->range.upper, piles::kAbutmentPileArrangement.diameterUpper);
+}
+
+void ExpectTheFieldsRange(const BoundedValue& value, const fields::Range& field) {
+    EXPECT_EQ(value.range.lower, field.lower) << value.name << ": lower bound";
+    EXPECT_EQ(value.range.upper, field.upper) << value.name << ": upper bound";
+    EXPECT_EQ(value.range.lowerOpen, (field.flags & fields::kLowerOpen) != 0) << value.name << ": the lower bound";
+    EXPECT_EQ(value.range.upperOpen, (field.flags & fields::kUpperOpen) != 0) << value.name << ": the upper bound";
+}
+
+// Each edit of the unit-weight sheet (bound to a slot of the model's array) and of the
+// seismic-coefficient sheet (the bridge axis at 2 × pair, across at 2 × pair + 1) is read with the
+// sheet's range, under its page's and label's name, from the slot it edits.
+TEST(AbutmentInputBounds, UnitWeightsAndSeismicCoefficientsAreReadWithTheirSheetsRanges) {
+    test_support::GlobalsScope globals;
+    abutment::CTarvoACalc model;
+    std::array<double, abutment::CTarvoACalc::kUnitWeightCount> weights{};
+    for (std::size_t i = 0; i < weights.size(); ++i) weights[i] = 100.0 + static_cast<double>(i);
+    model.SetUnitWeights(weights);
+    std::array<double, abutment::CTarvoACalc::kSeismicCoefficientCount> kh{};
+    for (std::size_t i = 0; i < kh.size(); ++i) kh[i] = 1.0 + static_cast<double>(i);
+    model.SetSeismicCoefficients(kh);
+    const std::vector<BoundedValue> all = abutment::calc::AbutmentInputValues(model);
+
+    const auto& pages = abutment::ui::AbutmentUnitWeightLayout().pages;
+    int weightRows = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        for (std::size_t r = 0; r < pages[p].rows.size(); ++r) {
+            const UnitWeightRow& row = pages[p].rows[r];
+            const std::string name = input_bounds::UnitWeightName(pages[p].tab, row.label, p == 2 && r % 2 == 1);
+            const BoundedValue* value = Find(all, name);
+            ASSERT_NE(value, nullptr) << name << " is not read with its range";
+            ExpectTheFieldsRange(*value, UnitWeightSheetPresenter::kRange);
+            EXPECT_EQ(value->value, weights[static_cast<std::size_t>(row.slot)]) << name << " is read from another slot";
+            ++weightRows;
+        }
+    EXPECT_EQ(weightRows, 11);
+
+    const KhSheetLayout& sheet = abutment_loads::kAbutmentKhSheetLayout;
+    for (int direction = 0; direction < 2; ++direction)
+        for (std::size_t pair = 0; pair < sheet.rows.size(); ++pair) {
+            const std::string name = input_bounds::SeismicCoefficientName(direction, sheet.rows[pair].label);
+            const BoundedValue* value = Find(all, name);
+            ASSERT_NE(value, nullptr) << name << " is not read with its range";
+            ExpectTheFieldsRange(*value, KhPagePresenter::kRange);
+            EXPECT_EQ(value->value, kh[pair * 2 + static_cast<std::size_t>(direction)])
+                << name << " is read from another slot than pair " << pair << ", direction " << direction;
+        }
+}
+
+TEST(AbutmentInputBounds, EveryMembersMaterialIsReadWithItsDialogsRanges) {
+    test_support::GlobalsScope globals;
+    abutment::CTarvoACalc model;
+    model.GetWallInfo().m_member.m_material.m_dDesignStrength = 31.0;
+    const std::vector<BoundedValue> all = abutment::calc::AbutmentInputValues(model);
+    for (const char* member : {"ﾊﾟﾗﾍﾟｯﾄ", "竪壁", "底版"}) {
+        SCOPED_TRACE(member);
+        const std::string prefix = std::string(member) + " ";
+        int stresses = 0;
+        for (const BoundedValue& v : all) {
+            if (v.name.rfind(prefix, 0) != 0) continue;
+            const std::string what = v.name.substr(prefix.size());
+            if (what == "n") ExpectTheFieldsRange(v, SectionConstantPresenter::kModularRatioRange);
+            else if (what == "Ec" || what == "Es") ExpectTheFieldsRange(v, SectionConstantPresenter::kModulusRange);
+            else if (what == "εcu") ExpectTheFieldsRange(v, SectionConstantPresenter::kUltimateStrainRange);
+            else {
+                ExpectTheFieldsRange(v, materials::kStressRange);
+                ++stresses;
+            }
+            EXPECT_FALSE(v.range.namesBelow) << v.name << ": a material not set is the calculation's to name";
+        }
+        EXPECT_EQ(stresses, 1 + static_cast<int>(ConcreteAllowPresenter::kShownKinds.size()) + CSteelBarAllowInfo::kKindCount);
+    }
+    const BoundedValue* wallStrength = Find(all, "竪壁 σck");
+    ASSERT_NE(wallStrength, nullptr);
+    EXPECT_EQ(wallStrength->value, 31.0) << "the wall's σck is read from another member";
+}
+
+// The superstructure reactions are read with the grid's range, the columns it shows for each
+// direction's input method (V-H-M on the bridge axis, all six; V-X-H-Y across, the three forces),
+// and the action position under V-X-H-Y with the position fields' ranges.
+TEST(AbutmentInputBounds, SuperstructureReactionsAreReadAsTheirSheetShowsThem) {
+    test_support::GlobalsScope globals;
+    abutment::CTarvoACalc model;
+    for (int direction = 0; direction < 2; ++direction) {
+        abutment::CSuperloadMethod method;
+        model.GetSuperloadMethod(method, direction);
+        method.m_nInputMethod = direction;
+        model.SetSuperloadMethod(method, direction);
+        auto c = std::make_unique<abutment::CTarvoCalcCaseInfo>();
+        c->m_strName = "常時";
+        for (int quantity = 0; quantity < SuperloadQuantity::Count; ++quantity)
+            c->m_superload.SetValue(quantity, 1000.0 * direction + quantity + 1.0);
+        model.GetCalcCases().AddCalcCase(direction, std::move(c));
+    }
+    const std::vector<BoundedValue> all = abutment::calc::AbutmentInputValues(model);
+
+    for (int direction = 0; direction < 2; ++direction) {
+        const std::string caseOne = std::string("上部工反力 ") + (direction == 0 ? "橋軸方向" : "橋軸直角方向") + " ケース1(";
+        int read = 0;
+        for (const BoundedValue& v : all) read += v.name.rfind(caseOne, 0) == 0;
+        const auto columns = load_dialogs::SuperloadColumnsOf(direction);
+        EXPECT_EQ(read, static_cast<int>(columns.size()))
+            << "direction " << direction << ": the reactions read are not the columns the grid shows";
+        for (const load_dialogs::SuperloadColumn& column : columns) {
+            const std::string name = input_bounds::SuperloadReactionName(direction, 0, "常時", column.quantity);
+            const BoundedValue* value = Find(all, name);
+            ASSERT_NE(value, nullptr) << name << " is not read with its range";
+            EXPECT_EQ(value->range.lower, -load_dialogs::SuperloadPagePresenter::kReactionLimit) << name;
+            EXPECT_EQ(value->range.upper, load_dialogs::SuperloadPagePresenter::kReactionLimit) << name;
+            EXPECT_FALSE(value->range.lowerOpen || value->range.upperOpen) << name;
+            EXPECT_EQ(value->value, 1000.0 * direction + column.quantity + 1.0) << name << " is read from another quantity";
+        }
+    }
+    const BoundedValue* x = Find(all, "上部工反力 橋軸直角方向 作用位置 Ｘ");
+    const BoundedValue* y = Find(all, "上部工反力 橋軸直角方向 作用位置 Ｙ");
+    ASSERT_NE(x, nullptr);
+    ASSERT_NE(y, nullptr);
+    ExpectTheFieldsRange(*x, load_dialogs::SuperloadPagePresenter::kXRange);
+    ExpectTheFieldsRange(*y, load_dialogs::SuperloadPagePresenter::kYRange);
+    EXPECT_EQ(Find(all, "上部工反力 橋軸方向 作用位置 Ｘ"), nullptr) << "the position is read under V-H-M, which does not use it";
+}
+
+// The parapet's seat and its T-load are read with their dialogs' ranges; a, b and W only without an
+// approach slab, where the T-load dialog edits them.
+TEST(AbutmentInputBounds, TheParapetsSeatAndTLoadAreReadWithTheirDialogsRanges) {
+    test_support::GlobalsScope globals;
+    abutment::CTarvoACalc model;
+    abutment::CParapetInfo& parapet = model.GetParapetInfo();
+    parapet.m_dHR1 = 0.1, parapet.m_dHR2 = 0.2, parapet.m_dHR3 = 0.3, parapet.m_dBR = 0.4;
+    parapet.m_tLoad.m_dT = 100.0, parapet.m_tLoad.m_dA = 0.2, parapet.m_tLoad.m_dB = 0.5, parapet.m_tLoad.m_dW = 2.75;
+    parapet.m_nApproachSlab = 0;
+    const std::vector<BoundedValue> all = abutment::calc::AbutmentInputValues(model);
+    using abutment::ui::ParapetSeatPresenter;
+    using abutment::ui::ParapetTLoadPresenter;
+    const struct {
+        const char* name;
+        double value;
+        const fields::Range& range;
+    } rows[] = {{"受台部 ＨR1", 0.1, ParapetSeatPresenter::kSeatRange},  {"受台部 ＨR2", 0.2, ParapetSeatPresenter::kSeatRange},
+                {"受台部 ＨR3", 0.3, ParapetSeatPresenter::kSeatRange},  {"受台部 ＢR", 0.4, ParapetSeatPresenter::kSeatRange},
+                {"Ｔ荷重 T", 100.0, ParapetTLoadPresenter::kTRange},     {"Ｔ荷重 a", 0.2, ParapetTLoadPresenter::kAbwRange},
+                {"Ｔ荷重 b", 0.5, ParapetTLoadPresenter::kAbwRange},     {"Ｔ荷重 W", 2.75, ParapetTLoadPresenter::kAbwRange}};
+    for (const auto& row : rows) {
+        const BoundedValue* value = Find(all, row.name);
+        ASSERT_NE(value, nullptr) << row.name << " is not read with its range";
+        EXPECT_EQ(value->value, row.value) << row.name << " is read from another value";
+        ExpectTheFieldsRange(*value, row.range);
+    }
+    EXPECT_FALSE(Find(all, "Ｔ荷重 a")->range.namesBelow) << "a side not entered yet is the parapet check's to name";
+    parapet.m_nApproachSlab = 1;
+    EXPECT_EQ(Find(abutment::calc::AbutmentInputValues(model), "Ｔ荷重 W"), nullptr)
+        << "W is read with an approach slab, where the dialog neither edits nor checks it";
 }
 
 }  // namespace

@@ -1,0 +1,205 @@
+// The abutment's stored values beyond the dimensions, quantity data, pile diameter and prices: unit
+// weights, horizontal seismic coefficients, the members' materials, the superstructure reactions, the
+// pile rows, the water levels, a direct foundation's ground data, the parapet's seat and T-load. Each
+// fixture document and a new document lie within every dialog's range; and a fixture saved with one
+// such value set beyond its range through the model, then read back, opens with one message that names
+// the value and its range, and the quantities, the stability and the print refuse it (the print before
+// its dialog).
+
+#include "abutment/calc/checks/abutment_input_bounds.h"
+#include "abutment/calc/checks/input_checks.h"
+#include "abutment/calc/footing/footing_shear_recheck.h"
+#include "abutment/calc/quantities/quantities.h"
+#include "abutment/calc/stability/post_load_steps.h"
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/loads/calc_case_info.h"
+#include "common/model/loads/superload_quantity.h"
+#include "common/model/soil/water_level_info.h"
+#include "common/model/stability/safety_direct_info.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/report/driver/abutment_report_driver.h"
+#include "common/model/globals.h"
+#include "common/rc/materials/steel_bar_table.h"
+#include "platform/core/archive.h"
+#include "platform/core/message_service.h"
+#include "support/globals_scope.h"
+#include "tests/abutment/report/fixtures/saved/saved_abutments.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace abutment_stored_value_cases_test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using saved_abutments::Fixture;
+
+Bytes Stored(abutment::CTamsoloDoc& doc) {
+    platform::Archive ar;
+    doc.Serialize(ar);
+    return ar.Bytes();
+}
+
+std::string OutsideNames(const abutment::CTarvoACalc& model) {
+    std::string names;
+    for (const input_bounds::BoundedValue& v : input_bounds::Outside(abutment::calc::AbutmentInputValues(model)))
+        names += v.name + " = " + std::to_string(v.value) + "; ";
+    return names;
+}
+
+TEST(AbutmentStoredValues, EveryFixtureAndANewDocumentLieWithinTheirDialogsRanges) {
+    for (const Fixture fixture : saved_abutments::kAllFixtures) {
+        SCOPED_TRACE(saved_abutments::FixtureName(fixture));
+        test_support::GlobalsScope globals;
+        abutment::CTamsoloDoc doc;
+        ASSERT_TRUE(saved_abutments::Open(fixture, doc));
+        EXPECT_EQ(OutsideNames(doc.GetModel()), "") << "a fixture an engineer made is refused";
+    }
+    test_support::GlobalsScope globals;
+    g_AbutmentProgram = 1;
+    abutment::CTamsoloDoc fresh;
+    fresh.OnNewDocument();
+    EXPECT_EQ(OutsideNames(fresh.GetModel()), "") << "a new document's defaults are refused";
+}
+
+// One value of a family set beyond its sheet's or dialog's range, and the line that names it.
+struct Case {
+    const char* family;
+    Fixture base;
+    void (*set)(abutment::CTarvoACalc& model);
+    const char* named;
+};
+
+const Case kCases[] = {
+    {"unit weight", Fixture::StartDirect,
+     [](abutment::CTarvoACalc& model) {
+         std::array<double, abutment::CTarvoACalc::kUnitWeightCount> weights{};
+         model.GetUnitWeights(weights);
+         weights[abutment::CTarvoACalc::kWeightBackfill + 1] = 1e300;
+         model.SetUnitWeights(weights);
+     },
+     "単位重量 土 裏込め土(水中) = 1.000e+300 kN/m3 (0 以上 1000 以下)"},
+    {"seismic coefficient", Fixture::EndPiles,
+     [](abutment::CTarvoACalc& model) {
+         std::array<double, abutment::CTarvoACalc::kSeismicCoefficientCount> kh{};
+         model.GetSeismicCoefficients(kh);
+         kh[abutment::CTarvoACalc::kPairWallConcrete * 2] = -0.2;
+         model.SetSeismicCoefficients(kh);
+     },
+     "水平震度 橋軸方向 竪壁部 = -2.000e-001 (0 以上 100 以下)"},
+    {"allowable stress", Fixture::StartPiles,
+     [](abutment::CTarvoACalc& model) {
+         model.GetParapetInfo().m_member.m_material.m_concreteAllow.SetAllowableStress(
+             kConcreteShearTauA1, std::numeric_limits<double>::max());
+     },
+     "ﾊﾟﾗﾍﾟｯﾄ τa1 = 1.798e+308 N/mm2 (0 より大きく 10000 より小)"},
+    {"superstructure reaction", Fixture::StartDirect,
+     [](abutment::CTarvoACalc& model) {
+         abutment::CTarvoCalcCaseInfo* c = model.GetCalcCases().GetCalcCase(1, 0);
+         c->m_superload.SetValue(SuperloadQuantity::Horizontal, -1e300);
+         c->m_strName = "地震時";
+     },
+     "上部工反力 橋軸直角方向 ケース1(地震時) 水平反力 Ｈ = -1.000e+300 kN (-10000000 以上 10000000 以下)"},
+    {"pile row", Fixture::StartPiles,
+     [](abutment::CTarvoACalc& model) { model.GetPileArrangement().SetRowPosition(0, 2, 600.0); },
+     "杭列 橋軸方向 第3列 座標 = 6.000e+002 m (-500 以上 500 以下)"},
+    {"water level", Fixture::EndDirect,
+     [](abutment::CTarvoACalc& model) {
+         CWaterLevelInfo level;
+         model.GetWaterLevel(level, 0);
+         level.m_nBuoyancy = 1;
+         level.m_dHw = 12000.0;
+         model.SetWaterLevel(level, 0);
+     },
+     "水位高 Ｈw(常時) = 1.200e+004 m (0 以上 10000 以下)"},
+    {"ground data", Fixture::StartDirect,
+     [](abutment::CTarvoACalc& model) {
+         CTarvoSafetyDirectInfo ground;
+         ground.CopyFrom(model.GetSafetyDirectRecord());
+         ground.m_dTanPhiB = 150.0;
+         model.SetSafetyDirectInfo(ground);
+     },
+     "地盤と基礎底面の摩擦係数 tanφB = 1.500e+002 (0 以上 100 以下)"},
+    {"parapet data", Fixture::EndPiles,
+     [](abutment::CTarvoACalc& model) { model.GetParapetInfo().m_tLoad.m_dT = 1e300; },
+     "Ｔ荷重 T = 1.000e+300 kN (0 以上 100000 以下)"},
+    {"section constant", Fixture::EndDirect,
+     [](abutment::CTarvoACalc& model) { model.GetWallInfo().m_member.m_material.m_dModularRatio = 1e6; },
+     "竪壁 n = 1.000e+006 (0 より大きく 100000 より小)"},
+};
+
+// The base fixture with the value set, saved: the document file the case stands for.
+Bytes CaseFile(const Case& c) {
+    test_support::GlobalsScope globals;
+    abutment::CTamsoloDoc doc;
+    EXPECT_TRUE(saved_abutments::Open(c.base, doc));
+    c.set(doc.GetModel());
+    return Stored(doc);
+}
+
+// The file opened as the program opens it: its tables, the calculations that follow reading
+// installed, then the values beyond their dialogs named.
+struct OpenedCase {
+    test_support::GlobalsScope globals;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    abutment::calc::StabilityPostLoad postLoad;
+    abutment::calc::FootingShearRecheckRun recheck{
+        abutment::calc::MakeDocumentShearRecheckSteps([](const auto&) { return 1; })};
+    std::unique_ptr<abutment::CTamsoloDoc> doc = std::make_unique<abutment::CTamsoloDoc>();
+
+    explicit OpenedCase(const Bytes& file) {
+        g_AbutmentProgram = 1;
+        EXPECT_EQ(LoadSteelBarTable(), 1);
+        doc->SetPostLoadCalculations(&postLoad);
+        doc->SetFootingShearRecheck(&recheck);
+        platform::Archive in(file);
+        doc->Serialize(in);
+        abutment::calc::CheckAbutmentInput(doc->GetModel(), input_bounds::When::Opening);
+    }
+};
+
+TEST(AbutmentValueBeyondItsDialog, IsNamedOnOpeningAndRefusedByTheCalculationsAndThePrint) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.family);
+        const Bytes file = CaseFile(c);
+        OpenedCase opened(file);
+        ASSERT_EQ(opened.messages.Shown().size(), 1u) << "opening showed " << opened.messages.Shown().size() << " messages where one names the " << c.family
+            << " beyond its range";
+        EXPECT_NE(opened.messages.Shown()[0].text.find(std::string("次の値が入力できる範囲の外にあります。\n") + c.named + "\n"),
+                  std::string::npos)
+            << "the opening message does not name " << c.family << " with its range:\n"
+            << opened.messages.Shown()[0].text;
+        EXPECT_TRUE(Stored(*opened.doc) == file) << "reading computed on the value: the document saves other bytes";
+
+        abutment::CTarvoACalc& model = opened.doc->GetModel();
+        const struct {
+            const char* calculation;
+            int (*check)(abutment::CTarvoACalc&);
+        } checks[] = {{"数量計算", abutment::calc::CheckQuantityInput}, {"安定計算", abutment::calc::CheckStabilityInput}};
+        for (const auto& check : checks) {
+            opened.messages.Clear();
+            EXPECT_EQ(check.check(model), 0) << check.calculation << " ran on a " << c.family << " no dialog accepts";
+            ASSERT_EQ(opened.messages.Shown().size(), 1u) << check.calculation;
+            EXPECT_NE(opened.messages.Shown()[0].text.find(std::string(c.named) + "\n値を修正してから計算してください。"),
+                      std::string::npos)
+                << opened.messages.Shown()[0].text;
+        }
+
+        auto driver = std::make_unique<abutment::AbutmentReportDriver>(*opened.doc);
+        opened.messages.Clear();
+        EXPECT_FALSE(driver->CheckPrintPrerequisites())
+            << "the print dialog would open on a " << c.family << " no dialog accepts";
+        ASSERT_EQ(opened.messages.Shown().size(), 1u);
+        EXPECT_NE(opened.messages.Shown()[0].text.find(std::string(c.named) + "\n値を修正してから印刷してください。"),
+                  std::string::npos)
+            << opened.messages.Shown()[0].text;
+    }
+}
+
+}  // namespace
+}  // namespace abutment_stored_value_cases_test
