@@ -40,16 +40,16 @@ if [ "$smoke" -eq 1 ]; then
   tools/instrumented_build.sh zw_bench zw_bench_abutment
   source tools/sanitizer_env.sh
   # Each routine once: the print dialog's row measures against the export's routine, which its own
-  # row runs already, and the trees' worst-item rows walk the same items as the median rows (a whole
-  # report or a whole walk costs tens of seconds under the sanitizers). A filter given among the
-  # arguments replaces this one.
+  # row runs already, and the trees' walks run on one fixture of each program, as the other
+  # fixtures' rows walk the same trees (a whole report or a whole walk costs tens of seconds under
+  # the sanitizers). A filter given among the arguments replaces this one.
   # The whole report of the 100 × 100-pile pier (22,282 pages) takes minutes there; its footing
   # chapter's row runs the same tables. The abutment's report of 500 load cases a direction takes
   # minutes there too; its 50-case row runs the same chapters. The whole report's rows on the
   # pier's gravitational-unit fixtures and on the abutment's end side run the routines of the
   # direct and pile rows on other documents.
   run_all build-sanitize --benchmark_min_time=0 \
-    '--benchmark_filter=-^((pier|abutment)/report/whole_print_[a-z]+/baseline|(pier|abutment)/report/whole_(pdf|print)_(gravity|end)_[a-z]+|(pier|abutment)/tree_click/worst_item|pier/report/piles_100x100/whole_report|abutment/report/many_cases/cases_500)/' "${args[@]}"
+    '--benchmark_filter=-^((pier|abutment)/report/whole_print_[a-z]+/baseline|(pier|abutment)/report/whole_(pdf|print)_(gravity|end)_[a-z]+|pier/tree_click/(direct_gravity_ed2|pile_si_ed4|pile_gravity_ed4)|abutment/tree_click/(start_piles|end_direct|end_piles)|pier/report/piles_100x100/whole_report|abutment/report/many_cases/cases_500)/' "${args[@]}"
   exit
 fi
 # Without unity batches: a source file's code is compiled the same whatever files join its library,
