@@ -8,6 +8,7 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+#include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
@@ -40,6 +41,7 @@
 #include "pier/ui/sheets/sheet_commands.h"
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
+#include "platform/ui/classic_scroll_bars.h"
 #include "platform/ui/wx_text.h"
 #include "support/globals_scope.h"
 
@@ -504,6 +506,37 @@ TEST_F(MainWindowPanes, AFormIsReplacedOnlyAfterItsHandlerThatUpdatedTheViewsHas
 
     g_afterUpdate = nullptr;
     pier::ui::FormRegistry::Instance().Override(378, previous);
+}
+
+// The input tree's, the form pane's and a form grid's scroll bars stand beside their content, as
+// they always did: the toolkit's overlay bars repainted the whole tree and the form under them at
+// every frame of their fade after a step (ten times the step's own work). Dragged down to its least
+// height (the bar at the bottom) with a form taller than the pane, the pane keeps no room for its
+// bars, and the toolkit has nothing to say about it (the test's guard fails on any word of it).
+TEST_F(MainWindowPanes, TheTreeTheFormAndItsGridsScrollWithBarsBesideThem) {
+    Start(WritePierDocument(folder_, 0));
+    frame_->SetSize(800, 600);
+    guitest::PumpUntil([&] { return frame_->GetSize() == wxSize(800, 600); });
+    SelectInput(19);  // the superstructure reactions: a form with a grid
+    const auto overlaid = [](const wxWindow& window) { return !platform::HasClassicScrollBars(window); };
+    EXPECT_FALSE(overlaid(*Tabs().InputTree())) << "the input tree";
+    EXPECT_FALSE(overlaid(*Tabs().ResultTree())) << "the result tree";
+    EXPECT_FALSE(overlaid(*frame_->CurrentForm())) << "the form pane";
+    std::function<wxGrid*(wxWindow&)> gridIn = [&](wxWindow& window) -> wxGrid* {
+        if (auto* grid = dynamic_cast<wxGrid*>(&window)) return grid;
+        for (wxWindow* child : window.GetChildren())
+            if (wxGrid* grid = gridIn(*child)) return grid;
+        return nullptr;
+    };
+    wxGrid* grid = gridIn(*frame_->CurrentForm());
+    ASSERT_NE(grid, nullptr) << "the superstructure reactions' grid";
+    EXPECT_FALSE(overlaid(*grid)) << "the form's grid";
+
+    SelectInput(55);  // the column's level-2 options: a form taller than the pane
+    wxSplitterWindow* inner = frame_->InnerSplitter();
+    inner->SetSashPosition(inner->GetClientSize().y - inner->GetSashSize() - 1);
+    guitest::PumpEvents();
+    EXPECT_LE(frame_->CurrentForm()->GetSize().y, 2);
 }
 
 TEST_F(MainWindowPanes, TheRightColumnKeepsItsDivisionWhenTheWindowIsResized) {
