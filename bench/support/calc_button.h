@@ -1,7 +1,8 @@
 #pragma once
 // The click on a calculation button of a form in either program's main window: the program started
 // afresh with a report fixture open, the row of the form selected as a mouse click selects it, then
-// the button pressed; the click timed by the processor time of the user-interface thread until the
+// the button clicked with the mouse through the display server (the pointer moved onto it first);
+// the click timed by the processor time of the user-interface thread until the
 // program has been idle for a display frame, and the calculation timed alone after it (the same
 // calls of the model on the same document). The row's time is what the window adds to the
 // calculation: the click less the calculation, to stay under 100 ms; both are named under it.
@@ -13,7 +14,6 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <wx/event.h>
 #include <wx/window.h>
 
 namespace zw_bench {
@@ -41,12 +41,20 @@ void RunCalculationButton(benchmark::State& state, Open open, int formId, int bu
             state.SkipWithError(("the form " + std::to_string(formId) + " shows no calculation button").c_str());
             return;
         }
+        if (!PointAt(*button)) {
+            state.SkipWithError("the calculation button is not on the screen");
+            return;
+        }
+        // The calculation marks the document modified: the sign that the click has reached the button.
+        window->Frame().Document().SetModifiedFlag(false);
         const double start = ThreadSeconds();
-        wxCommandEvent press(wxEVT_BUTTON, buttonId);
-        press.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(press);
+        const bool clicked = ClickAndWait([&] { return window->Frame().Document().IsModified(); });
         SettleClick();
         const double click = ThreadSeconds() - start;
+        if (!clicked) {
+            state.SkipWithError("the click on the calculation button did not calculate");
+            return;
+        }
         const double calculationStart = ThreadSeconds();
         calculate(*window);
         const double calculation = ThreadSeconds() - calculationStart;

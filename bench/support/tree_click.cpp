@@ -68,6 +68,21 @@ bool StepTo(wxTreeCtrl& tree, const wxTreeItemId& target) {
     return PumpUntil([&] { return tree.GetSelection() == target; });
 }
 
+bool PointAt(wxWindow& window) {
+    if (!window.IsShownOnScreen()) return false;
+    const wxRect rect = window.GetScreenRect();
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
+    SettleClick();
+    return true;
+}
+
+bool ClickAndWait(const std::function<bool()>& done) {
+    wxUIActionSimulator mouse;
+    mouse.MouseClick();
+    return PumpUntil(done);
+}
+
 void SettleClick() {
     // Events are handled as they come and the idle handling runs once after each stretch of them,
     // as the program's own event loop runs it, until a display frame has passed without work (a

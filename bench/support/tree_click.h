@@ -129,6 +129,13 @@ inline WalkSummary Summarise(const std::vector<ClickTime>& times) {
 // a selection as a mouse click makes it. Returns once the selection is there (the key's events
 // have come back from the display server), false when it did not get there within seconds.
 bool StepTo(wxTreeCtrl& tree, const wxTreeItemId& target);
+// The mouse pointer moved onto the middle of the window (and what that sets off handled); false
+// when the window is not shown on the screen.
+bool PointAt(wxWindow& window);
+// A click of the left mouse button where the pointer is, through the display server; returns once
+// `done` holds (the click's events have come back and been handled), false when it did not within
+// seconds.
+bool ClickAndWait(const std::function<bool()>& done);
 // Lets the program finish what a step set off: pending events, painting and idle handling, until
 // its user-interface thread has done nothing for the length of a display frame.
 void SettleClick();
