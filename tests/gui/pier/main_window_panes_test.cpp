@@ -26,8 +26,12 @@
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/structure/tarvo_body_option.h"
+#include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/forms/column/f_data_column_option.h"
 #include "pier/ui/forms/f_data_nothing.h"
+#include "pier/ui/forms/materials/material_forms.h"
+#include "pier/ui/forms/stability/f_data_safe_option.h"
+#include "pier/ui/forms/structure/dimension_forms.h"
 #include "pier/ui/forms/view/form_registry.h"
 #include "pier/ui/forms/view/form_view.h"
 #include "pier/ui/frame/commands.h"
@@ -403,6 +407,86 @@ TEST_F(MainWindowPanes, AKeptFormShowsTheDocumentAsItIsAtEveryClick) {
     SelectInput(kOptionsItem);
     EXPECT_EQ(frame_->FormsMade(), made + 1) << "the second document's options are a form of their own";
     EXPECT_EQ(shown(Options::kLapLength), "45.0");
+}
+
+// The footing's dimensions, the stability options and the cap beam's concrete are kept between
+// clicks as well: each shows, at a later click, what the document holds then, its enable states
+// included, not what it showed when it was made.
+TEST_F(MainWindowPanes, KeptFormsShowTheirValuesAndEnableStatesAsTheDocumentHasThem) {
+    struct Case {
+        const char* what;
+        int formId;
+        int controlId;
+        std::function<void(pier::CTarvoPCalc&)> change;
+        const char* before;
+        bool enabledBefore;
+        const char* after;
+        bool enabledAfter;
+    };
+    const std::string stars(29, '*');
+    const Case cases[] = {
+        {"the footing's width across the step LF (form 326)", pier::ui::CFDataBodyStructFooting::kFormId, 1636,
+         [](pier::CTarvoPCalc& model) {
+             CTarvoFootingShape shape;
+             model.GetFootingShape(shape);
+             shape.m_dWidth = 7.25;
+             model.SetFootingShape(shape);
+         },
+         nullptr, true, "7.250", true},
+        {"the bearing capacity's correction factor γ (form 329), on a slope by the H21 manual only",
+         pier::ui::CFDataSafeOption::kFormId, pier::ui::CFDataSafeOption::kGamma,
+         [](pier::CTarvoPCalc& model) {
+             model.GetSafetyDirectInfo().m_nSlopeCapacityMethod = pier::ui::CFDataSafeOption::kGammaMethod;
+             model.GetSafetyDirectInfo().m_dGamma = 1.5;
+         },
+         stars.c_str(), false, "1.5", true},
+        {"the cap beam's design strength σck (form 659)", pier::ui::CFDataBeamConcrete::kFormId,
+         pier::ui::CMaterialForm::kDesignStrength,
+         [](pier::CTarvoPCalc& model) { model.GetBeamInfo().m_member.m_material.m_dDesignStrength = 27.0; }, nullptr,
+         true, "27.00", true},
+    };
+    Start(WritePierDocument(folder_, 0, [](pier::CVelquinDoc& doc) {
+        doc.GetModel().GetSafetyDirectInfo().m_nSlopeCapacityMethod = 0;
+    }));
+    const auto shown = [this](int controlId) -> wxString {
+        wxWindow* control = frame_->CurrentForm()->FindWindow(controlId);
+        if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) return edit->GetValue().Strip(wxString::both);
+        if (auto* label = dynamic_cast<wxStaticText*>(control)) return label->GetLabelText().Strip(wxString::both);
+        return "(none)";
+    };
+    const auto enabled = [this](int controlId) {
+        wxWindow* control = frame_->CurrentForm()->FindWindow(controlId);
+        return control != nullptr && control->IsEnabled();
+    };
+    const auto itemOf = [this](int formId) {
+        for (int item = 0; item < pier::ui::kInputItemCount; ++item)
+            if (pier::ui::DispatchInputItem(item, pier::ui::ReadDispatchState(Doc()->GetModel()), Doc()->FormMemory())
+                    .formId == formId)
+                return item;
+        return -1;
+    };
+    constexpr int kTitleItem = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int item = itemOf(c.formId);
+        ASSERT_GE(item, 0) << "an input item shows the form";
+        SelectInput(item);
+        ASSERT_EQ(frame_->CurrentFormId(), c.formId);
+        wxWeakRef<pier::ui::FormView> form = frame_->CurrentForm();
+        if (c.before != nullptr) EXPECT_EQ(shown(c.controlId), U(c.before));
+        EXPECT_EQ(enabled(c.controlId), c.enabledBefore) << "the enable state at the first click";
+
+        SelectInput(kTitleItem);
+        ASSERT_TRUE(form) << "the form is kept while the title's shows";
+        c.change(Doc()->GetModel());
+        UpdateViews();
+        const long made = frame_->FormsMade();
+        SelectInput(item);
+        EXPECT_EQ(frame_->FormsMade(), made) << "the kept form is shown again, not made anew";
+        EXPECT_EQ(frame_->CurrentForm(), form.get());
+        EXPECT_EQ(shown(c.controlId), U(c.after)) << "the kept form shows the value the document holds now";
+        EXPECT_EQ(enabled(c.controlId), c.enabledAfter) << "the kept form takes the enable state of now";
+    }
 }
 
 // A form swapped in changes nothing the structure overview shows: a click leaves its drawing as it

@@ -71,6 +71,8 @@ CFDataBeamOptionView::CFDataBeamOptionView(wxWindow* parent, FormContext& contex
               0, wxEXPAND);
     LayOutUnderButton(content, grid, F::kSettingsButton);
     BindButton(F::kSettingsButton, [this] { m_form.OnSettings(); });
+    // Each display writes every word, and the stars and enable state of each option of the edition.
+    KeepBetweenClicks();
 }
 
 ZW_REGISTER_FORM(CFDataBeamOption::kFormId, CFDataBeamOptionView);

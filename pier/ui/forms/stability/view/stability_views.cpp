@@ -70,6 +70,8 @@ CFDataSafeOptionView::CFDataSafeOptionView(wxWindow* parent, FormContext& contex
     };
     forms::LayOutSafeOptionForm(*this, CFDataSafeOption::Rows(), CFDataSafeOption::kSettingsButton, gamma);
     BindButton(CFDataSafeOption::kSettingsButton, [this] { m_form.OnSettings(); });
+    // Each display writes every option's word and γ with its enable state.
+    KeepBetweenClicks();
 }
 
 ZW_REGISTER_FORM(CFDataSafeOption::kFormId, CFDataSafeOptionView);
