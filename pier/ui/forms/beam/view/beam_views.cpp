@@ -183,6 +183,8 @@ CBeamCheckView<CheckForm>::CBeamCheckView(wxWindow* parent, FormContext& context
     SetSummaryGrid(m_grid);
     LayOutUnderButton(*this, sizer, CFDataBeamCheckForm::kCalcButton, nullptr, "計算実行");
     BindButton(CFDataBeamCheckForm::kCalcButton, [this] { m_form.OnCalc(); });
+    // Its form displays the document again on these same controls at every update of it.
+    KeepBetweenClicks();
 }
 
 template class CBeamCheckView<CFDataBeamMomentCalc>;

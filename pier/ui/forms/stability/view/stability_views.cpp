@@ -54,6 +54,8 @@ CFDataSafeAllowView::CFDataSafeAllowView(wxWindow* parent, FormContext& context)
     : FormFirst(context), FormView(parent, m_form) {
     forms::LayOutSafeAllowTable(*this, forms::SafeAllowTableIdsOf<CFDataSafeAllow>());
     BindButton(CFDataSafeAllow::kSettingsButton, [this] { m_form.OnSettings(); });
+    // Its form displays the document again on these same controls at every update of it.
+    KeepBetweenClicks();
 }
 
 ZW_REGISTER_FORM(CFDataSafeAllow::kFormId, CFDataSafeAllowView);
@@ -99,6 +101,8 @@ CFDataSafetyPileArrangementView::CFDataSafetyPileArrangementView(wxWindow* paren
     content->Add(grids, 1, wxEXPAND);
     LayOutOverButton(*this, content, CFDataSafetyPileArrangement::kSettingsButton, DialogUnitsX(7), true);
     BindButton(CFDataSafetyPileArrangement::kSettingsButton, [this] { m_form.OnSettings(); });
+    // Its form displays the document again on these same controls at every update of it.
+    KeepBetweenClicks();
 }
 
 void CFDataSafetyPileArrangementView::OnDisplayApplied() {
