@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
 #include <wx/grid.h>
@@ -316,15 +317,20 @@ TEST_F(MainWindowPanes, EachClickMakesItsFormOnce) {
     platform::RecordingMessageService boxes;
     platform::ScopedMessageService recordBoxes(boxes);
     int redispatchedSwaps = 0;
+    // A form kept between clicks that an earlier item of the walk made is shown again, not made.
+    std::set<int> keptForms;
     for (int item = 0; item < pier::ui::kInputItemCount; ++item) {
         const pier::ui::InputDispatch expected = pier::ui::DispatchInputItem(
             item, pier::ui::ReadDispatchState(Doc()->GetModel()), Doc()->FormMemory());
         const long before = frame_->FormsMade();
         SelectInput(item);
-        EXPECT_EQ(frame_->FormsMade() - before, expected.swap ? 1 : 0)
+        const bool made = expected.swap && keptForms.count(expected.formId) == 0;
+        EXPECT_EQ(frame_->FormsMade() - before, made ? 1 : 0)
             << "item " << item << (pier::ui::IsRedispatchedItem(item) ? " (re-dispatched after updates)" : "")
             << ": forms made by one click";
         if (expected.swap && pier::ui::IsRedispatchedItem(item)) ++redispatchedSwaps;
+        if (frame_->CurrentForm() != nullptr && frame_->CurrentForm()->KeptBetweenClicks())
+            keptForms.insert(frame_->CurrentFormId());
     }
     EXPECT_GE(redispatchedSwaps, 10) << "the walk covers the items that are dispatched again";
 
