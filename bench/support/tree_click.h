@@ -1,103 +1,204 @@
 #pragma once
-// The tree-click benchmarks of both programs' main windows: each walks every item of the input tree
-// once per run, each item timed on the wall clock (a Walk type: Error(), Walk() giving the item
-// times, ItemName(item), MessageShown()); a row takes the median item's or the worst item's time and
-// names the three slowest items of the last walk under it.
+// The tree-click benchmarks of both programs' main windows. A row per report fixture of the program
+// (tests/fixtures/report/): the program started afresh with the document open, every row of its
+// input tree walked with the keyboard as a user walks it (the Down key from the first row to the
+// last, through the display server), then once more from the top (Home, then Down again). Each step
+// is timed by the processor time of the user-interface thread from the key press until the program
+// has been idle for a frame (the tree's own handling and painting, the form made or shown again,
+// filled from the document, laid out and painted, idle handling: all the step sets off). The row's
+// time is its worst step; under it the worst first click and the worst later click, with their
+// items, how many clicks took 100 ms or more, and the median click.
 //
-// To look at a few items (under a profiler, say): ZW_BENCH_TREE_ITEMS=73,56 walks only those,
-// each after a click on the first item so that its form is made anew; ZW_BENCH_TREE_TIMES=1 prints
-// every item's time of each walk to the standard error.
+// The first walk checks every click too: the tree selects the item, and the form pane shows, made
+// once, the form that the tree's dispatch names for the document (a failure ends the row).
+//
+// To look at a few clicks (under a profiler, say): ZW_BENCH_TREE_ITEMS=29,2,0,56 walks only those
+// rows, in that order (Down where a row is the one below, else a selection as a mouse click makes
+// it); ZW_BENCH_TREE_TIMES=1 prints every click's time to the standard error, with its start and end
+// on the monotonic clock, by which the samples of `perf record -k CLOCK_MONOTONIC` fall into clicks.
+
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <wx/treectrl.h>
 
 namespace zw_bench {
 
-struct ItemTime {
+// The processor time of the calling thread: a click's work is the user-interface thread's.
+inline double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// A click slower than this is one the engineer notices.
+inline constexpr double kSlowClickSeconds = 100e-3;
+
+struct ClickTime {
     int item = 0;
+    int walk = 0;  // 0 the first walk
     double seconds = 0.0;
+    double from = 0.0, to = 0.0;  // the monotonic clock's seconds at its start and its end
 };
 
-inline double MedianItemTime(std::vector<ItemTime> times) {
-    std::sort(times.begin(), times.end(), [](const ItemTime& a, const ItemTime& b) { return a.seconds < b.seconds; });
-    const std::size_t mid = times.size() / 2;
-    return times.size() % 2 != 0 ? times[mid].seconds : (times[mid - 1].seconds + times[mid].seconds) / 2.0;
+inline double MonotonicSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The slowest items first.
-inline std::vector<ItemTime> SlowestItems(std::vector<ItemTime> times, std::size_t count) {
-    std::sort(times.begin(), times.end(), [](const ItemTime& a, const ItemTime& b) { return a.seconds > b.seconds; });
-    times.resize(std::min(count, times.size()));
-    return times;
+// The item indices of a tree in the order it shows them, every parent before its children: the
+// order of the Down key once every parent is open. `handle` gives the tree item of an index.
+template <class Handle>
+std::vector<int> ItemsInTreeOrder(const wxTreeCtrl& tree, int itemCount, Handle handle) {
+    std::vector<wxTreeItemId> handles;
+    for (int item = 0; item < itemCount; ++item) handles.push_back(handle(item));
+    const auto indexOf = [&](const wxTreeItemId& id) {
+        const auto at = std::find(handles.begin(), handles.end(), id);
+        return at != handles.end() ? static_cast<int>(at - handles.begin()) : -1;
+    };
+    std::vector<int> order;
+    std::function<void(const wxTreeItemId&)> visit = [&](const wxTreeItemId& parent) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = tree.GetFirstChild(parent, cookie); child.IsOk();
+             child = tree.GetNextChild(parent, cookie)) {
+            if (const int index = indexOf(child); index >= 0) order.push_back(index);
+            visit(child);
+        }
+    };
+    visit(tree.GetRootItem());
+    return order;
 }
 
-// The items a walk clicks, in order: every item, or those of ZW_BENCH_TREE_ITEMS.
-inline std::vector<int> WalkedItems(int itemCount) {
-    std::vector<int> items;
-    if (const char* chosen = std::getenv("ZW_BENCH_TREE_ITEMS")) {
-        std::istringstream list(chosen);
-        for (std::string word; std::getline(list, word, ',');) {
+// The items a walk clicks, in order: every item in tree order, or those of ZW_BENCH_TREE_ITEMS.
+inline std::vector<int> WalkedItems(std::vector<int> treeOrder, int itemCount, bool& chosen) {
+    chosen = false;
+    if (const char* list = std::getenv("ZW_BENCH_TREE_ITEMS")) {
+        std::vector<int> items;
+        std::istringstream words(list);
+        for (std::string word; std::getline(words, word, ',');) {
             const int item = std::atoi(word.c_str());
             if (item >= 0 && item < itemCount) items.push_back(item);
         }
-        if (!items.empty()) return items;
+        if (!items.empty()) {
+            chosen = true;
+            return items;
+        }
     }
-    for (int item = 0; item < itemCount; ++item) items.push_back(item);
-    return items;
+    return treeOrder;
 }
 
-// Each walked item clicked once, timed on the wall clock; with chosen items, each after a click on
-// the first item (not timed), so that the chosen item's form is made as on a first click.
-template <class Click>
-std::vector<ItemTime> TimedWalk(int itemCount, Click click) {
-    const std::vector<int> items = WalkedItems(itemCount);
-    const bool chosen = static_cast<int>(items.size()) != itemCount;
-    std::vector<ItemTime> times;
-    for (const int item : items) {
-        if (chosen) click(0);
-        const auto start = std::chrono::steady_clock::now();
-        click(item);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        times.push_back({item, took.count()});
+// What a row reports of its walks.
+struct WalkSummary {
+    ClickTime worstFirst, worstLater;
+    int clicks = 0, slow = 0;
+    double median = 0.0;
+};
+
+inline WalkSummary Summarise(const std::vector<ClickTime>& times) {
+    WalkSummary summary;
+    std::vector<double> seconds;
+    for (const ClickTime& click : times) {
+        ClickTime& worst = click.walk == 0 ? summary.worstFirst : summary.worstLater;
+        if (click.seconds > worst.seconds) worst = click;
+        if (click.seconds >= kSlowClickSeconds) ++summary.slow;
+        seconds.push_back(click.seconds);
     }
-    if (std::getenv("ZW_BENCH_TREE_TIMES") != nullptr) {
-        for (const ItemTime& time : times) std::fprintf(stderr, "item %d: %.1f ms\n", time.item, time.seconds * 1e3);
+    summary.clicks = static_cast<int>(times.size());
+    if (!seconds.empty()) {
+        std::sort(seconds.begin(), seconds.end());
+        const std::size_t mid = seconds.size() / 2;
+        summary.median = seconds.size() % 2 != 0 ? seconds[mid] : (seconds[mid - 1] + seconds[mid]) / 2.0;
     }
-    return times;
+    return summary;
 }
 
-// One row of a walk: the median item's time, or the worst item's (kWorst).
-template <class Walk, bool kWorst>
-void RunTreeClick(benchmark::State& state, int itemCount) {
-    Walk walk;
-    if (!walk.Error().empty()) {
-        state.SkipWithError(walk.Error().c_str());
-        return;
-    }
-    std::vector<ItemTime> slowest;
+// Moves the selection of the tree to `target` as the user does: the Down key when it is the row
+// below the selection, Home when it is the first row (the keyboard given to the tree first), else
+// a selection as a mouse click makes it. Returns once the selection is there (the key's events
+// have come back from the display server), false when it did not get there within seconds.
+bool StepTo(wxTreeCtrl& tree, const wxTreeItemId& target);
+// The mouse pointer moved onto the middle of the window (and what that sets off handled); false
+// when the window is not shown on the screen.
+bool PointAt(wxWindow& window);
+// A click of the left mouse button where the pointer is, through the display server; returns once
+// `done` holds (the click's events have come back and been handled), false when it did not within
+// seconds.
+bool ClickAndWait(const std::function<bool()>& done);
+// Lets the program finish what a step set off: pending events, painting and idle handling, until
+// its user-interface thread has done nothing for the length of a display frame.
+void SettleClick();
+
+inline std::string Milliseconds(double seconds) { return std::to_string(std::lround(seconds * 1e3)) + " ms"; }
+
+// One row: `open()` gives a std::unique_ptr<Window> that has opened the fixture afresh; a Window has
+// Error(), ItemCount(), Tree(), Handle(item), Expect(item) (what the click must show, read before
+// it), Check(item, expected) (an error text, empty when the item showed its form), ItemName(item)
+// and MessageShown().
+template <class Window, class Open>
+void RunTreeWalks(benchmark::State& state, Open open, int walks = 2) {
+    std::vector<ClickTime> times;
     for (auto _ : state) {
-        const std::vector<ItemTime> times = walk.Walk();
-        slowest = SlowestItems(times, 3);
-        state.SetIterationTime(kWorst ? slowest.front().seconds : MedianItemTime(times));
+        std::unique_ptr<Window> window = open();
+        if (!window->Error().empty()) {
+            state.SkipWithError(window->Error().c_str());
+            return;
+        }
+        wxTreeCtrl& tree = window->Tree();
+        const auto handle = [&](int item) { return window->Handle(item); };
+        bool chosen = false;
+        const std::vector<int> items =
+            WalkedItems(ItemsInTreeOrder(tree, window->ItemCount(), handle), window->ItemCount(), chosen);
+        times.clear();
+        std::string error;
+        for (int walk = 0; walk < walks && error.empty(); ++walk) {
+            for (const int item : items) {
+                // The first row is selected as the program starts: its form is the start's.
+                if (tree.GetSelection() == handle(item)) continue;
+                const auto expected = window->Expect(item);
+                const double from = MonotonicSeconds();
+                const double start = ThreadSeconds();
+                const bool reached = StepTo(tree, handle(item));
+                SettleClick();
+                times.push_back({item, walk, ThreadSeconds() - start, from, MonotonicSeconds()});
+                if (!reached) error = "the keyboard did not reach the item " + window->ItemName(item);
+                else if (walk == 0 && !chosen) error = window->Check(item, expected);
+                if (!error.empty()) break;
+            }
+        }
+        if (error.empty() && window->MessageShown()) error = "a form showed a message";
+        if (std::getenv("ZW_BENCH_TREE_TIMES") != nullptr) {
+            for (const ClickTime& click : times)
+                std::fprintf(stderr, "walk %d, %s: %.1f ms (monotonic clock %.6f to %.6f s)\n", click.walk + 1,
+                             window->ItemName(click.item).c_str(), click.seconds * 1e3, click.from, click.to);
+        }
+        const WalkSummary summary = Summarise(times);
+        std::string label = "first click worst " + Milliseconds(summary.worstFirst.seconds) + " (" +
+                            window->ItemName(summary.worstFirst.item) + ")";
+        if (walks > 1)
+            label += ", later " + Milliseconds(summary.worstLater.seconds) + " (" +
+                     window->ItemName(summary.worstLater.item) + ")";
+        label += "; " + std::to_string(summary.slow) + " of " + std::to_string(summary.clicks) +
+                 " clicks 100 ms or more; median " + Milliseconds(summary.median);
+        window.reset();
+        if (!error.empty()) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        state.SetIterationTime(std::max(summary.worstFirst.seconds, summary.worstLater.seconds));
+        state.SetLabel(label);
     }
-    if (walk.MessageShown()) {
-        state.SkipWithError("a form showed a message");
-        return;
-    }
-    std::string label = "slowest of " + std::to_string(itemCount) + " items:";
-    for (const ItemTime& item : slowest)
-        label += " " + walk.ItemName(item.item) + " " + std::to_string(std::lround(item.seconds * 1e3)) + " ms;";
-    label.pop_back();
-    state.SetLabel(label);
 }
 
 }  // namespace zw_bench

@@ -19,7 +19,6 @@ void CMarkupStatic::SetLabel(const wxString& markup) {
     InvalidateBestSize();
     SetInitialSize();
     Refresh();
-    Update();
 }
 
 wxString CMarkupStatic::GetPlainText() const {

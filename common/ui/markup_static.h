@@ -12,7 +12,8 @@ class CMarkupStatic : public wxControl {
 public:
     CMarkupStatic(wxWindow* parent, wxWindowID id, const wxString& markup = wxString());
 
-    // The caption's markup; the control redraws at once.
+    // The caption's markup; the control is drawn anew with the window's next paint (a form sets
+    // dozens of captions at its first display: each drawn at once cost a paint of the window).
     void SetLabel(const wxString& markup) override;
     wxString GetLabel() const override { return m_markup; }
     const wxString& GetMarkup() const { return m_markup; }

@@ -8,6 +8,7 @@
 #include <wx/settings.h>
 #include <wx/textctrl.h>
 #include "platform/core/checked_integer.h"
+#include "platform/ui/classic_scroll_bars.h"
 
 namespace platform {
 
@@ -128,6 +129,7 @@ std::vector<bool> Resized(std::vector<bool> flags, int count) {
 
 FlexGrid::FlexGrid(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxGrid(parent, id, pos, size) {
+    UseClassicScrollBars(*this);
     CreateGrid(0, 0);
     // The cells draw the lines (EdgedRenderer).
     EnableGridLines(false);

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
+#include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
@@ -25,8 +27,12 @@
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/structure/tarvo_body_option.h"
+#include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/forms/column/f_data_column_option.h"
 #include "pier/ui/forms/f_data_nothing.h"
+#include "pier/ui/forms/materials/material_forms.h"
+#include "pier/ui/forms/stability/f_data_safe_option.h"
+#include "pier/ui/forms/structure/dimension_forms.h"
 #include "pier/ui/forms/view/form_registry.h"
 #include "pier/ui/forms/view/form_view.h"
 #include "pier/ui/frame/commands.h"
@@ -40,6 +46,7 @@
 #include "pier/ui/sheets/sheet_commands.h"
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
+#include "platform/ui/classic_scroll_bars.h"
 #include "platform/ui/wx_text.h"
 #include "support/globals_scope.h"
 
@@ -310,15 +317,20 @@ TEST_F(MainWindowPanes, EachClickMakesItsFormOnce) {
     platform::RecordingMessageService boxes;
     platform::ScopedMessageService recordBoxes(boxes);
     int redispatchedSwaps = 0;
+    // A form kept between clicks that an earlier item of the walk made is shown again, not made.
+    std::set<int> keptForms;
     for (int item = 0; item < pier::ui::kInputItemCount; ++item) {
         const pier::ui::InputDispatch expected = pier::ui::DispatchInputItem(
             item, pier::ui::ReadDispatchState(Doc()->GetModel()), Doc()->FormMemory());
         const long before = frame_->FormsMade();
         SelectInput(item);
-        EXPECT_EQ(frame_->FormsMade() - before, expected.swap ? 1 : 0)
+        const bool made = expected.swap && keptForms.count(expected.formId) == 0;
+        EXPECT_EQ(frame_->FormsMade() - before, made ? 1 : 0)
             << "item " << item << (pier::ui::IsRedispatchedItem(item) ? " (re-dispatched after updates)" : "")
             << ": forms made by one click";
         if (expected.swap && pier::ui::IsRedispatchedItem(item)) ++redispatchedSwaps;
+        if (frame_->CurrentForm() != nullptr && frame_->CurrentForm()->KeptBetweenClicks())
+            keptForms.insert(frame_->CurrentFormId());
     }
     EXPECT_GE(redispatchedSwaps, 10) << "the walk covers the items that are dispatched again";
 
@@ -401,6 +413,86 @@ TEST_F(MainWindowPanes, AKeptFormShowsTheDocumentAsItIsAtEveryClick) {
     SelectInput(kOptionsItem);
     EXPECT_EQ(frame_->FormsMade(), made + 1) << "the second document's options are a form of their own";
     EXPECT_EQ(shown(Options::kLapLength), "45.0");
+}
+
+// The footing's dimensions, the stability options and the cap beam's concrete are kept between
+// clicks as well: each shows, at a later click, what the document holds then, its enable states
+// included, not what it showed when it was made.
+TEST_F(MainWindowPanes, KeptFormsShowTheirValuesAndEnableStatesAsTheDocumentHasThem) {
+    struct Case {
+        const char* what;
+        int formId;
+        int controlId;
+        std::function<void(pier::CTarvoPCalc&)> change;
+        const char* before;
+        bool enabledBefore;
+        const char* after;
+        bool enabledAfter;
+    };
+    const std::string stars(29, '*');
+    const Case cases[] = {
+        {"the footing's width across the step LF (form 326)", pier::ui::CFDataBodyStructFooting::kFormId, 1636,
+         [](pier::CTarvoPCalc& model) {
+             CTarvoFootingShape shape;
+             model.GetFootingShape(shape);
+             shape.m_dWidth = 7.25;
+             model.SetFootingShape(shape);
+         },
+         nullptr, true, "7.250", true},
+        {"the bearing capacity's correction factor γ (form 329), on a slope by the H21 manual only",
+         pier::ui::CFDataSafeOption::kFormId, pier::ui::CFDataSafeOption::kGamma,
+         [](pier::CTarvoPCalc& model) {
+             model.GetSafetyDirectInfo().m_nSlopeCapacityMethod = pier::ui::CFDataSafeOption::kGammaMethod;
+             model.GetSafetyDirectInfo().m_dGamma = 1.5;
+         },
+         stars.c_str(), false, "1.5", true},
+        {"the cap beam's design strength σck (form 659)", pier::ui::CFDataBeamConcrete::kFormId,
+         pier::ui::CMaterialForm::kDesignStrength,
+         [](pier::CTarvoPCalc& model) { model.GetBeamInfo().m_member.m_material.m_dDesignStrength = 27.0; }, nullptr,
+         true, "27.00", true},
+    };
+    Start(WritePierDocument(folder_, 0, [](pier::CVelquinDoc& doc) {
+        doc.GetModel().GetSafetyDirectInfo().m_nSlopeCapacityMethod = 0;
+    }));
+    const auto shown = [this](int controlId) -> wxString {
+        wxWindow* control = frame_->CurrentForm()->FindWindow(controlId);
+        if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) return edit->GetValue().Strip(wxString::both);
+        if (auto* label = dynamic_cast<wxStaticText*>(control)) return label->GetLabelText().Strip(wxString::both);
+        return "(none)";
+    };
+    const auto enabled = [this](int controlId) {
+        wxWindow* control = frame_->CurrentForm()->FindWindow(controlId);
+        return control != nullptr && control->IsEnabled();
+    };
+    const auto itemOf = [this](int formId) {
+        for (int item = 0; item < pier::ui::kInputItemCount; ++item)
+            if (pier::ui::DispatchInputItem(item, pier::ui::ReadDispatchState(Doc()->GetModel()), Doc()->FormMemory())
+                    .formId == formId)
+                return item;
+        return -1;
+    };
+    constexpr int kTitleItem = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int item = itemOf(c.formId);
+        ASSERT_GE(item, 0) << "an input item shows the form";
+        SelectInput(item);
+        ASSERT_EQ(frame_->CurrentFormId(), c.formId);
+        wxWeakRef<pier::ui::FormView> form = frame_->CurrentForm();
+        if (c.before != nullptr) EXPECT_EQ(shown(c.controlId), U(c.before));
+        EXPECT_EQ(enabled(c.controlId), c.enabledBefore) << "the enable state at the first click";
+
+        SelectInput(kTitleItem);
+        ASSERT_TRUE(form) << "the form is kept while the title's shows";
+        c.change(Doc()->GetModel());
+        UpdateViews();
+        const long made = frame_->FormsMade();
+        SelectInput(item);
+        EXPECT_EQ(frame_->FormsMade(), made) << "the kept form is shown again, not made anew";
+        EXPECT_EQ(frame_->CurrentForm(), form.get());
+        EXPECT_EQ(shown(c.controlId), U(c.after)) << "the kept form shows the value the document holds now";
+        EXPECT_EQ(enabled(c.controlId), c.enabledAfter) << "the kept form takes the enable state of now";
+    }
 }
 
 // A form swapped in changes nothing the structure overview shows: a click leaves its drawing as it
@@ -504,6 +596,37 @@ TEST_F(MainWindowPanes, AFormIsReplacedOnlyAfterItsHandlerThatUpdatedTheViewsHas
 
     g_afterUpdate = nullptr;
     pier::ui::FormRegistry::Instance().Override(378, previous);
+}
+
+// The input tree's, the form pane's and a form grid's scroll bars stand beside their content, as
+// they always did: the toolkit's overlay bars repainted the whole tree and the form under them at
+// every frame of their fade after a step (ten times the step's own work). Dragged down to its least
+// height (the bar at the bottom) with a form taller than the pane, the pane keeps no room for its
+// bars, and the toolkit has nothing to say about it (the test's guard fails on any word of it).
+TEST_F(MainWindowPanes, TheTreeTheFormAndItsGridsScrollWithBarsBesideThem) {
+    Start(WritePierDocument(folder_, 0));
+    frame_->SetSize(800, 600);
+    guitest::PumpUntil([&] { return frame_->GetSize() == wxSize(800, 600); });
+    SelectInput(19);  // the superstructure reactions: a form with a grid
+    const auto overlaid = [](const wxWindow& window) { return !platform::HasClassicScrollBars(window); };
+    EXPECT_FALSE(overlaid(*Tabs().InputTree())) << "the input tree";
+    EXPECT_FALSE(overlaid(*Tabs().ResultTree())) << "the result tree";
+    EXPECT_FALSE(overlaid(*frame_->CurrentForm())) << "the form pane";
+    std::function<wxGrid*(wxWindow&)> gridIn = [&](wxWindow& window) -> wxGrid* {
+        if (auto* grid = dynamic_cast<wxGrid*>(&window)) return grid;
+        for (wxWindow* child : window.GetChildren())
+            if (wxGrid* grid = gridIn(*child)) return grid;
+        return nullptr;
+    };
+    wxGrid* grid = gridIn(*frame_->CurrentForm());
+    ASSERT_NE(grid, nullptr) << "the superstructure reactions' grid";
+    EXPECT_FALSE(overlaid(*grid)) << "the form's grid";
+
+    SelectInput(55);  // the column's level-2 options: a form taller than the pane
+    wxSplitterWindow* inner = frame_->InnerSplitter();
+    inner->SetSashPosition(inner->GetClientSize().y - inner->GetSashSize() - 1);
+    guitest::PumpEvents();
+    EXPECT_LE(frame_->CurrentForm()->GetSize().y, 2);
 }
 
 TEST_F(MainWindowPanes, TheRightColumnKeepsItsDivisionWhenTheWindowIsResized) {

@@ -64,6 +64,8 @@ public:
             unit->TakeFontOf(*this);
         }
         Place(MaterialRows(this, Dialog), CMemberMaterialForm::kSettingsButton, "設定(&S)", unit);
+        // Every word, value and enable state comes from the model at each display.
+        KeepBetweenClicks();
     }
 };
 

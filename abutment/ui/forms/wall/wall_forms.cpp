@@ -95,7 +95,8 @@ void CFDataWallOption::Display() {
     const bool overload = OverloadOn(model);
     Out().Enable(1315, overload);
     Out().Enable(1617, overload);
-    if (overload) Out().SetText(1617, GetConsiderName(wall.m_nParapetOverload != 0 ? 1 : 0, 1));
+    // Without the overload the row is blank, as the form first shows it.
+    Out().SetText(1617, overload ? GetConsiderName(wall.m_nParapetOverload != 0 ? 1 : 0, 1) : "");
     const bool change = g_CodeEdition < kFirstFixedSectionEdition;
     for (int id : {1610, 1611, 1396, 1583, 1612, 1592, 1613, 1614, 1607, 1517, 1608, 1609, 1453}) Out().Enable(id, change);
     if (!change) {

@@ -22,7 +22,14 @@
 
 namespace forms {
 
-wxStaticText* MakeLabel(wxWindow* parent, const char* text, int id) { return new wxStaticText(parent, id, U(text)); }
+wxStaticText* MakeLabel(wxWindow* parent, const char* text, int id) {
+    // Made without resizing to its text, the label is measured once, when it takes its initial size
+    // among its parent's children, instead of once more before it has a parent; afterwards it fits
+    // each new text as any label does.
+    auto* label = new wxStaticText(parent, id, U(text), wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
+    label->SetWindowStyleFlag(label->GetWindowStyleFlag() & ~wxST_NO_AUTORESIZE);
+    return label;
+}
 
 wxTextCtrl* MakeField(wxWindow* parent, int id, int width, bool rightAligned) {
     const long style = wxTE_READONLY | (rightAligned ? wxTE_RIGHT : wxTE_LEFT);

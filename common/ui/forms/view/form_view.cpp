@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "common/ui/forms/view/grid_view.h"
+#include "platform/ui/classic_scroll_bars.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/whole_values.h"
@@ -24,6 +25,7 @@ FormView::FormView(wxWindow* parent, CFormBase& form)
     : wxScrolled<wxPanel>(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxTAB_TRAVERSAL),
       m_shownForm(form) {
     SetScrollRate(kScrollStep, kScrollStep);
+    platform::UseClassicScrollBars(*this);
     // A form that places its controls itself has no sizer: its area is still fitted to its least
     // size whenever the pane changes size.
     SetAutoLayout(true);

@@ -4,6 +4,7 @@
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 
+#include "platform/ui/classic_scroll_bars.h"
 #include "platform/ui/wx_text.h"
 
 namespace mainframe {
@@ -45,6 +46,7 @@ CTabFrameBase::CTabFrameBase(wxWindow* parent, const char* inputTab, const char*
     const wxSize noPreference(1, 1);
     m_tabs = new wxNotebook(this, kTabControl, wxDefaultPosition, noPreference);
     m_inputTree = new wxTreeCtrl(m_tabs, kInputTree, wxDefaultPosition, noPreference, kTreeStyle);
+    platform::UseClassicScrollBars(*m_inputTree);
     m_resultPage = new wxPanel(m_tabs, wxID_ANY, wxDefaultPosition, noPreference);
     m_resultPage->SetSizer(new wxBoxSizer(wxVERTICAL));
     m_tabs->AddPage(m_inputTree, U(inputTab), true);
@@ -72,6 +74,7 @@ wxTreeItemId CTabFrameBase::ResultItem(int index) const {
 void CTabFrameBase::MakeResultTree() {
     if (m_resultTree != nullptr) return;
     m_resultTree = new wxTreeCtrl(m_resultPage, kResultTree, wxDefaultPosition, m_resultPage->GetClientSize(), kTreeStyle);
+    platform::UseClassicScrollBars(*m_resultTree);
     m_resultPage->GetSizer()->Add(m_resultTree, 1, wxEXPAND);
     m_resultPage->Layout();
     m_resultTree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) {

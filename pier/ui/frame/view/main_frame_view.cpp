@@ -179,15 +179,25 @@ void CMainFrame::CreateStatusIndicators() {
     for (std::size_t i = 0; i < std::size(kLockKeys); ++i)
         widths[i + 1] = status->GetTextExtent(U(kLockKeys[i].text)).x + 12;
     status->SetStatusWidths(1 + static_cast<int>(std::size(kLockKeys)), widths);
+    // Each look at a lock key asks the display server (a round trip or two): the indicators are
+    // looked at when a lock key is pressed, and otherwise when the program is idle, at most four
+    // times a second (a lock key pressed while another program had the keyboard).
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
         event.Skip();
-        UpdateKeyIndicators();
+        constexpr long long kIndicatorMillis = 250;
+        if (wxGetLocalTimeMillis().GetValue() - m_keysLookedAt >= kIndicatorMillis) UpdateKeyIndicators();
+    });
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        event.Skip();
+        for (const LockKey& lock : kLockKeys)
+            if (event.GetKeyCode() == lock.key) CallAfter(&CMainFrame::UpdateKeyIndicators);
     });
 }
 
 void CMainFrame::UpdateKeyIndicators() {
     wxStatusBar* status = GetStatusBar();
     if (status == nullptr) return;
+    m_keysLookedAt = wxGetLocalTimeMillis().GetValue();
     for (std::size_t i = 0; i < std::size(kLockKeys); ++i) {
         const wxString text = wxGetKeyState(kLockKeys[i].key) ? U(kLockKeys[i].text) : wxString();
         if (text == m_keyStates[i]) continue;

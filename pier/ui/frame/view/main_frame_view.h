@@ -152,6 +152,8 @@ private:
     // The report's printing, preview and result pane, installed in the tab frame.
     std::unique_ptr<ui::ReportDriver> m_reportDriver;
     wxString m_keyStates[3];
+    // When the lock keys were last looked at (milliseconds of the local clock).
+    long long m_keysLookedAt = 0;
 };
 
 }  // namespace pier

@@ -16,6 +16,7 @@
 #include "abutment/ui/forms/parapet/parapet_forms.h"
 #include "abutment/ui/forms/wall/wall_forms.h"
 #include "calc_forms_fixture.h"
+#include "common/model/text/name_tables.h"
 #include "common/model/text/text_format.h"
 #include "tests/abutment/calc/support/small_abutments.h"
 
@@ -236,6 +237,29 @@ TEST(AbutmentWallForms, OptionsGreyWhatDoesNotApply) {
     EXPECT_EQ(form.Shown().Text(CFDataWallOption::kHo), "2.500");
     EXPECT_TRUE(form.Shown().IsEnabled(1610));
     EXPECT_EQ(form.Shown().Text(1609), "D29");
+}
+
+// The form is kept between clicks, each display on the same controls: the parapet-top overload's
+// row is blank and greyed once the overload is no longer loaded on the parapet, not left with the
+// word of before.
+TEST(AbutmentWallForms, ParapetOverloadRowIsBlankWithoutTheOverload) {
+    CalcFormsContext context;
+    COverloadInfo overload;
+    context.Model().GetOverload(overload);
+    overload.m_nParapetLoading = 1;
+    context.Model().SetOverload(overload);
+    context.Model().GetWallInfo().m_nParapetOverload = 1;
+    CFDataWallOption form(context);
+    form.OnInitialUpdate();
+    EXPECT_EQ(form.Shown().Text(1617), GetConsiderName(1, 1)) << "the overload on the parapet shows its handling";
+    EXPECT_TRUE(form.Shown().IsEnabled(1617));
+
+    overload.m_nParapetLoading = 0;
+    context.Model().SetOverload(overload);
+    form.OnUpdate();
+    EXPECT_EQ(form.Shown().Text(1617), "") << "without the overload on the parapet its handling is blank";
+    EXPECT_FALSE(form.Shown().IsEnabled(1617));
+    EXPECT_FALSE(form.Shown().IsEnabled(1315));
 }
 
 TEST(AbutmentWallForms, BendingGridKeepsSixRowsWithTwoSections) {

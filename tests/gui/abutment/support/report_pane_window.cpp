@@ -55,7 +55,14 @@ wxImage ReportPaneWindow::Painted(PreviewView& view) {
     view.PageArea()->Refresh();
     view.PageArea()->Update();
     guitest::PumpEvents();
-    return guitest::DrawWindow(*view.PageArea());
+    // A page area just shown is drawn once the toolkit has given it its place, which may take it
+    // another frame or two.
+    wxImage painted;
+    guitest::PumpUntil([&] {
+        painted = guitest::DrawWindow(*view.PageArea());
+        return painted.IsOk();
+    });
+    return painted;
 }
 
 int ReportPaneWindow::BodyInk(const wxImage& image, const DisplayPageInfo& info) {

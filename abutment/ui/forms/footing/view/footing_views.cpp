@@ -71,6 +71,8 @@ CFDataFootingOptionView::CFDataFootingOptionView(wxWindow* parent, FormContext& 
                            {"せん断照査時のﾚﾍﾞﾙ2地震時の配筋", 1675, "", wxID_ANY, wxID_ANY, false, kWordWidth, true},
                        }),
           CFDataFootingOption::kSettingsButton);
+    // Every word, value and enable state comes from the model at each display.
+    KeepBetweenClicks();
 }
 
 CFDataFootingLV2OptionView::CFDataFootingLV2OptionView(wxWindow* parent, FormContext& context)
@@ -108,11 +110,15 @@ CFDataFootingEqInfoView::CFDataFootingEqInfoView(wxWindow* parent, FormContext& 
 CFDataBodyStructFootingView::CFDataBodyStructFootingView(wxWindow* parent, FormContext& context)
     : CRowsFormView(parent, context) {
     Place(DimensionRows(this, false), CFootingDimensionForm::kSettingsButton);
+    // Every word, value and enable state comes from the model at each display.
+    KeepBetweenClicks();
 }
 
 CFDataStructFooting2View::CFDataStructFooting2View(wxWindow* parent, FormContext& context)
     : CRowsFormView(parent, context) {
     Place(DimensionRows(this, true), CFootingDimensionForm::kSettingsButton);
+    // Every word, value and enable state comes from the model at each display.
+    KeepBetweenClicks();
 }
 
 CFDataFootingPileReactView::CFDataFootingPileReactView(wxWindow* parent, FormContext& context)

@@ -43,6 +43,8 @@ public:
     CFDataCalcCaseView(wxWindow* parent, FormContext& context) : FormFirst(context), FormView(parent, m_form) {
         forms::LayOutSheetUnderButton(*this, CFDataCalcCase::kSheetPlaceholder, 230, 130, CFDataCalcCase::kSettingsButton);
         BindButton(CFDataCalcCase::kSettingsButton, [this] { m_form.OnSettings(); });
+        // Its form displays the document again on these same controls at every update of it.
+        KeepBetweenClicks();
     }
 
 protected:
@@ -66,6 +68,8 @@ public:
         forms::LayOutSheetUnderButton(*this, CFDataSuperload::kSheetPlaceholder, 300, 150,
                                       CFDataSuperload::kSettingsButton);
         BindButton(CFDataSuperload::kSettingsButton, [this] { m_form.OnSettings(); });
+        // Its form displays the document again on these same controls at every update of it.
+        KeepBetweenClicks();
     }
 
 protected:

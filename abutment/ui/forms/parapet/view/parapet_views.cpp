@@ -52,6 +52,8 @@ public:
                                }),
                   0, wxTOP, 6);
         Place(rows, CParapetSettingForm::kSettingsButton);
+        // Every word, value and enable state comes from the model at each display.
+        KeepBetweenClicks();
     }
 };
 

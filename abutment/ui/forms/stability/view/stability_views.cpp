@@ -28,6 +28,8 @@ CFDataSafeOptionView::CFDataSafeOptionView(wxWindow* parent, FormContext& contex
     : FormFirst(context), FormView(parent, m_form) {
     forms::LayOutSafeOptionForm(*this, CFDataSafeOption::Rows(), CFDataSafeOption::kSettingsButton);
     BindButton(CFDataSafeOption::kSettingsButton, [this] { m_form.OnSettings(); });
+    // Every word, value and enable state comes from the model at each display.
+    KeepBetweenClicks();
 }
 
 ZW_REGISTER_FORM(CFDataSafeOption::kFormId, CFDataSafeOptionView);

@@ -52,6 +52,8 @@ public:
                                1610),
                   0, wxTOP, 6);
         Place(rows, 1183);
+        // Every word, value and enable state comes from the model at each display.
+        KeepBetweenClicks();
     }
 };
 

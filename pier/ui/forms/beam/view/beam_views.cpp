@@ -71,6 +71,8 @@ CFDataBeamOptionView::CFDataBeamOptionView(wxWindow* parent, FormContext& contex
               0, wxEXPAND);
     LayOutUnderButton(content, grid, F::kSettingsButton);
     BindButton(F::kSettingsButton, [this] { m_form.OnSettings(); });
+    // Each display writes every word, and the stars and enable state of each option of the edition.
+    KeepBetweenClicks();
 }
 
 ZW_REGISTER_FORM(CFDataBeamOption::kFormId, CFDataBeamOptionView);
@@ -181,6 +183,8 @@ CBeamCheckView<CheckForm>::CBeamCheckView(wxWindow* parent, FormContext& context
     SetSummaryGrid(m_grid);
     LayOutUnderButton(*this, sizer, CFDataBeamCheckForm::kCalcButton, nullptr, "計算実行");
     BindButton(CFDataBeamCheckForm::kCalcButton, [this] { m_form.OnCalc(); });
+    // Its form displays the document again on these same controls at every update of it.
+    KeepBetweenClicks();
 }
 
 template class CBeamCheckView<CFDataBeamMomentCalc>;

@@ -49,6 +49,8 @@ protected:
         LayOutSheetUnderButton(*this, PagedForm::kSheetPlaceholder, widthDu, heightDu, PagedForm::kSettingsButton,
                                caption);
         BindButton(PagedForm::kSettingsButton, [this] { m_form.OnSettings(); });
+        // Its form displays the document again on these same controls at every update of it.
+        KeepBetweenClicks();
     }
     void OnDisplayApplied() override {
         m_pages.ApplyEach([this](int i) -> const FormDisplay& { return m_form.Page(i); });

@@ -148,6 +148,8 @@ CFDataColumnMomentCalcView::CFDataColumnMomentCalcView(wxWindow* parent, FormCon
     : CColumnFormView(parent, context) {
     LayOutGrid(CFDataColumnMomentCalc::kCalcButton, "計算実行", 170, 110, CFDataColumnMomentCalc::kNote);
     BindButton(CFDataColumnMomentCalc::kCalcButton, [this] { m_form.OnCalc(); });
+    // Its form displays the document again on these same controls at every update of it.
+    KeepBetweenClicks();
 }
 
 ZW_REGISTER_FORM(CFDataColumnMomentCalc::kFormId, CFDataColumnMomentCalcView);
@@ -159,6 +161,8 @@ CFDataColumnShearCalcView::CFDataColumnShearCalcView(wxWindow* parent, FormConte
     LayOutSheetUnderButton(*this, CFDataColumnShearCalc::kSheetPlaceholder, 230, 150, CFDataColumnShearCalc::kCalcButton,
                            "計算実行");
     BindButton(CFDataColumnShearCalc::kCalcButton, [this] { m_form.OnCalc(); });
+    // Its form displays the document again on these same controls at every update of it.
+    KeepBetweenClicks();
 }
 
 void CFDataColumnShearCalcView::OnFirstDisplay() {

@@ -20,6 +20,8 @@ public:
     CMaterialFormView(wxWindow* parent, FormContext& context) : platform::FormFirst<MaterialFormClass>(context), FormView(parent, m_form) {
         BuildMaterialForm(*this, m_form.GetKind());
         BindButton(CMaterialForm::kSettingsButton, [this] { m_form.OnSettings(); });
+        // Every value, caption and enable state comes from the member's material at each display.
+        KeepBetweenClicks();
     }
     MaterialFormClass& Logic() { return m_form; }
 };

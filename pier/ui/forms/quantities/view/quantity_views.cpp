@@ -48,6 +48,8 @@ CFDataVolumeView::CFDataVolumeView(wxWindow* parent, FormContext& context) : For
     row("全杭長", CFDataVolume::kPileTotal, MakeLabel(this, "m", CFDataVolume::kPileUnit), CFDataVolume::kPileLabel);
     LayOutOverButton(*this, grid, CFDataVolume::kSettingsButton, DialogUnitsX(7));
     BindButton(CFDataVolume::kSettingsButton, [this] { m_form.OnSettings(); });
+    // Its form displays the document again on these same controls at every update of it.
+    KeepBetweenClicks();
 }
 
 ZW_REGISTER_FORM(CFDataVolume::kFormId, CFDataVolumeView);

@@ -32,6 +32,8 @@ CFDataTarvoEpView::CFDataTarvoEpView(wxWindow* parent, FormContext& context)
     SetSizer(column);
     BindButton(CFDataTarvoEp::kSettingsButton, [this] { m_form.OnSettings(); });
     BindButton(CFDataTarvoEp::kDetailButton, [this] { m_form.OnDetail(); });
+    // Its form displays the document again on these same controls at every update of it.
+    KeepBetweenClicks();
 }
 
 ZW_REGISTER_FORM(CFDataTarvoEp::kFormId, CFDataTarvoEpView);

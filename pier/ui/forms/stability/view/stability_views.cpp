@@ -54,6 +54,8 @@ CFDataSafeAllowView::CFDataSafeAllowView(wxWindow* parent, FormContext& context)
     : FormFirst(context), FormView(parent, m_form) {
     forms::LayOutSafeAllowTable(*this, forms::SafeAllowTableIdsOf<CFDataSafeAllow>());
     BindButton(CFDataSafeAllow::kSettingsButton, [this] { m_form.OnSettings(); });
+    // Its form displays the document again on these same controls at every update of it.
+    KeepBetweenClicks();
 }
 
 ZW_REGISTER_FORM(CFDataSafeAllow::kFormId, CFDataSafeAllowView);
@@ -70,6 +72,8 @@ CFDataSafeOptionView::CFDataSafeOptionView(wxWindow* parent, FormContext& contex
     };
     forms::LayOutSafeOptionForm(*this, CFDataSafeOption::Rows(), CFDataSafeOption::kSettingsButton, gamma);
     BindButton(CFDataSafeOption::kSettingsButton, [this] { m_form.OnSettings(); });
+    // Each display writes every option's word and γ with its enable state.
+    KeepBetweenClicks();
 }
 
 ZW_REGISTER_FORM(CFDataSafeOption::kFormId, CFDataSafeOptionView);
@@ -97,6 +101,8 @@ CFDataSafetyPileArrangementView::CFDataSafetyPileArrangementView(wxWindow* paren
     content->Add(grids, 1, wxEXPAND);
     LayOutOverButton(*this, content, CFDataSafetyPileArrangement::kSettingsButton, DialogUnitsX(7), true);
     BindButton(CFDataSafetyPileArrangement::kSettingsButton, [this] { m_form.OnSettings(); });
+    // Its form displays the document again on these same controls at every update of it.
+    KeepBetweenClicks();
 }
 
 void CFDataSafetyPileArrangementView::OnDisplayApplied() {

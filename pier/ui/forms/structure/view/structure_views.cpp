@@ -133,6 +133,8 @@ DimensionFormView<TForm>::DimensionFormView(wxWindow* parent, FormContext& conte
     column->Add(MakeSettingsButton(this, TForm::kSettingsButton), 0, wxALL, DialogUnitsX(7));
     SetSizer(column);
     BindButton(TForm::kSettingsButton, [this] { m_form.OnSettings(); });
+    // Each display writes every row's value and shows or hides every row (and their boxes after it).
+    KeepBetweenClicks();
 }
 
 template <class TForm>
