@@ -36,6 +36,30 @@ run_all() {
   [ "$ran" -eq 1 ] || { echo "no benchmark matches the filter" >&2; return 1; }
   return "$status"
 }
+# The smoke run's two programs at once, each under a display of its own: their figures mean nothing
+# there, and each process works on one core, so that one after the other left a core of a two-core
+# machine idle for the whole run (ten minutes). Each program's output follows the other's whole.
+run_all_at_once() {
+  local status=0 ran=0 bench out
+  out=$(mktemp -d "${TMPDIR:-/tmp}/zw-bench-smoke.XXXXXX")
+  local -A pids=()
+  for bench in zw_bench zw_bench_abutment; do
+    if [ -z "$(tools/with_display.sh "$1/bin/$bench" --benchmark_list_tests=true "${@:2}" 2>/dev/null)" ]; then
+      continue
+    fi
+    ran=1
+    tools/with_display.sh "$1/bin/$bench" "${@:2}" >"$out/$bench.log" 2>&1 &
+    pids[$bench]=$!
+  done
+  for bench in zw_bench zw_bench_abutment; do
+    [ -n "${pids[$bench]:-}" ] || continue
+    wait "${pids[$bench]}" || status=1
+    cat "$out/$bench.log"
+  done
+  rm -rf "$out"
+  [ "$ran" -eq 1 ] || { echo "no benchmark matches the filter" >&2; return 1; }
+  return "$status"
+}
 if [ "$smoke" -eq 1 ]; then
   tools/instrumented_build.sh zw_bench zw_bench_abutment
   source tools/sanitizer_env.sh
@@ -48,7 +72,7 @@ if [ "$smoke" -eq 1 ]; then
   # minutes there too; its 50-case row runs the same chapters. The whole report's rows on the
   # pier's gravitational-unit fixtures and on the abutment's end side run the routines of the
   # direct and pile rows on other documents.
-  run_all build-sanitize --benchmark_min_time=0 \
+  run_all_at_once build-sanitize --benchmark_min_time=0 \
     '--benchmark_filter=-^((pier|abutment)/report/whole_print_[a-z]+/baseline|(pier|abutment)/report/whole_(pdf|print)_(gravity|end)_[a-z]+|(pier|abutment)/tree_click/worst_item|pier/report/piles_100x100/whole_report|abutment/report/many_cases/cases_500)/' "${args[@]}"
   exit
 fi
