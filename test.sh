@@ -15,4 +15,7 @@ if [ -z "${TEST_TMPDIR:-}" ]; then
 fi
 export TEST_TMPDIR
 source tools/sanitizer_env.sh
-cd build-sanitize && ctest --output-on-failure -j "$(nproc)" "$@"
+# Half as many suites again as processors: a GUI suite waits for its display, for a program it
+# started or for a window a good part of its time (a third to a half), and two suites on two
+# processors left them idle that long. TEST_JOBS=n runs n at a time.
+cd build-sanitize && ctest --output-on-failure -j "${TEST_JOBS:-$(($(nproc) * 3 / 2))}" "$@"

@@ -1,6 +1,7 @@
 // The GUI suite's own main: wx is started once (under Xvfb) before the tests and stopped after them.
 
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -50,6 +51,34 @@ public:
 private:
     std::unique_ptr<guitest::ToolkitMessages> messages_;
 };
+// Measurement aid: ZW_TEST_TIMES=<file> appends each test's wall seconds, the main thread's
+// processor seconds and its seconds waiting for a processor (the rest it slept).
+class TestTimes : public ::testing::EmptyTestEventListener {
+public:
+    explicit TestTimes(const char* file) : out_(std::fopen(file, "a")) {}
+    void OnTestStart(const ::testing::TestInfo&) override { wall_ = Now(); Sched(cpu_, queued_); }
+    void OnTestEnd(const ::testing::TestInfo& info) override {
+        if (out_ == nullptr) return;
+        double cpu = 0, queued = 0;
+        Sched(cpu, queued);
+        std::fprintf(out_, "%.3f %.3f %.3f %s.%s\n", Now() - wall_, cpu - cpu_, queued - queued_,
+                     info.test_suite_name(), info.name());
+        std::fflush(out_);
+    }
+private:
+    static double Now() { timespec t{}; clock_gettime(CLOCK_MONOTONIC, &t); return t.tv_sec + t.tv_nsec * 1e-9; }
+    static void Sched(double& cpu, double& queued) {
+        unsigned long long run = 0, wait = 0;
+        if (std::FILE* f = std::fopen("/proc/thread-self/schedstat", "r")) {
+            if (std::fscanf(f, "%llu %llu", &run, &wait) != 2) run = wait = 0;
+            std::fclose(f);
+        }
+        cpu = run * 1e-9;
+        queued = wait * 1e-9;
+    }
+    std::FILE* out_;
+    double wall_ = 0, cpu_ = 0, queued_ = 0;
+};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,6 +108,7 @@ int main(int argc, char** argv) {
     guitest::UnexpectedDialogGuard dialogGuard;
     ::testing::UnitTest::GetInstance()->listeners().Append(new ToolkitMessageGuard);
 
+    if (const char* times = std::getenv("ZW_TEST_TIMES")) ::testing::UnitTest::GetInstance()->listeners().Append(new TestTimes(times));
     const int result = RUN_ALL_TESTS();
 
     for (wxWindow* window : wxTopLevelWindows) window->Destroy();
