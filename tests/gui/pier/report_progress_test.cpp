@@ -76,8 +76,9 @@ protected:
 };
 
 TEST_F(ReportProgress, ALongLayoutShowsTheProgressWindowAndStopsAtItsButton) {
-    // Some thousands of pages: a run of seconds.
-    const report_test::ScopedTestChapter input(0, 4, 60000);
+    // Tens of thousands of pages: a run far longer than the click takes to come on a busy machine
+    // (the click ends it; a shorter run could end before the click, and the test would see no stop).
+    const report_test::ScopedTestChapter input(0, 4, 300000);
     Doc()->GetModel().GetPrintOrder().Select(0);
     platform::RecordingMessageService messages;
     platform::ScopedMessageService installed(messages);
