@@ -1,7 +1,9 @@
 #include "abutment/calc/checks/abutment_input_bounds.h"
 
+#include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/soil/earth_press_info.h"
 #include "common/model/document/pile_row_bounds.h"
 #include "common/model/geometry/dimension_bounds.h"
 #include "common/model/globals.h"
@@ -137,6 +139,27 @@ void AddParapet(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
     out.push_back({"Ｔ荷重 W", t.m_dW, side, "m"});
 }
 
+// The earth-pressure coefficients entered in "土圧係数の設定" (KH and KV, each 常時 and 地震時, 0 to 1000
+// both included): only on the level-1 records behind the abutment, the one of the stability and the
+// footing ("橋台背面土圧") and the wall's ("竪壁設計用土圧"), where "土圧の設定" offers the entered
+// coefficients, and only while that is the record's method (otherwise the calculations compute them).
+void AddEnteredEarthPressCoefficients(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    const Range range{0.0, 1000.0, false, false, true};
+    const struct {
+        int member;
+        const char* name;
+    } records[] = {{EarthPressMember::Footing, "橋台背面土圧"}, {EarthPressMember::Wall, "竪壁設計用土圧"}};
+    for (const auto& r : records) {
+        const CEarthPressInfo& record = GetEarthPressInfo(model, r.member, 1, 1);
+        if (record.m_nInputMethod != 2) continue;
+        for (std::size_t state = 0; state < 2; ++state) {
+            const std::string prefix = std::string(r.name) + (state == 0 ? " 常時 " : " 地震時 ");
+            out.push_back({prefix + "水平土圧係数 ＫH", record.m_dKH[state], range, ""});
+            out.push_back({prefix + "鉛直土圧係数 ＫV", record.m_dKV[state], range, ""});
+        }
+    }
+}
+
 // The materials of the parapet, the wall and the footing.
 void AddMaterials(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
     material_bounds::AddMaterialValues(model.GetParapetInfo().m_member.m_material, "ﾊﾟﾗﾍﾟｯﾄ", out);
@@ -186,6 +209,7 @@ std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool pri
     AddMaterials(model, all);
     AddSuperloads(model, every, all);
     AddParapet(model, all);
+    AddEnteredEarthPressCoefficients(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);

@@ -5,7 +5,10 @@
 
 #include "abutment/calc/checks/abutment_input_bounds.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/calc/earth/earth_press_selection.h"
+#include "abutment/ui/dialogs/earth/abut_ep_coef_presenter.h"
 #include "abutment/ui/dialogs/loads_parapet/abutment_cost_grid.h"
+#include "common/model/soil/earth_press_info.h"
 #include "abutment/ui/dialogs/loads_parapet/parapet_presenters.h"
 #include "abutment/ui/dialogs/loads_parapet/unit_weight_volume_openers.h"
 #include "abutment/model/loads/calc_case_info.h"
@@ -224,6 +227,45 @@ TEST(AbutmentInputBounds, TheParapetsSeatAndTLoadAreReadWithTheirDialogsRanges) 
     parapet.m_nApproachSlab = 1;
     EXPECT_EQ(Find(abutment::calc::AbutmentInputValues(model), "Ｔ荷重 W"), nullptr)
         << "W is read with an approach slab, where the dialog neither edits nor checks it";
+}
+
+// The coefficients of "土圧係数の設定" are read with its range from the record and state it edits,
+// only where "土圧の設定" offers them (level 1, behind the abutment) and only while they are the
+// record's method; computed coefficients, and those of the other records, are left alone.
+TEST(AbutmentInputBounds, TheEnteredEarthPressureCoefficientsAreReadWithTheirDialogsRange) {
+    test_support::GlobalsScope globals;
+    abutment::CTarvoACalc model;
+    using abutment::calc::GetEarthPressInfo;
+    namespace member = abutment::calc::EarthPressMember;
+    CEarthPressInfo& footing = GetEarthPressInfo(model, member::Footing, 1, 1);
+    CEarthPressInfo& wall = GetEarthPressInfo(model, member::Wall, 1, 1);
+    CEarthPressInfo& step = GetEarthPressInfo(model, member::Footing, 0, 1);
+    for (CEarthPressInfo* record : {&footing, &wall, &step}) record->m_nInputMethod = 2;
+    footing.m_dKH = {0.11, 0.12}, footing.m_dKV = {0.13, 0.14};
+    wall.m_dKH = {0.21, 0.22}, wall.m_dKV = {0.23, 0.24};
+    step.m_dKH = {5000.0, 5000.0}, step.m_dKV = {5000.0, 5000.0};
+    const std::vector<BoundedValue> all = abutment::calc::AbutmentInputValues(model);
+    const struct {
+        const char* name;
+        double value;
+    } rows[] = {{"橋台背面土圧 常時 水平土圧係数 ＫH", 0.11},   {"橋台背面土圧 地震時 水平土圧係数 ＫH", 0.12},
+                {"橋台背面土圧 常時 鉛直土圧係数 ＫV", 0.13},   {"橋台背面土圧 地震時 鉛直土圧係数 ＫV", 0.14},
+                {"竪壁設計用土圧 常時 水平土圧係数 ＫH", 0.21}, {"竪壁設計用土圧 地震時 水平土圧係数 ＫH", 0.22},
+                {"竪壁設計用土圧 常時 鉛直土圧係数 ＫV", 0.23}, {"竪壁設計用土圧 地震時 鉛直土圧係数 ＫV", 0.24}};
+    int read = 0;
+    for (const BoundedValue& v : all)
+        if (v.name.find("土圧係数") != std::string::npos) ++read;
+    EXPECT_EQ(read, 8) << "only the two level-1 records behind the abutment take entered coefficients";
+    for (const auto& row : rows) {
+        const BoundedValue* value = Find(all, row.name);
+        ASSERT_NE(value, nullptr) << row.name << " is not read with its range";
+        EXPECT_EQ(value->value, row.value) << row.name << " is read from another record or state";
+        ExpectTheFieldsRange(*value, abutment::ui::AbutEpCoefPresenter::kRange);
+        EXPECT_TRUE(value->range.namesBelow) << row.name << ": no calculation names a coefficient below 0";
+    }
+    footing.m_nInputMethod = 0;
+    EXPECT_EQ(Find(abutment::calc::AbutmentInputValues(model), "橋台背面土圧 常時 水平土圧係数 ＫH"), nullptr)
+        << "a coefficient the calculation computes is read with the entered range";
 }
 
 }  // namespace
