@@ -3,11 +3,12 @@
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
-#include "common/model/soil/earth_press_info.h"
+#include "common/model/document/earth_press_force_bounds.h"
 #include "common/model/document/pile_row_bounds.h"
 #include "common/model/geometry/dimension_bounds.h"
 #include "common/model/globals.h"
 #include "common/model/loads/superload_quantity.h"
+#include "common/model/soil/earth_press_info.h"
 #include "common/model/stability/ground_data_bounds.h"
 #include "common/rc/materials/material_bounds.h"
 
@@ -139,23 +140,42 @@ void AddParapet(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
     out.push_back({"Ｔ荷重 W", t.m_dW, side, "m"});
 }
 
-// The earth-pressure coefficients entered in "土圧係数の設定" (KH and KV, each 常時 and 地震時, 0 to 1000
-// both included): only on the level-1 records behind the abutment, the one of the stability and the
-// footing ("橋台背面土圧") and the wall's ("竪壁設計用土圧"), where "土圧の設定" offers the entered
-// coefficients, and only while that is the record's method (otherwise the calculations compute them).
-void AddEnteredEarthPressCoefficients(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
-    const Range range{0.0, 1000.0, false, false, true};
+// The earth pressures whose values "土圧の設定" takes as entered:
+// - the coefficients of "土圧係数の設定" (KH and KV, each 常時 and 地震時, 0 to 1000 both included),
+//   offered only on the level-1 records behind the abutment, the stability's and footing's
+//   ("橋台背面土圧") and the wall's ("竪壁設計用土圧");
+// - the forces per unit width of "土圧力の設定" (earth_press_force_bounds.h), on those and on the
+//   level-1 record behind the step and the footing's level-2 records where they are records of their
+//   own.
+// Each only while it is the record's method; otherwise the calculations compute the coefficients.
+void AddEnteredEarthPressures(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    const Range coefficient{0.0, 1000.0, false, false, true};
+    const CEarthPressInfo& abutmentBack1 = GetEarthPressInfo(model, EarthPressMember::Footing, 1, 1);
+    const CEarthPressInfo& stepBack1 = GetEarthPressInfo(model, EarthPressMember::Footing, 0, 1);
     const struct {
         int member;
+        int abutmentBack;
+        int level1;
         const char* name;
-    } records[] = {{EarthPressMember::Footing, "橋台背面土圧"}, {EarthPressMember::Wall, "竪壁設計用土圧"}};
+    } records[] = {{EarthPressMember::Footing, 1, 1, "橋台背面土圧"},
+                   {EarthPressMember::Footing, 0, 1, "段差背面土圧"},
+                   {EarthPressMember::Wall, 1, 1, "竪壁設計用土圧"},
+                   {EarthPressMember::Footing, 1, 0, "フーチングの設計用橋台背面土圧"},
+                   {EarthPressMember::Footing, 0, 0, "フーチングの設計用段差背面土圧"}};
     for (const auto& r : records) {
-        const CEarthPressInfo& record = GetEarthPressInfo(model, r.member, 1, 1);
-        if (record.m_nInputMethod != 2) continue;
+        const CEarthPressInfo& record = GetEarthPressInfo(model, r.member, r.abutmentBack, r.level1);
+        // Without level-2 data of its own the footing reads its level-1 records at level 2 as well.
+        if (r.level1 == 0 && (&record == &abutmentBack1 || &record == &stepBack1)) continue;
+        if (record.m_nInputMethod == 1) {
+            earth_press_force_bounds::AddEnteredForces(record, earth_press_force_bounds::Table::LineForces,
+                                                       r.level1 == 0, r.name, g_UnitSystem, out);
+            continue;
+        }
+        if (record.m_nInputMethod != 2 || r.abutmentBack == 0 || r.level1 == 0) continue;
         for (std::size_t state = 0; state < 2; ++state) {
             const std::string prefix = std::string(r.name) + (state == 0 ? " 常時 " : " 地震時 ");
-            out.push_back({prefix + "水平土圧係数 ＫH", record.m_dKH[state], range, ""});
-            out.push_back({prefix + "鉛直土圧係数 ＫV", record.m_dKV[state], range, ""});
+            out.push_back({prefix + "水平土圧係数 ＫH", record.m_dKH[state], coefficient, ""});
+            out.push_back({prefix + "鉛直土圧係数 ＫV", record.m_dKV[state], coefficient, ""});
         }
     }
 }
@@ -209,7 +229,7 @@ std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool pri
     AddMaterials(model, all);
     AddSuperloads(model, every, all);
     AddParapet(model, all);
-    AddEnteredEarthPressCoefficients(model, all);
+    AddEnteredEarthPressures(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);

@@ -1,10 +1,10 @@
 // The abutment's stored values beyond the dimensions, quantity data, pile diameter and prices: unit
 // weights, horizontal seismic coefficients, the members' materials, the superstructure reactions, the
 // pile rows, the water levels, a direct foundation's ground data, the parapet's seat and T-load, the
-// entered earth-pressure coefficients. Each fixture document and a new document lie within every
-// dialog's range; and a fixture saved with one such value set beyond its range through the model, then
-// read back, opens with one message that names the value and its range, and the quantities, the
-// stability and the print refuse it (the print before its dialog).
+// entered earth-pressure coefficients and forces. Each fixture document and a new document lie within
+// every dialog's range; and a fixture saved with one such value set beyond its range through the
+// model, then read back, opens with one message that names the value and its range, and the
+// quantities, the stability and the print refuse it (the print before its dialog).
 
 #include "abutment/calc/checks/abutment_input_bounds.h"
 #include "abutment/calc/checks/input_checks.h"
@@ -141,6 +141,14 @@ const Case kCases[] = {
          record.m_dKV = {0.1, 0.1};
      },
      "橋台背面土圧 地震時 水平土圧係数 ＫH = 2.000e+003 (0 以上 1000 以下)"},
+    {"entered earth-pressure force", Fixture::StartDirect,
+     [](abutment::CTarvoACalc& model) {
+         CEarthPressInfo& record =
+             abutment::calc::GetEarthPressInfo(model, abutment::calc::EarthPressMember::Footing, 0, 1);
+         record.m_nInputMethod = 1;
+         record.m_input[static_cast<std::size_t>(CEarthPressInfo::KindOf(0, 0))].m_dPv[0] = 2e6;
+     },
+     "段差背面土圧 常時 浮力無視 pv = 2.000e+006 kN/m (-1000000 以上 1000000 以下)"},
 };
 
 // The base fixture with the value set, saved: the document file the case stands for.

@@ -9,6 +9,7 @@
 #include "abutment/ui/dialogs/earth/abut_ep_coef_presenter.h"
 #include "abutment/ui/dialogs/loads_parapet/abutment_cost_grid.h"
 #include "common/model/soil/earth_press_info.h"
+#include "common/ui/dialogs/earth/earth_press_force_grid.h"
 #include "abutment/ui/dialogs/loads_parapet/parapet_presenters.h"
 #include "abutment/ui/dialogs/loads_parapet/unit_weight_volume_openers.h"
 #include "abutment/model/loads/calc_case_info.h"
@@ -266,6 +267,43 @@ TEST(AbutmentInputBounds, TheEnteredEarthPressureCoefficientsAreReadWithTheirDia
     footing.m_nInputMethod = 0;
     EXPECT_EQ(Find(abutment::calc::AbutmentInputValues(model), "橋台背面土圧 常時 水平土圧係数 ＫH"), nullptr)
         << "a coefficient the calculation computes is read with the entered range";
+}
+
+// The forces of "土圧力の設定" (per unit width) are read with its range where they are the record's
+// method, behind the step as behind the abutment, at level 2 only on the footing's own level-2 records.
+TEST(AbutmentInputBounds, TheEnteredEarthPressureForcesAreReadWithTheirTablesRange) {
+    test_support::GlobalsScope globals;
+    g_UnitSystem = 1;
+    abutment::CTarvoACalc model;
+    using abutment::calc::GetEarthPressInfo;
+    namespace member = abutment::calc::EarthPressMember;
+    CEarthPressInfo& step = GetEarthPressInfo(model, member::Footing, 0, 1);
+    step.m_nInputMethod = 1;
+    CEpInputInfo& seismic = step.m_input[static_cast<std::size_t>(CEarthPressInfo::KindOf(0, 1))];
+    seismic.m_dPv = {1.0, 2.0}, seismic.m_dPh = {3.0, 4.0}, seismic.m_dY = {5.0, 6.0};
+    const std::vector<BoundedValue> all = abutment::calc::AbutmentInputValues(model);
+    const fields::Range force{-EarthPressForceGrid::kLineForceBound, EarthPressForceGrid::kLineForceBound,
+                              fields::kBothClosed};
+    const fields::Range height{0.0, EarthPressForceGrid::kHeightBound, fields::kBothClosed};
+    const struct {
+        const char* name;
+        double value;
+        const fields::Range& range;
+        const char* unit;
+    } rows[] = {{"段差背面土圧 地震時 浮力無視 pv", 1.0, force, "kN/m"},
+                {"段差背面土圧 地震時 浮力考慮 ph", 4.0, force, "kN/m"},
+                {"段差背面土圧 地震時 浮力考慮 y", 6.0, height, "m"}};
+    for (const auto& row : rows) {
+        const BoundedValue* value = Find(all, row.name);
+        ASSERT_NE(value, nullptr) << row.name << " is not read with its range";
+        EXPECT_EQ(value->value, row.value) << row.name << " is read from another column of the table";
+        EXPECT_EQ(value->unit, row.unit) << row.name;
+        ExpectTheFieldsRange(*value, row.range);
+    }
+    int read = 0;
+    for (const BoundedValue& v : all)
+        if (v.name.find("土圧 ") != std::string::npos) ++read;
+    EXPECT_EQ(read, 12) << "one table of forces; the level-2 footing reads the same record and is not read twice";
 }
 
 }  // namespace
