@@ -180,6 +180,26 @@ void AddEnteredEarthPressures(const CTarvoACalc& model, std::vector<BoundedValue
     }
 }
 
+// The fall-prevention device on the parapet, where it is installed ("落橋防止構造による作用力"): the
+// buffer's H (or diameter D) and, rectangular, B, the spacing L and the height y from 0 to 1000 m;
+// HF where it is entered and Sp where it is entered, 0 to 10000000. The device's checks name a
+// buffer, a force, a height or an Sp not above 0 themselves ("…が設定されていません"); L only is named
+// below 0 here. The count n is refused on reading already.
+void AddFallPreventionDevice(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    const CParapetInfo& p = model.GetParapetInfo();
+    if (p.HasDevice() == 0) return;
+    const Range length{0.0, 1000.0, false, false, false};
+    const Range force{0.0, 10000000.0, false, false, false};
+    const std::string forceUnit = g_UnitSystem == 1 ? "kN" : "tf";
+    const bool circle = p.m_nBufferShape == 0;
+    out.push_back({circle ? "落橋防止構造 緩衝材の直径 Ｄ" : "落橋防止構造 緩衝材の縦幅 Ｈ", p.m_dBufferH, length, "m"});
+    if (!circle) out.push_back({"落橋防止構造 緩衝材の横幅 Ｂ", p.m_dBufferB, length, "m"});
+    out.push_back({"落橋防止構造 最外端間の鋼材間隔 Ｌ", p.m_dLs, Range{0.0, 1000.0, false, false, true}, "m"});
+    if (p.m_nDeviceForceMode != 0) out.push_back({"落橋防止構造の設計に用いる地震力 ＨF", p.m_dHF, force, forceUnit});
+    out.push_back({"落橋防止構造 橋座面からの作用位置 y", p.m_dY, length, "m"});
+    if (p.m_nPunchingForceMode != 0) out.push_back({"落橋防止構造 設計押抜きせん断力 Ｓｐ", p.m_dSp, force, forceUnit});
+}
+
 // The materials of the parapet, the wall and the footing.
 void AddMaterials(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
     material_bounds::AddMaterialValues(model.GetParapetInfo().m_member.m_material, "ﾊﾟﾗﾍﾟｯﾄ", out);
@@ -229,6 +249,7 @@ std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool pri
     AddMaterials(model, all);
     AddSuperloads(model, every, all);
     AddParapet(model, all);
+    AddFallPreventionDevice(model, all);
     AddEnteredEarthPressures(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;

@@ -1,10 +1,11 @@
 // The abutment's stored values beyond the dimensions, quantity data, pile diameter and prices: unit
 // weights, horizontal seismic coefficients, the members' materials, the superstructure reactions, the
-// pile rows, the water levels, a direct foundation's ground data, the parapet's seat and T-load, the
-// entered earth-pressure coefficients and forces. Each fixture document and a new document lie within
-// every dialog's range; and a fixture saved with one such value set beyond its range through the
-// model, then read back, opens with one message that names the value and its range, and the
-// quantities, the stability and the print refuse it (the print before its dialog).
+// pile rows, the water levels, a direct foundation's ground data, the parapet's seat, T-load and
+// fall-prevention device, the entered earth-pressure coefficients and forces. Each fixture document
+// and a new document lie within every dialog's range; and a fixture saved with one such value set
+// beyond its range through the model, then read back, opens with one message that names the value
+// and its range, and the quantities, the stability and the print refuse it (the print before its
+// dialog).
 
 #include "abutment/calc/checks/abutment_input_bounds.h"
 #include "abutment/calc/checks/input_checks.h"
@@ -149,6 +150,13 @@ const Case kCases[] = {
          record.m_input[static_cast<std::size_t>(CEarthPressInfo::KindOf(0, 0))].m_dPv[0] = 2e6;
      },
      "段差背面土圧 常時 浮力無視 pv = 2.000e+006 kN/m (-1000000 以上 1000000 以下)"},
+    {"fall-prevention device", Fixture::StartDirect,
+     [](abutment::CTarvoACalc& model) {
+         abutment::CParapetInfo& parapet = model.GetParapetInfo();
+         parapet.m_nDevice = 1;
+         parapet.m_dLs = 1e300;
+     },
+     "落橋防止構造 最外端間の鋼材間隔 Ｌ = 1.000e+300 m (0 以上 1000 以下)"},
 };
 
 // The base fixture with the value set, saved: the document file the case stands for.

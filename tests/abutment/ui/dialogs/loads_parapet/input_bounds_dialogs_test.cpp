@@ -306,4 +306,54 @@ TEST(AbutmentInputBounds, TheEnteredEarthPressureForcesAreReadWithTheirTablesRan
     EXPECT_EQ(read, 12) << "one table of forces; the level-2 footing reads the same record and is not read twice";
 }
 
+// The fall-prevention device's values are read with its dialog's ranges where the device is
+// installed, each from the member the dialog edits, and only those its options open.
+TEST(AbutmentInputBounds, TheFallPreventionDevicesValuesAreReadWithItsDialogsRanges) {
+    test_support::GlobalsScope globals;
+    g_UnitSystem = 1;
+    g_CodeEdition = 3;
+    abutment::CTarvoACalc model;
+    abutment::CParapetInfo& p = model.GetParapetInfo();
+    p.m_nDevice = 1;
+    p.m_nBufferShape = 1, p.m_nDeviceForceMode = 1, p.m_nPunchingForceMode = 1;
+    p.m_dBufferH = 0.1, p.m_dBufferB = 0.2, p.m_dLs = 0.3, p.m_dHF = 400.0, p.m_dY = 0.5, p.m_dSp = 600.0;
+    using abutment::ui::FallingBridgeUnitPresenter;
+    const struct {
+        const char* name;
+        double value;
+        const fields::Range& range;
+        const char* unit;
+    } rows[] = {{"落橋防止構造 緩衝材の縦幅 Ｈ", 0.1, FallingBridgeUnitPresenter::kLengthRange, "m"},
+                {"落橋防止構造 緩衝材の横幅 Ｂ", 0.2, FallingBridgeUnitPresenter::kLengthRange, "m"},
+                {"落橋防止構造 最外端間の鋼材間隔 Ｌ", 0.3, FallingBridgeUnitPresenter::kLengthRange, "m"},
+                {"落橋防止構造の設計に用いる地震力 ＨF", 400.0, FallingBridgeUnitPresenter::kForceRange, "kN"},
+                {"落橋防止構造 橋座面からの作用位置 y", 0.5, FallingBridgeUnitPresenter::kLengthRange, "m"},
+                {"落橋防止構造 設計押抜きせん断力 Ｓｐ", 600.0, FallingBridgeUnitPresenter::kForceRange, "kN"}};
+    {
+        const std::vector<BoundedValue> all = abutment::calc::AbutmentInputValues(model);
+        for (const auto& row : rows) {
+            const BoundedValue* value = Find(all, row.name);
+            ASSERT_NE(value, nullptr) << row.name << " is not read with its range";
+            EXPECT_EQ(value->value, row.value) << row.name << " is read from another member";
+            EXPECT_EQ(value->unit, row.unit) << row.name;
+            ExpectTheFieldsRange(*value, row.range);
+        }
+        EXPECT_TRUE(Find(all, "落橋防止構造 最外端間の鋼材間隔 Ｌ")->range.namesBelow) << "no check names L below 0";
+        EXPECT_FALSE(Find(all, "落橋防止構造 緩衝材の縦幅 Ｈ")->range.namesBelow)
+            << "a buffer not entered is the device check's to name";
+    }
+    // The options that close fields: a circular buffer (D, no B), HF set automatically, Sp from n.
+    p.m_nBufferShape = 0, p.m_nDeviceForceMode = 0, p.m_nPunchingForceMode = 0;
+    {
+        const std::vector<BoundedValue> all = abutment::calc::AbutmentInputValues(model);
+        ASSERT_NE(Find(all, "落橋防止構造 緩衝材の直径 Ｄ"), nullptr);
+        for (const char* closed : {"落橋防止構造 緩衝材の横幅 Ｂ", "落橋防止構造の設計に用いる地震力 ＨF",
+                                   "落橋防止構造 設計押抜きせん断力 Ｓｐ"})
+            EXPECT_EQ(Find(all, closed), nullptr) << closed << " is read where the dialog neither edits nor checks it";
+    }
+    p.m_nDevice = 0;
+    EXPECT_EQ(Find(abutment::calc::AbutmentInputValues(model), "落橋防止構造 橋座面からの作用位置 y"), nullptr)
+        << "the device's values are read without a device";
+}
+
 }  // namespace
