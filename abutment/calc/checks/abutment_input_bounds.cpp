@@ -3,10 +3,12 @@
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/document/anyload_bounds.h"
 #include "common/model/document/earth_press_force_bounds.h"
 #include "common/model/document/pile_row_bounds.h"
 #include "common/model/geometry/dimension_bounds.h"
 #include "common/model/globals.h"
+#include "common/model/loads/anyload_info.h"
 #include "common/model/loads/superload_quantity.h"
 #include "common/model/soil/earth_press_info.h"
 #include "common/model/stability/ground_data_bounds.h"
@@ -239,6 +241,13 @@ std::vector<BoundedValue> AbutmentDimensions(const CTarvoACalc& model) {
 
 namespace {
 
+// The arbitrary loads ("任意荷重の設定"), each with the rows its form shows.
+void AddAnyloads(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    CAnyloadInfo load;
+    for (std::size_t i = 0; i < model.GetAnyloadCount(); ++i)
+        if (model.GetAnyload(load, static_cast<std::ptrdiff_t>(i))) anyload_bounds::AddAnyload(load, i, g_UnitSystem, out);
+}
+
 // The values of the tables; every one, or the superstructure reactions only where they lie outside.
 std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool prices) {
     std::vector<BoundedValue> all = AbutmentDimensions(model);
@@ -251,6 +260,7 @@ std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool pri
     AddParapet(model, all);
     AddFallPreventionDevice(model, all);
     AddEnteredEarthPressures(model, all);
+    AddAnyloads(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);

@@ -1,9 +1,11 @@
 #include "pier/calc/checks/pier_input_bounds.h"
 
+#include "common/model/document/anyload_bounds.h"
 #include "common/model/document/earth_press_force_bounds.h"
 #include "common/model/document/pile_row_bounds.h"
 #include "common/model/geometry/dimension_bounds.h"
 #include "common/model/globals.h"
+#include "common/model/loads/anyload_info.h"
 #include "common/model/loads/superload_quantity.h"
 #include "common/model/stability/ground_data_bounds.h"
 #include "common/rc/materials/material_bounds.h"
@@ -213,6 +215,13 @@ void AddStepEarthPressures(const CTarvoPCalc& model, std::vector<BoundedValue>& 
     }
 }
 
+// The arbitrary loads ("任意荷重の設定"), each with the rows its form shows.
+void AddAnyloads(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
+    CAnyloadInfo load;
+    for (std::size_t i = 0; i < model.GetAnyloadCount(); ++i)
+        if (model.GetAnyload(load, static_cast<std::ptrdiff_t>(i))) anyload_bounds::AddAnyload(load, i, g_UnitSystem, out);
+}
+
 // The values of the tables; every one, or the superstructure reactions only where they lie outside.
 std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool prices) {
     std::vector<BoundedValue> all = PierDimensions(model);
@@ -223,6 +232,7 @@ std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool pri
     AddMaterials(model, all);
     AddSuperloads(model, every, all);
     AddStepEarthPressures(model, all);
+    AddAnyloads(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);

@@ -1,11 +1,11 @@
 // The abutment's stored values beyond the dimensions, quantity data, pile diameter and prices: unit
 // weights, horizontal seismic coefficients, the members' materials, the superstructure reactions, the
 // pile rows, the water levels, a direct foundation's ground data, the parapet's seat, T-load and
-// fall-prevention device, the entered earth-pressure coefficients and forces. Each fixture document
-// and a new document lie within every dialog's range; and a fixture saved with one such value set
-// beyond its range through the model, then read back, opens with one message that names the value
-// and its range, and the quantities, the stability and the print refuse it (the print before its
-// dialog).
+// fall-prevention device, the entered earth-pressure coefficients and forces, the arbitrary loads.
+// Each fixture document and a new document lie within every dialog's range; and a fixture saved with
+// one such value set beyond its range through the model, then read back, opens with one message that
+// names the value and its range, and the quantities, the stability and the print refuse it (the
+// print before its dialog).
 
 #include "abutment/calc/checks/abutment_input_bounds.h"
 #include "abutment/calc/checks/input_checks.h"
@@ -16,6 +16,7 @@
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "common/model/loads/superload_quantity.h"
+#include "common/model/loads/anyload_info.h"
 #include "common/model/soil/earth_press_info.h"
 #include "common/model/soil/water_level_info.h"
 #include "common/model/stability/safety_direct_info.h"
@@ -157,6 +158,15 @@ const Case kCases[] = {
          parapet.m_dLs = 1e300;
      },
      "落橋防止構造 最外端間の鋼材間隔 Ｌ = 1.000e+300 m (0 以上 1000 以下)"},
+    {"arbitrary load", Fixture::EndPiles,
+     [](abutment::CTarvoACalc& model) {
+         CAnyloadInfo load;
+         load.m_strName = "追加荷重";
+         load.m_nLoadForm = AnyloadForm::VerticalOnFooting;
+         load.m_dValues = {0.0, 5e6, 10.0, 1.0, 2.5, 0.0};
+         model.AddAnyload(load);
+     },
+     "任意荷重 No.1(追加荷重) Ｗ1 = 5.000e+006 kN/m2 (-1000000 以上 1000000 以下)"},
 };
 
 // The base fixture with the value set, saved: the document file the case stands for.

@@ -4,6 +4,8 @@
 // the unit weights, the horizontal seismic coefficients and the members' materials.
 
 #include "abutment/calc/checks/abutment_input_bounds.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/ui/dialogs/loads/anyload_form_presenter.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/ui/dialogs/earth/abut_ep_coef_presenter.h"
@@ -354,6 +356,55 @@ TEST(AbutmentInputBounds, TheFallPreventionDevicesValuesAreReadWithItsDialogsRan
     p.m_nDevice = 0;
     EXPECT_EQ(Find(abutment::calc::AbutmentInputValues(model), "落橋防止構造 橋座面からの作用位置 y"), nullptr)
         << "the device's values are read without a device";
+}
+
+// Every row an arbitrary load's form shows is read with the range the form dialog gives that row,
+// from the slot the row edits, under the load's number and name; the rows a form hides are not read.
+TEST(AbutmentInputBounds, TheArbitraryLoadsAreReadWithTheirFormDialogsRanges) {
+    test_support::GlobalsScope globals;
+    g_UnitSystem = 1;
+    abutment::CTarvoACalc model;
+    for (int form = 0; form < 6; ++form) {
+        CAnyloadInfo load;
+        load.m_strName = "荷重" + std::to_string(form);
+        load.m_nLoadForm = form;
+        for (std::size_t slot = 0; slot < load.m_dValues.size(); ++slot)
+            load.m_dValues[slot] = 10.0 * form + static_cast<double>(slot);
+        model.AddAnyload(load);
+    }
+    const std::vector<BoundedValue> all = abutment::calc::AbutmentInputValues(model);
+    int read = 0;
+    for (const BoundedValue& v : all)
+        if (v.name.rfind("任意荷重 ", 0) == 0) ++read;
+    EXPECT_EQ(read, 3 + 2 + 3 + 4 + 5 + 4) << "the rows the six forms show";
+    for (int form = 0; form < 6; ++form) {
+        CAnyloadInfo load;
+        ASSERT_TRUE(model.GetAnyload(load, form));
+        load_dialogs::AnyloadFormPresenter dialog(1);
+        dialog.CopyIn(load);
+        dialog.Open();
+        for (int row = 0; row < load_dialogs::AnyloadFormPresenter::kRows; ++row) {
+            if (!dialog.RowShown(row)) continue;
+            const std::string name = "任意荷重 No." + std::to_string(form + 1) + "(荷重" + std::to_string(form) + ") " +
+                                     dialog.RowCaption(row);
+            const BoundedValue* value = Find(all, name);
+            ASSERT_NE(value, nullptr) << name << " is not read with its range";
+            const int slot = load_dialogs::AnyloadFormPresenter::SlotOf(form, row);
+            EXPECT_EQ(value->value, 10.0 * form + slot) << name << " is read from another slot";
+            const fields::FieldSpec* field =
+                dialog.Fields().Spec(load_dialogs::AnyloadFormPresenter::kEditIds[static_cast<std::size_t>(row)]);
+            ASSERT_NE(field, nullptr);
+            ExpectTheFieldsRange(*value, field->range);
+        }
+    }
+    // Worked out from the form dialog's rows: form 4 (鉛直分布-2) edits Ｘ in slot 5, Ｙ2 from 0.
+    const BoundedValue* x = Find(all, "任意荷重 No.5(荷重4) Ｘ");
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->value, 45.0);
+    EXPECT_EQ(x->unit, "m");
+    EXPECT_EQ(Find(all, "任意荷重 No.5(荷重4) Ｙ2")->range.lower, 0.0);
+    EXPECT_FALSE(Find(all, "任意荷重 No.5(荷重4) Ｙ2")->range.namesBelow) << "a load laid backwards is refused";
+    EXPECT_EQ(Find(all, "任意荷重 No.4(荷重3) Ｗ1")->unit, "kN/m");
 }
 
 }  // namespace

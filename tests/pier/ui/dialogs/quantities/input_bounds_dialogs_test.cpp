@@ -25,6 +25,8 @@
 #include "pier/calc/earth/step_earth_pressure.h"
 #include "pier/model/footing/footing_option.h"
 #include "pier/calc/checks/pier_input_bounds.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/ui/dialogs/loads/anyload_form_presenter.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "support/globals_scope.h"
 
@@ -385,6 +387,55 @@ TEST(PierInputBounds, EnteredStepEarthPressureForcesAreReadWithTheirTablesRanges
     ASSERT_NE(typeTwo, nullptr) << "the footing's own level-2 forces are not read";
     EXPECT_EQ(typeTwo->value, 42.0);
     ExpectTheFieldsRange(*typeTwo, lineForce);
+}
+
+// Every row an arbitrary load's form shows is read with the range the form dialog gives that row,
+// from the slot the row edits, under the load's number and name; the rows a form hides are not read.
+TEST(PierInputBounds, TheArbitraryLoadsAreReadWithTheirFormDialogsRanges) {
+    test_support::GlobalsScope globals;
+    g_UnitSystem = 1;
+    pier::CTarvoPCalc model;
+    for (int form = 0; form < 6; ++form) {
+        CAnyloadInfo load;
+        load.m_strName = "荷重" + std::to_string(form);
+        load.m_nLoadForm = form;
+        for (std::size_t slot = 0; slot < load.m_dValues.size(); ++slot)
+            load.m_dValues[slot] = 10.0 * form + static_cast<double>(slot);
+        model.AddAnyload(load);
+    }
+    const std::vector<BoundedValue> all = pier::calc::PierInputValues(model);
+    int read = 0;
+    for (const BoundedValue& v : all)
+        if (v.name.rfind("任意荷重 ", 0) == 0) ++read;
+    EXPECT_EQ(read, 3 + 2 + 3 + 4 + 5 + 4) << "the rows the six forms show";
+    for (int form = 0; form < 6; ++form) {
+        CAnyloadInfo load;
+        ASSERT_TRUE(model.GetAnyload(load, form));
+        load_dialogs::AnyloadFormPresenter dialog(1);
+        dialog.CopyIn(load);
+        dialog.Open();
+        for (int row = 0; row < load_dialogs::AnyloadFormPresenter::kRows; ++row) {
+            if (!dialog.RowShown(row)) continue;
+            const std::string name = "任意荷重 No." + std::to_string(form + 1) + "(荷重" + std::to_string(form) + ") " +
+                                     dialog.RowCaption(row);
+            const BoundedValue* value = Find(all, name);
+            ASSERT_NE(value, nullptr) << name << " is not read with its range";
+            const int slot = load_dialogs::AnyloadFormPresenter::SlotOf(form, row);
+            EXPECT_EQ(value->value, 10.0 * form + slot) << name << " is read from another slot";
+            const fields::FieldSpec* field =
+                dialog.Fields().Spec(load_dialogs::AnyloadFormPresenter::kEditIds[static_cast<std::size_t>(row)]);
+            ASSERT_NE(field, nullptr);
+            ExpectTheFieldsRange(*value, field->range);
+        }
+    }
+    // Worked out from the form dialog's rows: form 4 (鉛直分布-2) edits Ｘ in slot 5, Ｙ2 from 0.
+    const BoundedValue* x = Find(all, "任意荷重 No.5(荷重4) Ｘ");
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->value, 45.0);
+    EXPECT_EQ(x->unit, "m");
+    EXPECT_EQ(Find(all, "任意荷重 No.5(荷重4) Ｙ2")->range.lower, 0.0);
+    EXPECT_FALSE(Find(all, "任意荷重 No.5(荷重4) Ｙ2")->range.namesBelow) << "a load laid backwards is refused";
+    EXPECT_EQ(Find(all, "任意荷重 No.4(荷重3) Ｗ1")->unit, "kN/m");
 }
 
 }  // namespace
