@@ -1,11 +1,16 @@
 #include "abutment/calc/checks/abutment_input_bounds.h"
 
+#include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/document/anyload_bounds.h"
+#include "common/model/document/earth_press_force_bounds.h"
 #include "common/model/document/pile_row_bounds.h"
 #include "common/model/geometry/dimension_bounds.h"
 #include "common/model/globals.h"
+#include "common/model/loads/anyload_info.h"
 #include "common/model/loads/superload_quantity.h"
+#include "common/model/soil/earth_press_info.h"
 #include "common/model/stability/ground_data_bounds.h"
 #include "common/rc/materials/material_bounds.h"
 
@@ -137,6 +142,66 @@ void AddParapet(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
     out.push_back({"Ｔ荷重 W", t.m_dW, side, "m"});
 }
 
+// The earth pressures whose values "土圧の設定" takes as entered:
+// - the coefficients of "土圧係数の設定" (KH and KV, each 常時 and 地震時, 0 to 1000 both included),
+//   offered only on the level-1 records behind the abutment, the stability's and footing's
+//   ("橋台背面土圧") and the wall's ("竪壁設計用土圧");
+// - the forces per unit width of "土圧力の設定" (earth_press_force_bounds.h), on those and on the
+//   level-1 record behind the step and the footing's level-2 records where they are records of their
+//   own.
+// Each only while it is the record's method; otherwise the calculations compute the coefficients.
+void AddEnteredEarthPressures(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    const Range coefficient{0.0, 1000.0, false, false, true};
+    const CEarthPressInfo& abutmentBack1 = GetEarthPressInfo(model, EarthPressMember::Footing, 1, 1);
+    const CEarthPressInfo& stepBack1 = GetEarthPressInfo(model, EarthPressMember::Footing, 0, 1);
+    const struct {
+        int member;
+        int abutmentBack;
+        int level1;
+        const char* name;
+    } records[] = {{EarthPressMember::Footing, 1, 1, "橋台背面土圧"},
+                   {EarthPressMember::Footing, 0, 1, "段差背面土圧"},
+                   {EarthPressMember::Wall, 1, 1, "竪壁設計用土圧"},
+                   {EarthPressMember::Footing, 1, 0, "フーチングの設計用橋台背面土圧"},
+                   {EarthPressMember::Footing, 0, 0, "フーチングの設計用段差背面土圧"}};
+    for (const auto& r : records) {
+        const CEarthPressInfo& record = GetEarthPressInfo(model, r.member, r.abutmentBack, r.level1);
+        // Without level-2 data of its own the footing reads its level-1 records at level 2 as well.
+        if (r.level1 == 0 && (&record == &abutmentBack1 || &record == &stepBack1)) continue;
+        if (record.m_nInputMethod == 1) {
+            earth_press_force_bounds::AddEnteredForces(record, earth_press_force_bounds::Table::LineForces,
+                                                       r.level1 == 0, r.name, g_UnitSystem, out);
+            continue;
+        }
+        if (record.m_nInputMethod != 2 || r.abutmentBack == 0 || r.level1 == 0) continue;
+        for (std::size_t state = 0; state < 2; ++state) {
+            const std::string prefix = std::string(r.name) + (state == 0 ? " 常時 " : " 地震時 ");
+            out.push_back({prefix + "水平土圧係数 ＫH", record.m_dKH[state], coefficient, ""});
+            out.push_back({prefix + "鉛直土圧係数 ＫV", record.m_dKV[state], coefficient, ""});
+        }
+    }
+}
+
+// The fall-prevention device on the parapet, where it is installed ("落橋防止構造による作用力"): the
+// buffer's H (or diameter D) and, rectangular, B, the spacing L and the height y from 0 to 1000 m;
+// HF where it is entered and Sp where it is entered, 0 to 10000000. The device's checks name a
+// buffer, a force, a height or an Sp not above 0 themselves ("…が設定されていません"); L only is named
+// below 0 here. The count n is refused on reading already.
+void AddFallPreventionDevice(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    const CParapetInfo& p = model.GetParapetInfo();
+    if (p.HasDevice() == 0) return;
+    const Range length{0.0, 1000.0, false, false, false};
+    const Range force{0.0, 10000000.0, false, false, false};
+    const std::string forceUnit = g_UnitSystem == 1 ? "kN" : "tf";
+    const bool circle = p.m_nBufferShape == 0;
+    out.push_back({circle ? "落橋防止構造 緩衝材の直径 Ｄ" : "落橋防止構造 緩衝材の縦幅 Ｈ", p.m_dBufferH, length, "m"});
+    if (!circle) out.push_back({"落橋防止構造 緩衝材の横幅 Ｂ", p.m_dBufferB, length, "m"});
+    out.push_back({"落橋防止構造 最外端間の鋼材間隔 Ｌ", p.m_dLs, Range{0.0, 1000.0, false, false, true}, "m"});
+    if (p.m_nDeviceForceMode != 0) out.push_back({"落橋防止構造の設計に用いる地震力 ＨF", p.m_dHF, force, forceUnit});
+    out.push_back({"落橋防止構造 橋座面からの作用位置 y", p.m_dY, length, "m"});
+    if (p.m_nPunchingForceMode != 0) out.push_back({"落橋防止構造 設計押抜きせん断力 Ｓｐ", p.m_dSp, force, forceUnit});
+}
+
 // The materials of the parapet, the wall and the footing.
 void AddMaterials(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
     material_bounds::AddMaterialValues(model.GetParapetInfo().m_member.m_material, "ﾊﾟﾗﾍﾟｯﾄ", out);
@@ -176,6 +241,13 @@ std::vector<BoundedValue> AbutmentDimensions(const CTarvoACalc& model) {
 
 namespace {
 
+// The arbitrary loads ("任意荷重の設定"), each with the rows its form shows.
+void AddAnyloads(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    CAnyloadInfo load;
+    for (std::size_t i = 0; i < model.GetAnyloadCount(); ++i)
+        if (model.GetAnyload(load, static_cast<std::ptrdiff_t>(i))) anyload_bounds::AddAnyload(load, i, g_UnitSystem, out);
+}
+
 // The values of the tables; every one, or the superstructure reactions only where they lie outside.
 std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool prices) {
     std::vector<BoundedValue> all = AbutmentDimensions(model);
@@ -186,6 +258,9 @@ std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool pri
     AddMaterials(model, all);
     AddSuperloads(model, every, all);
     AddParapet(model, all);
+    AddFallPreventionDevice(model, all);
+    AddEnteredEarthPressures(model, all);
+    AddAnyloads(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);

@@ -3,10 +3,10 @@
 // (common/model/document/input_bounds.h): the dimensions of the wall and the footing, the quantity
 // data, the pile diameter and pile rows of a pile foundation, the unit weights, the horizontal
 // seismic coefficients, the materials of the parapet, the wall and the footing, the superstructure
-// reactions, the water levels, a direct foundation's soil constants, the parapet's seat and T-load,
-// and the unit prices the cost grid edits. A document that holds one outside is named when it opens;
-// no calculation, print or result pane computes on it, nor the steps that follow reading, until it
-// is mended.
+// reactions, the water levels, a direct foundation's soil constants, the parapet's seat, T-load and
+// fall-prevention device, the entered earth-pressure coefficients and forces, the arbitrary loads,
+// and the unit prices the cost grid edits. A document that holds one outside is named when it opens; no calculation,
+// print or result pane computes on it, nor the steps that follow reading, until it is mended.
 
 #include <vector>
 

@@ -1,11 +1,16 @@
 #include "pier/calc/checks/pier_input_bounds.h"
 
+#include "common/model/document/anyload_bounds.h"
+#include "common/model/document/earth_press_force_bounds.h"
 #include "common/model/document/pile_row_bounds.h"
 #include "common/model/geometry/dimension_bounds.h"
 #include "common/model/globals.h"
+#include "common/model/loads/anyload_info.h"
 #include "common/model/loads/superload_quantity.h"
 #include "common/model/stability/ground_data_bounds.h"
 #include "common/rc/materials/material_bounds.h"
+#include "common/model/soil/earth_press_info.h"
+#include "pier/calc/earth/step_earth_pressure.h"
 #include "pier/model/loads/calc_case_info.h"
 #include "pier/model/structure/tarvo_struct_pier.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -184,6 +189,39 @@ std::vector<BoundedValue> PierDimensions(const CTarvoPCalc& model) {
 
 namespace {
 
+// The earth pressures behind the step whose forces are entered ("土圧力を入力する"; the pier counts any
+// method but 0 as entered): the column's records at level 1 and 2, the stability's and footing's
+// level-1 record and, with its own level-2 data, their level-2 one. Computed coefficients are left
+// alone.
+void AddStepEarthPressures(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
+    using earth_press_force_bounds::Table;
+    const CEarthPressInfo* footingLevel1 = GetStepEarthPressInfo(model, StepPressureMember::Footing, 1);
+    const struct {
+        int member;
+        int level1;
+        const char* item;
+    } records[] = {{StepPressureMember::Footing, 1, "段差背面土圧"},
+                   {StepPressureMember::Column, 1, "柱の設計用段差背面土圧(ﾚﾍﾞﾙ1)"},
+                   {StepPressureMember::Column, 0, "柱の設計用段差背面土圧(ﾚﾍﾞﾙ2)"},
+                   {StepPressureMember::Footing, 0, "フーチングの設計用段差背面土圧(ﾚﾍﾞﾙ2)"}};
+    for (const auto& r : records) {
+        const CEarthPressInfo* record = GetStepEarthPressInfo(model, r.member, r.level1);
+        if (record == nullptr || record->m_nInputMethod == 0) continue;
+        // Without its own level-2 data the footing reads the level-1 record at level 2 as well.
+        if (r.member == StepPressureMember::Footing && r.level1 == 0 && record == footingLevel1) continue;
+        earth_press_force_bounds::AddEnteredForces(
+            *record, r.member == StepPressureMember::Column ? Table::ColumnForces : Table::LineForces, r.level1 == 0,
+            r.item, g_UnitSystem, out);
+    }
+}
+
+// The arbitrary loads ("任意荷重の設定"), each with the rows its form shows.
+void AddAnyloads(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
+    CAnyloadInfo load;
+    for (std::size_t i = 0; i < model.GetAnyloadCount(); ++i)
+        if (model.GetAnyload(load, static_cast<std::ptrdiff_t>(i))) anyload_bounds::AddAnyload(load, i, g_UnitSystem, out);
+}
+
 // The values of the tables; every one, or the superstructure reactions only where they lie outside.
 std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool prices) {
     std::vector<BoundedValue> all = PierDimensions(model);
@@ -193,6 +231,8 @@ std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool pri
     AddSeismicCoefficients(model, all);
     AddMaterials(model, all);
     AddSuperloads(model, every, all);
+    AddStepEarthPressures(model, all);
+    AddAnyloads(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);

@@ -3,9 +3,10 @@
 // (common/model/document/input_bounds.h): the dimensions of the column, the cap beam and the footing,
 // the quantity data, the pile arrangement and rows on a pile foundation, the unit weights, the
 // horizontal seismic coefficients, the materials of the beam, the column and the footing, the
-// superstructure reactions, the water levels, a direct foundation's soil constants and the unit
-// prices the cost grid edits. A document that holds one outside is named when it opens; no calculation, print or result
-// pane computes on it, nor the steps that follow reading, until it is mended.
+// superstructure reactions, the water levels, a direct foundation's soil constants, the earth-pressure
+// forces entered behind the step, the arbitrary loads and the unit prices the cost grid edits. A document that holds one
+// outside is named when it opens; no calculation, print or result pane computes on it, nor the steps
+// that follow reading, until it is mended.
 
 #include <vector>
 

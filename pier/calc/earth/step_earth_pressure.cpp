@@ -58,13 +58,18 @@ EpTrapezoidPart Trapezoid(double pTop, double pBottom, double height, double bot
 
 using namespace step_pressure_detail;
 
-CEarthPressInfo* GetStepEarthPressInfo(CTarvoPCalc& model, int member, int level1) {
+const CEarthPressInfo* GetStepEarthPressInfo(const CTarvoPCalc& model, int member, int level1) {
     if (IsColumn(member))
         return level1 != 0 ? &model.GetColumnInfo().m_earthPress : &model.GetColumnInfo().m_earthPressLevel2;
     CFootingOption options;
     model.GetFootingOption(options);
     const bool separateLevel2 = level1 == 0 && options.Get(kFootLevel2EarthPressure) == 3;
     return model.GetStepEarthPressRecord(separateLevel2 ? 1 : 0);
+}
+
+CEarthPressInfo* GetStepEarthPressInfo(CTarvoPCalc& model, int member, int level1) {
+    // The model is the caller's to change: the record found in it is too.
+    return const_cast<CEarthPressInfo*>(GetStepEarthPressInfo(static_cast<const CTarvoPCalc&>(model), member, level1));
 }
 
 bool IsStepPressureComputed(const CEarthPressInfo& record) {

@@ -39,6 +39,7 @@ struct StepPressureResult {
 // The record of the member: the column's level-1 or level-2 set, or the footing's first set (the
 // second at level 2 when the footing's level-2 earth-pressure option is 3).
 CEarthPressInfo* GetStepEarthPressInfo(CTarvoPCalc& model, int member, int level1);
+const CEarthPressInfo* GetStepEarthPressInfo(const CTarvoPCalc& model, int member, int level1);
 // Whether an earth-pressure set counts as computed: entered pressures or entered coefficients
 // always, computed coefficients once all four level-1 variants exist.
 bool IsStepPressureComputed(const CEarthPressInfo& record);

@@ -6,7 +6,7 @@ namespace {
 fields::FieldSpec EnteredCoefficientField(int id) {
     fields::FieldSpec setup;
     setup.id = id;
-    setup.range = {0.0, 1000.0, fields::kBothClosed};
+    setup.range = AbutEpCoefPresenter::kRange;
     setup.family = fields::RangeFamily::B;
     setup.holdTyped = true;  // a refused coefficient shows the accepted one again
     setup.format = AbutEpCoefPresenter::kFormat;

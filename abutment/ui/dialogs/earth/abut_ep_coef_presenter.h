@@ -29,6 +29,8 @@ public:
     static constexpr int kKhId = 1259;
     static constexpr int kKvId = 1260;
     static constexpr int kTabCount = 2;
+    // KH and KV: 0 to 1000, both included.
+    static constexpr fields::Range kRange{0.0, 1000.0, fields::kBothClosed};
 
     // The block is edited in place: it must outlive the presenter.
     explicit AbutEpCoefPresenter(AbutEpCoefBlock& block);

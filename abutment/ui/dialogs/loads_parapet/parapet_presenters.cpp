@@ -79,9 +79,12 @@ FallingBridgeUnitPresenter::FallingBridgeUnitPresenter() {
     using fields::RangeFamily;
     for (auto [id, member] : {std::pair{kIdH, &values_.h}, std::pair{kIdB, &values_.b}, std::pair{kIdL, &values_.l},
                               std::pair{kIdY, &values_.y}})
-        fields_.AddField(ParapetField(id, 0.0, 1000.0, fields::kBothClosed, RangeFamily::A, "%10.3f"), *member);
-    fields_.AddField(ParapetField(kIdHF, 0.0, 10000000.0, fields::kBothClosed, RangeFamily::A, ""), values_.hf);
-    fields_.AddField(ParapetField(kIdSp, 0.0, 10000000.0, fields::kBothClosed, RangeFamily::A, ""), values_.sp);
+        fields_.AddField(
+            ParapetField(id, kLengthRange.lower, kLengthRange.upper, kLengthRange.flags, RangeFamily::A, "%10.3f"),
+            *member);
+    for (auto [id, member] : {std::pair{kIdHF, &values_.hf}, std::pair{kIdSp, &values_.sp}})
+        fields_.AddField(ParapetField(id, kForceRange.lower, kForceRange.upper, kForceRange.flags, RangeFamily::A, ""),
+                         *member);
     fields_.AddField(ParapetField(kIdN, 1.0, 10000.0, fields::kBothClosed | fields::kIntegerBounds, RangeFamily::A,
                                   "%10.0f"),
                      count_);

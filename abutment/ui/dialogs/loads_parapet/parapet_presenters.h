@@ -110,6 +110,9 @@ public:
                            kIdSp = 1451, kIdHFUnit = 1444, kIdSpUnit = 1452, kIdFigure = 1183 };
     static constexpr int kRectangleBitmap = 488, kCircleBitmap = 489;
     static constexpr std::int32_t kClearMask = 0x3;
+    // H (or D), B, L and y: 0 to 1000 m; HF and Sp: 0 to 10000000 (kN or tf); each bound included.
+    static constexpr fields::Range kLengthRange{0.0, 1000.0, fields::kBothClosed};
+    static constexpr fields::Range kForceRange{0.0, 10000000.0, fields::kBothClosed};
 
     FallingBridgeUnitPresenter();
     void CopyIn(const FallingBridgeValues& values);

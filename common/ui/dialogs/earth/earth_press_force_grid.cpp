@@ -19,7 +19,7 @@ EarthPressForceGrid::EarthPressForceGrid(Kind kind, CEarthPressInfo& record, con
     if (kind_ == Kind::ColumnHeight808) {
         fields::FieldSpec h;
         h.id = kHeightId;
-        h.range = {0.0, 1000.0, fields::kBothClosed};
+        h.range = {0.0, kHeightBound, fields::kBothClosed};
         h.family = fields::RangeFamily::B;
         h.format = kForceGridHeightFormat;
         Fields().AddField(h, record_.m_dH);
@@ -43,8 +43,8 @@ const char* EarthPressForceGrid::Format(int row) const {
 }
 
 double EarthPressForceGrid::Bound(int row) const {
-    if (row == kForceGridLastRow) return 1000.0;
-    return kind_ == Kind::ColumnHeight808 ? 10000000.0 : 1000000.0;
+    if (row == kForceGridLastRow) return kHeightBound;
+    return kind_ == Kind::ColumnHeight808 ? kColumnForceBound : kLineForceBound;
 }
 
 double& EarthPressForceGrid::Value(int row, int col) {

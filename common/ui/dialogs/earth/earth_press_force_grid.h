@@ -35,6 +35,11 @@ public:
     static constexpr const char* kCaption = "土圧力の設定";
     static constexpr int kHeightId = 1673;
     static constexpr const char* kSignNote = "※矢印の方向を＋とします。";
+    // The bounds, each taken with its negative for a force (closed): the column's forces, the forces
+    // per unit width, the heights y and H.
+    static constexpr double kColumnForceBound = 10000000.0;
+    static constexpr double kLineForceBound = 1000000.0;
+    static constexpr double kHeightBound = 1000.0;
 
     // The opener's block holds what is referred to: it must outlive the grid.
     EarthPressForceGrid(Kind kind, CEarthPressInfo& record, const std::int32_t& level,

@@ -1,5 +1,6 @@
 #include "common/ui/dialogs/loads/anyload_form_presenter.h"
 
+#include "common/model/loads/anyload_form_rows.h"
 #include "common/model/text/unit_label.h"
 #include "common/ui/dialogs/loads/anyload_ids.h"
 #include "common/ui/dialogs/loads/anyload_words.h"
@@ -19,31 +20,7 @@ AnyloadFormPresenter::AnyloadFormPresenter(std::int32_t unitSystem, int abutment
     }
 }
 
-const AnyloadFormPresenter::Row& AnyloadFormPresenter::RowOf(int form, int row) {
-    static constexpr Row kHidden{"", -1, Quantity::None};
-    static constexpr Row kTable[6][kRows] = {
-        {{"Ｘ", 3, Quantity::Position}, {"Ｙ", 4, Quantity::Position}, {"Ｖ", 0, Quantity::Force}, kHidden, kHidden},
-        {{"Ｙ", 4, Quantity::Position}, {"Ｈ", 0, Quantity::Force}, kHidden, kHidden, kHidden},
-        {{"Ｘ", 3, Quantity::Position}, {"Ｙ", 4, Quantity::Position}, {"Ｍ", 0, Quantity::Moment}, kHidden, kHidden},
-        {{"Ｙ1", 3, Quantity::Position},
-         {"Ｙ2", 4, Quantity::Extent},
-         {"Ｗ1", 1, Quantity::LineLoad},
-         {"Ｗ2", 2, Quantity::LineLoad},
-         kHidden},
-        {{"Ｘ", 5, Quantity::Position},
-         {"Ｙ1", 3, Quantity::Position},
-         {"Ｙ2", 4, Quantity::Extent},
-         {"Ｗ1", 1, Quantity::LineLoad},
-         {"Ｗ2", 2, Quantity::LineLoad}},
-        {{"Ｘ1", 3, Quantity::Position},
-         {"Ｘ2", 4, Quantity::Extent},
-         {"Ｗ1", 1, Quantity::AreaLoad},
-         {"Ｗ2", 2, Quantity::AreaLoad},
-         kHidden},
-    };
-    if (form < 0 || form > 5 || row < 0 || row >= kRows) return kHidden;
-    return kTable[form][row];
-}
+const AnyloadFormPresenter::Row& AnyloadFormPresenter::RowOf(int form, int row) { return anyload_rows::RowOf(form, row); }
 
 int AnyloadFormPresenter::SlotOf(int form, int row) { return RowOf(form, row).slot; }
 
@@ -85,9 +62,8 @@ void AnyloadFormPresenter::LayOutRows() {
         const bool shown = r.slot >= 0;
         if (shown) {
             rows_[static_cast<std::size_t>(row)] = load_.m_dValues[static_cast<std::size_t>(r.slot)];
-            const bool position = r.quantity == Quantity::Position || r.quantity == Quantity::Extent;
-            const double lower = r.quantity == Quantity::Extent ? 0.0 : position ? -1000.0 : -1000000.0;
-            fields_.SetFieldRange(id, {lower, position ? 1000.0 : 1000000.0, fields::kBothClosed});
+            fields_.SetFieldRange(id, {anyload_rows::LowerOf(r.quantity), anyload_rows::UpperOf(r.quantity),
+                                       fields::kBothClosed});
             fields_.SetFieldFormat(id, FormatOf(r.quantity));
         }
         fields_.SetFieldInUse(id, shown);

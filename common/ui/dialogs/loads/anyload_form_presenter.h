@@ -20,6 +20,7 @@
 // Opener contract (the settings dialog): CopyIn(copy of its load); run; on OK Result() holds the
 // form and the values.
 
+#include "common/model/loads/anyload_form_rows.h"
 #include "common/model/loads/anyload_info.h"
 #include "common/ui/fields/field_editor.h"
 
@@ -33,7 +34,7 @@ class AnyloadFormPresenter {
 public:
     static constexpr int kTemplateId = 272;
     static constexpr const char* kCaption = "荷重形態の設定";
-    static constexpr int kRows = 5;
+    static constexpr int kRows = anyload_rows::kRows;
     // The pier's ids (anyload_ids.h holds both programs').
     static constexpr std::array<int, 6> kFormRadioIds{1184, 1203, 1240, 1260, 1266, 1267};
     static constexpr std::array<int, 6> kFormPictureIds{1502, 1503, 1504, 1505, 1506, 1507};
@@ -72,12 +73,8 @@ public:
     static int SlotOf(int form, int row);
 
 private:
-    enum class Quantity { None, Position, Extent, Force, Moment, LineLoad, AreaLoad };
-    struct Row {
-        const char* caption;
-        int slot;
-        Quantity quantity;
-    };
+    using Quantity = anyload_rows::Quantity;
+    using Row = anyload_rows::Row;
     static const Row& RowOf(int form, int row);
     std::string FormatOf(Quantity quantity) const;
     void LayOutRows();

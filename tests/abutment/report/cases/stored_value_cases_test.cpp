@@ -1,19 +1,23 @@
 // The abutment's stored values beyond the dimensions, quantity data, pile diameter and prices: unit
 // weights, horizontal seismic coefficients, the members' materials, the superstructure reactions, the
-// pile rows, the water levels, a direct foundation's ground data, the parapet's seat and T-load. Each
-// fixture document and a new document lie within every dialog's range; and a fixture saved with one
-// such value set beyond its range through the model, then read back, opens with one message that names
-// the value and its range, and the quantities, the stability and the print refuse it (the print before
-// its dialog).
+// pile rows, the water levels, a direct foundation's ground data, the parapet's seat, T-load and
+// fall-prevention device, the entered earth-pressure coefficients and forces, the arbitrary loads.
+// Each fixture document and a new document lie within every dialog's range; and a fixture saved with
+// one such value set beyond its range through the model, then read back, opens with one message that
+// names the value and its range, and the quantities, the stability and the print refuse it (the
+// print before its dialog).
 
 #include "abutment/calc/checks/abutment_input_bounds.h"
 #include "abutment/calc/checks/input_checks.h"
+#include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/calc/footing/footing_shear_recheck.h"
 #include "abutment/calc/quantities/quantities.h"
 #include "abutment/calc/stability/post_load_steps.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "common/model/loads/superload_quantity.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/soil/earth_press_info.h"
 #include "common/model/soil/water_level_info.h"
 #include "common/model/stability/safety_direct_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -130,6 +134,39 @@ const Case kCases[] = {
     {"section constant", Fixture::EndDirect,
      [](abutment::CTarvoACalc& model) { model.GetWallInfo().m_member.m_material.m_dModularRatio = 1e6; },
      "竪壁 n = 1.000e+006 (0 より大きく 100000 より小)"},
+    {"entered earth-pressure coefficient", Fixture::StartDirect,
+     [](abutment::CTarvoACalc& model) {
+         CEarthPressInfo& record =
+             abutment::calc::GetEarthPressInfo(model, abutment::calc::EarthPressMember::Footing, 1, 1);
+         record.m_nInputMethod = 2;
+         record.m_dKH = {0.5, 2000.0};
+         record.m_dKV = {0.1, 0.1};
+     },
+     "橋台背面土圧 地震時 水平土圧係数 ＫH = 2.000e+003 (0 以上 1000 以下)"},
+    {"entered earth-pressure force", Fixture::StartDirect,
+     [](abutment::CTarvoACalc& model) {
+         CEarthPressInfo& record =
+             abutment::calc::GetEarthPressInfo(model, abutment::calc::EarthPressMember::Footing, 0, 1);
+         record.m_nInputMethod = 1;
+         record.m_input[static_cast<std::size_t>(CEarthPressInfo::KindOf(0, 0))].m_dPv[0] = 2e6;
+     },
+     "段差背面土圧 常時 浮力無視 pv = 2.000e+006 kN/m (-1000000 以上 1000000 以下)"},
+    {"fall-prevention device", Fixture::StartDirect,
+     [](abutment::CTarvoACalc& model) {
+         abutment::CParapetInfo& parapet = model.GetParapetInfo();
+         parapet.m_nDevice = 1;
+         parapet.m_dLs = 1e300;
+     },
+     "落橋防止構造 最外端間の鋼材間隔 Ｌ = 1.000e+300 m (0 以上 1000 以下)"},
+    {"arbitrary load", Fixture::EndPiles,
+     [](abutment::CTarvoACalc& model) {
+         CAnyloadInfo load;
+         load.m_strName = "追加荷重";
+         load.m_nLoadForm = AnyloadForm::VerticalOnFooting;
+         load.m_dValues = {0.0, 5e6, 10.0, 1.0, 2.5, 0.0};
+         model.AddAnyload(load);
+     },
+     "任意荷重 No.1(追加荷重) Ｗ1 = 5.000e+006 kN/m2 (-1000000 以上 1000000 以下)"},
 };
 
 // The base fixture with the value set, saved: the document file the case stands for.

@@ -1,15 +1,18 @@
 // The pier's stored values beyond the dimensions, quantity data, pile data and prices: unit weights,
 // horizontal seismic coefficients, the members' materials, the superstructure reactions, the pile
-// rows, the water levels, a direct foundation's ground data. Each fixture document and a new document
-// lie within every dialog's range (nothing an engineer made is refused); and a fixture saved with one
-// such value set beyond its range through the model, then read back, opens with one message that names
-// the value and its range, and every calculation and the print refuse it (the print before its
-// dialog).
+// rows, the water levels, a direct foundation's ground data, the earth-pressure forces entered behind
+// the step, the arbitrary loads. Each fixture document and a new document lie within every dialog's
+// range (nothing an engineer made is refused); and a fixture saved with one such value set beyond its
+// range through the model, then read back, opens with one message that names the value and its
+// range, and every calculation and the print refuse it (the print before its dialog).
 
 #include "common/model/document/input_bounds.h"
 #include "pier/calc/checks/pier_input_bounds.h"
 #include "pier/calc/checks/preconditions.h"
+#include "pier/calc/earth/step_earth_pressure.h"
 #include "common/model/loads/superload_quantity.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/soil/earth_press_info.h"
 #include "common/model/soil/water_level_info.h"
 #include "common/model/stability/safety_direct_info.h"
 #include "pier/model/document/velquin_doc.h"
@@ -129,6 +132,22 @@ const Case kCases[] = {
     {"section constant", report_fixtures::Fixture::PileSi4,
      [](pier::CTarvoPCalc& model) { model.GetBeamInfo().m_member.m_material.m_dSteelModulus = 1e300; },
      "梁 Es = 1.000e+300 N/mm2 (0 より大きく 1e+020 より小)"},
+    {"entered step earth-pressure force", report_fixtures::Fixture::DirectSi4,
+     [](pier::CTarvoPCalc& model) {
+         CEarthPressInfo& record = *pier::calc::GetStepEarthPressInfo(model, pier::calc::StepPressureMember::Column, 1);
+         record.m_nInputMethod = 1;
+         record.m_input[static_cast<std::size_t>(CEarthPressInfo::KindOf(0, 1))].m_dPh[0] = -2e7;
+     },
+     "柱の設計用段差背面土圧(ﾚﾍﾞﾙ1) 地震時 浮力無視 Ph = -2.000e+007 kN (-10000000 以上 10000000 以下)"},
+    {"arbitrary load", report_fixtures::Fixture::PileSi4,
+     [](pier::CTarvoPCalc& model) {
+         CAnyloadInfo load;
+         load.m_strName = "追加荷重";
+         load.m_nLoadForm = AnyloadForm::VerticalConcentrated;
+         load.m_dValues[0] = 5e6;
+         model.AddAnyload(load);  // after the fixture's three loads
+     },
+     "任意荷重 No.4(追加荷重) Ｖ = 5.000e+006 kN (-1000000 以上 1000000 以下)"},
 };
 
 // The base fixture with the value set, saved: the document file the case stands for.

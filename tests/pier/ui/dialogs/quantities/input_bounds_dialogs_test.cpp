@@ -1,7 +1,8 @@
 // The ranges a pier document's values are read with (pier/calc/checks/pier_input_bounds.h) are the
 // ranges their dialogs take: the quantity data, the cost grid's unit prices, the pile arrangement's
-// diameter, the unit weights, the horizontal seismic coefficients and the members' materials. A dialog whose range changes without the table would name values the dialog accepts,
-// or let through values it refuses.
+// diameter, the unit weights, the horizontal seismic coefficients, the members' materials and the rest
+// of the table's rows. A dialog whose range changes without the table would name values the dialog
+// accepts, or let through values it refuses.
 
 #include "common/rc/materials/steel_bar_allow_info.h"
 #include "common/ui/dialogs/kh_sheet_presenter.h"
@@ -19,8 +20,13 @@
 #include "common/ui/option_sheets/water_level_presenter.h"
 #include "common/ui/dialogs/quantities/cost_calc_presenter.h"
 #include "common/ui/dialogs/quantities/volume_data_presenter.h"
+#include "common/ui/dialogs/earth/earth_press_force_grid.h"
 #include "common/ui/fields/range_check.h"
+#include "pier/calc/earth/step_earth_pressure.h"
+#include "pier/model/footing/footing_option.h"
 #include "pier/calc/checks/pier_input_bounds.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/ui/dialogs/loads/anyload_form_presenter.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "support/globals_scope.h"
 
@@ -307,6 +313,129 @@ TEST(PierInputBounds, TheSoilConstantsOfADirectFoundationAreReadWithTheirDialogs
     model.SetFoundationType(1);
     EXPECT_EQ(Find(pier::calc::PierInputValues(model), rows[0].name), nullptr)
         << "a pile foundation's unused ground data is read";
+}
+
+// The forces entered in "土圧力を入力する" are read with their table's ranges (the column's table for the
+// column's records, the table per unit width for the stability's and footing's), from the column of
+// their situation and buoyancy; only while the record's method is the entered forces, and the
+// footing's level-2 record only where it is a record of its own.
+TEST(PierInputBounds, EnteredStepEarthPressureForcesAreReadWithTheirTablesRanges) {
+    test_support::GlobalsScope globals;
+    g_UnitSystem = 1;
+    pier::CTarvoPCalc model;
+    using pier::calc::GetStepEarthPressInfo;
+    namespace member = pier::calc::StepPressureMember;
+    CEarthPressInfo& column1 = *GetStepEarthPressInfo(model, member::Column, 1);
+    CEarthPressInfo& column2 = *GetStepEarthPressInfo(model, member::Column, 0);
+    CEarthPressInfo& footing1 = *GetStepEarthPressInfo(model, member::Footing, 1);
+    for (CEarthPressInfo* record : {&column1, &footing1}) {
+        record->m_nInputMethod = 1;
+        // Each value set apart: situation s (0 ordinary, 1 seismic), buoyancy b, Pv 1, Ph 2, y 3.
+        for (int situation = 0; situation < 2; ++situation) {
+            CEpInputInfo& input = record->m_input[static_cast<std::size_t>(CEarthPressInfo::KindOf(0, situation))];
+            for (std::size_t b = 0; b < 2; ++b) {
+                const double base = 100.0 * situation + 10.0 * static_cast<double>(b);
+                input.m_dPv[b] = base + 1.0, input.m_dPh[b] = base + 2.0, input.m_dY[b] = base + 3.0;
+            }
+        }
+    }
+    column1.m_dH = 7.5;
+    column2.m_nInputMethod = 0;
+    column2.m_input[0].m_dPv[0] = 5e7;  // not read: the level-2 coefficients are computed
+
+    const std::vector<BoundedValue> all = pier::calc::PierInputValues(model);
+    const fields::Range columnForce{-EarthPressForceGrid::kColumnForceBound, EarthPressForceGrid::kColumnForceBound,
+                                    fields::kBothClosed};
+    const fields::Range lineForce{-EarthPressForceGrid::kLineForceBound, EarthPressForceGrid::kLineForceBound,
+                                  fields::kBothClosed};
+    const fields::Range height{0.0, EarthPressForceGrid::kHeightBound, fields::kBothClosed};
+    const struct {
+        const char* name;
+        double value;
+        const fields::Range& range;
+        const char* unit;
+    } rows[] = {{"柱の設計用段差背面土圧(ﾚﾍﾞﾙ1) 常時 浮力無視 Pv", 1.0, columnForce, "kN"},
+                {"柱の設計用段差背面土圧(ﾚﾍﾞﾙ1) 常時 浮力考慮 Ph", 12.0, columnForce, "kN"},
+                {"柱の設計用段差背面土圧(ﾚﾍﾞﾙ1) 地震時 浮力無視 y", 103.0, height, "m"},
+                {"柱の設計用段差背面土圧(ﾚﾍﾞﾙ1) 土圧作用上端高 H", 7.5, height, "m"},
+                {"段差背面土圧 常時 浮力考慮 pv", 11.0, lineForce, "kN/m"},
+                {"段差背面土圧 地震時 浮力無視 ph", 102.0, lineForce, "kN/m"},
+                {"段差背面土圧 地震時 浮力考慮 y", 113.0, height, "m"}};
+    for (const auto& row : rows) {
+        const BoundedValue* value = Find(all, row.name);
+        ASSERT_NE(value, nullptr) << row.name << " is not read with its range";
+        EXPECT_EQ(value->value, row.value) << row.name << " is read from another column of the table";
+        EXPECT_EQ(value->unit, row.unit) << row.name;
+        ExpectTheFieldsRange(*value, row.range);
+    }
+    int read = 0;
+    for (const BoundedValue& v : all)
+        if (v.name.rfind("段差背面土圧 ", 0) == 0 || v.name.find("段差背面土圧(ﾚﾍﾞﾙ") != std::string::npos) ++read;
+    EXPECT_EQ(read, 12 + 1 + 12) << "the column's level-1 table with H and the footing's level-1 table, nothing else";
+
+    // The footing's own level-2 data, entered: read under its level-2 name, with the ground motions.
+    pier::CFootingOption options;
+    model.GetFootingOption(options);
+    options.Set(pier::kFootLevel2EarthPressure, 3);
+    model.SetFootingOption(options);
+    CEarthPressInfo& footing2 = *GetStepEarthPressInfo(model, member::Footing, 0);
+    ASSERT_NE(&footing2, &footing1);
+    footing2.m_nInputMethod = 1;
+    footing2.m_input[static_cast<std::size_t>(CEarthPressInfo::KindOf(0, 1))].m_dPh[1] = 42.0;
+    const std::vector<BoundedValue> separate = pier::calc::PierInputValues(model);
+    const BoundedValue* typeTwo = Find(separate, "フーチングの設計用段差背面土圧(ﾚﾍﾞﾙ2) ﾀｲﾌﾟⅡ地震動 浮力考慮 ph");
+    ASSERT_NE(typeTwo, nullptr) << "the footing's own level-2 forces are not read";
+    EXPECT_EQ(typeTwo->value, 42.0);
+    ExpectTheFieldsRange(*typeTwo, lineForce);
+}
+
+// Every row an arbitrary load's form shows is read with the range the form dialog gives that row,
+// from the slot the row edits, under the load's number and name; the rows a form hides are not read.
+TEST(PierInputBounds, TheArbitraryLoadsAreReadWithTheirFormDialogsRanges) {
+    test_support::GlobalsScope globals;
+    g_UnitSystem = 1;
+    pier::CTarvoPCalc model;
+    for (int form = 0; form < 6; ++form) {
+        CAnyloadInfo load;
+        load.m_strName = "荷重" + std::to_string(form);
+        load.m_nLoadForm = form;
+        for (std::size_t slot = 0; slot < load.m_dValues.size(); ++slot)
+            load.m_dValues[slot] = 10.0 * form + static_cast<double>(slot);
+        model.AddAnyload(load);
+    }
+    const std::vector<BoundedValue> all = pier::calc::PierInputValues(model);
+    int read = 0;
+    for (const BoundedValue& v : all)
+        if (v.name.rfind("任意荷重 ", 0) == 0) ++read;
+    EXPECT_EQ(read, 3 + 2 + 3 + 4 + 5 + 4) << "the rows the six forms show";
+    for (int form = 0; form < 6; ++form) {
+        CAnyloadInfo load;
+        ASSERT_TRUE(model.GetAnyload(load, form));
+        load_dialogs::AnyloadFormPresenter dialog(1);
+        dialog.CopyIn(load);
+        dialog.Open();
+        for (int row = 0; row < load_dialogs::AnyloadFormPresenter::kRows; ++row) {
+            if (!dialog.RowShown(row)) continue;
+            const std::string name = "任意荷重 No." + std::to_string(form + 1) + "(荷重" + std::to_string(form) + ") " +
+                                     dialog.RowCaption(row);
+            const BoundedValue* value = Find(all, name);
+            ASSERT_NE(value, nullptr) << name << " is not read with its range";
+            const int slot = load_dialogs::AnyloadFormPresenter::SlotOf(form, row);
+            EXPECT_EQ(value->value, 10.0 * form + slot) << name << " is read from another slot";
+            const fields::FieldSpec* field =
+                dialog.Fields().Spec(load_dialogs::AnyloadFormPresenter::kEditIds[static_cast<std::size_t>(row)]);
+            ASSERT_NE(field, nullptr);
+            ExpectTheFieldsRange(*value, field->range);
+        }
+    }
+    // Worked out from the form dialog's rows: form 4 (鉛直分布-2) edits Ｘ in slot 5, Ｙ2 from 0.
+    const BoundedValue* x = Find(all, "任意荷重 No.5(荷重4) Ｘ");
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->value, 45.0);
+    EXPECT_EQ(x->unit, "m");
+    EXPECT_EQ(Find(all, "任意荷重 No.5(荷重4) Ｙ2")->range.lower, 0.0);
+    EXPECT_FALSE(Find(all, "任意荷重 No.5(荷重4) Ｙ2")->range.namesBelow) << "a load laid backwards is refused";
+    EXPECT_EQ(Find(all, "任意荷重 No.4(荷重3) Ｗ1")->unit, "kN/m");
 }
 
 }  // namespace
