@@ -19,6 +19,10 @@ namespace forms {
 namespace {
 // Pixels per scroll step: about a line of the form's text.
 constexpr int kScrollStep = 10;
+// The least width and height of a pane that has room for its scroll bars: a bar fitted into less
+// than the length of its own parts (arrows, trough, the slider's least length) makes the toolkit
+// complain at every layout, as when the engineer drags the form pane down to nothing.
+constexpr int kLeastRoomForBars = 64;
 }  // namespace
 
 FormView::FormView(wxWindow* parent, CFormBase& form)
@@ -26,6 +30,18 @@ FormView::FormView(wxWindow* parent, CFormBase& form)
       m_shownForm(form) {
     SetScrollRate(kScrollStep, kScrollStep);
     platform::UseClassicScrollBars(*this);
+    // A pane without room for its bars puts them away until it has room again; the size arrives
+    // here before the toolkit fits the bars into it.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        const wxSize size = event.GetSize();
+        const bool room = size.x >= kLeastRoomForBars && size.y >= kLeastRoomForBars;
+        if (room != m_barsHaveRoom) {
+            m_barsHaveRoom = room;
+            const wxScrollbarVisibility shown = room ? wxSHOW_SB_DEFAULT : wxSHOW_SB_NEVER;
+            ShowScrollbars(shown, shown);
+        }
+        event.Skip();
+    });
     // A form that places its controls itself has no sizer: its area is still fitted to its least
     // size whenever the pane changes size.
     SetAutoLayout(true);

@@ -102,6 +102,8 @@ protected:
     int DialogUnitsX(int x) const { return DialogUnits(x, 0).x; }
 
 private:
+    // Whether the pane has room for its scroll bars (they are put away while it has not).
+    bool m_barsHaveRoom = true;
     CFormBase& m_shownForm;
     platform::FlexGrid* m_grid = nullptr;
     bool m_fitting = false;
