@@ -1,5 +1,7 @@
 #include "abutment/calc/checks/abutment_input_bounds.h"
 
+#include "abutment/calc/checks/abutment_pile_reaction_bounds.h"
+
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/document/pile_row_bounds.h"
@@ -186,6 +188,7 @@ std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool pri
     AddMaterials(model, all);
     AddSuperloads(model, every, all);
     AddParapet(model, all);
+    AddAbutmentPileReactions(model, every, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);
