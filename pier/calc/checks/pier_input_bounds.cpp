@@ -1,5 +1,6 @@
 #include "pier/calc/checks/pier_input_bounds.h"
 
+#include "pier/calc/checks/pier_bearing_bounds.h"
 #include "pier/calc/checks/pier_pile_reaction_bounds.h"
 
 #include "common/model/document/pile_row_bounds.h"
@@ -196,6 +197,7 @@ std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool pri
     AddMaterials(model, all);
     AddSuperloads(model, every, all);
     AddPierPileReactions(model, every, all);
+    AddPierBearings(model, every, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);

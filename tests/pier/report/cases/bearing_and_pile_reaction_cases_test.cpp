@@ -1,7 +1,8 @@
-// A pier on piles saved with a pile reaction beyond the range "杭反力の設定" takes (a level-1 case's
-// R in SI units, a level-2 case's R in gravitational units), then read back as the program reads
-// it, opens with one message that names the reaction and its range, and every calculation and the
-// print refuse it (the print before its dialog).
+// A pier saved with a cap-beam bearing's position or load beyond the range its sheet takes, or on
+// piles with a pile reaction beyond the range "杭反力の設定" takes (a level-1 case's R in SI units, a
+// level-2 case's R in gravitational units), then read back as the program reads it, opens with one
+// message that names the value and its range, and every calculation and the print refuse it (the
+// print before its dialog).
 
 #include "common/model/document/input_bounds.h"
 #include "common/pile/reactions/pile_react_info.h"
@@ -10,7 +11,11 @@
 #include "common/pile/stability/safety_results.h"
 #include "pier/calc/checks/pier_input_bounds.h"
 #include "pier/calc/checks/preconditions.h"
+#include "pier/model/beam/pier_beam_info.h"
 #include "pier/model/document/velquin_doc.h"
+#include "pier/model/loads/beam_calc_case_info.h"
+#include "pier/model/loads/shoe_load_info.h"
+#include "pier/model/loads/shoe_load_position.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/driver/pier_report_driver.h"
 #include "pier/report/fixtures/report_fixtures.h"
@@ -24,7 +29,7 @@
 #include <string>
 #include <vector>
 
-namespace pier_pile_reaction_cases_test {
+namespace pier_bearing_and_pile_reaction_cases_test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -59,6 +64,25 @@ void SetFirstR(pier::CTarvoPCalc& model, bool level2, int direction, double r) {
     reactions->SetReact(0, 0, react);
 }
 
+// The first bearing of line 1: its position Ｘ, or a load of the first cap-beam case of a kind.
+void SetFirstBearingX(pier::CTarvoPCalc& model, double x) {
+    pier::CPierShoeLoadPositionArr positions = model.GetShoeLoadPositions(0);
+    pier::CShoeLoadPosition first;
+    if (!positions.GetPosition(0, first)) {
+        ADD_FAILURE() << "the fixture has no bearing";
+        return;
+    }
+    first.m_dX = x;
+    positions.SetPosition(0, first);
+    model.SetShoeLoadPositions(positions, 0);
+}
+
+void SetFirstBearingLoad(pier::CTarvoPCalc& model, int kind, int component, double value) {
+    auto* beamCase = dynamic_cast<pier::CBeamCalcCaseInfo*>(model.GetBeamInfo().GetCalcCase(kind, 0));
+    if (beamCase == nullptr || !beamCase->SetShoeLoadValue(0, 0, component, value))
+        ADD_FAILURE() << "the fixture has no cap-beam case of that kind with a bearing";
+}
+
 struct Case {
     const char* family;
     report_fixtures::Fixture base;
@@ -67,6 +91,12 @@ struct Case {
 };
 
 const Case kCases[] = {
+    {"bearing position", report_fixtures::Fixture::DirectSi4,
+     [](pier::CTarvoPCalc& model) { SetFirstBearingX(model, -1e300); },
+     "支承位置 支承１ No.1 Ｘ = -1.000e+300 m (-1000000 以上 1000000 以下)"},
+    {"bearing load, gravitational units", report_fixtures::Fixture::DirectGravity2,
+     [](pier::CTarvoPCalc& model) { SetFirstBearingLoad(model, 0, pier::CShoeLoadInfo::kDeadLoad, 2e6); },
+     "支承反力 鉛直方向 ケース1 支承１ No.1 死荷重 = 2.000e+006 tf (-1000000 以上 1000000 以下)"},
     {"level-1 pile reaction", report_fixtures::Fixture::PileSi4,
      [](pier::CTarvoPCalc& model) { SetFirstR(model, false, 0, 2e7); },
      "杭反力 橋軸方向 ケース1 第1列 1本目 Ｒ = 2.000e+007 kN (-10000000 以上 10000000 以下)"},
@@ -83,7 +113,7 @@ Bytes CaseFile(const Case& c) {
     return Stored(doc);
 }
 
-TEST(PierValueBeyondItsDialog, APileReactionIsNamedOnOpeningAndRefusedByEveryCalculationAndThePrint) {
+TEST(PierValueBeyondItsDialog, ABearingOrPileReactionIsNamedOnOpeningAndRefusedByEveryCalculationAndThePrint) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.family);
         const Bytes file = CaseFile(c);
@@ -125,4 +155,4 @@ TEST(PierValueBeyondItsDialog, APileReactionIsNamedOnOpeningAndRefusedByEveryCal
 }
 
 }  // namespace
-}  // namespace pier_pile_reaction_cases_test
+}  // namespace pier_bearing_and_pile_reaction_cases_test
