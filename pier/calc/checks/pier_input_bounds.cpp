@@ -1,6 +1,7 @@
 #include "pier/calc/checks/pier_input_bounds.h"
 
 #include "pier/calc/checks/pier_bearing_bounds.h"
+#include "pier/calc/checks/pier_level2_option_bounds.h"
 #include "pier/calc/checks/pier_pile_reaction_bounds.h"
 
 #include "common/model/document/pile_row_bounds.h"
@@ -198,6 +199,7 @@ std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool pri
     AddSuperloads(model, every, all);
     AddPierPileReactions(model, every, all);
     AddPierBearings(model, every, all);
+    AddPierLevel2Options(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);

@@ -1,6 +1,7 @@
-// A pier saved with a cap-beam bearing's position or load beyond the range its sheet takes, or on
-// piles with a pile reaction beyond the range "杭反力の設定" takes (a level-1 case's R in SI units, a
-// level-2 case's R in gravitational units), then read back as the program reads it, opens with one
+// A pier saved with a cap-beam bearing's position or load beyond the range its sheet takes, a
+// column level-2 option beyond its sheet's (the division count, a damping constant with isolation),
+// or on piles with a pile reaction beyond the range "杭反力の設定" takes (a level-1 case's R in SI
+// units, a level-2 case's R in gravitational units), then read back as the program reads it, opens with one
 // message that names the value and its range, and every calculation and the print refuse it (the
 // print before its dialog).
 
@@ -12,6 +13,7 @@
 #include "pier/calc/checks/pier_input_bounds.h"
 #include "pier/calc/checks/preconditions.h"
 #include "pier/model/beam/pier_beam_info.h"
+#include "pier/model/column/pier_column_info.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/loads/beam_calc_case_info.h"
 #include "pier/model/loads/shoe_load_info.h"
@@ -29,7 +31,7 @@
 #include <string>
 #include <vector>
 
-namespace pier_bearing_and_pile_reaction_cases_test {
+namespace pier_member_load_and_level2_cases_test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -91,6 +93,15 @@ struct Case {
 };
 
 const Case kCases[] = {
+    {"level-2 division count", report_fixtures::Fixture::DirectSi4,
+     [](pier::CTarvoPCalc& model) { model.GetColumnInfo().m_eqBasic.m_nDivisions = 20000; },
+     "ﾚﾍﾞﾙ2 橋脚の高さ方向分割数 = 2.000e+004 (10 以上 10000 より小)"},
+    {"level-2 damping constant", report_fixtures::Fixture::PileGravity4,
+     [](pier::CTarvoPCalc& model) {
+         model.GetColumnInfo().m_eqBasic.m_bIsolation = 1;
+         model.GetColumnInfo().m_eqDir[1].m_dDamping = 1000.0;
+     },
+     "ﾚﾍﾞﾙ2 橋軸直角方向の減衰定数 = 1.000e+003 (0 以上 1000 より小)"},
     {"bearing position", report_fixtures::Fixture::DirectSi4,
      [](pier::CTarvoPCalc& model) { SetFirstBearingX(model, -1e300); },
      "支承位置 支承１ No.1 Ｘ = -1.000e+300 m (-1000000 以上 1000000 以下)"},
@@ -113,7 +124,7 @@ Bytes CaseFile(const Case& c) {
     return Stored(doc);
 }
 
-TEST(PierValueBeyondItsDialog, ABearingOrPileReactionIsNamedOnOpeningAndRefusedByEveryCalculationAndThePrint) {
+TEST(PierValueBeyondItsDialog, ABearingLevel2OptionOrPileReactionIsNamedOnOpeningAndRefusedByEveryCalculationAndThePrint) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.family);
         const Bytes file = CaseFile(c);
@@ -135,7 +146,7 @@ TEST(PierValueBeyondItsDialog, ABearingOrPileReactionIsNamedOnOpeningAndRefusedB
         for (int type = pier::calc::CalcType::CapBeam; type <= pier::calc::CalcType::Quantities; ++type) {
             messages.Clear();
             EXPECT_EQ(pier::calc::CheckCalcPreconditions(model, type), 0)
-                << "calculation " << type << " ran on a " << c.family << " no grid accepts";
+                << "calculation " << type << " ran on a " << c.family << " no sheet accepts";
             ASSERT_EQ(messages.Shown().size(), 1u) << "calculation " << type;
             EXPECT_NE(messages.Shown()[0].text.find(std::string(c.named) + "\n値を修正してから計算してください。"),
                       std::string::npos)
@@ -146,7 +157,7 @@ TEST(PierValueBeyondItsDialog, ABearingOrPileReactionIsNamedOnOpeningAndRefusedB
         auto driver = std::make_unique<pier::PierReportDriver>(*doc);
         messages.Clear();
         EXPECT_FALSE(driver->CheckPrintPrerequisites())
-            << "the print dialog would open on a " << c.family << " no grid accepts";
+            << "the print dialog would open on a " << c.family << " no sheet accepts";
         ASSERT_EQ(messages.Shown().size(), 1u);
         EXPECT_NE(messages.Shown()[0].text.find(std::string(c.named) + "\n値を修正してから印刷してください。"),
                   std::string::npos)
@@ -155,4 +166,4 @@ TEST(PierValueBeyondItsDialog, ABearingOrPileReactionIsNamedOnOpeningAndRefusedB
 }
 
 }  // namespace
-}  // namespace pier_bearing_and_pile_reaction_cases_test
+}  // namespace pier_member_load_and_level2_cases_test
