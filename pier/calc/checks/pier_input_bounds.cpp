@@ -7,9 +7,12 @@
 #include "common/model/globals.h"
 #include "common/model/loads/anyload_info.h"
 #include "common/model/loads/superload_quantity.h"
+#include "common/model/soil/earth_press_info.h"
 #include "common/model/stability/ground_data_bounds.h"
 #include "common/rc/materials/material_bounds.h"
-#include "common/model/soil/earth_press_info.h"
+#include "pier/calc/checks/pier_bearing_bounds.h"
+#include "pier/calc/checks/pier_level2_option_bounds.h"
+#include "pier/calc/checks/pier_pile_reaction_bounds.h"
 #include "pier/calc/earth/step_earth_pressure.h"
 #include "pier/model/loads/calc_case_info.h"
 #include "pier/model/structure/tarvo_struct_pier.h"
@@ -233,6 +236,9 @@ std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool pri
     AddSuperloads(model, every, all);
     AddStepEarthPressures(model, all);
     AddAnyloads(model, all);
+    AddPierPileReactions(model, every, all);
+    AddPierBearings(model, every, all);
+    AddPierLevel2Options(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);
