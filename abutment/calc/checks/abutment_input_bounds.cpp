@@ -13,6 +13,7 @@
 #include "common/model/loads/superload_quantity.h"
 #include "common/model/soil/earth_press_info.h"
 #include "common/model/stability/ground_data_bounds.h"
+#include "common/model/stability/ground_data_more_bounds.h"
 #include "common/rc/materials/material_bounds.h"
 
 #include <cmath>
@@ -270,6 +271,8 @@ std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool pri
     }
     // The ground data of a direct foundation, which its stability alone reads.
     if (model.GetFoundationType() == 0) ground_data_bounds::AddSoilConstants(model.GetSafetyDirectRecord(), g_UnitSystem, all);
+    if (model.GetFoundationType() == 0)
+        ground_data_bounds::AddGroundExtras(model.GetSafetyDirectRecord(), g_CodeEdition, model.GetStepDirection(), g_UnitSystem, all);
     if (prices) AddUnitPrices(model, all);
     return all;
 }

@@ -9,6 +9,7 @@
 #include "common/model/loads/superload_quantity.h"
 #include "common/model/soil/earth_press_info.h"
 #include "common/model/stability/ground_data_bounds.h"
+#include "common/model/stability/ground_data_more_bounds.h"
 #include "common/rc/materials/material_bounds.h"
 #include "pier/calc/checks/pier_bearing_bounds.h"
 #include "pier/calc/checks/pier_level2_option_bounds.h"
@@ -246,6 +247,8 @@ std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool pri
     }
     // The ground data of a direct foundation, which its stability alone reads.
     if (model.GetFoundationType() == 0) ground_data_bounds::AddSoilConstants(model.GetSafetyDirectInfo(), g_UnitSystem, all);
+    if (model.GetFoundationType() == 0)
+        ground_data_bounds::AddGroundExtras(model.GetSafetyDirectInfo(), g_CodeEdition, model.GetStepDirection(), g_UnitSystem, all);
     if (prices) AddUnitPrices(model, all);
     return all;
 }

@@ -6,7 +6,6 @@ namespace {
 constexpr const char* kAngleFormat = "%10.2f";
 constexpr const char* kRatioFormat = "%10.3f";
 constexpr const char* kStress = "";  // the stress fields take the unit system's format in CopyIn
-constexpr double kMaxReference638 = 100000.0;
 }  // namespace
 
 GroundDataPresenter::GroundDataPresenter(Variant variant, const GroundDataIds& ids) : variant_(variant), ids_(&ids) {
@@ -15,17 +14,17 @@ GroundDataPresenter::GroundDataPresenter(Variant variant, const GroundDataIds& i
     AddField(ids.tanPhiB, kMaxTanPhiB, kRatioFormat, tanPhiB_);
     AddField(ids.cB, kMaxStress, kStress, cB_);
     if (variant_ == Variant::Reference377) {
-        AddField(ids.lambda, 100.0, kRatioFormat, lambda_);
-        AddField(ids.mu, 100.0, kRatioFormat, mu_);
+        AddField(ids.lambda, kMaxExponent, kRatioFormat, lambda_);
+        AddField(ids.mu, kMaxExponent, kRatioFormat, mu_);
         AddField(ids.co, kMaxStress, kStress, co_);
-        AddField(ids.bo, 10000.0, kRatioFormat, bo_);
+        AddField(ids.bo, kMaxBo, kRatioFormat, bo_);
     } else if (variant_ == Variant::SizeEffect638) {
-        AddField(ids.lambda, 100.0, kRatioFormat, lambda_);
-        AddField(ids.nu, 100.0, kRatioFormat, nu_);
-        AddField(ids.mu, 100.0, kRatioFormat, mu_);
+        AddField(ids.lambda, kMaxExponent, kRatioFormat, lambda_);
+        AddField(ids.nu, kMaxExponent, kRatioFormat, nu_);
+        AddField(ids.mu, kMaxExponent, kRatioFormat, mu_);
         AddField(ids.co, kMaxReference638, kStress, co_);
         AddField(ids.qo, kMaxReference638, kStress, qo_);
-        AddField(ids.bo, 10000.0, kRatioFormat, bo_);
+        AddField(ids.bo, kMaxBo, kRatioFormat, bo_);
     }
 }
 
@@ -34,7 +33,7 @@ void GroundDataPresenter::AddField(int id, double upper, const char* format, dou
     setup.id = id;
     // The size-effect exponents are negative as a rule.
     const bool exponent = id == ids_->lambda || id == ids_->mu || id == ids_->nu;
-    setup.range = {exponent ? -100.0 : 0.0, upper, fields::kBothClosed};
+    setup.range = {exponent ? kMinExponent : 0.0, upper, fields::kBothClosed};
     setup.family = fields::RangeFamily::B;
     setup.format = format;
     fields_.AddField(setup, member);

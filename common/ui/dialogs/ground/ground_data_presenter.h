@@ -78,6 +78,12 @@ public:
     static constexpr double kMaxPhi = 85.0;
     static constexpr double kMaxTanPhiB = 100.0;
     static constexpr double kMaxStress = 10000.0;
+    // The size-effect exponents λ, υ, μ (377, 638) from -100 to 100; Ｂo (m) up to 10000; Ｃo up to
+    // kMaxStress in 377 and, as ｑo, up to kMaxReference638 in 638; both bounds included.
+    static constexpr double kMinExponent = -100.0;
+    static constexpr double kMaxExponent = 100.0;
+    static constexpr double kMaxBo = 10000.0;
+    static constexpr double kMaxReference638 = 100000.0;
     static constexpr const char* kMinusThird = "-1/3";
 
     GroundDataPresenter(Variant variant, const GroundDataIds& ids);

@@ -11,11 +11,11 @@ fields::FieldSpec Closed(int id, double upper, const char* format) {
 
 SafeGroundPagePresenter::SafeGroundPagePresenter(int ownIndex, bool withSlope, const SafeGroundIds& ids)
     : ownIndex_(ownIndex), withSlope_(withSlope), ids_(&ids) {
-    fields_.AddField(Closed(ids.h1, 10000.0, "%10.3f"), h1_);
-    fields_.AddField(Closed(ids.h2, 10000.0, "%10.3f"), h2_);
+    fields_.AddField(Closed(ids.h1, kMaxLength, "%10.3f"), h1_);
+    fields_.AddField(Closed(ids.h2, kMaxLength, "%10.3f"), h2_);
     if (withSlope_) {
-        fields_.AddField(Closed(ids.beta, 85.0, "%10.2f"), beta_);
-        fields_.AddField(Closed(ids.b, 10000.0, "%10.3f"), b_);
+        fields_.AddField(Closed(ids.beta, kMaxBeta, "%10.2f"), beta_);
+        fields_.AddField(Closed(ids.b, kMaxLength, "%10.3f"), b_);
     }
 }
 

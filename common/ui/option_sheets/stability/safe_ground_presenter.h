@@ -51,6 +51,9 @@ public:
     // The labels of β ("斜面の傾斜角", "β") and b ("斜面上の前面余裕幅", "ｂ") that the slope flag enables.
     static constexpr int kBetaLabelId = kPierSafeGroundIds.betaLabel, kBetaSymbolId = kPierSafeGroundIds.betaSymbol;
     static constexpr int kBLabelId = kPierSafeGroundIds.bLabel, kBSymbolId = kPierSafeGroundIds.bSymbol;
+    // The upper bounds of h1, h2 and b (m) and of β (degrees), each from 0, both bounds included.
+    static constexpr double kMaxLength = 10000.0;
+    static constexpr double kMaxBeta = 85.0;
 
     // withSlope: the page of the second sheet (β and b); ids: the program's.
     SafeGroundPagePresenter(int ownIndex, bool withSlope, const SafeGroundIds& ids = kPierSafeGroundIds);

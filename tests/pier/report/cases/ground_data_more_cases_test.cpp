@@ -1,0 +1,118 @@
+// The rest of a direct foundation's ground data (the size-effect reference values, the embedment
+// depths and the slope) saved beyond the range of the dialog the engineer is shown for it: the
+// document opens with one message naming the value, and every calculation and the print refuse it
+// (the print before its dialog).
+
+#include "common/model/document/input_bounds.h"
+#include "common/model/globals.h"
+#include "common/model/stability/safety_direct_info.h"
+#include "pier/calc/checks/pier_input_bounds.h"
+#include "pier/calc/checks/preconditions.h"
+#include "pier/model/document/velquin_doc.h"
+#include "pier/model/tarvo_pcalc.h"
+#include "pier/report/driver/pier_report_driver.h"
+#include "pier/report/fixtures/report_fixtures.h"
+#include "platform/core/archive.h"
+#include "platform/core/message_service.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pier_ground_data_more_cases_test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Stored(pier::CVelquinDoc& doc) {
+    platform::Archive ar;
+    doc.Serialize(ar);
+    return ar.Bytes();
+}
+
+struct Case {
+    const char* family;
+    report_fixtures::Fixture base;
+    void (*set)(CTarvoSafetyDirectInfo& ground);
+    const char* named;
+};
+
+const Case kCases[] = {
+    {"size-effect reference value", report_fixtures::Fixture::DirectSi4,
+     [](CTarvoSafetyDirectInfo& ground) {
+         ground.m_nLevelCapacityMethod = 2;  // the reference dialog (377)
+         ground.m_nSizeEffectFixed = 0;
+         ground.m_dBo = 2e4;
+     },
+     "基礎幅の補正の基準値 Ｂo = 2.000e+004 m (0 以上 10000 以下)"},
+    {"size-effect exponent", report_fixtures::Fixture::DirectSi4,
+     [](CTarvoSafetyDirectInfo& ground) {
+         ground.m_nLevelCapacityMethod = 2;
+         ground.m_dMu = -150.0;
+     },
+     "寸法効果の係数 μ = -1.500e+002 (-100 以上 100 以下)"},
+    {"embedment depth", report_fixtures::Fixture::DirectGravity2,
+     [](CTarvoSafetyDirectInfo& ground) { ground.m_slopes[1].m_dH2 = -1.0; },
+     "橋軸直角方向 支持地盤への根入れ深さ ｈ2 = -1.000e+000 m (0 以上 10000 以下)"},
+    {"slope angle", report_fixtures::Fixture::DirectSi4,
+     [](CTarvoSafetyDirectInfo& ground) {
+         ground.m_nLevelCapacityMethod = 1;  // the slope dialog (373)
+         ground.m_nSlopePosition = 1;
+         ground.m_slopes[0].m_dBeta = 89.0;
+     },
+     "橋軸方向 斜面の傾斜角 β = 8.900e+001 度 (0 以上 85 以下)"},
+};
+
+Bytes CaseFile(const Case& c) {
+    test_support::GlobalsScope globals;
+    pier::CVelquinDoc doc;
+    EXPECT_TRUE(report_fixtures::Open(c.base, doc));
+    c.set(doc.GetModel().GetSafetyDirectInfo());
+    EXPECT_EQ(doc.GetModel().GetFoundationType(), 0) << c.family << ": the base is a direct foundation";
+    return Stored(doc);
+}
+
+TEST(PierValueBeyondItsDialog, TheRestOfTheGroundDataIsNamedOnOpeningAndRefusedByEveryCalculationAndThePrint) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.family);
+        const Bytes file = CaseFile(c);
+        test_support::GlobalsScope globals;
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService installed{messages};
+        auto doc = std::make_unique<pier::CVelquinDoc>();
+        ASSERT_TRUE(report_fixtures::OpenBytes(file, *doc));
+        pier::calc::CheckPierInput(doc->GetModel(), input_bounds::When::Opening);
+        ASSERT_EQ(messages.Shown().size(), 1u) << "opening showed " << messages.Shown().size()
+                                               << " messages where one names the " << c.family << " beyond its range";
+        EXPECT_NE(messages.Shown()[0].text.find(std::string("次の値が入力できる範囲の外にあります。\n") + c.named + "\n"),
+                  std::string::npos)
+            << "the opening message does not name the " << c.family << " with its range:\n"
+            << messages.Shown()[0].text;
+        EXPECT_TRUE(Stored(*doc) == file) << "reading computed on the value: the document saves other bytes";
+
+        pier::CTarvoPCalc& model = doc->GetModel();
+        for (int type = pier::calc::CalcType::CapBeam; type <= pier::calc::CalcType::Quantities; ++type) {
+            messages.Clear();
+            EXPECT_EQ(pier::calc::CheckCalcPreconditions(model, type), 0)
+                << "calculation " << type << " ran on a " << c.family << " no dialog accepts";
+            ASSERT_EQ(messages.Shown().size(), 1u) << "calculation " << type;
+            EXPECT_NE(messages.Shown()[0].text.find(std::string(c.named) + "\n値を修正してから計算してください。"),
+                      std::string::npos)
+                << messages.Shown()[0].text;
+        }
+
+        ASSERT_TRUE(report_fixtures::SelectWholeReport(*doc));
+        auto driver = std::make_unique<pier::PierReportDriver>(*doc);
+        messages.Clear();
+        EXPECT_FALSE(driver->CheckPrintPrerequisites())
+            << "the print dialog would open on a " << c.family << " no dialog accepts";
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_NE(messages.Shown()[0].text.find(std::string(c.named) + "\n値を修正してから印刷してください。"),
+                  std::string::npos)
+            << messages.Shown()[0].text;
+    }
+}
+
+}  // namespace pier_ground_data_more_cases_test
