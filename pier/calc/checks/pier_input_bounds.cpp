@@ -10,6 +10,7 @@
 #include "common/model/soil/earth_press_info.h"
 #include "common/model/stability/ground_data_bounds.h"
 #include "common/model/stability/ground_data_more_bounds.h"
+#include "pier/calc/checks/pier_earth_input_bounds.h"
 #include "common/rc/materials/material_bounds.h"
 #include "pier/calc/checks/pier_bearing_bounds.h"
 #include "pier/calc/checks/pier_level2_option_bounds.h"
@@ -236,6 +237,7 @@ std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool pri
     AddMaterials(model, all);
     AddSuperloads(model, every, all);
     AddStepEarthPressures(model, all);
+    AddComputedStepEarthPressures(model, all);
     AddAnyloads(model, all);
     AddPierPileReactions(model, every, all);
     AddPierBearings(model, every, all);

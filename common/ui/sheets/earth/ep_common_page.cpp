@@ -8,14 +8,14 @@ EpCommonPagePresenter::EpCommonPagePresenter(const EpPageIds& ids, EpCommonVaria
                                              int ownIndex)
     : ids_(ids), variant_(variant), record_(record), ownIndex_(ownIndex) {
     const EpCommonPageIds& c = ids_.common;
-    fields_.AddField(EpFieldSpec(c.phi, 85.0, "%10.2f", ids_.refusedGoesBack), record_.m_dPhi);
-    fields_.AddField(EpFieldSpec(c.cohesion, 100000.0, "%10.1f", ids_.refusedGoesBack), record_.m_dC);
-    fields_.AddField(EpFieldSpec(c.alpha, 85.0, "%10.2f", ids_.refusedGoesBack), record_.m_dAlpha);
+    fields_.AddField(EpFieldSpec(c.phi, kMaxAngle, "%10.2f", ids_.refusedGoesBack), record_.m_dPhi);
+    fields_.AddField(EpFieldSpec(c.cohesion, kMaxCohesion, "%10.1f", ids_.refusedGoesBack), record_.m_dC);
+    fields_.AddField(EpFieldSpec(c.alpha, kMaxAngle, "%10.2f", ids_.refusedGoesBack), record_.m_dAlpha);
     // kH is only shown (its edit is read-only), never typed into.
     fields_.AddField(EpFieldSpec(c.kh, 100.0, "%10.2f", ids_.refusedGoesBack), record_.m_dKh[0]);
-    if (variant_ == EpCommonVariant::Step) fields_.AddField(EpFieldSpec(c.bottomHeight, 1000.0, "%10.3f", ids_.refusedGoesBack), record_.m_blocks[0].m_dValue2);
-    fields_.AddField(EpFieldSpec(c.height, 1000.0, "%10.3f", ids_.refusedGoesBack), record_.m_dH);
-    if (variant_ == EpCommonVariant::Column) fields_.AddField(EpFieldSpec(c.width, 1000.0, "%10.3f", ids_.refusedGoesBack), record_.m_blocks[0].m_dValue1);
+    if (variant_ == EpCommonVariant::Step) fields_.AddField(EpFieldSpec(c.bottomHeight, kMaxLength, "%10.3f", ids_.refusedGoesBack), record_.m_blocks[0].m_dValue2);
+    fields_.AddField(EpFieldSpec(c.height, kMaxLength, "%10.3f", ids_.refusedGoesBack), record_.m_dH);
+    if (variant_ == EpCommonVariant::Column) fields_.AddField(EpFieldSpec(c.width, kMaxLength, "%10.3f", ids_.refusedGoesBack), record_.m_blocks[0].m_dValue1);
 }
 
 int EpCommonPagePresenter::TemplateId() const {

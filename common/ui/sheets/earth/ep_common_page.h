@@ -54,6 +54,11 @@ public:
     static constexpr const char* kKhHidden = "***************";     // 15
     static constexpr const char* kWidthUnused = "***************";  // 15
     static constexpr int kUnitKindPressure = 30;
+    // The upper bounds of φ and α (degrees), of C (kN/m2 or tf/m2) and of H, H0 and W (m), each from
+    // 0, both bounds included.
+    static constexpr double kMaxAngle = 85.0;
+    static constexpr double kMaxCohesion = 100000.0;
+    static constexpr double kMaxLength = 1000.0;
 
     EpCommonPagePresenter(const EpPageIds& ids, EpCommonVariant variant, CEarthPressInfo& record, int ownIndex = 0);
 

@@ -369,8 +369,17 @@ TEST(PierInputBounds, EnteredStepEarthPressureForcesAreReadWithTheirTablesRanges
         ExpectTheFieldsRange(*value, row.range);
     }
     int read = 0;
+    // The computed records' own inputs (the coefficient sheet's "一般") are read as well; only the
+    // entered forces count here.
+    const auto computedInput = [](const std::string& name) {
+        for (const char* label : {"せん断抵抗角 φ", "粘着力 Ｃ", "なす角 α", "土圧作用高さ Ｈ", "土圧下端高さ Ｈo", " 作用幅"})
+            if (name.find(label) != std::string::npos) return true;
+        return false;
+    };
     for (const BoundedValue& v : all)
-        if (v.name.rfind("段差背面土圧 ", 0) == 0 || v.name.find("段差背面土圧(ﾚﾍﾞﾙ") != std::string::npos) ++read;
+        if ((v.name.rfind("段差背面土圧 ", 0) == 0 || v.name.find("段差背面土圧(ﾚﾍﾞﾙ") != std::string::npos) &&
+            !computedInput(v.name))
+            ++read;
     EXPECT_EQ(read, 12 + 1 + 12) << "the column's level-1 table with H and the footing's level-1 table, nothing else";
 
     // The footing's own level-2 data, entered: read under its level-2 name, with the ground motions.
