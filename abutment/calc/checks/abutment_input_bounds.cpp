@@ -1,5 +1,6 @@
 #include "abutment/calc/checks/abutment_input_bounds.h"
 
+#include "abutment/calc/checks/abutment_earth_input_bounds.h"
 #include "abutment/calc/checks/abutment_pile_reaction_bounds.h"
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/model/loads/calc_case_info.h"
@@ -262,6 +263,7 @@ std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool pri
     AddParapet(model, all);
     AddFallPreventionDevice(model, all);
     AddEnteredEarthPressures(model, all);
+    AddComputedEarthPressures(model, all);
     AddAnyloads(model, all);
     AddAbutmentPileReactions(model, every, all);
     for (int situation = 0; situation < 2; ++situation) {

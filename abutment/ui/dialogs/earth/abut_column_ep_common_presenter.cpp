@@ -29,9 +29,9 @@ int AbutColumnEpPicture(int memberKind, int pictureVariant, int stepDirection, i
 
 AbutColumnEpCommonPresenter::AbutColumnEpCommonPresenter(CEarthPressInfo& record, const AbutEpSheetBlock& inputs)
     : record_(record), inputs_(inputs), loadWidth_(inputs.loadWidth) {
-    fields_.AddField(AbutColumnEpField(kPhiId, 85.0, "%10.2f"), record_.m_dPhi);
-    fields_.AddField(AbutColumnEpField(kCohesionId, 100000.0, "%10.2f"), record_.m_dC);
-    fields_.AddField(AbutColumnEpField(kAlphaId, 85.0, "%10.2f"), record_.m_dAlpha);
+    fields_.AddField(AbutColumnEpField(kPhiId, kMaxAngle, "%10.2f"), record_.m_dPhi);
+    fields_.AddField(AbutColumnEpField(kCohesionId, kMaxCohesion, "%10.2f"), record_.m_dC);
+    fields_.AddField(AbutColumnEpField(kAlphaId, kMaxAngle, "%10.2f"), record_.m_dAlpha);
 }
 
 void AbutColumnEpCommonPresenter::Prepare(int unitSystem) {

@@ -48,6 +48,9 @@ public:
     static constexpr int kPhiId = 1522, kCohesionId = 1523, kCohesionLabelId = 1395, kCohesionUnitId = 1515;
     static constexpr int kAlphaId = 1714, kKhId = 1524, kKhLabelId = 1851;
     static constexpr int kWidthGroupId = 1858, kWallWidthId = 2212, kFootingWidthId = 2213;
+    // The upper bounds of φ and α (degrees) and of c (kN/m2 or tf/m2), each from 0, both included.
+    static constexpr double kMaxAngle = 85.0;
+    static constexpr double kMaxCohesion = 100000.0;
     static constexpr int kPictureId = 1183;
     static constexpr const char* kUnused = "**********************";  // 22
 

@@ -303,8 +303,15 @@ TEST(AbutmentInputBounds, TheEnteredEarthPressureForcesAreReadWithTheirTablesRan
         ExpectTheFieldsRange(*value, row.range);
     }
     int read = 0;
+    // The computed records' own inputs (the coefficient sheets' "一般") are read as well; only the
+    // entered forces count here.
+    const auto computedInput = [](const std::string& name) {
+        for (const char* label : {"せん断抵抗角 φ", "粘着力 Ｃ", "なす角 α", "土圧作用高さ Ｈ", "土圧下端高さ Ｈo"})
+            if (name.find(label) != std::string::npos) return true;
+        return false;
+    };
     for (const BoundedValue& v : all)
-        if (v.name.find("土圧 ") != std::string::npos) ++read;
+        if (v.name.find("土圧 ") != std::string::npos && !computedInput(v.name)) ++read;
     EXPECT_EQ(read, 12) << "one table of forces; the level-2 footing reads the same record and is not read twice";
 }
 
