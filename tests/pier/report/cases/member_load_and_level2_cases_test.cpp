@@ -24,6 +24,7 @@
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "tests/pier/report/cases/value_beyond_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +35,10 @@
 namespace pier_member_load_and_level2_cases_test {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Stored(pier::CVelquinDoc& doc) {
-    platform::Archive ar;
-    doc.Serialize(ar);
-    return ar.Bytes();
-}
+using pier_value_beyond_dialog::Bytes;
+using pier_value_beyond_dialog::Case;
+using pier_value_beyond_dialog::ExpectNamedOnOpeningAndRefused;
+using pier_value_beyond_dialog::Stored;
 
 // The reactions of the first case of a level and direction; null, with a failure, where the fixture
 // has none.
@@ -85,13 +83,6 @@ void SetFirstBearingLoad(pier::CTarvoPCalc& model, int kind, int component, doub
         ADD_FAILURE() << "the fixture has no cap-beam case of that kind with a bearing";
 }
 
-struct Case {
-    const char* family;
-    report_fixtures::Fixture base;
-    void (*set)(pier::CTarvoPCalc& model);
-    const char* named;
-};
-
 const Case kCases[] = {
     {"level-2 division count", report_fixtures::Fixture::DirectSi4,
      [](pier::CTarvoPCalc& model) { model.GetColumnInfo().m_eqBasic.m_nDivisions = 20000; },
@@ -116,53 +107,8 @@ const Case kCases[] = {
      "杭反力(ﾚﾍﾞﾙ2) 橋軸直角方向 ケース1 第1列 1本目 Ｒ = -1.000e+300 tf (-10000000 以上 10000000 以下)"},
 };
 
-Bytes CaseFile(const Case& c) {
-    test_support::GlobalsScope globals;
-    pier::CVelquinDoc doc;
-    EXPECT_TRUE(report_fixtures::Open(c.base, doc));
-    c.set(doc.GetModel());
-    return Stored(doc);
-}
-
 TEST(PierValueBeyondItsDialog, ABearingLevel2OptionOrPileReactionIsNamedOnOpeningAndRefusedByEveryCalculationAndThePrint) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.family);
-        const Bytes file = CaseFile(c);
-        test_support::GlobalsScope globals;
-        platform::RecordingMessageService messages;
-        platform::ScopedMessageService installed{messages};
-        auto doc = std::make_unique<pier::CVelquinDoc>();
-        ASSERT_TRUE(report_fixtures::OpenBytes(file, *doc));
-        pier::calc::CheckPierInput(doc->GetModel(), input_bounds::When::Opening);
-        ASSERT_EQ(messages.Shown().size(), 1u) << "opening showed " << messages.Shown().size()
-                                               << " messages where one names the " << c.family << " beyond its range";
-        EXPECT_NE(messages.Shown()[0].text.find(std::string("次の値が入力できる範囲の外にあります。\n") + c.named + "\n"),
-                  std::string::npos)
-            << "the opening message does not name the " << c.family << " with its range:\n"
-            << messages.Shown()[0].text;
-        EXPECT_TRUE(Stored(*doc) == file) << "reading computed on the value: the document saves other bytes";
-
-        pier::CTarvoPCalc& model = doc->GetModel();
-        for (int type = pier::calc::CalcType::CapBeam; type <= pier::calc::CalcType::Quantities; ++type) {
-            messages.Clear();
-            EXPECT_EQ(pier::calc::CheckCalcPreconditions(model, type), 0)
-                << "calculation " << type << " ran on a " << c.family << " no sheet accepts";
-            ASSERT_EQ(messages.Shown().size(), 1u) << "calculation " << type;
-            EXPECT_NE(messages.Shown()[0].text.find(std::string(c.named) + "\n値を修正してから計算してください。"),
-                      std::string::npos)
-                << messages.Shown()[0].text;
-        }
-
-        ASSERT_TRUE(report_fixtures::SelectWholeReport(*doc));
-        auto driver = std::make_unique<pier::PierReportDriver>(*doc);
-        messages.Clear();
-        EXPECT_FALSE(driver->CheckPrintPrerequisites())
-            << "the print dialog would open on a " << c.family << " no sheet accepts";
-        ASSERT_EQ(messages.Shown().size(), 1u);
-        EXPECT_NE(messages.Shown()[0].text.find(std::string(c.named) + "\n値を修正してから印刷してください。"),
-                  std::string::npos)
-            << messages.Shown()[0].text;
-    }
+    for (const Case& c : kCases) ExpectNamedOnOpeningAndRefused(c);
 }
 
 }  // namespace

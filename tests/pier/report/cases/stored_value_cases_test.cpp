@@ -23,6 +23,7 @@
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "tests/pier/report/cases/value_beyond_dialog.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -35,13 +36,10 @@
 namespace pier_stored_value_cases_test {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Stored(pier::CVelquinDoc& doc) {
-    platform::Archive ar;
-    doc.Serialize(ar);
-    return ar.Bytes();
-}
+using pier_value_beyond_dialog::Bytes;
+using pier_value_beyond_dialog::Case;
+using pier_value_beyond_dialog::ExpectNamedOnOpeningAndRefused;
+using pier_value_beyond_dialog::Stored;
 
 std::string OutsideNames(const pier::CTarvoPCalc& model) {
     std::string names;
@@ -70,14 +68,6 @@ TEST(PierStoredValues, EveryFixtureAndANewDocumentLieWithinTheirDialogsRanges) {
     fresh.OnNewDocument();
     EXPECT_EQ(OutsideNames(fresh.GetModel()), "") << "a new document's defaults are refused";
 }
-
-// One value of a family set beyond its sheet's or dialog's range, and the line that names it.
-struct Case {
-    const char* family;
-    report_fixtures::Fixture base;
-    void (*set)(pier::CTarvoPCalc& model);
-    const char* named;
-};
 
 const Case kCases[] = {
     {"unit weight", report_fixtures::Fixture::DirectSi4,
@@ -150,54 +140,8 @@ const Case kCases[] = {
      "任意荷重 No.4(追加荷重) Ｖ = 5.000e+006 kN (-1000000 以上 1000000 以下)"},
 };
 
-// The base fixture with the value set, saved: the document file the case stands for.
-Bytes CaseFile(const Case& c) {
-    test_support::GlobalsScope globals;
-    pier::CVelquinDoc doc;
-    EXPECT_TRUE(report_fixtures::Open(c.base, doc));
-    c.set(doc.GetModel());
-    return Stored(doc);
-}
-
 TEST(PierValueBeyondItsDialog, IsNamedOnOpeningAndRefusedByEveryCalculationAndThePrint) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.family);
-        const Bytes file = CaseFile(c);
-        test_support::GlobalsScope globals;
-        platform::RecordingMessageService messages;
-        platform::ScopedMessageService installed{messages};
-        auto doc = std::make_unique<pier::CVelquinDoc>();
-        ASSERT_TRUE(report_fixtures::OpenBytes(file, *doc));
-        pier::calc::CheckPierInput(doc->GetModel(), input_bounds::When::Opening);
-        ASSERT_EQ(messages.Shown().size(), 1u) << "opening showed " << messages.Shown().size() << " messages where one names the " << c.family
-            << " beyond its range";
-        EXPECT_NE(messages.Shown()[0].text.find(std::string("次の値が入力できる範囲の外にあります。\n") + c.named + "\n"),
-                  std::string::npos)
-            << "the opening message does not name " << c.family << " with its range:\n"
-            << messages.Shown()[0].text;
-        EXPECT_TRUE(Stored(*doc) == file) << "reading computed on the value: the document saves other bytes";
-
-        pier::CTarvoPCalc& model = doc->GetModel();
-        for (int type = pier::calc::CalcType::CapBeam; type <= pier::calc::CalcType::Quantities; ++type) {
-            messages.Clear();
-            EXPECT_EQ(pier::calc::CheckCalcPreconditions(model, type), 0)
-                << "calculation " << type << " ran on a " << c.family << " no dialog accepts";
-            ASSERT_EQ(messages.Shown().size(), 1u) << "calculation " << type;
-            EXPECT_NE(messages.Shown()[0].text.find(std::string(c.named) + "\n値を修正してから計算してください。"),
-                      std::string::npos)
-                << messages.Shown()[0].text;
-        }
-
-        ASSERT_TRUE(report_fixtures::SelectWholeReport(*doc));
-        auto driver = std::make_unique<pier::PierReportDriver>(*doc);
-        messages.Clear();
-        EXPECT_FALSE(driver->CheckPrintPrerequisites()) << "the print dialog would open on a " << c.family
-                                                        << " no dialog accepts";
-        ASSERT_EQ(messages.Shown().size(), 1u);
-        EXPECT_NE(messages.Shown()[0].text.find(std::string(c.named) + "\n値を修正してから印刷してください。"),
-                  std::string::npos)
-            << messages.Shown()[0].text;
-    }
+    for (const Case& c : kCases) ExpectNamedOnOpeningAndRefused(c);
 }
 
 }  // namespace
