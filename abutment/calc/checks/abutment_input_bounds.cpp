@@ -155,34 +155,19 @@ void AddParapet(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
 // Each only while it is the record's method; otherwise the calculations compute the coefficients.
 void AddEnteredEarthPressures(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
     const Range coefficient{0.0, 1000.0, false, false, true};
-    const CEarthPressInfo& abutmentBack1 = GetEarthPressInfo(model, EarthPressMember::Footing, 1, 1);
-    const CEarthPressInfo& stepBack1 = GetEarthPressInfo(model, EarthPressMember::Footing, 0, 1);
-    const struct {
-        int member;
-        int abutmentBack;
-        int level1;
-        const char* name;
-    } records[] = {{EarthPressMember::Footing, 1, 1, "橋台背面土圧"},
-                   {EarthPressMember::Footing, 0, 1, "段差背面土圧"},
-                   {EarthPressMember::Wall, 1, 1, "竪壁設計用土圧"},
-                   {EarthPressMember::Footing, 1, 0, "フーチングの設計用橋台背面土圧"},
-                   {EarthPressMember::Footing, 0, 0, "フーチングの設計用段差背面土圧"}};
-    for (const auto& r : records) {
-        const CEarthPressInfo& record = GetEarthPressInfo(model, r.member, r.abutmentBack, r.level1);
-        // Without level-2 data of its own the footing reads its level-1 records at level 2 as well.
-        if (r.level1 == 0 && (&record == &abutmentBack1 || &record == &stepBack1)) continue;
-        if (record.m_nInputMethod == 1) {
-            earth_press_force_bounds::AddEnteredForces(record, earth_press_force_bounds::Table::LineForces,
-                                                       r.level1 == 0, r.name, g_UnitSystem, out);
-            continue;
+    ForEachOwnEarthPressRecord(model, [&](const OwnEarthPressRecord& r) {
+        if (r.record.m_nInputMethod == 1) {
+            earth_press_force_bounds::AddEnteredForces(r.record, earth_press_force_bounds::Table::LineForces,
+                                                       !r.level1, r.name, g_UnitSystem, out);
+            return;
         }
-        if (record.m_nInputMethod != 2 || r.abutmentBack == 0 || r.level1 == 0) continue;
+        if (r.record.m_nInputMethod != 2 || !r.abutmentBack || !r.level1) return;
         for (std::size_t state = 0; state < 2; ++state) {
             const std::string prefix = std::string(r.name) + (state == 0 ? " 常時 " : " 地震時 ");
-            out.push_back({prefix + "水平土圧係数 ＫH", record.m_dKH[state], coefficient, ""});
-            out.push_back({prefix + "鉛直土圧係数 ＫV", record.m_dKV[state], coefficient, ""});
+            out.push_back({prefix + "水平土圧係数 ＫH", r.record.m_dKH[state], coefficient, ""});
+            out.push_back({prefix + "鉛直土圧係数 ＫV", r.record.m_dKV[state], coefficient, ""});
         }
-    }
+    });
 }
 
 // The fall-prevention device on the parapet, where it is installed ("落橋防止構造による作用力"): the

@@ -190,10 +190,10 @@ TEST(PierInputBounds, TheGroundDataDialogsCheckTheRangesTheTableReads) {
                   {&reference, ids.bo, 0.0, 10000.0},      {&sizeEffect, ids.nu, -100.0, 100.0},
                   {&sizeEffect, ids.co, 0.0, 100000.0},    {&sizeEffect, ids.qo, 0.0, 100000.0}};
     for (const auto& f : fields) {
-        const fields::FieldSpec* spec = f.dialog->Fields().Spec(f.id);
-        ASSERT_NE(spec, nullptr) << "field " << f.id;
-        EXPECT_EQ(spec->range.lower, f.lower) << "field " << f.id;
-        EXPECT_EQ(spec->range.upper, f.upper) << "field " << f.id;
+        const fields::FieldSpec* field = f.dialog->Fields().Spec(f.id);
+        ASSERT_NE(field, nullptr) << "field " << f.id;
+        EXPECT_EQ(field->range.lower, f.lower) << "field " << f.id;
+        EXPECT_EQ(field->range.upper, f.upper) << "field " << f.id;
     }
 }
 

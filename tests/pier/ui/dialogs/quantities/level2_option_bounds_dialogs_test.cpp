@@ -29,12 +29,12 @@ const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string
 
 // The table's range is the field's: bounds, and which of them the field takes.
 void ExpectFieldRange(const BoundedValue& value, const fields::FieldEditor& editor, int id) {
-    const fields::FieldSpec* spec = editor.Spec(id);
-    ASSERT_NE(spec, nullptr) << value.name;
-    EXPECT_EQ(value.range.lower, spec->range.lower) << value.name;
-    EXPECT_EQ(value.range.upper, spec->range.upper) << value.name;
-    EXPECT_EQ(value.range.lowerOpen, (spec->range.flags & fields::kLowerOpen) != 0) << value.name;
-    EXPECT_EQ(value.range.upperOpen, (spec->range.flags & fields::kUpperOpen) != 0) << value.name;
+    const fields::FieldSpec* field = editor.Spec(id);
+    ASSERT_NE(field, nullptr) << value.name;
+    EXPECT_EQ(value.range.lower, field->range.lower) << value.name;
+    EXPECT_EQ(value.range.upper, field->range.upper) << value.name;
+    EXPECT_EQ(value.range.lowerOpen, (field->range.flags & fields::kLowerOpen) != 0) << value.name;
+    EXPECT_EQ(value.range.upperOpen, (field->range.flags & fields::kUpperOpen) != 0) << value.name;
     EXPECT_FALSE(value.range.namesBelow) << value.name << ": a value below is one not set yet";
 }
 
