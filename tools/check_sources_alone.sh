@@ -10,6 +10,9 @@
 # and wx headers precompiled once per machine (tools/precompiled_header_launcher.sh), and the compiler
 # cache (cmake/build_speed.cmake) answering every source whose text and headers are unchanged; only
 # the objects are made, nothing is linked.
+# A source that compiled on its own, and whose text, headers and command have not changed since, is not
+# compiled again: tools/sources_alone.record keeps a digest of each that passed (written by every check
+# that passes; commit it with the sources). ZW_ALONE_ALL=1 compiles every source anyway.
 #   tools/check_sources_alone.sh [cmake --build arguments...]     BUILD_JOBS=n compiles with n jobs
 #   (e.g. -- -k 0: every source that fails, not only the first)
 set -euo pipefail
@@ -31,8 +34,20 @@ else
   cmake "$build" >/dev/null
 fi
 
-# Every object file of every target: the compile rules' outputs, without the links.
+# Every object file of every target: the compile rules' outputs, without the links; of them, only the
+# sources whose digest (their text, the tree's headers they reach, their command) the record lacks
+# (tools/sources_alone_record.py): a fresh clone compiles what changed since the record was written.
+record=tools/sources_alone.record
 mapfile -t objects < <(ninja -C "$build" -t targets all | sed -n 's/^\(.*\.o\): CXX_COMPILER_.*/\1/p')
 [ "${#objects[@]}" -gt 0 ] || { echo "no source to compile in $build" >&2; exit 1; }
-echo "compiling ${#objects[@]} sources, each on its own"
-tools/build.sh --dir "$build" --target "${objects[@]}" ${BUILD_JOBS:+-j "$BUILD_JOBS"} "$@"
+if [ -n "${ZW_ALONE_ALL:-}" ]; then
+  pending=("${objects[@]}")
+else
+  mapfile -t pending < <(grep -Fxf <(python3 tools/sources_alone_record.py pending "$build" "$record") \
+    <(printf '%s\n' "${objects[@]}") || true)
+fi
+echo "compiling ${#pending[@]} of ${#objects[@]} sources, each on its own (the others are in $record as they are)"
+if [ "${#pending[@]}" -gt 0 ]; then
+  tools/build.sh --dir "$build" --target "${pending[@]}" ${BUILD_JOBS:+-j "$BUILD_JOBS"} "$@"
+fi
+python3 tools/sources_alone_record.py update "$build" "$record"

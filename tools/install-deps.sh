@@ -8,7 +8,7 @@ set -euo pipefail
 # takes the keyboard when the splash closes or the print preview opens) run under one.
 packages=(cmake ninja-build g++ ccache libwxgtk3.2-dev googletest libgtest-dev libbenchmark-dev xvfb xauth
           fonts-ipafont-gothic fonts-ipafont-mincho locales libwmf-bin fonts-urw-base35 libcairo2-dev
-          libpango1.0-dev zlib1g-dev poppler-utils wx3.2-i18n openbox x11-utils "$@")
+          libpango1.0-dev zlib1g-dev poppler-utils wx3.2-i18n openbox x11-utils python3 "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
