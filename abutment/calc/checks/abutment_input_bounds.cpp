@@ -253,6 +253,7 @@ std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool pri
     AddAnyloads(model, all);
     AddAbutmentPileReactions(model, every, all);
     AddAbutmentRebar(model, every, all);
+    AddAbutmentShearBars(model, every, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);

@@ -18,4 +18,8 @@ namespace abutment::calc {
 // every position).
 void AddAbutmentRebar(const CTarvoACalc& model, bool every, std::vector<input_bounds::BoundedValue>& out);
 
+// The shear reinforcement (common/rc/check/shear_bar_bounds.h): the parapet's stirrups where its
+// shear check is on, and the footing's stirrups at the positions of the shear lists that are on.
+void AddAbutmentShearBars(const CTarvoACalc& model, bool every, std::vector<input_bounds::BoundedValue>& out);
+
 }  // namespace abutment::calc

@@ -244,6 +244,7 @@ std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool pri
     AddPierBearings(model, every, all);
     AddPierLevel2Options(model, all);
     AddPierRebar(model, every, all);
+    AddPierShearBars(model, every, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);

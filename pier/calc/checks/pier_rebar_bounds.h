@@ -18,4 +18,13 @@ namespace pier::calc {
 // every position).
 void AddPierRebar(const CTarvoPCalc& model, bool every, std::vector<input_bounds::BoundedValue>& out);
 
+// The shear reinforcement (common/rc/check/shear_bar_bounds.h): the cap beam's stirrups at the
+// positions of the shear checks that are on, the column's hoops and lateral ties of every height
+// range at level 1 and 2, the footing's stirrups at the positions of the shear lists that are on,
+// and the footing slab's diagonal tension bars of each section (θ and Aw as their dialog takes
+// them).
+inline constexpr input_bounds::Range kDiagonalBarAngle{0.0, 180.0, false, false, true};
+inline constexpr input_bounds::Range kDiagonalBarArea{0.0, 100000000.0, true, false, false};
+void AddPierShearBars(const CTarvoPCalc& model, bool every, std::vector<input_bounds::BoundedValue>& out);
+
 }  // namespace pier::calc

@@ -1,4 +1,4 @@
-// The main bars of the abutment's members against their arrangement dialogs' ranges: every fixture
+// The main bars and the shear reinforcement of the abutment's members against their dialogs' ranges: every fixture
 // holds layers of the parapet, the wall and the footing (level 1 and 2), all read and all within
 // (nothing an engineer made is refused); and a fixture saved with one cover, bar area or pitch beyond
 // its range, then read back, opens with one message that names it, and the quantities, the stability
@@ -10,6 +10,7 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/wall/wall_info.h"
 #include "common/model/document/input_bounds.h"
+#include "common/rc/check/rc_shear_arrangement.h"
 #include "common/rc/design/section_arrangement.h"
 #include "common/rc/positions/check_position_root.h"
 #include "common/rc/section/rc_base.h"
@@ -22,6 +23,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace abutment_rebar_cases_test {
 namespace {
@@ -108,6 +110,57 @@ const Case kCases[] = {
 
 TEST(AbutmentValueBeyondItsDialog, AMembersMainBarCoverAreaOrPitchIsNamedAndRefused) {
     for (const Case& c : kCases) ExpectNamedOnOpeningAndRefused(c);
+}
+
+TEST(AbutmentStoredValues, TheFixturesHoldShearBarsOfEachMemberAndTheyAreRead) {
+    // Each kind is read from at least one fixture, so that the conservativeness test covers it.
+    const struct {
+        const char* what;
+        const char* start;
+        const char* end;
+    } kinds[] = {
+        {"the parapet's stirrups", "ﾊﾟﾗﾍﾟｯﾄ ", "ｽﾀｰﾗｯﾌﾟ 組数"},
+        {"the footing's stirrups", "底版 ", "ｽﾀｰﾗｯﾌﾟ 組数"},
+    };
+    std::vector<input_bounds::BoundedValue> all;
+    for (const Fixture fixture : saved_abutments::kAllFixtures) {
+        test_support::GlobalsScope globals;
+        abutment::CTamsoloDoc doc;
+        ASSERT_TRUE(saved_abutments::Open(fixture, doc));
+        const std::vector<input_bounds::BoundedValue> values = abutment::calc::AbutmentInputValues(doc.GetModel());
+        all.insert(all.end(), values.begin(), values.end());
+    }
+    for (const auto& k : kinds) {
+        int rows = 0;
+        for (const input_bounds::BoundedValue& v : all)
+            rows += v.name.rfind(k.start, 0) == 0 && v.name.find(k.end) != std::string::npos ? 1 : 0;
+        EXPECT_GT(rows, 0) << k.what << " are read from no fixture";
+    }
+}
+
+CRcShearStArrInfo* FootingStirrups(abutment::CTarvoACalc& model, int section, int side) {
+    CCheckPositionRoot* root = model.GetShearCheckRoot(section, side);
+    CRcPosition* position = root != nullptr ? root->GetPosition(0) : nullptr;
+    CRcShearStArrInfo* bars = position != nullptr ? position->GetShearArrangement() : nullptr;
+    if (bars == nullptr) ADD_FAILURE() << "the fixture has no footing shear position there";
+    return bars;
+}
+
+const Case kShearCases[] = {
+    {"parapet's stirrup area within a spacing", Fixture::StartDirect,
+     [](abutment::CTarvoACalc& model) {
+         const_cast<CRcShearStArrInfo&>(model.GetParapetInfo().GetShearRoot(1).GetBars()).m_dAw = 1e300;
+     },
+     "ﾊﾟﾗﾍﾟｯﾄ 背面 ｽﾀｰﾗｯﾌﾟ Aw = 1.000e+300 mm2 (0 より大きく 1e+010 以下)"},
+    {"footing's stirrup spacing", Fixture::EndPiles,
+     [](abutment::CTarvoACalc& model) {
+         if (CRcShearStArrInfo* bars = FootingStirrups(model, 1, 1)) bars->m_dSpacing = 20000.0;
+     },
+     "底版 B-B断面 下側鉄筋 位置1 ｽﾀｰﾗｯﾌﾟ 間隔 = 2.000e+004 mm (0 より大きく 10000 以下)"},
+};
+
+TEST(AbutmentValueBeyondItsDialog, AMembersShearBarIsNamedAndRefused) {
+    for (const Case& c : kShearCases) ExpectNamedOnOpeningAndRefused(c);
 }
 
 }  // namespace
