@@ -23,6 +23,12 @@ Range BarAreaRange(int unitSystem) {
     return Range{0.0, upper, false, false, true};
 }
 
+Range LayerAreaRange(int unitSystem) {
+    Range layer = BarAreaRange(unitSystem);
+    layer.upper *= static_cast<double>(kMaxLayerBarCount);
+    return layer;
+}
+
 const char* FaceName(int face) {
     static constexpr const char* kNames[] = {"上側", "下側", "左側", "右側"};
     return face >= 0 && face < 4 ? kNames[face] : "";
@@ -31,7 +37,7 @@ const char* FaceName(int face) {
 void AddBarLayers(const CRcBase& section, const std::string& member, int unitSystem, bool every,
                   std::vector<BoundedValue>& out) {
     const bool si = unitSystem == 1;
-    const Range cover = CoverRange(unitSystem), area = BarAreaRange(unitSystem);
+    const Range cover = CoverRange(unitSystem), area = BarAreaRange(unitSystem), layerArea = LayerAreaRange(unitSystem);
     const int faces = section.HasFourFaces() != 0 ? 4 : 2;
     // The one-layout shapes answer every face with the same layout: it is read once, without a face.
     std::array<const CRcSteelBarDan*, 4> seen{};
@@ -53,6 +59,7 @@ void AddBarLayers(const CRcBase& section, const std::string& member, int unitSys
             add("do", layer->GetCover(), cover, si ? "mm" : "cm");
             add("鉄筋1本の断面積", layer->GetBarArea(), area, si ? "mm2" : "cm2");
             add("ﾋﾟｯﾁ", layer->GetSpacing(), kPitch, "mm");
+            add("As", layer->GetLayerArea(), layerArea, si ? "mm2" : "cm2");
         }
     }
 }

@@ -14,7 +14,8 @@
 // face and the count (held in mm in both unit systems); neither is typed, and the report prints
 // both as stored. Their ranges keep what any section of those dimensions holds: one bar at most
 // 1 m² (1000000 mm² or 10000 cm²), a pitch within ±10000 m (the circumference of a 1000 m circle
-// is 3142 m; a pitch goes below 0 where a round section was narrowed under its bars).
+// is 3142 m; a pitch goes below 0 where a round section was narrowed under its bars), and the
+// layer's As, its count times one bar's area, at most kMaxLayerBarCount bars of 1 m².
 //
 // No calculation checks these itself, so a value below its range is named too. A bar count is not
 // read here: one outside 0..kMaxLayerBarCount is refused while the document is read
@@ -34,6 +35,8 @@ namespace bar_layer_bounds {
 input_bounds::Range CoverRange(int unitSystem);
 // The area of one bar (1 SI: mm², else cm²).
 input_bounds::Range BarAreaRange(int unitSystem);
+// A layer's As, in the unit of BarAreaRange.
+input_bounds::Range LayerAreaRange(int unitSystem);
 // The pitch of a layer, mm in both unit systems.
 inline constexpr input_bounds::Range kPitch{-10000.0 * 1000.0, 10000.0 * 1000.0, false, false, true};
 

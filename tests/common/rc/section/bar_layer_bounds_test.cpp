@@ -20,7 +20,8 @@ namespace {
 
 using input_bounds::BoundedValue;
 
-// Layer k of face f holds do 10f + k + 1, one bar's area 100 + 10f + k and the pitch 200 + 10f + k,
+// Layer k of face f holds do 10f + k + 1, one bar's area 100 + 10f + k, the pitch 200 + 10f + k and
+// As 300 + 10f + k,
 // so that a value read from another face, layer or slot shows. A layer beyond the count in use
 // holds values beyond every range.
 void Fill(CRcBase& section, int faces, const std::vector<int>& layersInUse) {
@@ -33,6 +34,7 @@ void Fill(CRcBase& section, int faces, const std::vector<int>& layersInUse) {
             layer->SetCover(inUse ? 10.0 * face + k + 1 : 1e300);
             layer->SetBarArea(inUse ? 100.0 + 10.0 * face + k : 1e300);
             layer->SetSpacing(inUse ? 200.0 + 10.0 * face + k : 1e300);
+            layer->SetLayerArea(inUse ? 300.0 + 10.0 * face + k : 1e300);
         }
     }
 }
@@ -58,21 +60,21 @@ TEST(BarLayerBounds, EachLayerInUseOfEveryLayoutIsReadOnceFromItsOwnSlots) {
     } cases[] = {
         {"single-reinforced rectangle: one layout, no face name", std::make_unique<CRcRectangleSingle>(1000.0, 2000.0, 0.0, 0.0),
          1, {2},
-         {{"M 1段 do", 1.0}, {"M 1段 鉄筋1本の断面積", 100.0}, {"M 1段 ﾋﾟｯﾁ", 200.0},
-          {"M 2段 do", 2.0}, {"M 2段 鉄筋1本の断面積", 101.0}, {"M 2段 ﾋﾟｯﾁ", 201.0}}},
+         {{"M 1段 do", 1.0}, {"M 1段 鉄筋1本の断面積", 100.0}, {"M 1段 ﾋﾟｯﾁ", 200.0}, {"M 1段 As", 300.0},
+          {"M 2段 do", 2.0}, {"M 2段 鉄筋1本の断面積", 101.0}, {"M 2段 ﾋﾟｯﾁ", 201.0}, {"M 2段 As", 301.0}}},
         {"double-reinforced rectangle: the upper and the lower face", std::make_unique<CRcRectangleDbl>(1000.0, 2000.0, 0.0, 0.0),
          2, {1, 2},
-         {{"M 上側 1段 do", 1.0}, {"M 上側 1段 鉄筋1本の断面積", 100.0}, {"M 上側 1段 ﾋﾟｯﾁ", 200.0},
-          {"M 下側 1段 do", 11.0}, {"M 下側 1段 鉄筋1本の断面積", 110.0}, {"M 下側 1段 ﾋﾟｯﾁ", 210.0},
-          {"M 下側 2段 do", 12.0}, {"M 下側 2段 鉄筋1本の断面積", 111.0}, {"M 下側 2段 ﾋﾟｯﾁ", 211.0}}},
+         {{"M 上側 1段 do", 1.0}, {"M 上側 1段 鉄筋1本の断面積", 100.0}, {"M 上側 1段 ﾋﾟｯﾁ", 200.0}, {"M 上側 1段 As", 300.0},
+          {"M 下側 1段 do", 11.0}, {"M 下側 1段 鉄筋1本の断面積", 110.0}, {"M 下側 1段 ﾋﾟｯﾁ", 210.0}, {"M 下側 1段 As", 310.0},
+          {"M 下側 2段 do", 12.0}, {"M 下側 2段 鉄筋1本の断面積", 111.0}, {"M 下側 2段 ﾋﾟｯﾁ", 211.0}, {"M 下側 2段 As", 311.0}}},
         {"column rectangle: four faces", std::make_unique<CRcRectangle>(1000.0, 2000.0, 0.0, 0.0),
          4, {1, 0, 1, 1},
-         {{"M 上側 1段 do", 1.0}, {"M 上側 1段 鉄筋1本の断面積", 100.0}, {"M 上側 1段 ﾋﾟｯﾁ", 200.0},
-          {"M 左側 1段 do", 21.0}, {"M 左側 1段 鉄筋1本の断面積", 120.0}, {"M 左側 1段 ﾋﾟｯﾁ", 220.0},
-          {"M 右側 1段 do", 31.0}, {"M 右側 1段 鉄筋1本の断面積", 130.0}, {"M 右側 1段 ﾋﾟｯﾁ", 230.0}}},
+         {{"M 上側 1段 do", 1.0}, {"M 上側 1段 鉄筋1本の断面積", 100.0}, {"M 上側 1段 ﾋﾟｯﾁ", 200.0}, {"M 上側 1段 As", 300.0},
+          {"M 左側 1段 do", 21.0}, {"M 左側 1段 鉄筋1本の断面積", 120.0}, {"M 左側 1段 ﾋﾟｯﾁ", 220.0}, {"M 左側 1段 As", 320.0},
+          {"M 右側 1段 do", 31.0}, {"M 右側 1段 鉄筋1本の断面積", 130.0}, {"M 右側 1段 ﾋﾟｯﾁ", 230.0}, {"M 右側 1段 As", 330.0}}},
         {"circle: one layout of rings", std::make_unique<CRcCircle>(600.0, 0.0),
          1, {1},
-         {{"M 1段 do", 1.0}, {"M 1段 鉄筋1本の断面積", 100.0}, {"M 1段 ﾋﾟｯﾁ", 200.0}}},
+         {{"M 1段 do", 1.0}, {"M 1段 鉄筋1本の断面積", 100.0}, {"M 1段 ﾋﾟｯﾁ", 200.0}, {"M 1段 As", 300.0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shape);
@@ -116,6 +118,9 @@ TEST(BarLayerBounds, TheRangesHoldTheWidestSectionTheDialogsAllowAndNameWhatNone
         {"a pitch below 0 on a narrowed ring", bar_layer_bounds::kPitch, -1000.0, true},
         {"a pitch of 1e300 mm", bar_layer_bounds::kPitch, 1e300, false},
         {"a pitch of -1e300 mm", bar_layer_bounds::kPitch, -1e300, false},
+        // The most bars a layer holds (four arcs of 30000) of the largest bar the table has, D51.
+        {"120000 bars of D51 in mm2", bar_layer_bounds::LayerAreaRange(1), 120000 * 2027.0, true},
+        {"a layer's As of 1e300 cm2", bar_layer_bounds::LayerAreaRange(0), 1e300, false},
     };
     for (const auto& v : values) EXPECT_EQ(v.range.Holds(v.value), v.holds) << v.what;
 }

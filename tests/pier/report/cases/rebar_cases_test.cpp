@@ -1,7 +1,7 @@
 // The main bars and the shear reinforcement of the pier's members against their dialogs' ranges: every fixture
 // holds layers of the cap beam, the column (level 1 and 2) and the footing (level 1 and 2), all read
-// and all within (nothing an engineer made is refused); and a fixture saved with one cover, bar area
-// or pitch beyond its range, then read back, opens with one message that names it, and every
+// and all within (nothing an engineer made is refused); and a fixture saved with one cover, bar area,
+// pitch or layer area beyond its range, then read back, opens with one message that names it, and every
 // calculation and the print refuse it (the print before its dialog).
 
 #include "common/model/document/input_bounds.h"
@@ -133,6 +133,12 @@ const Case kCases[] = {
              layer->SetCover(2e5);
      },
      "柱(ﾚﾍﾞﾙ2) 断面1 下側 1段 do = 2.000e+005 cm (0 以上 100000 以下)"},
+    {"column's layer area", report_fixtures::Fixture::DirectSi4,
+     [](pier::CTarvoPCalc& model) {
+         if (CRcSteelBarInfo* layer = Layer(model.GetColumnInfo().GetSectionBentRecord(0)->GetSection(), 0, 0))
+             layer->SetLayerArea(1e300);
+     },
+     "柱 断面1 上側 1段 As = 1.000e+300 mm2 (0 以上 1.2e+011 以下)"},
     {"footing's cover below 0", report_fixtures::Fixture::PileSi4,
      [](pier::CTarvoPCalc& model) {
          if (CRcSteelBarInfo* layer = Layer(FootingSection(model, true, 2, 1), 0, 0)) layer->SetCover(-5.0);
