@@ -482,14 +482,14 @@ TEST_F(TrapezoidTest, CantileverUltimateMoment) {
 
 // ---- document forms ----
 
-struct LayerValues {
+struct TrapezoidLayerValues {
     const char* name;
     double cover, barArea;
     std::int32_t count;
     double realCount, spacing, standardSpacing, layerArea;
 };
 
-void Fill(CRcBase& s, int face, int i, const LayerValues& v) {
+void Fill(CRcBase& s, int face, int i, const TrapezoidLayerValues& v) {
     s.SetLayerBarName(face, i, v.name);
     s.SetLayerCover(face, i, v.cover);
     s.SetLayerBarArea(face, i, v.barArea);
@@ -500,14 +500,14 @@ void Fill(CRcBase& s, int face, int i, const LayerValues& v) {
     s.SetLayerArea(face, i, v.layerArea);
 }
 
-void AppendLayer(LeBytes& b, const LayerValues& v) {
+void AppendTrapezoidLayer(LeBytes& b, const TrapezoidLayerValues& v) {
     b.I32(0).ShortString(v.name).F64(v.cover).F64(v.barArea);
     b.I32(v.count).F64(v.realCount).F64(v.spacing).F64(v.standardSpacing).F64(v.layerArea);
 }
 
-const LayerValues kBottom1{"D29", 100.0, 642.4, 10, 10.0, 160.0, 150.0, 6424.0};
-const LayerValues kBottom2{"D22", 180.0, 387.1, 8, 8.0, 200.0, 200.0, 3096.8};
-const LayerValues kTop1{"D19", 90.0, 286.5, 6, 6.0, 200.0, 200.0, 1719.0};
+const TrapezoidLayerValues kBottom1{"D29", 100.0, 642.4, 10, 10.0, 160.0, 150.0, 6424.0};
+const TrapezoidLayerValues kBottom2{"D22", 180.0, 387.1, 8, 8.0, 200.0, 200.0, 3096.8};
+const TrapezoidLayerValues kTop1{"D19", 90.0, 286.5, 6, 6.0, 200.0, 200.0, 1719.0};
 
 TEST(TrapezoidStream, VerticalWritesDimensionsThenBottomAndTopBars) {
     CRcVTrapezoid s(500.0, 600.0, 400.0, 1600.0, 2000.0, 1200.0, 0);
@@ -523,10 +523,10 @@ TEST(TrapezoidStream, VerticalWritesDimensionsThenBottomAndTopBars) {
     expected.I32(0).I32(8).I32(0).F64(0.0).F64(0.0).F64(0.0).F64(0.0);
     expected.I32(0).F64(500.0).F64(600.0).F64(400.0).F64(1600.0).F64(2000.0).F64(1200.0);
     expected.I32(0).I32(2).F64(125.0).F64(0.0).F64(0.0).F64(0.0).I32(-1).I32(1);
-    AppendLayer(expected, kBottom1);
-    AppendLayer(expected, kBottom2);
+    AppendTrapezoidLayer(expected, kBottom1);
+    AppendTrapezoidLayer(expected, kBottom2);
     expected.I32(0).I32(1).F64(0.0).F64(0.0).F64(0.0).F64(0.0).I32(4).I32(1);
-    AppendLayer(expected, kTop1);
+    AppendTrapezoidLayer(expected, kTop1);
     EXPECT_EQ(test_support::StoreRecord(s), expected.bytes());
 
     CRcVTrapezoid loaded;
@@ -541,8 +541,8 @@ TEST(TrapezoidStream, OldVerticalLayoutHoldsThreeLayers) {
     old.I32(0).I32(8).I32(0).F64(0.0).F64(0.0).F64(0.0).F64(0.0);
     old.I32(0).F64(0.0).F64(800.0).F64(0.0).F64(1000.0).F64(1000.0).F64(1000.0);
     old.I32(0).I32(1).F64(0.0).F64(0.0).F64(0.0).F64(0.0).I32(-1).I32(0);  // format word 0
-    AppendLayer(old, kBottom1);
-    for (int i = 0; i < 2; ++i) AppendLayer(old, LayerValues{"", 0.0, 0.0, 0, 0.0, 0.0, 0.0, 0.0});
+    AppendTrapezoidLayer(old, kBottom1);
+    for (int i = 0; i < 2; ++i) AppendTrapezoidLayer(old, TrapezoidLayerValues{"", 0.0, 0.0, 0, 0.0, 0.0, 0.0, 0.0});
     old.I32(0).I32(0).F64(0.0).F64(0.0).F64(0.0).F64(0.0).I32(-1).I32(1);
     CRcVTrapezoid loaded;
     test_support::LoadRecord(loaded, old);
@@ -553,7 +553,7 @@ TEST(TrapezoidStream, OldVerticalLayoutHoldsThreeLayers) {
     rewritten.I32(0).I32(8).I32(0).F64(0.0).F64(0.0).F64(0.0).F64(0.0);
     rewritten.I32(0).F64(0.0).F64(800.0).F64(0.0).F64(1000.0).F64(1000.0).F64(1000.0);
     rewritten.I32(0).I32(1).F64(0.0).F64(0.0).F64(0.0).F64(0.0).I32(-1).I32(1);
-    AppendLayer(rewritten, kBottom1);
+    AppendTrapezoidLayer(rewritten, kBottom1);
     rewritten.I32(0).I32(0).F64(0.0).F64(0.0).F64(0.0).F64(0.0).I32(-1).I32(1);
     EXPECT_EQ(test_support::StoreRecord(loaded), rewritten.bytes());
 }
@@ -569,8 +569,8 @@ TEST(TrapezoidStream, HorizontalWritesDimensionsThenItsBars) {
     expected.I32(0).I32(9).I32(0).F64(870.0).F64(0.0).F64(0.0).F64(0.0);
     expected.I32(0).F64(700.0).F64(300.0).F64(800.0).F64(500.0);
     expected.I32(0).I32(2).F64(0.0).F64(0.0).F64(0.0).F64(0.0).I32(-1).I32(1);
-    AppendLayer(expected, kBottom1);
-    AppendLayer(expected, kBottom2);
+    AppendTrapezoidLayer(expected, kBottom1);
+    AppendTrapezoidLayer(expected, kBottom2);
     EXPECT_EQ(test_support::StoreRecord(s), expected.bytes());
 
     CRcHTrapezoid loaded;
@@ -586,7 +586,7 @@ TEST(TrapezoidStream, HorizontalWritesDimensionsThenItsBars) {
 // It is read with every stored value, and written back with format word 1 and only the two layers
 // in use.
 TEST(TrapezoidStream, OldHorizontalLayoutHoldsThreeLayers) {
-    const LayerValues leftOver{"D16", 250.0, 198.6, 4, 4.0, 250.0, 250.0, 794.4};
+    const TrapezoidLayerValues leftOver{"D16", 250.0, 198.6, 4, 4.0, 250.0, 250.0, 794.4};
     const auto appendSection = [](LeBytes& b) {
         b.I32(0).I32(9).I32(0).F64(870.0).F64(0.0).F64(130.0).F64(0.0);  // header: d 870, tension cover 130
         b.I32(0).F64(700.0).F64(300.0).F64(800.0).F64(500.0);             // word, hr, hz, w, wt
@@ -596,9 +596,9 @@ TEST(TrapezoidStream, OldHorizontalLayoutHoldsThreeLayers) {
     LeBytes old;
     appendSection(old);
     old.I32(0);  // format word 0: three layers follow
-    AppendLayer(old, kBottom1);
-    AppendLayer(old, kBottom2);
-    AppendLayer(old, leftOver);
+    AppendTrapezoidLayer(old, kBottom1);
+    AppendTrapezoidLayer(old, kBottom2);
+    AppendTrapezoidLayer(old, leftOver);
 
     CRcHTrapezoid loaded;
     test_support::LoadRecord(loaded, old);
@@ -616,9 +616,9 @@ TEST(TrapezoidStream, OldHorizontalLayoutHoldsThreeLayers) {
     EXPECT_EQ(loaded.GetFaceBarArea(0), 9520.8);
     EXPECT_EQ(loaded.GetRequiredRebarArea(0), 9000.0);
     EXPECT_EQ(loaded.GetRequiredRebarCase(0), 2);
-    const LayerValues* const used[] = {&kBottom1, &kBottom2};
+    const TrapezoidLayerValues* const used[] = {&kBottom1, &kBottom2};
     for (int i = 0; i < 2; ++i) {
-        const LayerValues& v = *used[i];
+        const TrapezoidLayerValues& v = *used[i];
         SCOPED_TRACE(i);
         EXPECT_STREQ(loaded.GetLayerBarName(0, i), v.name);
         EXPECT_EQ(loaded.GetLayerCover(0, i), v.cover);
@@ -633,8 +633,8 @@ TEST(TrapezoidStream, OldHorizontalLayoutHoldsThreeLayers) {
     LeBytes current;
     appendSection(current);
     current.I32(1);  // format word 1: layer-count layers
-    AppendLayer(current, kBottom1);
-    AppendLayer(current, kBottom2);
+    AppendTrapezoidLayer(current, kBottom1);
+    AppendTrapezoidLayer(current, kBottom2);
     EXPECT_EQ(test_support::StoreRecord(loaded), current.bytes());
     test_support::ExpectEveryTruncationRefused<CRcHTrapezoid>(old);
     test_support::ExpectEveryTruncationRefused<CRcHTrapezoid>(current);
