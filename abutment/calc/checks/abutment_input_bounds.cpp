@@ -2,6 +2,7 @@
 
 #include "abutment/calc/checks/abutment_earth_input_bounds.h"
 #include "abutment/calc/checks/abutment_pile_reaction_bounds.h"
+#include "abutment/calc/checks/abutment_wall_design_bounds.h"
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -251,6 +252,7 @@ std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool pri
     AddComputedEarthPressures(model, all);
     AddAnyloads(model, all);
     AddAbutmentPileReactions(model, every, all);
+    AddWallDesignData(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);
