@@ -1,6 +1,7 @@
 #include "abutment/calc/checks/abutment_input_bounds.h"
 
 #include "abutment/calc/checks/abutment_earth_input_bounds.h"
+#include "abutment/calc/checks/abutment_load_option_bounds.h"
 #include "abutment/calc/checks/abutment_parapet_grid_bounds.h"
 #include "abutment/calc/checks/abutment_pile_reaction_bounds.h"
 #include "abutment/calc/checks/abutment_wall_design_bounds.h"
@@ -255,6 +256,9 @@ std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool pri
     AddAbutmentPileReactions(model, every, all);
     AddWallDesignData(model, all);
     AddParapetEpCoefficients(model, all);
+    AddParapetAnyloads(model, all);
+    AddWallOptions(model, all);
+    AddLoadOptions(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);

@@ -96,6 +96,17 @@ void AddWallDesignData(const CTarvoACalc& model, std::vector<BoundedValue>& out)
     AddWallHoopRanges(wall, g_UnitSystem, out);
 }
 
+void AddWallOptions(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    const CAbutTWallInfo& wall = model.GetWallInfo();
+    if (wall.m_nMomentMethod == 1 || wall.m_nMomentMethod == 2)
+        out.push_back({"竪壁 ﾓｰﾒﾝﾄ０位置 Ho", wall.m_dZeroMomentHeight, kWallZeroMomentHeight, "m"});
+    if (g_CodeEdition >= kWallFirstFixedSectionEdition) return;
+    const double automatic = wall.m_member.CalcLapLengthFactor();
+    const double upper = std::isfinite(automatic) && automatic > 1000.0 ? automatic : 1000.0;
+    out.push_back({"竪壁 重ね継手長 La", wall.m_member.m_dLapLength, Range{20.0, upper, false, false, false}, "φ"});
+    out.push_back({"竪壁 σsaの低減係数 α", wall.m_member.m_dAllowReduction, kWallAllowReduction, ""});
+}
+
 bool WallHoopsWithinDialogs(const CAbutTWallInfo& wall) {
     std::vector<BoundedValue> hoops;
     AddWallHoopRanges(wall, g_UnitSystem, hoops);

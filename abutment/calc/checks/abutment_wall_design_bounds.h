@@ -39,6 +39,18 @@ input_bounds::Range WallChangedPitchRange(double sectionWidth, int unitSystem);
 
 void AddWallDesignData(const CTarvoACalc& model, std::vector<input_bounds::BoundedValue>& out);
 
+// The wall's check options ("ｵﾌﾟｼｮﾝ" of the wall, abutment/ui/sheets/wall/wall_option_presenter.h):
+// the zero-moment height Ho, 0 to 1000 m, where the moment method takes it (1 and 2); and, where the
+// edition still designs section changes (before edition index 3), the lap length La in bar
+// diameters, 20 to 1000, and the reduction α of σsa, 0 to 10 (the sheet refuses 0 itself; a 0 is a
+// value not entered, which changes no length). La is also set by the sheet's automatic button to what
+// the member's allowables give, unchecked: below 20 is left, and an automatic value above 1000 is
+// taken.
+inline constexpr input_bounds::Range kWallZeroMomentHeight{0.0, 1000.0, false, false, true};
+inline constexpr input_bounds::Range kWallAllowReduction{0.0, 10.0, false, false, true};
+inline constexpr int kWallFirstFixedSectionEdition = 3;
+void AddWallOptions(const CTarvoACalc& model, std::vector<input_bounds::BoundedValue>& out);
+
 // The hoop ranges are edited nowhere but in the wall's shear check dialog, which every other value
 // beyond its range keeps shut: there a range beyond its dialog is mended (edited or deleted), and no
 // shear check runs while one remains. The hoop ranges' values alone (a wall's copy in the dialog).
