@@ -1,5 +1,7 @@
 #include "abutment/calc/checks/abutment_load_option_bounds.h"
 
+#include "abutment/model/footing/footing_option.h"
+#include "abutment/model/footing/horizont_endurance.h"
 #include "abutment/model/loads/overload_info.h"
 #include "abutment/model/parapet/parapet_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -46,6 +48,11 @@ void AddLoadOptions(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
     SoilOnFootingBlock soil;
     model.GetSoilOnFooting(soil);
     out.push_back({"裏込め土の勾配 α", soil.m_dAlpha, kBackfillSlope, "度"});
+    if (model.GetFootingOptionRecord().Get(kFootLevel2EarthPressure) != kFootingLevel2OwnEarthData) return;
+    const CHorizontEnduranceData& data = model.GetHorizontEnduranceInfo().m_data[0];
+    const char* types[] = {"ﾚﾍﾞﾙ2地震動時ﾃﾞｰﾀ 設計水平震度 khcG ﾀｲﾌﾟⅠ", "ﾚﾍﾞﾙ2地震動時ﾃﾞｰﾀ 設計水平震度 khcG ﾀｲﾌﾟⅡ"};
+    for (int type = 0; type < 2; ++type)
+        out.push_back({types[type], data.GetValue(CHorizontEnduranceData::kKhcGRow, type), kFootingLevel2KhcG, ""});
 }
 
 }  // namespace abutment::calc

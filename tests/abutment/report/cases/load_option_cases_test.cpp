@@ -3,6 +3,8 @@
 // read back as the program reads it, opens with one message that names the value and its range, and
 // the quantities, the stability and the print refuse it (the print before its dialog).
 
+#include "abutment/model/footing/footing_option.h"
+#include "abutment/model/footing/horizont_endurance.h"
 #include "abutment/model/loads/overload_info.h"
 #include "abutment/model/parapet/parapet_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -54,6 +56,12 @@ const Case kCases[] = {
          model.GetWallInfo().m_dZeroMomentHeight = 1e300;
      },
      "竪壁 ﾓｰﾒﾝﾄ０位置 Ho = 1.000e+300 m (0 以上 1000 以下)"},
+    {"footing's level-2 khcG", Fixture::StartPiles,
+     [](abutment::CTarvoACalc& model) {
+         model.GetFootingOptionRecord().Set(abutment::kFootLevel2EarthPressure, 3);
+         model.GetHorizontEnduranceInfo().m_data[0].SetValue(abutment::CHorizontEnduranceData::kKhcGRow, 1, 250.0);
+     },
+     "ﾚﾍﾞﾙ2地震動時ﾃﾞｰﾀ 設計水平震度 khcG ﾀｲﾌﾟⅡ = 2.500e+002 (0 以上 100 より小)"},
 };
 
 TEST(AbutmentValueBeyondItsDialog, MoreLoadAndWallOptionValuesAreNamedOnOpeningAndRefusedByTheCalculationsAndThePrint) {

@@ -11,7 +11,10 @@
 #include "abutment/model/parapet/parapet_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/wall/wall_info.h"
+#include "abutment/model/footing/footing_option.h"
+#include "abutment/model/footing/horizont_endurance.h"
 #include "abutment/ui/dialogs/body/soil_sheet.h"
+#include "abutment/ui/dialogs/earth/footing_level2_data_presenter.h"
 #include "abutment/ui/dialogs/loads_parapet/approach_slab_presenters.h"
 #include "abutment/ui/dialogs/loads_parapet/overload_presenters.h"
 #include "abutment/ui/dialogs/loads_parapet/parapet_grid_presenters.h"
@@ -187,6 +190,45 @@ TEST(AbutmentInputBounds, TheWallsOptionsAreReadWithTheirSheetsRangesWhereTheShe
     all = abutment::calc::AbutmentInputValues(model);
     EXPECT_EQ(Find(all, "竪壁 重ね継手長 La"), nullptr) << "this edition designs no section change";
     EXPECT_EQ(Find(all, "竪壁 σsaの低減係数 α"), nullptr);
+}
+
+// khcG of the footing's level-2 data while the footing option asks for it (the dialog's own rule), from
+// the record of the bridge axis; 0, a record the dialog never opened on, stays accepted.
+TEST(AbutmentInputBounds, TheFootingsLevel2KhcGIsReadWithItsDialogsRangeWhereTheOptionAsksForIt) {
+    test_support::GlobalsScope globals;
+    abutment::CTarvoACalc model;
+    abutment::CHorizontEnduranceData& data = model.GetHorizontEnduranceInfo().m_data[0];
+    data.SetValue(abutment::CHorizontEnduranceData::kKhcGRow, 0, 0.35);
+    data.SetValue(abutment::CHorizontEnduranceData::kKhcGRow, 1, 0.45);
+    model.GetHorizontEnduranceInfo().m_data[1].SetValue(abutment::CHorizontEnduranceData::kKhcGRow, 0, 0.55);
+    for (int option = 0; option <= 3; ++option) {
+        model.GetFootingOptionRecord().Set(abutment::kFootLevel2EarthPressure, option);
+        const bool asked = abutment::ui::FootingLevel2AsksKhcG(option);
+        EXPECT_EQ(asked, option == abutment::calc::kFootingLevel2OwnEarthData) << "option " << option;
+        const std::vector<BoundedValue> all = abutment::calc::AbutmentInputValues(model);
+        if (!asked) {
+            ExpectNone(all, "ﾚﾍﾞﾙ2地震動時ﾃﾞｰﾀ");
+            continue;
+        }
+        abutment::ui::FootingLevel2DataBlock block;
+        block.khcGOpen = 1;
+        abutment::ui::FootingLevel2DataPresenter dialog(block);
+        const fields::Range& field = SpecOf(dialog.Fields(), dialog.kKhcGType1Id);
+        for (const auto& [name, value] : {std::pair{"ﾚﾍﾞﾙ2地震動時ﾃﾞｰﾀ 設計水平震度 khcG ﾀｲﾌﾟⅠ", 0.35},
+                                          std::pair{"ﾚﾍﾞﾙ2地震動時ﾃﾞｰﾀ 設計水平震度 khcG ﾀｲﾌﾟⅡ", 0.45}}) {
+            const BoundedValue* v = Find(all, name);
+            ASSERT_NE(v, nullptr) << name << " is not read with its range";
+            EXPECT_EQ(v->value, value) << name << " is read from another type or direction";
+            EXPECT_EQ(v->range.lower, field.lower) << name;
+            EXPECT_EQ(v->range.upper, field.upper) << name;
+            EXPECT_EQ(v->range.upperOpen, (field.flags & fields::kUpperOpen) != 0) << name;
+            EXPECT_FALSE(v->range.lowerOpen) << name << ": 0 is a record the dialog never opened on";
+        }
+    }
+    data.SetValue(abutment::CHorizontEnduranceData::kKhcGRow, 1, 0.0);
+    EXPECT_TRUE(abutment::calc::AbutmentInputWithinDialogs(model));
+    data.SetValue(abutment::CHorizontEnduranceData::kKhcGRow, 1, 100.0);
+    EXPECT_FALSE(abutment::calc::AbutmentInputWithinDialogs(model)) << "khcG 100 is accepted on reading";
 }
 
 }  // namespace
