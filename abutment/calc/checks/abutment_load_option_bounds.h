@@ -7,7 +7,10 @@
 //   entered the reactions Rv and Rh (0 to 10000000, kN or tf);
 // - "橋台背面の過載荷重の設定": the intensities q and q(地震時), 0 to 100000 (kN/m2 or tf/m2), and with
 //   the width rule "入力する" the loaded width L (0 to 100000 m) and its centre X (−10000 to 10000 m);
-// - "上載土の設定", page "裏込め土の勾配": the backfill's slope α, −60 to 60 degrees;
+// - "上載土の設定": with soil on the footing its height Hd at the wall's centre (−10000 to 10000 m), the
+//   slope θd of a constantly sloping soil (0 to 85 degrees) and, with the inertia limited, the limit
+//   height Hd' (−10000 to 10000 m); on the abutment's own page "裏込め土の勾配" the backfill's slope α,
+//   −60 to 60 degrees;
 // - "ﾚﾍﾞﾙ2地震動時ﾃﾞｰﾀの設定" of the footing, while the footing takes separate level-2 earth-pressure
 //   data (the only option that asks for it): khcG of type I and type II, below 100. The dialog
 //   refuses 0 as well, but 0 is also the value of a record the dialog never opened on.
@@ -29,6 +32,8 @@ inline constexpr input_bounds::Range kOverloadIntensity{0.0, 100000.0, false, fa
 inline constexpr input_bounds::Range kOverloadWidth{0.0, 100000.0, false, false, true};
 inline constexpr input_bounds::Range kOverloadCentre{-10000.0, 10000.0, false, false, true};
 inline constexpr input_bounds::Range kBackfillSlope{-60.0, 60.0, false, false, true};
+inline constexpr input_bounds::Range kSurchargeHeight{-10000.0, 10000.0, false, false, true};
+inline constexpr input_bounds::Range kSurchargeSlope{0.0, 85.0, false, false, true};
 inline constexpr input_bounds::Range kFootingLevel2KhcG{0.0, 100.0, false, true, true};
 // The footing option "土圧による作用力の取扱" that asks for khcG ("別途ﾚﾍﾞﾙ2用の土圧ﾃﾞｰﾀを用いる").
 inline constexpr int kFootingLevel2OwnEarthData = 3;

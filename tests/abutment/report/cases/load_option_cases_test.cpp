@@ -50,6 +50,15 @@ const Case kCases[] = {
          model.SetSoilOnFooting(soil);
      },
      "裏込め土の勾配 α = 7.500e+001 度 (-60 以上 60 以下)"},
+    {"surcharge soil's height", Fixture::StartDirect,
+     [](abutment::CTarvoACalc& model) {
+         abutment::SoilOnFootingBlock soil;
+         model.GetSoilOnFooting(soil);
+         soil.m_nShape = 2;
+         soil.m_dHd = -1e300;
+         model.SetSoilOnFooting(soil);
+     },
+     "上載土 上載土高 Hd = -1.000e+300 m (-10000 以上 10000 以下)"},
     {"wall's zero-moment height", Fixture::StartDirect,
      [](abutment::CTarvoACalc& model) {
          model.GetWallInfo().m_nMomentMethod = 1;

@@ -140,6 +140,50 @@ TEST(AbutmentInputBounds, TheOverloadAndTheBackfillSlopeAreReadWithTheirDialogsR
                      {"過載荷重 載荷幅の中心 X", -1.5, "m", SpecOf(width.Fields(), width.kIdCentre)}});
 }
 
+// The surcharge soil's Hd (with soil), θd (a constant slope) and Hd' (inertia limited), each read as
+// the sheet's pages enable it, with their fields' ranges.
+TEST(AbutmentInputBounds, TheSurchargeSoilIsReadWithItsSheetsRangesAsItsPagesEnableIt) {
+    test_support::GlobalsScope globals;
+    abutment::CTarvoACalc model;
+    abutment::SoilOnFootingBlock soil;
+    model.GetSoilOnFooting(soil);
+    soil.m_dHd = 2.25, soil.m_dThetaD = 15.5, soil.m_dHdLimit = 1.75;
+    abutment::ui::AbutSoilHeightPage height;
+    abutment::ui::AbutSoilInertiaPage inertia;
+    const fields::Range& hd = SpecOf(height.Fields(), height.Ids().hd);
+    const fields::Range& thetaD = SpecOf(height.Fields(), height.Ids().thetaD);
+    const fields::Range& hdLimit = SpecOf(inertia.Fields(), inertia.Ids().hdLimit);
+    const struct {
+        std::int32_t shape, inertia;
+        bool hd, thetaD, limit;
+    } states[] = {{0, 2, false, false, false}, {1, 0, true, true, false}, {2, 2, true, false, true}, {1, 2, true, true, true}};
+    for (const auto& state : states) {
+        soil.m_nShape = state.shape;
+        soil.m_nInertia = state.inertia;
+        model.SetSoilOnFooting(soil);
+        height.SetShape(state.shape);
+        inertia.SetShape(state.shape);
+        inertia.SelectInertia(state.inertia);
+        EXPECT_EQ(height.HdEnabled(), state.hd) << "shape " << state.shape;
+        EXPECT_EQ(height.ThetaDEnabled(), state.thetaD) << "shape " << state.shape;
+        EXPECT_EQ(inertia.LimitEnabled(), state.limit) << "shape " << state.shape << ", inertia " << state.inertia;
+        const std::vector<BoundedValue> all = abutment::calc::AbutmentInputValues(model);
+        const struct {
+            bool read;
+            Row row;
+        } rows[] = {{state.hd, {"上載土 上載土高 Hd", 2.25, "m", hd}},
+                    {state.thetaD, {"上載土 地表面の勾配 θd", 15.5, "度", thetaD}},
+                    {state.limit, {"上載土 慣性力を考慮する上載土高 Hd'", 1.75, "m", hdLimit}}};
+        for (const auto& r : rows) {
+            SCOPED_TRACE(std::string("shape ") + std::to_string(state.shape) + ", inertia " + std::to_string(state.inertia));
+            if (r.read)
+                ExpectRows(all, {r.row});
+            else
+                EXPECT_EQ(Find(all, r.row.name), nullptr) << r.row.name << " is read while its page leaves it";
+        }
+    }
+}
+
 // Ho where the moment method takes it; La and α where the edition designs section changes. La's
 // upper bound is the sheet's, or the automatic value where the member's allowables give more.
 TEST(AbutmentInputBounds, TheWallsOptionsAreReadWithTheirSheetsRangesWhereTheSheetEditsThem) {
