@@ -1,8 +1,11 @@
 #include "abutment/calc/checks/abutment_input_bounds.h"
 
 #include "abutment/calc/checks/abutment_earth_input_bounds.h"
+#include "abutment/calc/checks/abutment_load_option_bounds.h"
+#include "abutment/calc/checks/abutment_parapet_grid_bounds.h"
 #include "abutment/calc/checks/abutment_pile_reaction_bounds.h"
 #include "abutment/calc/checks/abutment_rebar_bounds.h"
+#include "abutment/calc/checks/abutment_wall_design_bounds.h"
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -254,6 +257,11 @@ std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool pri
     AddAbutmentPileReactions(model, every, all);
     AddAbutmentRebar(model, every, all);
     AddAbutmentShearBars(model, every, all);
+    AddWallDesignData(model, all);
+    AddParapetEpCoefficients(model, all);
+    AddParapetAnyloads(model, all);
+    AddWallOptions(model, all);
+    AddLoadOptions(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);

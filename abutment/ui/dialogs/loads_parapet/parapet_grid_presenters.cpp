@@ -56,8 +56,8 @@ void ParapetValueGridPresenter::ValidateEdit(editgrid::Edit& edit, const fields:
 
 ParapetEpCoefPresenter::ParapetEpCoefPresenter(ParapetEpCoefBlock& block)
     : ParapetValueGridPresenter(block.values, {"項目", "常時", "地震時", {1800, 1000, 1000}},
-                                {RowSpec{"主働土圧係数 KA", {0.0, 1000.0, fields::kLowerClosed | fields::kUpperOpen}, "%10.3f"},
-                                 RowSpec{"壁面摩擦角 δ(度)", {-90.0, 90.0, fields::kBothOpen}, "%10.2f"}}) {}
+                                {RowSpec{"主働土圧係数 KA", kKaRange, "%10.3f"},
+                                 RowSpec{"壁面摩擦角 δ(度)", kDeltaRange, "%10.2f"}}) {}
 
 namespace {
 
@@ -74,8 +74,8 @@ std::string AnyloadForceCaption(std::int32_t unitSystem) {
 ParapetAnyloadPresenter::ParapetAnyloadPresenter(ParapetAnyloadBlock& block)
     : ParapetValueGridPresenter(
           block.values, {"項目", "前面鉄筋計算用", "背面鉄筋計算用", {1770, kAnyloadValueWidth, kAnyloadValueWidth}},
-          {RowSpec{AnyloadForceCaption(block.unitSystem), {-10000000.0, 10000000.0, fields::kLowerClosed | fields::kUpperOpen},
+          {RowSpec{AnyloadForceCaption(block.unitSystem), kForceRange,
                    block.unitSystem == 1 ? "%10.1f" : "%10.2f"},
-           RowSpec{"作用位置 y(m)", {0.0, 10000.0, fields::kLowerClosed | fields::kUpperOpen}, "%10.3f"}}) {}
+           RowSpec{"作用位置 y(m)", kHeightRange, "%10.3f"}}) {}
 
 }  // namespace abutment::ui

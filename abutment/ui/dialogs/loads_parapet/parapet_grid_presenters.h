@@ -65,6 +65,8 @@ public:
     static constexpr int kNoteId = 1668;
     static constexpr const char* kNote = "※土圧の水平成分はKAとδから計算します。";
     static constexpr std::int32_t kClearMask = 0x3;
+    static constexpr fields::Range kKaRange{0.0, 1000.0, fields::kLowerClosed | fields::kUpperOpen};
+    static constexpr fields::Range kDeltaRange{-90.0, 90.0, fields::kBothOpen};
     explicit ParapetEpCoefPresenter(ParapetEpCoefBlock& block);
 };
 
@@ -72,6 +74,8 @@ class ParapetAnyloadPresenter : public ParapetValueGridPresenter {
 public:
     static constexpr const char* kCaption = "任意荷重";
     static constexpr std::int32_t kClearMask = 0x3;
+    static constexpr fields::Range kForceRange{-10000000.0, 10000000.0, fields::kLowerClosed | fields::kUpperOpen};
+    static constexpr fields::Range kHeightRange{0.0, 10000.0, fields::kLowerClosed | fields::kUpperOpen};
     explicit ParapetAnyloadPresenter(ParapetAnyloadBlock& block);
 };
 

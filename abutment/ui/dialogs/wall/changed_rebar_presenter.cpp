@@ -87,7 +87,7 @@ bool WallChangedRebarPresenter::CanEdit(int face, int row, int col) const {
 bool WallChangedRebarPresenter::EditDepth(int face, int row, double value) {
     CRcBase* section = Section(true);
     if (!CanEdit(face, row, kColDepth)) return false;
-    if (!CheckCell(value, {0.0, 0.5 * section->GetHeight(), fields::kLowerClosed | fields::kUpperOpen}, DepthFormat()))
+    if (!CheckCell(value, {0.0, kDepthShare * section->GetHeight(), fields::kLowerClosed | fields::kUpperOpen}, DepthFormat()))
         return false;
     LayerOf(*section, face, row - 1).SetCover(value);
     RecomputeFace(*section, face);
@@ -108,7 +108,7 @@ bool WallChangedRebarPresenter::EditBar(int face, int row, int barIndex) {
 bool WallChangedRebarPresenter::EditCount(int face, int row, double value) {
     CRcBase* section = Section(true);
     if (!CanEdit(face, row, kColCount)) return false;
-    if (!CheckCell(value, {0.0, 30000.0, fields::kBothClosed | fields::kIntegerBounds}, "%10.0f")) return false;
+    if (!CheckCell(value, kCountRange, "%10.0f")) return false;
     const int count = static_cast<int>(value);
     LayerOf(*section, face, row - 1).SetBarCount(count);
     LayerOf(*section, face, row - 1).SetRealCount(count);

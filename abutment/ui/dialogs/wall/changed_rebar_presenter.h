@@ -12,6 +12,8 @@
 // `after` a copy of `below`; run; wxID_OK: `after` holds the new bars. Cancel keeps the edits made.
 // The grids show every layer of a face: max(4, layers + 1) rows.
 
+#include "common/ui/fields/range_check.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -31,6 +33,10 @@ public:
                            kIdBelowGrid0 = 1624, kIdAfterGrid0 = 1625, kIdBelowGrid1 = 1626, kIdAfterGrid1 = 1627,
                            kIdBelowLabel0 = 1628, kIdBelowLabel1 = 1629, kIdAfterLabel0 = 1630, kIdAfterLabel1 = 1631 };
     enum Column : int { kColLayer = 0, kColDepth = 1, kColBar = 2, kColCount = 3, kColPitch = 4 };
+    // A layer's bar count; its do lies from 0 up to (not at) this share of the section's depth, its
+    // pitch in mm from 0 up to the section's width.
+    static constexpr fields::Range kCountRange{0.0, 30000.0, fields::kBothClosed | fields::kIntegerBounds};
+    static constexpr double kDepthShare = 0.5;
 
     void CopyIn(const std::array<std::string, 2>& faceNames, const std::string& grade, CRcBentStArrInfo& after,
                 CRcBentStArrInfo& below, int unitSystem);

@@ -14,8 +14,8 @@ WallHoopPresenter::WallHoopPresenter() {
     using fields::RangeFamily;
     fields_.AddField(FieldSpec{kIdStart, {0.0, 0.0, fields::kBothOpen}, RangeFamily::B, "%10.3f"}, start_);
     fields_.AddField(FieldSpec{kIdEnd, {0.0, 0.0, fields::kBothOpen}, RangeFamily::B, "%10.3f"}, end_);
-    fields_.AddField(FieldSpec{kIdCount, {0.0, 10000.0, fields::kBothOpen}, RangeFamily::B, "%10.0f"}, count_);
-    fields_.AddField(FieldSpec{kIdSpacing, {0.0, 1000000.0, fields::kBothOpen}, RangeFamily::B, "%10.1f"}, spacing_);
+    fields_.AddField(FieldSpec{kIdCount, kCountRange, RangeFamily::B, "%10.0f"}, count_);
+    fields_.AddField(FieldSpec{kIdSpacing, kSpacingRange, RangeFamily::B, "%10.1f"}, spacing_);
     fields_.SetOnAccepted([this](int) { UpdateArea(); });
 }
 

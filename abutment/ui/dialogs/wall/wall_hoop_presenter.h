@@ -26,6 +26,9 @@ public:
     static constexpr const char* kNoRangeMessage = "配筋範囲が設定されていません";
     enum ControlId : int { kIdStart = 1477, kIdEnd = 1478, kIdCount = 1725, kIdSpacing = 1479, kIdArea = 1684,
                            kIdBar = 1653, kIdSpacingUnit = 1239, kIdAreaUnit = 1646 };
+    // The count and the spacing (mm in SI, cm otherwise), each strictly between its bounds.
+    static constexpr fields::Range kCountRange{0.0, 10000.0, fields::kBothOpen};
+    static constexpr fields::Range kSpacingRange{0.0, 1000000.0, fields::kBothOpen};
 
     struct Setup {
         int mode = 0;  // 0 modify, 1 add at the end, any other insert

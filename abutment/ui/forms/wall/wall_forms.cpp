@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "abutment/calc/checks/abutment_wall_design_bounds.h"
 #include "abutment/calc/wall/wall_design_forces.h"
 #include "abutment/calc/wall/wall_earth_pressure_input.h"
 #include "abutment/calc/wall/wall_shear_rebar.h"
@@ -251,8 +252,11 @@ void CFDataWallShearCalc::Display() {
 }
 
 void CFDataWallShearCalc::OnCalculate() {
-    if (!RequireInputWithinDialogs()) return;
     CTarvoACalc& model = Model();
+    // A hoop range beyond its dialog is mended in this dialog alone, the only place that edits the
+    // ranges: it opens on them once they are named, its check left until every range lies within.
+    const bool mendHoops = calc::OnlyWallHoopsOutside(model);
+    if (!RequireInputWithinDialogs() && !mendHoops) return;
     CAbutTWallInfo& wall = model.GetWallInfo();
     if (wall.IsBendingDone() == 0) {
         ShowWallMessage(kWallNoBendingMessage);
@@ -264,7 +268,9 @@ void CFDataWallShearCalc::OnCalculate() {
     block.wall->CopyFrom(wall);
     block.steelGrade = wall.m_member.m_material.m_strSteelGrade;
     block.topHeight = wall.m_bending[0].m_dCheckedHeight;
-    if (wall.IsShearDone() == 0) {
+    if (mendHoops) {
+        block.wall->SetShearDone(0);
+    } else if (wall.IsShearDone() == 0) {
         WaitCursor wait(*this);
         if (m_runs.updateShearRecords(model, *block.wall) == 0) {
             ShowWallMessage(kWallShearFailedMessage);

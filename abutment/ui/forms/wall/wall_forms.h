@@ -121,6 +121,9 @@ public:
     }
     // Each page of the embedded sheet refreshes itself from the document.
     void Display() override;
+    // Opens the shear dialog once the bending is checked; where the only values beyond their dialogs
+    // are hoop ranges', it opens on them after naming them, its check left to the first change that
+    // brings every range within.
     void OnCalculate();
     int PageRefreshes() const { return m_pageRefreshes; }
     const forms::FormDisplay& Page(int index) const { return m_pages[index != 0 ? 1 : 0]; }

@@ -1,5 +1,6 @@
 #include "abutment/ui/sheets/wall/wall_shear_pages.h"
 
+#include "abutment/calc/checks/abutment_wall_design_bounds.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/wall/wall_info.h"
@@ -187,7 +188,10 @@ void WallShearStirrupPage::OnDelete(int row) {
 }
 
 void WallShearStirrupPage::AfterChange() {
-    if (runShear_ && runShear_(wall_) == 0) {
+    if (!calc::WallHoopsWithinDialogs(wall_)) {
+        // A range read beyond its dialog is still there: nothing is checked on it.
+        wall_.SetShearDone(0);
+    } else if (runShear_ && runShear_(wall_) == 0) {
         // Results of a failed check are never kept: the copy reads as not calculated.
         platform::ShowMessage(kRerunFailed, platform::MessageIcon::None);
         wall_.SetShearDone(0);

@@ -8,6 +8,8 @@
 //    shear check of its wall copy after every change.
 // A failed re-run is told ("せん断力に対する照査に失敗しました") and leaves the copy's shear result
 // cleared (0x8), so that the results read as not calculated and OK cannot take stale ones back.
+// While a range holds a value beyond the hoop dialog's range (a document read so), no check runs: the
+// copy's shear result is cleared the same way until every range lies within.
 
 #include "abutment/ui/dialogs/wall/wall_hoop_presenter.h"
 #include "common/ui/forms/grid_cells.h"
