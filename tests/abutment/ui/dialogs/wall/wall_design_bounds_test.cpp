@@ -125,7 +125,11 @@ TEST(AbutmentInputBounds, TheWallsSectionChangesAndHoopsAreReadWithTheirDialogsR
         EXPECT_EQ(v->range.upper, input_bounds::kDimension.upper) << h.name << ": a height within the wall";
     }
     EXPECT_TRUE(Find(all, "竪壁 断面2 決定した定着位置 hx")->range.namesBelow) << "no calculation checks hx itself";
-    for (const BoundedValue& v : all) EXPECT_EQ(v.name.find("竪壁 断面1 "), std::string::npos) << v.name;
+    // The base section's bars are the members' main bars; of its change data nothing exists to read.
+    for (const BoundedValue& v : all)
+        EXPECT_FALSE(v.name.rfind("竪壁 断面1 ", 0) == 0 &&
+                     (v.name.find("定着位置") != std::string::npos || v.name.find("断面変化位置") != std::string::npos))
+            << v.name;
     EXPECT_EQ(Find(all, "竪壁 帯鉄筋 No.1 配筋範囲の始点"), nullptr) << "the first range starts at the wall base";
 
     // The changed bars: section 2 (above a count-input base) by count, section 3 (above a
