@@ -26,6 +26,7 @@ void CTamsoloDoc::OnNewDocument() {
     m_header.SetText({});
     m_model->Reset();
     ResetSelectionIndices();
+    for (auto& mark : m_pileForcesMarks) mark.Forget();
 }
 
 void CTamsoloDoc::Serialize(platform::Archive& ar) {
@@ -47,6 +48,7 @@ void CTamsoloDoc::Load(platform::Archive& ar) {
     m_model = std::move(model);
     if (m_model->GetShearRecheckFlag() == 0) RecheckFootingShear();
     ResetSelectionIndices();
+    for (auto& mark : m_pileForcesMarks) mark.Forget();
 }
 
 int CTamsoloDoc::RecheckFootingShear() {

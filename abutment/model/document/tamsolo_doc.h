@@ -5,6 +5,7 @@
 // it; everything here runs without a display.
 
 #include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/document/stored_values_digest.h"
 #include "common/model/document/zwid_info.h"
 
 #include <array>
@@ -126,6 +127,11 @@ public:
     // The state the earth-pressure input form keeps.
     std::array<std::int32_t, 3> m_nEarthPressForm{0, -1, 1};
 
+    // The model as the forces of the pile foundation were last prepared for the form that shows the
+    // pile reactions, by level (0 level 1, 1 level 2): the form prepares them again only when a
+    // stored value has changed since. Forgotten when another document is made or read.
+    document_digest::DerivedValuesMark& PileForcesMark(int level) { return m_pileForcesMarks[level != 0 ? 1 : 0]; }
+
 private:
     const CCheckPositionRoot* FindCheckRoot(int kind, int section, int side, int level1) const;
     void Load(platform::Archive& ar);
@@ -139,6 +145,7 @@ private:
     std::int32_t m_nOutputMode = kOutputNormal;
     bool m_bModified = false;
     std::function<void(bool)> m_modifiedListener;
+    std::array<document_digest::DerivedValuesMark, 2> m_pileForcesMarks{};
 };
 
 }  // namespace abutment

@@ -28,6 +28,7 @@ void CVelquinDoc::OnNewDocument() {
     m_header.SetText({});
     m_model = NewModel(m_recheck);
     ResetFormMemory();
+    for (auto& mark : m_pileForcesMarks) mark.Forget();
 }
 
 void CVelquinDoc::Serialize(platform::Archive& ar) {
@@ -50,6 +51,7 @@ void CVelquinDoc::Load(platform::Archive& ar) {
     m_header = header;
     m_model = std::move(model);
     ResetFormMemory();
+    for (auto& mark : m_pileForcesMarks) mark.Forget();
     CheckOldFileResults(header);
 }
 

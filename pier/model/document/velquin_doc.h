@@ -3,6 +3,7 @@
 // the forms and the report share (the output mode, the forms' remembered variants, the result
 // items). The toolkit's document wraps it; everything here runs without a display.
 
+#include "common/model/document/stored_values_digest.h"
 #include "common/model/document/zwid_info.h"
 #include "pier/model/document/footing_recheck.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -87,6 +88,10 @@ public:
     // The variants of three option-dependent input forms that the tab frame last opened; -1 none.
     void ResetFormMemory() { m_formMemory.fill(-1); }
     std::array<std::int32_t, 3>& FormMemory() { return m_formMemory; }
+    // The model as the forces of the pile foundation were last prepared for the form that shows the
+    // pile reactions, by level (0 level 1, 1 level 2): the form prepares them again only when a
+    // stored value has changed since. Forgotten when another document is made or read.
+    document_digest::DerivedValuesMark& PileForcesMark(int level) { return m_pileForcesMarks[level != 0 ? 1 : 0]; }
 
     std::array<CDisplayItemRecord, kDisplayItemCount>& DisplayItems() { return m_displayItems; }
     const std::array<CDisplayItemRecord, kDisplayItemCount>& DisplayItems() const { return m_displayItems; }
@@ -106,6 +111,7 @@ private:
     CZWIDInfo m_header{kPierDocumentFormat};
     std::unique_ptr<CTarvoPCalc> m_model;
     std::array<std::int32_t, 3> m_formMemory{-1, -1, -1};
+    std::array<document_digest::DerivedValuesMark, 2> m_pileForcesMarks{};
     std::array<CDisplayItemRecord, kDisplayItemCount> m_displayItems{};
     std::int32_t m_nOutputMode = kOutputNormal;
     bool m_bModified = false;

@@ -7,11 +7,14 @@
 #include <wx/filedlg.h>
 
 #include <array>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include "abutment/app/main_frame.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/soil/earth_press_info.h"
 #include "abutment/ui/sheets/options/page_format_command.h"
 #include "abutment/ui/sheets/options/program_options_command.h"
 #include "abutment/app/tamsolo_document.h"
@@ -285,6 +288,65 @@ TEST_P(TamsoloWindow, EveryInputItemShowsItsDispatchedFormAndTheTabsSwitch) {
     guitest::PumpEvents();
     EXPECT_EQ(frame->CurrentFormId(), abutment::ui::DispatchInputItem(0, abutment::ui::ReadDispatchState(doc.GetModel()),
                                                                       tabs.Navigation().Cache()).formId);
+    frame->SetFormOpener(nullptr);
+}
+
+// The parapet's earth pressure (item 33, form 584) and the footing's level-2 options (item 65, form
+// 128, on piles) are made once per document: each is kept hidden while another item shows its form,
+// and a later click shows it again with what the document holds then, not what it showed when made.
+TEST_P(TamsoloWindow, KeptFormsShowTheDocumentAsItIsAtEveryClick) {
+    auto* frame = dynamic_cast<abutment::CMainFrame*>(frame_.get());
+    ASSERT_NE(frame, nullptr);
+    forms::CancellingOpener opener;
+    frame->SetFormOpener(&opener);
+    abutment::ui::CMainTabFrame& tabs = *frame->TabFrame();
+    abutment::CTamsoloDoc& doc = Abutment()->Abutment();
+    abutment::CTarvoACalc& model = doc.GetModel();
+    model.SetFoundationType(1);
+    CEarthPressInfo& ep = model.GetParapetInfo().m_earthPressure;
+    ep.m_dPhi = 30.0;
+    model.GetEqCaseRoot().m_nSideRule = 0;
+    const auto select = [&](int item) {
+        tabs.InputTree()->SelectItem(tabs.InputItem(item));
+        guitest::PumpEvents();
+    };
+    const auto shown = [frame](int controlId) -> wxString {
+        wxWindow* control = frame->CurrentForm()->FindWindow(controlId);
+        if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) return edit->GetValue().Strip(wxString::both);
+        if (auto* label = dynamic_cast<wxStaticText*>(control)) return label->GetLabelText().Strip(wxString::both);
+        return "(none)";
+    };
+    struct Case {
+        const char* what;
+        int item, formId, controlId;
+        const char* before;
+        std::function<void()> change;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"the parapet's backfill φ (form 584)", 33, 584, 1517, "30.00", [&ep] { ep.m_dPhi = 33.5; }, "33.50"},
+        {"the level-2 inertia directions (form 128)", 65, 128, 1685, "両方向を考慮する",
+         [&model] { model.GetEqCaseRoot().m_nSideRule = 1; }, "左(起点)方向のみ"},
+    };
+    constexpr int kTitleItem = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        select(c.item);
+        ASSERT_EQ(frame->CurrentFormId(), c.formId);
+        wxWeakRef<forms::FormView> form = frame->CurrentForm();
+        EXPECT_EQ(shown(c.controlId), wxString::FromUTF8(c.before));
+        select(kTitleItem);
+        ASSERT_TRUE(form) << "the form is kept while another item's shows";
+        EXPECT_FALSE(form->IsShown());
+        c.change();
+        Abutment()->UpdateAllViews();
+        guitest::PumpEvents();
+        const long made = frame->FormsMade();
+        select(c.item);
+        EXPECT_EQ(frame->FormsMade(), made) << "the kept form is shown again, not made anew";
+        EXPECT_EQ(frame->CurrentForm(), form.get());
+        EXPECT_EQ(shown(c.controlId), wxString::FromUTF8(c.after)) << "the kept form shows the value the document holds now";
+    }
     frame->SetFormOpener(nullptr);
 }
 

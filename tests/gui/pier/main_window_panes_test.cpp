@@ -30,6 +30,7 @@
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/forms/column/f_data_column_option.h"
 #include "pier/ui/forms/f_data_nothing.h"
+#include "pier/ui/forms/footing/footing_option_forms.h"
 #include "pier/ui/forms/materials/material_forms.h"
 #include "pier/ui/forms/stability/f_data_safe_option.h"
 #include "pier/ui/forms/structure/dimension_forms.h"
@@ -450,6 +451,14 @@ TEST_F(MainWindowPanes, KeptFormsShowTheirValuesAndEnableStatesAsTheDocumentHasT
          pier::ui::CMaterialForm::kDesignStrength,
          [](pier::CTarvoPCalc& model) { model.GetBeamInfo().m_member.m_material.m_dDesignStrength = 27.0; }, nullptr,
          true, "27.00", true},
+        {"the footing's member state among its level-1 options (form 386)", pier::ui::CFDataFootingOption::kFormId, 1851,
+         [](pier::CTarvoPCalc& model) {
+             pier::CFootingOption options;
+             model.GetFootingOption(options);
+             options.Set(pier::kFootMemberEnvironment, 1);
+             model.SetFootingOption(options);
+         },
+         "気中部材", true, "水中部材", true},
     };
     Start(WritePierDocument(folder_, 0, [](pier::CVelquinDoc& doc) {
         doc.GetModel().GetSafetyDirectInfo().m_nSlopeCapacityMethod = 0;

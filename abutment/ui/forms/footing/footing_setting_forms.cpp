@@ -237,12 +237,17 @@ void CFDataFootingPileReact::FillPages(std::vector<PileReactPage>& pages) {
 
 void CFDataFootingPileReact::OnInitialUpdate() {
     CTarvoACalc& model = Model();
-    if (m_level != 0) {
-        calc::BuildLevel2Cases(model);
-    } else if (model.IsCalcDone(CTarvoACalc::kFootingBending, 0) == 0) {
-        // Derived values: the document is not marked modified.
+    // Derived values: the document is not marked modified. Forces prepared for a document that has
+    // not changed since are shown as they are.
+    document_digest::DerivedValuesMark& prepared = Document().PileForcesMark(m_level);
+    const bool refresh = m_level != 0 || model.IsCalcDone(CTarvoACalc::kFootingBending, 0) == 0;
+    if (refresh && !prepared.UpToDate(model)) {
         WaitCursor wait(*this);
-        m_refresh(model);
+        const int done = m_level != 0 ? calc::BuildLevel2Cases(model) : m_refresh(model);
+        if (done != 0)
+            prepared.Derived(model);
+        else
+            prepared.Forget();
     }
     FillPages(m_pages);
     CFormBase::OnInitialUpdate();

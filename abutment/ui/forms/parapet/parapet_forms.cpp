@@ -131,7 +131,18 @@ void CFDataParapetOption::OnSettings() {
 bool CFDataParapetEp::ForParapet() { return Document().m_nEarthPressForm[0] == 0; }
 
 void CFDataParapetEp::Display() {
-    if (!ForParapet()) return;
+    if (!ForParapet()) {
+        // The earth pressure in the document is another member's: the form shows none of it, every
+        // row blank and shown as the form first shows it (a form kept between clicks keeps no
+        // value of an earlier display).
+        for (int id : {1391, 1392, 1393, 1395, 1396, 1397, 1398, 1517, 1394, 1710, 1524, 1525}) Out().SetText(id, "");
+        for (int id : {1392, 1393, 1395, 1396, kEnteredDeltaCaptions[0], kEnteredDeltaCaptions[1], kEnteredDeltaUnits[0],
+                       kEnteredDeltaUnits[1], kRuleDeltaCaptions[0], kRuleDeltaCaptions[1], kRuleDeltaUnits[0],
+                       kRuleDeltaUnits[1]})
+            Out().Show(id, true);
+        for (int id : {1397, 1398, 1526}) Out().Enable(id, true);
+        return;
+    }
     const CEarthPressInfo& ep = Model().GetParapetInfo().m_earthPressure;
     const std::string unit = UnitText(kParapetFormForcePerAreaKind);
     Out().SetText(1524, unit);

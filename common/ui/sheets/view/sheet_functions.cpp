@@ -1,6 +1,7 @@
 #include "common/ui/sheets/view/sheet_functions.h"
 
 #include <algorithm>
+#include <map>
 
 #include "common/ui/sheets/view/property_sheet.h"
 #include "platform/ui/whole_values.h"
@@ -14,6 +15,24 @@
 namespace sheets {
 
 namespace {
+
+// The toolkit's least width of a tab control beyond the width its pages ask of wx: what its row of
+// tabs needs more than the pages. The toolkit measures every page and every tab to answer (some
+// 12 ms for a sheet of a few pages), and the same sheet of a form is made again at each click on a
+// form that is not kept: the answer is kept for the same captions on the same fonts over pages of
+// the same size, which the toolkit answers alike.
+int TabRowExcess(const wxBookCtrlBase& book) {
+    wxString key;
+    key << book.GetFont().GetNativeFontInfoDesc() << '\n' << book.GetBestSize().x << ' ' << book.GetBestSize().y;
+    for (std::size_t page = 0; page < book.GetPageCount(); ++page) key << '\n' << book.GetPageText(page);
+    static std::map<wxString, int> known;
+    const auto found = known.find(key);
+    if (found != known.end()) return found->second;
+    const int least = platform::ToolkitLeastWidth(book);
+    const int excess = least - book.GetBestSize().x;
+    if (least >= 0) known.emplace(key, excess);
+    return excess;
+}
 
 // The room a tab control leaves its pages: its client area less its tabs and border, as the control
 // reckons them before the toolkit has placed it.
@@ -115,7 +134,7 @@ bool PlaceSheetOverControl(wxWindow& parent, EmbeddedSheet& sheet, int controlId
         // The tab control's best size counts its pages, not its row of tabs: the toolkit lays the
         // row out whole, so the sheet is at least as wide as the row and the margins around it.
         if (const wxBookCtrlBase* book = sheet.GetBookCtrl())
-            best.x = std::max(best.x, platform::ToolkitLeastWidth(*book) + best.x - book->GetBestSize().x);
+            best.x = std::max(best.x, best.x + TabRowExcess(*book));
         sheet.SetMinSize(wxSize(std::max(place.x, best.x), std::max(place.y, best.y)));
         // In a laid-out window the sheet takes the placeholder's place in the layout.
         sizer->Replace(placeholder, &sheet);

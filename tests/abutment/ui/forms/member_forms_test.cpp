@@ -218,6 +218,38 @@ TEST(AbutmentPileReactionForm, NoPilesWarnsAndTheFirstUpdateRefreshesTheForces) 
     EXPECT_EQ(refreshes, 1);
 }
 
+// The form is made anew at each click on its item: the forces prepared at one click are kept for the
+// next while the document is as they left it, and prepared again once a stored value has changed
+// or another document has been made.
+TEST(AbutmentPileReactionForm, TheForcesArePreparedAgainOnlyForAChangedDocument) {
+    CalcFormsContext context;
+    int refreshes = 0;
+    const auto open = [&] {
+        CFDataFootingPileReact form(context, 0, [&](CTarvoACalc&) { return ++refreshes; });
+        form.OnInitialUpdate();
+    };
+    open();
+    ASSERT_EQ(refreshes, 1);
+    open();
+    EXPECT_EQ(refreshes, 1) << "the forces were prepared again for a document that has not changed";
+    context.Model().GetPileArrangement().m_nPileCount = 12;
+    open();
+    EXPECT_EQ(refreshes, 2) << "a changed pile count leaves the forces of before";
+    open();
+    EXPECT_EQ(refreshes, 2);
+    context.doc.OnNewDocument();
+    open();
+    EXPECT_EQ(refreshes, 3) << "a new document takes the forces prepared for the one before";
+
+    // A failed preparation is tried again at the next click.
+    CFDataFootingPileReact failing(context, 0, [&](CTarvoACalc&) { ++refreshes; return 0; });
+    context.Model().GetPileArrangement().m_nPileCount = 8;
+    failing.OnInitialUpdate();
+    EXPECT_EQ(refreshes, 4);
+    open();
+    EXPECT_EQ(refreshes, 5) << "forces that could not be prepared count as prepared";
+}
+
 // --- Wall ---
 
 TEST(AbutmentWallForms, OptionsGreyWhatDoesNotApply) {
@@ -260,6 +292,35 @@ TEST(AbutmentWallForms, ParapetOverloadRowIsBlankWithoutTheOverload) {
     EXPECT_EQ(form.Shown().Text(1617), "") << "without the overload on the parapet its handling is blank";
     EXPECT_FALSE(form.Shown().IsEnabled(1617));
     EXPECT_FALSE(form.Shown().IsEnabled(1315));
+}
+
+// The parapet's computed earth pressure (form 584) is kept between clicks, each display on the same
+// controls: once the document's earth pressure is another member's, the form shows none of the
+// parapet's values and every row as the form first shows them, not the parapet's of before.
+TEST(AbutmentParapetForms, EarthPressureOfAnotherMemberLeavesNoParapetValueShown) {
+    CalcFormsContext context;
+    CEarthPressInfo& ep = context.Model().GetParapetInfo().m_earthPressure;
+    ep.m_nWallFrictionRule = 2;
+    ep.m_dDeltaActive = 15.0;
+    ep.m_dPhi = 30.0;
+    context.doc.m_nEarthPressForm = {0, 0, 1};
+    CFDataParapetEp form(context);
+    form.OnInitialUpdate();
+    EXPECT_EQ(form.Shown().Text(1392), "15.00") << "the parapet's entered δ";
+    EXPECT_EQ(form.Shown().Text(1517), "30.00") << "the parapet's backfill φ";
+    EXPECT_FALSE(form.Shown().IsShown(1395)) << "entered δ: the rule's row is hidden";
+
+    context.doc.m_nEarthPressForm = {3, 0, 1};
+    form.OnUpdate();
+    for (int id : {1391, 1392, 1393, 1395, 1396, 1517, 1394, 1710})
+        EXPECT_EQ(form.Shown().Text(id), "") << "control " << id << " keeps a parapet value under another member's earth pressure";
+    for (int id : {1392, 1395, CFDataParapetEp::kRuleDeltaCaptions[0], CFDataParapetEp::kEnteredDeltaCaptions[1]})
+        EXPECT_TRUE(form.Shown().IsShown(id)) << "control " << id << " stays hidden as the parapet's δ rule left it";
+    EXPECT_TRUE(form.Shown().IsEnabled(1397)) << "the surcharge row is greyed as the parapet's display left it";
+
+    context.doc.m_nEarthPressForm = {0, 0, 1};
+    form.OnUpdate();
+    EXPECT_EQ(form.Shown().Text(1517), "30.00") << "the parapet's φ again once the form is the parapet's";
 }
 
 TEST(AbutmentWallForms, BendingGridKeepsSixRowsWithTwoSections) {

@@ -92,6 +92,8 @@ CFDataFootingLV2OptionView::CFDataFootingLV2OptionView(wxWindow* parent, FormCon
                            {"せん断ｽﾊﾟﾝの上限値のﾁｪｯｸ", 1504, "", wxID_ANY, 1863, false, kWordWidth, true},
                        }),
           CFDataFootingLV2Option::kSettingsButton);
+    // Every word, value and enable state comes from the model at each display.
+    KeepBetweenClicks();
 }
 
 CFDataFootingEqInfoView::CFDataFootingEqInfoView(wxWindow* parent, FormContext& context) : CRowsFormView(parent, context) {

@@ -76,6 +76,8 @@ public:
                                    {"地表面と水平面のなす角 α", 1710, "度"},
                                }));
         Place(rows, CParapetSettingForm::kSettingsButton);
+        // Every word, value, row and enable state comes from the model at each display.
+        KeepBetweenClicks();
     }
 };
 

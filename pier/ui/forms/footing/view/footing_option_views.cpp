@@ -50,6 +50,8 @@ CFDataFootingOptionView::CFDataFootingOptionView(wxWindow* parent, FormContext& 
         return groups;
     });
     BindButton(CFDataFootingOption::kSettingsButton, [this] { m_form.OnSettings(); });
+    // A row per option, every word and enable state read from the model at each display.
+    KeepBetweenClicks();
 }
 
 CFDataFootingLV2OptionView::CFDataFootingLV2OptionView(wxWindow* parent, FormContext& context)

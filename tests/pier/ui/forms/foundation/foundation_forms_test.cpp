@@ -230,6 +230,36 @@ TEST(PileReactFormFailingForces, ShowsWhatThereIsAfterTheMessage) {
     EXPECT_EQ(sheet.Page(0).RecordCount(), results);
 }
 
+// The form is made anew at each click on its item: forces prepared at one click are shown as they
+// are at the next while the document is unchanged, but a preparation that failed is tried again
+// (and says so again), and a changed document has its forces prepared again.
+TEST(PileReactFormFailingForces, IsTriedAgainAtTheNextClick) {
+    calc::DocumentCalculations calculations;
+    FakeFormContext context;
+    context.doc.SetFootingRecheck(&calculations);
+    ASSERT_TRUE(OpenFixture(kPileFixture, context.doc));
+    context.Model().AddCalcCase(0, std::make_unique<CTarvoCalcCaseBase>());
+    for (int click = 1; click <= 2; ++click) {
+        CFDataFootingPileReact form(context);
+        form.OnInitialUpdate();
+        EXPECT_EQ(context.recorder.Shown().size(), static_cast<std::size_t>(click))
+            << "the failed preparation was taken for prepared forces at click " << click;
+    }
+}
+
+TEST_F(PileReactForm, AnUnchangedDocumentKeepsItsPreparedForcesAndAChangedOneHasThemPreparedAgain) {
+    Open(0);
+    ASSERT_NE(Model().IsCalcDone(CalcBit::Stability, 0), 0);
+    EXPECT_TRUE(context.doc.PileForcesMark(0).UpToDate(Model())) << "the prepared forces are marked";
+    Model().ClearCalcDone(CalcBit::Stability);
+    EXPECT_FALSE(context.doc.PileForcesMark(0).UpToDate(Model())) << "a cleared result is a change";
+    CFDataFootingPileReact again(context);
+    again.OnInitialUpdate();
+    EXPECT_NE(Model().IsCalcDone(CalcBit::Stability, 0), 0) << "the forces of the changed document are prepared again";
+    EXPECT_TRUE(context.doc.PileForcesMark(0).UpToDate(Model()));
+    EXPECT_FALSE(context.doc.PileForcesMark(1).UpToDate(Model())) << "the level-2 cases are not the level-1 forces";
+}
+
 TEST(PileReactFormWithoutPiles, SaysSoOnceAndStaysUsable) {
     FakeFormContext context;
     context.Model().SetFoundationType(1);
