@@ -15,6 +15,7 @@
 #include "pier/calc/checks/pier_bearing_bounds.h"
 #include "pier/calc/checks/pier_level2_option_bounds.h"
 #include "pier/calc/checks/pier_pile_reaction_bounds.h"
+#include "pier/calc/checks/pier_seismic_class_bounds.h"
 #include "pier/calc/earth/step_earth_pressure.h"
 #include "pier/model/loads/calc_case_info.h"
 #include "pier/model/structure/tarvo_struct_pier.h"
@@ -242,6 +243,7 @@ std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool pri
     AddPierPileReactions(model, every, all);
     AddPierBearings(model, every, all);
     AddPierLevel2Options(model, all);
+    AddPierSeismicClasses(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);
