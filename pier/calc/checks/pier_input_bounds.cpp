@@ -11,6 +11,7 @@
 #include "common/model/stability/ground_data_bounds.h"
 #include "common/model/stability/ground_data_more_bounds.h"
 #include "pier/calc/checks/pier_earth_input_bounds.h"
+#include "pier/calc/checks/pier_inertia_bounds.h"
 #include "common/rc/materials/material_bounds.h"
 #include "pier/calc/checks/pier_bearing_bounds.h"
 #include "pier/calc/checks/pier_level2_option_bounds.h"
@@ -244,6 +245,7 @@ std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool pri
     AddPierBearings(model, every, all);
     AddPierLevel2Options(model, all);
     AddPierSeismicClasses(model, all);
+    AddPierInertiaData(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);
