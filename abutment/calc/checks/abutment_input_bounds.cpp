@@ -1,6 +1,7 @@
 #include "abutment/calc/checks/abutment_input_bounds.h"
 
 #include "abutment/calc/checks/abutment_earth_input_bounds.h"
+#include "abutment/calc/checks/abutment_earth_state_bounds.h"
 #include "abutment/calc/checks/abutment_pile_reaction_bounds.h"
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/model/loads/calc_case_info.h"
@@ -249,6 +250,7 @@ std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool pri
     AddFallPreventionDevice(model, all);
     AddEnteredEarthPressures(model, all);
     AddComputedEarthPressures(model, all);
+    AddComputedEarthStates(model, all);
     AddAnyloads(model, all);
     AddAbutmentPileReactions(model, every, all);
     for (int situation = 0; situation < 2; ++situation) {

@@ -11,6 +11,7 @@
 #include "common/model/stability/ground_data_bounds.h"
 #include "common/model/stability/ground_data_more_bounds.h"
 #include "pier/calc/checks/pier_earth_input_bounds.h"
+#include "pier/calc/checks/pier_earth_state_bounds.h"
 #include "pier/calc/checks/pier_inertia_bounds.h"
 #include "common/rc/materials/material_bounds.h"
 #include "pier/calc/checks/pier_bearing_bounds.h"
@@ -240,6 +241,7 @@ std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool pri
     AddSuperloads(model, every, all);
     AddStepEarthPressures(model, all);
     AddComputedStepEarthPressures(model, all);
+    AddComputedStepEarthStates(model, all);
     AddAnyloads(model, all);
     AddPierPileReactions(model, every, all);
     AddPierBearings(model, every, all);
