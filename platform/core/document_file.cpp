@@ -27,6 +27,13 @@ std::string MegabytesText(std::size_t bytes, bool roundUp) {
     return text;
 }
 
+// A file beyond the limit, named with both sizes as saving names them (the system's own "File too
+// large" says neither, and says it in English).
+FileError TooLargeToOpen(std::uint64_t size, std::size_t maxBytes) {
+    return FileError{EFBIG, "ﾌｧｲﾙの大きさ(" + MegabytesText(static_cast<std::size_t>(size), true) +
+                                ")が開くことのできる大きさ(" + MegabytesText(maxBytes, false) + "まで)を超えています"};
+}
+
 // A folder keeps the system's own error; any other file that is not a regular one is no document.
 std::optional<FileError> RefusedKind(const struct stat& status) {
     if (S_ISDIR(status.st_mode)) return ErrorOf(EISDIR);
@@ -125,7 +132,8 @@ std::optional<FileError> ReadWholeFile(const std::filesystem::path& path, std::v
     Descriptor file(fd, ::close);
     if (::fstat(fd, &status) != 0) return ErrorOf(errno);
     if (auto refused = RefusedKind(status)) return refused;
-    if (static_cast<std::uint64_t>(status.st_size) > maxBytes) return ErrorOf(EFBIG);
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    if (size > maxBytes) return TooLargeToOpen(size, maxBytes);
 
     std::vector<std::uint8_t> read;
     std::uint8_t buffer[65536];
@@ -137,7 +145,8 @@ std::optional<FileError> ReadWholeFile(const std::filesystem::path& path, std::v
         }
         if (n == 0) break;
         // A file that grows while it is read meets the same limit.
-        if (read.size() + static_cast<std::size_t>(n) > maxBytes) return ErrorOf(EFBIG);
+        const std::size_t grown = read.size() + static_cast<std::size_t>(n);
+        if (grown > maxBytes) return TooLargeToOpen(grown, maxBytes);
         read.insert(read.end(), buffer, buffer + n);
     }
     bytes = std::move(read);

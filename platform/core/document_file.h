@@ -30,7 +30,8 @@ inline constexpr std::size_t kMaxDocumentBytes = 512u * 1024 * 1024;
 // document, and never a wait for a writer or an endless read.
 inline constexpr int kNotARegularFile = EINVAL;
 
-// The whole file into `bytes`; a file larger than `maxBytes` is refused (EFBIG) and `bytes` left empty.
+// The whole file into `bytes`; a file larger than `maxBytes` is refused (EFBIG, with both sizes in
+// words: "ﾌｧｲﾙの大きさ(600.0 MB)が開くことのできる大きさ(512.0 MBまで)を超えています") and `bytes` left empty.
 std::optional<FileError> ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
                                        std::size_t maxBytes = kMaxDocumentBytes);
 

@@ -3,6 +3,7 @@
 #include "abutment/calc/checks/abutment_earth_input_bounds.h"
 #include "abutment/calc/checks/abutment_load_option_bounds.h"
 #include "abutment/calc/checks/abutment_parapet_grid_bounds.h"
+#include "abutment/calc/checks/abutment_earth_state_bounds.h"
 #include "abutment/calc/checks/abutment_pile_reaction_bounds.h"
 #include "abutment/calc/checks/abutment_rebar_bounds.h"
 #include "abutment/calc/checks/abutment_wall_design_bounds.h"
@@ -253,6 +254,7 @@ std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool pri
     AddFallPreventionDevice(model, all);
     AddEnteredEarthPressures(model, all);
     AddComputedEarthPressures(model, all);
+    AddComputedEarthStates(model, all);
     AddAnyloads(model, all);
     AddAbutmentPileReactions(model, every, all);
     AddAbutmentRebar(model, every, all);

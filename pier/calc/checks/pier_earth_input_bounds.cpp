@@ -8,8 +8,7 @@
 
 namespace pier::calc {
 
-void AddComputedStepEarthPressures(const CTarvoPCalc& model, std::vector<input_bounds::BoundedValue>& out) {
-    using earth_coefficient_bounds::Page;
+void ForEachComputedStepRecord(const CTarvoPCalc& model, const std::function<void(const ComputedStepRecord&)>& visit) {
     const CEarthPressInfo* footingLevel1 = GetStepEarthPressInfo(model, StepPressureMember::Footing, 1);
     const struct {
         int member;
@@ -24,9 +23,16 @@ void AddComputedStepEarthPressures(const CTarvoPCalc& model, std::vector<input_b
         if (record == nullptr || record->m_nInputMethod != 0) continue;
         // Without its own level-2 data the footing reads the level-1 record at level 2 as well.
         if (r.member == StepPressureMember::Footing && r.level1 == 0 && record == footingLevel1) continue;
-        earth_coefficient_bounds::AddComputedInputs(
-            *record, r.member == StepPressureMember::Column ? Page::Column : Page::Step, r.item, g_UnitSystem, out);
+        visit({*record, r.member == StepPressureMember::Column, r.level1 != 0, r.item});
     }
+}
+
+void AddComputedStepEarthPressures(const CTarvoPCalc& model, std::vector<input_bounds::BoundedValue>& out) {
+    using earth_coefficient_bounds::Page;
+    ForEachComputedStepRecord(model, [&](const ComputedStepRecord& r) {
+        earth_coefficient_bounds::AddComputedInputs(r.record, r.column ? Page::Column : Page::Step, r.name, g_UnitSystem,
+                                                    out);
+    });
 }
 
 }  // namespace pier::calc

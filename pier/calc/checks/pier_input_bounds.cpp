@@ -11,11 +11,14 @@
 #include "common/model/stability/ground_data_bounds.h"
 #include "common/model/stability/ground_data_more_bounds.h"
 #include "pier/calc/checks/pier_earth_input_bounds.h"
+#include "pier/calc/checks/pier_earth_state_bounds.h"
+#include "pier/calc/checks/pier_inertia_bounds.h"
 #include "common/rc/materials/material_bounds.h"
 #include "pier/calc/checks/pier_bearing_bounds.h"
 #include "pier/calc/checks/pier_level2_option_bounds.h"
 #include "pier/calc/checks/pier_pile_reaction_bounds.h"
 #include "pier/calc/checks/pier_rebar_bounds.h"
+#include "pier/calc/checks/pier_seismic_class_bounds.h"
 #include "pier/calc/earth/step_earth_pressure.h"
 #include "pier/model/loads/calc_case_info.h"
 #include "pier/model/structure/tarvo_struct_pier.h"
@@ -239,12 +242,15 @@ std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool pri
     AddSuperloads(model, every, all);
     AddStepEarthPressures(model, all);
     AddComputedStepEarthPressures(model, all);
+    AddComputedStepEarthStates(model, all);
     AddAnyloads(model, all);
     AddPierPileReactions(model, every, all);
     AddPierBearings(model, every, all);
     AddPierLevel2Options(model, all);
     AddPierRebar(model, every, all);
     AddPierShearBars(model, every, all);
+    AddPierSeismicClasses(model, all);
+    AddPierInertiaData(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);

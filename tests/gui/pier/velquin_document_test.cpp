@@ -21,6 +21,7 @@
 #include <wx/weakref.h>
 
 #include "common/model/globals.h"
+#include "platform/core/document_file.h"
 #include "common/model/loads/calc_case_base.h"
 #include "common/pile/stability/safety_results.h"
 #include "pier/calc/stability/direct_foundation.h"
@@ -297,6 +298,33 @@ TEST_F(VelquinDocuments, AForeignDocumentShowsItsOwnMessageOnly) {
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].text, "本製品のﾃﾞｰﾀﾌｧｲﾙではありません");
     EXPECT_EQ(messages.Shown()[0].icon, platform::MessageIcon::None);
+}
+
+// A file beyond the size the programs open is refused before it is read, in the program's own words
+// with both sizes (never the system's English "File too large"); the window is left with a new
+// document, as after a damaged one.
+TEST_F(VelquinDocuments, AFileTooLargeToOpenNamesItsSizeAndTheLimit) {
+    test_support::GlobalsScope keep;
+    const fs::path file = folder_ / "huge.zwd";
+    std::ofstream(file).put('x');
+    fs::resize_file(file, platform::kMaxDocumentBytes + 1);  // sparse: no room taken on the disk
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService use(messages);
+    {
+        guitest::ModalDialogScript dialogs;
+        PickInFileDialog(dialogs, file);
+        ASSERT_TRUE(Choose(wxID_OPEN));
+        guitest::PumpEvents();
+    }
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, file.string() +
+                                            "\nﾌｧｲﾙを開けませんでした\n"
+                                            "ﾌｧｲﾙの大きさ(512.1 MB)が開くことのできる大きさ(512.0 MBまで)を超えています");
+    ASSERT_NE(Document(), nullptr);
+    EXPECT_EQ(Manager().GetDocuments().size(), 1u);
+    EXPECT_EQ(frame_->GetTitle(), U("無題 - ") + kWindowTitle);
+    EXPECT_TRUE(RecentFileLabels().empty()) << "a document that did not open is not listed";
+    fs::remove(file);
 }
 
 // Another program saved the same file after this one opened it: saving asks before replacing that

@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "common/model/globals.h"
-#include "common/model/soil/earth_press_info.h"
 #include "common/model/text/text_format.h"
 #include "common/model/text/unit_label.h"
-#include "pier/calc/earth/step_earth_pressure.h"
+#include "pier/calc/checks/pier_inertia_bounds.h"
 #include "pier/calc/footing/footing_options_of.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/forms/column/column_blocks.h"
@@ -15,36 +14,15 @@ namespace pier::ui {
 
 namespace {
 
-constexpr int kEqInfoSeparateLevel2Pressure = 3;
 constexpr int kEqInfoForceKind = 17, kEqInfoMomentKind = 37;
-
-bool ComputesStepCoefficients(CTarvoPCalc& model, int member) {
-    const CEarthPressInfo* record = calc::GetStepEarthPressInfo(model, member, 0);
-    return record != nullptr && record->m_nInputMethod == 0;
-}
 
 }  // namespace
 
-bool CFDataColumnLV2EqInfo::FlagA() {
-    const CFootingOption footing = calc::FootingOptionsOf(Model());
-    if (Model().GetColumnInfo().m_eqBasic.m_nKhcFGMode == 0) return false;
-    return Model().GetFoundationType() == 0 && g_CodeEdition >= 3 && footing.Get(kFootColumnLevel2Data) != 0 &&
-           (g_CodeEdition >= 4 || footing.Get(kFootHgFormula) == 1);
-}
+bool CFDataColumnLV2EqInfo::FlagA() { return calc::ColumnInertiaInUse(Model()).khcF; }
 
-bool CFDataColumnLV2EqInfo::FlagB() {
-    const CPierColumnInfo& column = Model().GetColumnInfo();
-    if (column.m_eqBasic.m_nKhcFGMode == 0) return false;
-    const CFootingOption footing = calc::FootingOptionsOf(Model());
-    const bool columnPressure = column.m_eqBasic.m_bEarthPressure != 0 &&
-                                ComputesStepCoefficients(Model(), calc::StepPressureMember::Column);
-    const bool footingPressure = g_CodeEdition >= 3 && footing.Get(kFootColumnLevel2Data) != 0 &&
-                                 footing.Get(kFootLevel2EarthPressure) == kEqInfoSeparateLevel2Pressure &&
-                                 ComputesStepCoefficients(Model(), calc::StepPressureMember::Footing);
-    return Model().GetFoundationType() == 0 || columnPressure || footingPressure;
-}
+bool CFDataColumnLV2EqInfo::FlagB() { return calc::ColumnInertiaInUse(Model()).khcG; }
 
-bool CFDataColumnLV2EqInfo::MeApplies() { return Model().GetColumnInfo().m_eqBasic.m_nEccentricMoment != 0; }
+bool CFDataColumnLV2EqInfo::MeApplies() { return calc::ColumnInertiaInUse(Model()).me; }
 
 void CFDataColumnLV2EqInfo::TakeCopies() {
     for (std::size_t d = 0; d < 2; ++d) m_copies[d].CopyFrom(Model().GetColumnInfo().m_superWeight[d]);

@@ -6,6 +6,7 @@
 #include "common/model/globals.h"
 #include "common/model/text/name_tables.h"
 #include "pier/calc/checks/level2_queries.h"
+#include "pier/calc/checks/pier_inertia_bounds.h"
 #include "pier/calc/footing/footing_check_runs.h"
 #include "pier/calc/footing/footing_options_of.h"
 #include "pier/model/calc_status_bits.h"
@@ -19,24 +20,17 @@ namespace pier::ui {
 
 void CFDataFootingEqInfo::Fill(std::array<InertiaPageInputs, 2>& pages) {
     const CTarvoPCalc& model = Model();
-    const CFootingOption options = calc::FootingOptionsOf(model);
-    const bool direct = model.GetFoundationType() == 0;
-    const bool khcEntered = direct && options.Get(kFootKhcInput) == footing::kEntered &&
-                            (g_CodeEdition >= footing::kNewestEdition || options.Get(kFootHgFormula) == footing::kSecondHgFormula);
-    int asksInput = 0;
-    calc::NeedsFootingLevel2Check(model, 0, &asksInput);
+    const calc::InertiaInUse use = calc::FootingInertiaInUse(model);
     for (int d = 0; d < 2; ++d) {
         InertiaPageInputs& page = pages[static_cast<std::size_t>(d)];
         for (int side = 0; side < 2; ++side)
             page.records[static_cast<std::size_t>(side)].CopyFrom(model.GetLevel2SuperWeight(d, side));
-        page.typeChoice = model.GetEqCaseRoot().m_nMotionRule;
-        // A pile foundation takes no superstructure weight of its own; the dead-load case may still
-        // be needed for the arbitrary dead loads.
-        page.weightsExcluded = !direct;
-        page.meApplies = direct;
-        page.khcFApplies = khcEntered;
-        page.khcGApplies = {asksInput != 0, asksInput != 0};
-        page.caseNeeded = options.Get(kFootDeadAnyloads) != 0;
+        page.typeChoice = use.typeChoice;
+        page.weightsExcluded = !use.weights;
+        page.meApplies = use.me;
+        page.khcFApplies = use.khcF;
+        page.khcGApplies = {use.khcG, use.khcG};
+        page.caseNeeded = use.caseNeeded;
     }
 }
 

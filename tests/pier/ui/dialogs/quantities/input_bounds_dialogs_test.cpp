@@ -369,10 +369,11 @@ TEST(PierInputBounds, EnteredStepEarthPressureForcesAreReadWithTheirTablesRanges
         ExpectTheFieldsRange(*value, row.range);
     }
     int read = 0;
-    // The computed records' own inputs (the coefficient sheet's "一般") are read as well; only the
-    // entered forces count here.
+    // The computed records' own inputs (the coefficient sheet's "一般", "常時", "地震時") are read as well;
+    // only the entered forces count here.
     const auto computedInput = [](const std::string& name) {
-        for (const char* label : {"せん断抵抗角 φ", "粘着力 Ｃ", "なす角 α", "土圧作用高さ Ｈ", "土圧下端高さ Ｈo", " 作用幅"})
+        for (const char* label : {"せん断抵抗角 φ", "粘着力 Ｃ", "なす角 α", "土圧作用高さ Ｈ", "土圧下端高さ Ｈo",
+                                  "壁面摩擦角δ", "過載荷重強度ｑ", " 作用幅"})
             if (name.find(label) != std::string::npos) return true;
         return false;
     };
