@@ -1,9 +1,9 @@
 #include "abutment/calc/checks/abutment_input_bounds.h"
 
 #include "abutment/calc/checks/abutment_earth_input_bounds.h"
+#include "abutment/calc/checks/abutment_earth_state_bounds.h"
 #include "abutment/calc/checks/abutment_load_option_bounds.h"
 #include "abutment/calc/checks/abutment_parapet_grid_bounds.h"
-#include "abutment/calc/checks/abutment_earth_state_bounds.h"
 #include "abutment/calc/checks/abutment_pile_reaction_bounds.h"
 #include "abutment/calc/checks/abutment_rebar_bounds.h"
 #include "abutment/calc/checks/abutment_wall_design_bounds.h"
