@@ -4,14 +4,17 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+#include "common/ui/splash/view/splash_window.h"
 #include "gui/common/desktop_walk.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
@@ -25,12 +28,16 @@ namespace {
 using std::chrono::milliseconds;
 
 // When Alt+F comes: while the splash is still shown (that press of Alt closes it), or some time after
-// it closed by itself.
+// it closed by itself. Of the starts whose splash closes by itself, the first `fullTimeStarts` wait
+// its own two seconds; in the others its timer runs out as soon as the program's start has settled
+// (a timer of the same kind on the splash, due at once), so that the key meets the splash's closing
+// as often without waiting two seconds each time.
 struct KeyTime {
     const char* what;
     bool whileShown;
     milliseconds after;
     int starts;
+    int fullTimeStarts;
 };
 
 struct StartSeen {
@@ -43,7 +50,7 @@ struct StartSeen {
 
 // One start: the program started with its splash and the document, Alt+F pressed as `when` says, the
 // File menu closed again with Esc and the window closed.
-StartSeen StartAndPressAltF(const SplashProgram& program, const KeyTime& when) {
+StartSeen StartAndPressAltF(const SplashProgram& program, const KeyTime& when, bool fullTime) {
     StartSeen seen;
     program.enableSplash(true);
     wxArrayString args;
@@ -70,7 +77,18 @@ StartSeen StartAndPressAltF(const SplashProgram& program, const KeyTime& when) {
         PumpUntil([] { return false; }, when.after);
         seen.splashClosed = true;
     } else {
+        // The splash's timer, run out early: the splash's own handler of its timer closes it, from
+        // the main loop as when its two seconds are up.
+        std::unique_ptr<wxTimer> early;
+        if (!fullTime) {
+            Settle();
+            if (wxWindow* splash = splash::CSplashWindow::CurrentSplash()) {
+                early = std::make_unique<wxTimer>(splash);
+                early->StartOnce(1);
+            }
+        }
         seen.splashClosed = PumpUntil([&] { return !program.splashShown(); }, milliseconds(30000));
+        if (early) early->Stop();
         if (when.after.count() > 0) PumpUntil([] { return false; }, when.after);
     }
     user.Char('f', wxMOD_ALT);
@@ -91,15 +109,16 @@ StartSeen StartAndPressAltF(const SplashProgram& program, const KeyTime& when) {
 }  // namespace
 
 // Thirty starts: Alt+F pressed while the splash is shown (its Alt closes the splash, its F opens the
-// menu), the moment the splash has closed, and 30 and 250 ms after.
+// menu), the moment the splash has closed, and 30 and 250 ms after; eight of the twenty-four splashes
+// that close by themselves stay their full two seconds.
 TEST_P(FirstKeyAfterSplash, AltFOpensTheFileMenuHoweverSoonAfterTheSplashItComes) {
     const SplashProgram& program = GetParam();
     ASSERT_TRUE(std::filesystem::exists(program.document)) << program.document;
     const KeyTime times[] = {
-        {"while the splash is shown", true, milliseconds(300), 6},
-        {"the moment the splash closed", false, milliseconds(0), 12},
-        {"30 ms after the splash closed", false, milliseconds(30), 6},
-        {"250 ms after the splash closed", false, milliseconds(250), 6},
+        {"while the splash is shown", true, milliseconds(300), 6, 0},
+        {"the moment the splash closed", false, milliseconds(0), 12, 4},
+        {"30 ms after the splash closed", false, milliseconds(30), 6, 2},
+        {"250 ms after the splash closed", false, milliseconds(250), 6, 2},
     };
     for (const KeyTime& when : times) {
         int opened = 0;
@@ -108,7 +127,7 @@ TEST_P(FirstKeyAfterSplash, AltFOpensTheFileMenuHoweverSoonAfterTheSplashItComes
             SCOPED_TRACE(where);
             ToolkitMessages messages;
             messages.At(where);
-            const StartSeen seen = StartAndPressAltF(program, when);
+            const StartSeen seen = StartAndPressAltF(program, when, start <= when.fullTimeStarts);
             ASSERT_TRUE(seen.splashShown) << "no splash at the start";
             ASSERT_TRUE(seen.splashClosed) << "the splash did not close";
             EXPECT_TRUE(seen.menuOpened) << "Alt+F did not open the File menu";

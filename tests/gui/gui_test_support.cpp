@@ -30,11 +30,48 @@ void PumpEvents() {
     }
 }
 
+void SyncWithDisplay() {
+    using DisplayGetDefault = void* (*)();
+    using DisplaySync = void (*)(void*);
+    static const auto display = reinterpret_cast<DisplayGetDefault>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
+    static const auto sync = reinterpret_cast<DisplaySync>(dlsym(RTLD_DEFAULT, "gdk_display_sync"));
+    if (display == nullptr || sync == nullptr) return;
+    if (void* shown = display()) sync(shown);
+}
+
+int MillisecondsToToolkitWork() {
+    // The main loop's own first two steps of an iteration (prepare, query), taken without waiting
+    // and without dispatching: they tell whether a source is ready and when the next timer is due.
+    using DefaultContext = void* (*)();
+    using Acquire = int (*)(void*);
+    using Release = void (*)(void*);
+    using Prepare = int (*)(void*, int*);
+    using Query = int (*)(void*, int, int*, void*, int);
+    const auto find = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
+    static const auto context = reinterpret_cast<DefaultContext>(find("g_main_context_default"));
+    static const auto acquire = reinterpret_cast<Acquire>(find("g_main_context_acquire"));
+    static const auto release = reinterpret_cast<Release>(find("g_main_context_release"));
+    static const auto prepare = reinterpret_cast<Prepare>(find("g_main_context_prepare"));
+    static const auto query = reinterpret_cast<Query>(find("g_main_context_query"));
+    if (context == nullptr || acquire == nullptr || release == nullptr || prepare == nullptr || query == nullptr)
+        return 0;
+    void* loop = context();
+    if (acquire(loop) == 0) return 0;  // another thread runs the loop: take it as busy
+    int priority = 0;
+    const bool ready = prepare(loop, &priority) != 0;
+    int timeout = -1;
+    query(loop, priority, &timeout, nullptr, 0);
+    release(loop);
+    if (ready || (wxTheApp != nullptr && wxTheApp->HasPendingEvents())) return 0;
+    return timeout;
+}
+
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
         PumpEvents();
+        if (done()) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;

@@ -21,6 +21,14 @@ std::filesystem::path OwnTempFolder();
 // Lets the toolkit deliver what is queued: posted calls, paint and size events, pending deletions.
 void PumpEvents();
 
+// Sends what this program asked of the display and waits for the display's answer: the events the
+// display had for the program by then (the input a user's action made) are in its queue after it.
+void SyncWithDisplay();
+// How long until the toolkit's main loop has work: 0 when something is ready now (an event, a
+// posted call, an idle handler), the milliseconds to its next timer (the next frame's layout and
+// paint, a timer of the program), -1 when it waits for input only.
+int MillisecondsToToolkitWork();
+
 // Pumps events until `done` holds or `timeout` passes; true when it held.
 bool PumpUntil(const std::function<bool()>& done,
                std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 
@@ -24,10 +25,17 @@
 namespace guitest {
 
 void Settle() {
-    for (int i = 0; i < 4; ++i) {
+    // Until the toolkit is quiet: the display's answer to what was sent is in (the events a user's
+    // action made with it), and every event, posted call and idle handler is done. Its timers are
+    // not waited for (a window's next frame, a caret's blink); a test that needs one waits for what
+    // it brings (PumpUntil). Bounded, for an idle handler that always asks for more.
+    constexpr auto kLongest = std::chrono::milliseconds(250);
+    const auto end = std::chrono::steady_clock::now() + kLongest;
+    do {
+        SyncWithDisplay();
         PumpEvents();
-        wxMilliSleep(5);
-    }
+        SyncWithDisplay();
+    } while (MillisecondsToToolkitWork() == 0 && std::chrono::steady_clock::now() < end);
 }
 
 int GtkResponse(int answer) {
