@@ -7,6 +7,7 @@
 #include "platform/core/message_service.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace input_bounds {
 
@@ -21,8 +22,17 @@ bool IsDimension(const BoundedValue& v) {
 
 std::string Bound(double value) { return FormatNumberTrimmed("%.10g", value); }
 
+// Four figures where they give the stored value back; otherwise as many as it takes, so that a value
+// just beyond a bound (30001 against "30000 以下") never reads as the bound itself.
+std::string StoredValueText(double value) {
+    std::string text = FormatNumberTrimmed("%.3e", value);
+    for (int digits = 4; std::isfinite(value) && std::strtod(text.c_str(), nullptr) != value && digits <= 17; ++digits)
+        text = FormatNumberTrimmed(("%." + std::to_string(digits) + "g").c_str(), value);
+    return text;
+}
+
 std::string ValueText(const BoundedValue& v) {
-    return v.name + " = " + FormatNumberTrimmed("%.3e", v.value) + (v.unit.empty() ? "" : " " + v.unit);
+    return v.name + " = " + StoredValueText(v.value) + (v.unit.empty() ? "" : " " + v.unit);
 }
 
 const char* Consequence(When when) {

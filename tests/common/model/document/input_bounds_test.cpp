@@ -82,4 +82,25 @@ TEST(InputBounds, TheMessageNamesEveryValueOutsideAndWhatFollows) {
     EXPECT_TRUE(messages.Shown().empty());
 }
 
+TEST(InputBounds, AValueJustBeyondItsBoundIsShownWithTheFiguresThatTellItFromTheBound) {
+    // Four figures would print 30001 as 3.000e+004, which reads as the bound 30000 that it exceeds.
+    const struct {
+        BoundedValue value;
+        std::string line;
+    } cases[] = {
+        {{"本数", 30001.0, Range{0.0, 30000.0, false, false}, ""}, "本数 = 30001 (0 以上 30000 以下)"},
+        {{"ｈ", 100.0000001, Range{0.0, 100.0, false, false}, "m"}, "ｈ = 100.0000001 m (0 以上 100 以下)"},
+        {{"ｑ", -0.00012345, Range{0.0, 10.0, false, false}, "kN/m2"}, "ｑ = -0.00012345 kN/m2 (0 以上 10 以下)"},
+        {{"Ｒ", 2e7, Range{-1e7, 1e7, false, false}, "kN"}, "Ｒ = 2.000e+007 kN (-10000000 以上 10000000 以下)"},
+    };
+    for (const auto& c : cases) {
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService installed{messages};
+        EXPECT_FALSE(input_bounds::CheckWithinDialogs({c.value}, When::Opening));
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_NE(messages.Shown()[0].text.find("\n" + c.line + "\n"), std::string::npos)
+            << "the value is not shown so that it differs from its bound: " << messages.Shown()[0].text;
+    }
+}
+
 }  // namespace
