@@ -22,17 +22,21 @@ bool IsDimension(const BoundedValue& v) {
 
 std::string Bound(double value) { return FormatNumberTrimmed("%.10g", value); }
 
-// Four figures where they give the stored value back; otherwise as many as it takes, so that a value
-// just beyond a bound (30001 against "30000 以下") never reads as the bound itself.
-std::string StoredValueText(double value) {
-    std::string text = FormatNumberTrimmed("%.3e", value);
-    for (int digits = 4; std::isfinite(value) && std::strtod(text.c_str(), nullptr) != value && digits <= 17; ++digits)
-        text = FormatNumberTrimmed(("%." + std::to_string(digits) + "g").c_str(), value);
+// Four figures, or as many more as it takes where four would read as a value the range holds or as
+// one of its bounds: 30001 against "30000 以下" is never shown as 3.000e+004.
+std::string StoredValueText(const BoundedValue& v) {
+    std::string text = FormatNumberTrimmed("%.3e", v.value);
+    const auto readsWithin = [&](const std::string& shown) {
+        const double read = std::strtod(shown.c_str(), nullptr);
+        return read != v.value && (v.range.Holds(read) || read == v.range.lower || read == v.range.upper);
+    };
+    for (int digits = 5; std::isfinite(v.value) && readsWithin(text) && digits <= 17; ++digits)
+        text = FormatNumberTrimmed(("%." + std::to_string(digits) + "g").c_str(), v.value);
     return text;
 }
 
 std::string ValueText(const BoundedValue& v) {
-    return v.name + " = " + StoredValueText(v.value) + (v.unit.empty() ? "" : " " + v.unit);
+    return v.name + " = " + StoredValueText(v) + (v.unit.empty() ? "" : " " + v.unit);
 }
 
 const char* Consequence(When when) {

@@ -90,7 +90,10 @@ TEST(InputBounds, AValueJustBeyondItsBoundIsShownWithTheFiguresThatTellItFromThe
     } cases[] = {
         {{"本数", 30001.0, Range{0.0, 30000.0, false, false}, ""}, "本数 = 30001 (0 以上 30000 以下)"},
         {{"ｈ", 100.0000001, Range{0.0, 100.0, false, false}, "m"}, "ｈ = 100.0000001 m (0 以上 100 以下)"},
-        {{"ｑ", -0.00012345, Range{0.0, 10.0, false, false}, "kN/m2"}, "ｑ = -0.00012345 kN/m2 (0 以上 10 以下)"},
+        {{"ｑ", 10.00004, Range{0.0, 10.0, false, false}, "kN/m2"}, "ｑ = 10.00004 kN/m2 (0 以上 10 以下)"},
+        {{"δ", 90.00001, Range{0.0, 90.0, false, true}, "度"}, "δ = 90.00001 度 (0 以上 90 より小)"},
+        // Far beyond its bound a value keeps four figures.
+        {{"単価", 1.7976931348623157e308, Range{0.0, 1e7, false, false}, "円"}, "単価 = 1.798e+308 円 (0 以上 10000000 以下)"},
         {{"Ｒ", 2e7, Range{-1e7, 1e7, false, false}, "kN"}, "Ｒ = 2.000e+007 kN (-10000000 以上 10000000 以下)"},
     };
     for (const auto& c : cases) {
