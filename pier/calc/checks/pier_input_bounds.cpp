@@ -19,6 +19,7 @@
 #include "pier/calc/checks/pier_pile_reaction_bounds.h"
 #include "pier/calc/checks/pier_rebar_bounds.h"
 #include "pier/calc/checks/pier_seismic_class_bounds.h"
+#include "pier/calc/checks/pier_soil_bounds.h"
 #include "pier/calc/earth/step_earth_pressure.h"
 #include "pier/model/loads/calc_case_info.h"
 #include "pier/model/structure/tarvo_struct_pier.h"
@@ -251,6 +252,7 @@ std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool pri
     AddPierShearBars(model, every, all);
     AddPierSeismicClasses(model, all);
     AddPierInertiaData(model, all);
+    AddPierSurchargeSoil(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);
