@@ -10,6 +10,7 @@
 #include "common/model/soil/earth_press_info.h"
 #include "common/model/stability/ground_data_bounds.h"
 #include "common/model/stability/ground_data_more_bounds.h"
+#include "pier/calc/checks/pier_earth_detail_bounds.h"
 #include "pier/calc/checks/pier_earth_input_bounds.h"
 #include "pier/calc/checks/pier_earth_state_bounds.h"
 #include "pier/calc/checks/pier_inertia_bounds.h"
@@ -244,6 +245,7 @@ std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool pri
     AddStepEarthPressures(model, all);
     AddComputedStepEarthPressures(model, all);
     AddComputedStepEarthStates(model, all);
+    AddComputedStepEarthDetails(model, all);
     AddAnyloads(model, all);
     AddPierPileReactions(model, every, all);
     AddPierBearings(model, every, all);
