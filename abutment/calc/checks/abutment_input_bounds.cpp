@@ -1,6 +1,7 @@
 #include "abutment/calc/checks/abutment_input_bounds.h"
 
 #include "abutment/calc/checks/abutment_earth_input_bounds.h"
+#include "abutment/calc/checks/abutment_earth_detail_bounds.h"
 #include "abutment/calc/checks/abutment_earth_state_bounds.h"
 #include "abutment/calc/checks/abutment_load_option_bounds.h"
 #include "abutment/calc/checks/abutment_parapet_grid_bounds.h"
@@ -255,6 +256,7 @@ std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool pri
     AddEnteredEarthPressures(model, all);
     AddComputedEarthPressures(model, all);
     AddComputedEarthStates(model, all);
+    AddComputedEarthDetails(model, all);
     AddAnyloads(model, all);
     AddAbutmentPileReactions(model, every, all);
     AddAbutmentRebar(model, every, all);

@@ -47,11 +47,8 @@ void AddLoadOptions(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
     AddOverload(model, g_UnitSystem, out);
     SoilOnFootingBlock soil;
     model.GetSoilOnFooting(soil);
-    // The sheet's pages edit these only as the shape and the inertia option enable them.
-    if (soil.m_nShape != 0) out.push_back({"上載土 上載土高 Hd", soil.m_dHd, kSurchargeHeight, "m"});
-    if (soil.m_nShape == 1) out.push_back({"上載土 地表面の勾配 θd", soil.m_dThetaD, kSurchargeSlope, "度"});
-    if (soil.m_nShape != 0 && soil.m_nInertia == 2)
-        out.push_back({"上載土 慣性力を考慮する上載土高 Hd'", soil.m_dHdLimit, kSurchargeHeight, "m"});
+    surcharge_soil_bounds::AddSurchargeSoil({soil.m_nShape, soil.m_nInertia, soil.m_dHd, soil.m_dThetaD, soil.m_dHdLimit},
+                                            out);
     out.push_back({"裏込め土の勾配 α", soil.m_dAlpha, kBackfillSlope, "度"});
     if (model.GetFootingOptionRecord().Get(kFootLevel2EarthPressure) != kFootingLevel2OwnEarthData) return;
     const CHorizontEnduranceData& data = model.GetHorizontEnduranceInfo().m_data[0];

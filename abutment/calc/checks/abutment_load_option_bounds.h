@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/model/document/input_bounds.h"
+#include "common/model/document/surcharge_soil_bounds.h"
 
 namespace abutment {
 class CTarvoACalc;
@@ -32,8 +33,8 @@ inline constexpr input_bounds::Range kOverloadIntensity{0.0, 100000.0, false, fa
 inline constexpr input_bounds::Range kOverloadWidth{0.0, 100000.0, false, false, true};
 inline constexpr input_bounds::Range kOverloadCentre{-10000.0, 10000.0, false, false, true};
 inline constexpr input_bounds::Range kBackfillSlope{-60.0, 60.0, false, false, true};
-inline constexpr input_bounds::Range kSurchargeHeight{-10000.0, 10000.0, false, false, true};
-inline constexpr input_bounds::Range kSurchargeSlope{0.0, 85.0, false, false, true};
+inline constexpr input_bounds::Range kSurchargeHeight = surcharge_soil_bounds::kHeight;
+inline constexpr input_bounds::Range kSurchargeSlope = surcharge_soil_bounds::kSlope;
 inline constexpr input_bounds::Range kFootingLevel2KhcG{0.0, 100.0, false, true, true};
 // The footing option "土圧による作用力の取扱" that asks for khcG ("別途ﾚﾍﾞﾙ2用の土圧ﾃﾞｰﾀを用いる").
 inline constexpr int kFootingLevel2OwnEarthData = 3;

@@ -10,6 +10,7 @@
 #include "common/model/soil/earth_press_info.h"
 #include "common/model/stability/ground_data_bounds.h"
 #include "common/model/stability/ground_data_more_bounds.h"
+#include "pier/calc/checks/pier_earth_detail_bounds.h"
 #include "pier/calc/checks/pier_earth_input_bounds.h"
 #include "pier/calc/checks/pier_earth_state_bounds.h"
 #include "pier/calc/checks/pier_inertia_bounds.h"
@@ -19,6 +20,7 @@
 #include "pier/calc/checks/pier_pile_reaction_bounds.h"
 #include "pier/calc/checks/pier_rebar_bounds.h"
 #include "pier/calc/checks/pier_seismic_class_bounds.h"
+#include "pier/calc/checks/pier_soil_bounds.h"
 #include "pier/calc/earth/step_earth_pressure.h"
 #include "pier/model/loads/calc_case_info.h"
 #include "pier/model/structure/tarvo_struct_pier.h"
@@ -243,6 +245,7 @@ std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool pri
     AddStepEarthPressures(model, all);
     AddComputedStepEarthPressures(model, all);
     AddComputedStepEarthStates(model, all);
+    AddComputedStepEarthDetails(model, all);
     AddAnyloads(model, all);
     AddPierPileReactions(model, every, all);
     AddPierBearings(model, every, all);
@@ -251,6 +254,7 @@ std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool pri
     AddPierShearBars(model, every, all);
     AddPierSeismicClasses(model, all);
     AddPierInertiaData(model, all);
+    AddPierSurchargeSoil(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);
