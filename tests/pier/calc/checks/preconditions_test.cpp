@@ -2,6 +2,7 @@
 
 #include "pier/calc/checks/preconditions.h"
 #include "pier/calc/pier_fixture.h"
+#include "pier/calc/quantities/model_quantity_sources.h"
 #include "pier/model/calc_status_bits.h"
 #include "platform/core/message_service.h"
 
@@ -102,21 +103,43 @@ TEST_F(Preconditions, APileFoundationNeedsItsPileDiameterAndItsPiles) {
 // The ground line of a sloping surcharge, Hd above the lowest underside at the column centre
 // (x = 4) and falling at θd = −20° toward the raised heel: it stands Hd − tan 20°·2 = Hd − 0.728
 // above the lowest level where the vertical 0.5 m riser stands (x = 6). Hd = 1.2 leaves 0.472 < 0.5
-// and cuts the underside; Hd = 1.3 leaves 0.572 and passes. A level ground line (θd = 0) or a soil of
-// constant height is not checked against it.
+// and cuts the underside; Hd = 1.3 leaves 0.572 and passes. The soil sheet takes θd from 0 only, so
+// a falling line is a stored value the calculations refuse before they reach the line; the line
+// itself is checked on it here.
 TEST_F(Preconditions, TheGroundLineOfASlopingSurchargeMustStayClearOfTheUnderside) {
+    const struct {
+        double hd;
+        bool cuts;
+    } lines[] = {{1.2, true}, {1.3, false}};
+    for (const auto& c : lines) {
+        CTarvoSoilData soil;
+        soil.m_nShape = 1;
+        soil.m_dHd = c.hd;
+        soil.m_dThetaD = -20.0;
+        model.SetSoilData(soil);
+        EXPECT_EQ(pier::calc::CheckSoilExcavationLine(model) < 0.0, c.cuts)
+            << "Hd " << c.hd << ": the line stands Hd - 0.728 above the lowest level at the 0.5 m riser";
+    }
+}
+
+// A level ground line (θd = 0) below the 0.5 m riser cuts the underside for the stability and the
+// footing's level-2 check; the quantities check their own line, and a soil of constant height is not
+// checked against it. A falling line is refused for its θd.
+TEST_F(Preconditions, TheSurchargesGroundLineIsCheckedByTheCalculationsThatStandOnIt) {
     const struct {
         int shape;
         double hd, thetaD;
         int type;
         const char* message;  // empty: accepted
     } cases[] = {
-        {1, 1.2, -20.0, CalcType::Stability, "掘削ﾗｲﾝがﾌｰﾁﾝｸﾞ下面と交差します"},
-        {1, 1.2, -20.0, CalcType::FootingLevel2, "掘削ﾗｲﾝがﾌｰﾁﾝｸﾞ下面と交差します"},
-        {1, 1.3, -20.0, CalcType::Stability, ""},
         {1, 0.4, 0.0, CalcType::Stability, "掘削ﾗｲﾝがﾌｰﾁﾝｸﾞ下面と交差します"},
+        {1, 0.4, 0.0, CalcType::FootingLevel2, "掘削ﾗｲﾝがﾌｰﾁﾝｸﾞ下面と交差します"},
+        {1, 0.6, 0.0, CalcType::Stability, ""},
         {2, 0.4, 0.0, CalcType::Stability, ""},
-        {1, 1.2, -20.0, CalcType::Quantities, ""},  // the quantities check their own line
+        {1, 0.4, 0.0, CalcType::Quantities, ""},
+        {1, 1.3, -20.0, CalcType::Stability,
+         "次の値が入力できる範囲の外にあります。\n上載土 地表面の勾配 θd = -2.000e+001 度 (0 以上 85 以下)\n"
+         "値を修正してから計算してください。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.shape << " " << c.hd << " " << c.thetaD << " " << c.type);
