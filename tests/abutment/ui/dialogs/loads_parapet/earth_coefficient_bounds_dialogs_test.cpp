@@ -10,6 +10,7 @@
 #include "common/model/globals.h"
 #include "common/model/soil/earth_press_info.h"
 #include "common/ui/sheets/earth/ep_common_page.h"
+#include "support/bounded_values.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +21,7 @@
 namespace abutment_earth_coefficient_bounds_tests {
 
 using input_bounds::BoundedValue;
-
-const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string& name) {
-    for (const BoundedValue& v : all)
-        if (v.name == name) return &v;
-    return nullptr;
-}
+using bounded_values_test::Find;
 
 TEST(AbutmentInputBounds, ComputedEarthPressuresAreReadWithTheirCoefficientSheetsRanges) {
     test_support::GlobalsScope globals;

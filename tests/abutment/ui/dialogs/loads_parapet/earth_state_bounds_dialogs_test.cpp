@@ -11,6 +11,7 @@
 #include "abutment/ui/dialogs/earth/abut_ep_sheet_layout.h"
 #include "common/model/globals.h"
 #include "common/model/soil/earth_press_info.h"
+#include "support/bounded_values.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +23,7 @@ namespace abutment_earth_state_bounds_tests {
 namespace {
 
 using input_bounds::BoundedValue;
-
-const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string& name) {
-    for (const BoundedValue& v : all)
-        if (v.name == name) return &v;
-    return nullptr;
-}
+using bounded_values_test::Find;
 
 // The state pages' values of an item and state (the entered forces share the item's and the
 // state's names; the pages' labels tell).

@@ -9,6 +9,7 @@
 #include "common/ui/dialogs/ground/ground_data_presenter.h"
 #include "common/ui/frame/form_choice.h"
 #include "common/ui/option_sheets/stability/safe_ground_presenter.h"
+#include "support/bounded_values.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +21,7 @@ namespace abutment_ground_extra_tests {
 
 using ground_dialogs::GroundDataPresenter;
 using input_bounds::BoundedValue;
-
-const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string& name) {
-    for (const BoundedValue& v : all)
-        if (v.name == name) return &v;
-    return nullptr;
-}
+using bounded_values_test::Find;
 
 TEST(AbutmentInputBounds, TheGroundDatasExtraValuesAreReadWithTheirDialogsRanges) {
     test_support::GlobalsScope globals;

@@ -4,26 +4,27 @@
 // the unit weights, the horizontal seismic coefficients and the members' materials.
 
 #include "abutment/calc/checks/abutment_input_bounds.h"
-#include "common/model/loads/anyload_info.h"
-#include "common/ui/dialogs/loads/anyload_form_presenter.h"
-#include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/calc/earth/earth_press_selection.h"
+#include "abutment/model/loads/calc_case_info.h"
+#include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/dialogs/earth/abut_ep_coef_presenter.h"
+#include "abutment/ui/dialogs/loads/loads_layouts.h"
 #include "abutment/ui/dialogs/loads_parapet/abutment_cost_grid.h"
-#include "common/model/soil/earth_press_info.h"
-#include "common/ui/dialogs/earth/earth_press_force_grid.h"
 #include "abutment/ui/dialogs/loads_parapet/parapet_presenters.h"
 #include "abutment/ui/dialogs/loads_parapet/unit_weight_volume_openers.h"
-#include "abutment/model/loads/calc_case_info.h"
-#include "abutment/ui/dialogs/loads/loads_layouts.h"
-#include "common/ui/dialogs/loads/superload_sheet_presenter.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/soil/earth_press_info.h"
 #include "common/rc/materials/steel_bar_allow_info.h"
+#include "common/ui/dialogs/earth/earth_press_force_grid.h"
+#include "common/ui/dialogs/loads/anyload_form_presenter.h"
+#include "common/ui/dialogs/loads/superload_sheet_presenter.h"
 #include "common/ui/dialogs/materials/concrete_allow_presenter.h"
 #include "common/ui/dialogs/materials/material_fields.h"
 #include "common/ui/dialogs/materials/section_constant_presenter.h"
 #include "common/ui/dialogs/piles/pile_arrangement_presenter.h"
-#include "common/ui/dialogs/unit_weight_presenter.h"
 #include "common/ui/dialogs/quantities/cost_calc_presenter.h"
+#include "common/ui/dialogs/unit_weight_presenter.h"
+#include "support/bounded_values.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -36,12 +37,8 @@
 namespace {
 
 using input_bounds::BoundedValue;
-
-const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string& name) {
-    for (const BoundedValue& v : all)
-        if (v.name == name) return &v;
-    return nullptr;
-}
+using bounded_values_test::Find;
+using bounded_values_test::ExpectTheFieldsRange;
 
 std::string WithoutMnemonic(std::string label) {
     const std::size_t at = label.rfind("(&");
@@ -78,13 +75,6 @@ TEST(AbutmentInputBounds, EveryRangeIsTheRangeItsDialogTakes) {
     const BoundedValue* diameter = Find(all, "杭径 D");
     ASSERT_NE(diameter, nullptr);
     EXPECT_EQ(diameter->range.upper, piles::kAbutmentPileArrangement.diameterUpper);
-}
-
-void ExpectTheFieldsRange(const BoundedValue& value, const fields::Range& field) {
-    EXPECT_EQ(value.range.lower, field.lower) << value.name << ": lower bound";
-    EXPECT_EQ(value.range.upper, field.upper) << value.name << ": upper bound";
-    EXPECT_EQ(value.range.lowerOpen, (field.flags & fields::kLowerOpen) != 0) << value.name << ": the lower bound";
-    EXPECT_EQ(value.range.upperOpen, (field.flags & fields::kUpperOpen) != 0) << value.name << ": the upper bound";
 }
 
 // Each edit of the unit-weight sheet (bound to a slot of the model's array) and of the

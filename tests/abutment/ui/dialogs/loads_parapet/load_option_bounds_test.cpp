@@ -7,18 +7,19 @@
 #include "abutment/calc/checks/abutment_load_option_bounds.h"
 #include "abutment/calc/checks/abutment_parapet_grid_bounds.h"
 #include "abutment/calc/checks/abutment_wall_design_bounds.h"
+#include "abutment/model/footing/footing_option.h"
+#include "abutment/model/footing/horizont_endurance.h"
 #include "abutment/model/loads/overload_info.h"
 #include "abutment/model/parapet/parapet_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/wall/wall_info.h"
-#include "abutment/model/footing/footing_option.h"
-#include "abutment/model/footing/horizont_endurance.h"
 #include "abutment/ui/dialogs/body/soil_sheet.h"
 #include "abutment/ui/dialogs/earth/footing_level2_data_presenter.h"
 #include "abutment/ui/dialogs/loads_parapet/approach_slab_presenters.h"
 #include "abutment/ui/dialogs/loads_parapet/overload_presenters.h"
 #include "abutment/ui/dialogs/loads_parapet/parapet_grid_presenters.h"
 #include "abutment/ui/sheets/wall/wall_option_presenter.h"
+#include "support/bounded_values.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -30,19 +31,8 @@ namespace load_option_bounds_test {
 namespace {
 
 using input_bounds::BoundedValue;
-
-const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string& name) {
-    for (const BoundedValue& v : all)
-        if (v.name == name) return &v;
-    return nullptr;
-}
-
-void ExpectTheFieldsRange(const BoundedValue& value, const fields::Range& field) {
-    EXPECT_EQ(value.range.lower, field.lower) << value.name << ": lower bound";
-    EXPECT_EQ(value.range.upper, field.upper) << value.name << ": upper bound";
-    EXPECT_EQ(value.range.lowerOpen, (field.flags & fields::kLowerOpen) != 0) << value.name << ": the lower bound";
-    EXPECT_EQ(value.range.upperOpen, (field.flags & fields::kUpperOpen) != 0) << value.name << ": the upper bound";
-}
+using bounded_values_test::Find;
+using bounded_values_test::ExpectTheFieldsRange;
 
 struct Row {
     const char* name;

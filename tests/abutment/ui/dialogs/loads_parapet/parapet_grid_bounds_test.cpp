@@ -12,6 +12,7 @@
 #include "abutment/ui/dialogs/loads_parapet/loads_parapet_openers.h"
 #include "abutment/ui/dialogs/loads_parapet/parapet_grid_presenters.h"
 #include "common/ui/forms/form_opener.h"
+#include "support/bounded_values.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +26,7 @@ namespace {
 using abutment::ui::ParapetAnyloadPresenter;
 using abutment::ui::ParapetEpCoefPresenter;
 using input_bounds::BoundedValue;
-
-const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string& name) {
-    for (const BoundedValue& v : all)
-        if (v.name == name) return &v;
-    return nullptr;
-}
+using bounded_values_test::Find;
 
 void ExpectTheFieldsRange(const BoundedValue& value, const fields::Range& field) {
     EXPECT_EQ(value.range.lower, field.lower) << value.name << ": lower bound";

@@ -11,6 +11,7 @@
 #include "common/pile/stability/safety_lv2_results.h"
 #include "common/pile/stability/safety_results.h"
 #include "common/ui/dialogs/piles/pile_react_row_presenter.h"
+#include "support/bounded_values.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,7 @@ namespace abutment_pile_reaction_bounds_test {
 namespace {
 
 using input_bounds::BoundedValue;
-
-const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string& name) {
-    for (const BoundedValue& v : all)
-        if (v.name == name) return &v;
-    return nullptr;
-}
+using bounded_values_test::Find;
 
 // Two rows of two piles, each reaction set apart: R = 100·row + 10·pile + base, H = R + 1, M = R + 2.
 CPileReactRoot Reactions(double base) {

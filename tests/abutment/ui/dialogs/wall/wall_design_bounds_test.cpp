@@ -18,6 +18,7 @@
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "common/ui/fields/fake_field_host.h"
 #include "platform/core/message_service.h"
+#include "support/bounded_values.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -33,19 +34,8 @@ namespace {
 using abutment::CAbutTWallInfo;
 using abutment::CWallMomentRoot;
 using input_bounds::BoundedValue;
-
-const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string& name) {
-    for (const BoundedValue& v : all)
-        if (v.name == name) return &v;
-    return nullptr;
-}
-
-void ExpectTheFieldsRange(const BoundedValue& value, const fields::Range& field) {
-    EXPECT_EQ(value.range.lower, field.lower) << value.name << ": lower bound";
-    EXPECT_EQ(value.range.upper, field.upper) << value.name << ": upper bound";
-    EXPECT_EQ(value.range.lowerOpen, (field.flags & fields::kLowerOpen) != 0) << value.name << ": the lower bound";
-    EXPECT_EQ(value.range.upperOpen, (field.flags & fields::kUpperOpen) != 0) << value.name << ": the upper bound";
-}
+using bounded_values_test::Find;
+using bounded_values_test::ExpectTheFieldsRange;
 
 // A section `depth` deep and `width` wide (the section's unit) with the given layers' covers on face 0
 // and face 1, each layer with its own count and pitch.

@@ -10,6 +10,7 @@
 #include "pier/calc/checks/pier_input_bounds.h"
 #include "pier/model/footing/footing_option.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "support/bounded_values.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +23,7 @@ namespace pier_pile_reaction_bounds_test {
 namespace {
 
 using input_bounds::BoundedValue;
-
-const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string& name) {
-    for (const BoundedValue& v : all)
-        if (v.name == name) return &v;
-    return nullptr;
-}
+using bounded_values_test::Find;
 
 // Two rows of two piles, each reaction set apart: R = 100·row + 10·pile + base, H = R + 1, M = R + 2.
 CPileReactRoot Reactions(double base) {

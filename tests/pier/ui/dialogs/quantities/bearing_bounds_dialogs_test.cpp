@@ -13,6 +13,7 @@
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/sheets/beam/shoe_position_page.h"
 #include "pier/ui/sheets/beam/shoe_superload_page.h"
+#include "support/bounded_values.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +26,7 @@ namespace pier_bearing_bounds_test {
 namespace {
 
 using input_bounds::BoundedValue;
-
-const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string& name) {
-    for (const BoundedValue& v : all)
-        if (v.name == name) return &v;
-    return nullptr;
-}
+using bounded_values_test::Find;
 
 // Two bearings a line: Ｘ = −2, 3 (line 1) and −4, 5 (line 2), ｄ = 5 and 9.
 void SetBearings(pier::CTarvoPCalc& model) {

@@ -9,6 +9,7 @@
 #include "pier/calc/checks/pier_input_bounds.h"
 #include "pier/calc/earth/step_earth_pressure.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "support/bounded_values.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,7 @@
 namespace pier_earth_coefficient_bounds_tests {
 
 using input_bounds::BoundedValue;
-
-const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string& name) {
-    for (const BoundedValue& v : all)
-        if (v.name == name) return &v;
-    return nullptr;
-}
+using bounded_values_test::Find;
 
 void SetApart(CEarthPressInfo& record, double base) {
     record.m_nInputMethod = 0;

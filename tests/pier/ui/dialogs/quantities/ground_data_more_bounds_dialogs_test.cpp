@@ -11,6 +11,7 @@
 #include "common/ui/option_sheets/stability/safe_ground_presenter.h"
 #include "pier/calc/checks/pier_input_bounds.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "support/bounded_values.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,7 @@ namespace pier_ground_extra_tests {
 using ground_data_bounds::GroundForm;
 using ground_dialogs::GroundDataPresenter;
 using input_bounds::BoundedValue;
-
-const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string& name) {
-    for (const BoundedValue& v : all)
-        if (v.name == name) return &v;
-    return nullptr;
-}
+using bounded_values_test::Find;
 
 // The form the input tree shows (pier/ui/frame/input_dispatch.cpp) for each edition and pair of
 // methods is the form whose dialog's ranges are read.

@@ -14,6 +14,7 @@
 #include "pier/model/seismic/eq_case_root.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/sheets/inertia/eq_info_kh_page.h"
+#include "support/bounded_values.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +26,7 @@ namespace pier_inertia_bounds_test {
 namespace {
 
 using input_bounds::BoundedValue;
-
-const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string& name) {
-    for (const BoundedValue& v : all)
-        if (v.name == name) return &v;
-    return nullptr;
-}
+using bounded_values_test::Find;
 
 int CountStarting(const std::vector<BoundedValue>& all, const std::string& prefix) {
     int count = 0;

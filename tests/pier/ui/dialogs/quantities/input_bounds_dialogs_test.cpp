@@ -4,30 +4,31 @@
 // of the table's rows. A dialog whose range changes without the table would name values the dialog
 // accepts, or let through values it refuses.
 
+#include "common/model/document/pile_row_bounds.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/stability/safety_direct_info.h"
 #include "common/rc/materials/steel_bar_allow_info.h"
+#include "common/ui/dialogs/earth/earth_press_force_grid.h"
+#include "common/ui/dialogs/ground/ground_data_presenter.h"
 #include "common/ui/dialogs/kh_sheet_presenter.h"
+#include "common/ui/dialogs/loads/anyload_form_presenter.h"
 #include "common/ui/dialogs/loads/superload_sheet_presenter.h"
-#include "pier/model/loads/calc_case_info.h"
 #include "common/ui/dialogs/materials/concrete_allow_presenter.h"
 #include "common/ui/dialogs/materials/material_fields.h"
 #include "common/ui/dialogs/materials/section_constant_presenter.h"
-#include "common/model/document/pile_row_bounds.h"
 #include "common/ui/dialogs/piles/pile_arrangement_presenter.h"
 #include "common/ui/dialogs/piles/pile_coordinate_presenter.h"
-#include "common/model/stability/safety_direct_info.h"
-#include "common/ui/dialogs/ground/ground_data_presenter.h"
-#include "common/ui/dialogs/unit_weight_presenter.h"
-#include "common/ui/option_sheets/water_level_presenter.h"
 #include "common/ui/dialogs/quantities/cost_calc_presenter.h"
 #include "common/ui/dialogs/quantities/volume_data_presenter.h"
-#include "common/ui/dialogs/earth/earth_press_force_grid.h"
+#include "common/ui/dialogs/unit_weight_presenter.h"
 #include "common/ui/fields/range_check.h"
+#include "common/ui/option_sheets/water_level_presenter.h"
+#include "pier/calc/checks/pier_input_bounds.h"
 #include "pier/calc/earth/step_earth_pressure.h"
 #include "pier/model/footing/footing_option.h"
-#include "pier/calc/checks/pier_input_bounds.h"
-#include "common/model/loads/anyload_info.h"
-#include "common/ui/dialogs/loads/anyload_form_presenter.h"
+#include "pier/model/loads/calc_case_info.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "support/bounded_values.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -40,12 +41,8 @@
 namespace {
 
 using input_bounds::BoundedValue;
-
-const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string& name) {
-    for (const BoundedValue& v : all)
-        if (v.name == name) return &v;
-    return nullptr;
-}
+using bounded_values_test::Find;
+using bounded_values_test::ExpectTheFieldsRange;
 
 // "掘削余裕幅 ｄ(&D)" → "掘削余裕幅 ｄ".
 std::string WithoutMnemonic(std::string label) {
@@ -85,12 +82,6 @@ TEST(PierInputBounds, EveryRangeIsTheRangeItsDialogTakes) {
 }
 
 // The table's range is the field's: the same bounds, each refused or taken as the field's flags say.
-void ExpectTheFieldsRange(const BoundedValue& value, const fields::Range& field) {
-    EXPECT_EQ(value.range.lower, field.lower) << value.name << ": lower bound";
-    EXPECT_EQ(value.range.upper, field.upper) << value.name << ": upper bound";
-    EXPECT_EQ(value.range.lowerOpen, (field.flags & fields::kLowerOpen) != 0) << value.name << ": the lower bound";
-    EXPECT_EQ(value.range.upperOpen, (field.flags & fields::kUpperOpen) != 0) << value.name << ": the upper bound";
-}
 
 // Each edit of the unit-weight sheet and of the seismic-coefficient sheet is read with the sheet's
 // range, under the name of its page and label, and from the member the sheet edits (each value set

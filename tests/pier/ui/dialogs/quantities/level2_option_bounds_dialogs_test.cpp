@@ -9,6 +9,7 @@
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/sheets/column/column_lv2_option_presenter.h"
+#include "support/bounded_values.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +21,7 @@ namespace pier_level2_option_bounds_test {
 namespace {
 
 using input_bounds::BoundedValue;
-
-const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string& name) {
-    for (const BoundedValue& v : all)
-        if (v.name == name) return &v;
-    return nullptr;
-}
+using bounded_values_test::Find;
 
 // The table's range is the field's: bounds, and which of them the field takes.
 void ExpectFieldRange(const BoundedValue& value, const fields::FieldEditor& editor, int id) {

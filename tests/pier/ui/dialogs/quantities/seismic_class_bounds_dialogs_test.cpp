@@ -10,6 +10,7 @@
 #include "pier/calc/checks/pier_seismic_class_bounds.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "support/bounded_values.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +23,7 @@ namespace pier_seismic_class_bounds_test {
 namespace {
 
 using input_bounds::BoundedValue;
-
-const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string& name) {
-    for (const BoundedValue& v : all)
-        if (v.name == name) return &v;
-    return nullptr;
-}
+using bounded_values_test::Find;
 
 TEST(PierInputBounds, TheSeismicClassesAreReadWithWhatTheirDialogsCombosAndFactorsHold) {
     test_support::GlobalsScope globals;

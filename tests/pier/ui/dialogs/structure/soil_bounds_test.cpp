@@ -8,6 +8,7 @@
 #include "pier/calc/checks/pier_input_bounds.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/dialogs/structure/soil_sheet_presenter.h"
+#include "support/bounded_values.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +21,9 @@ namespace pier_soil_bounds_test {
 namespace {
 
 using input_bounds::BoundedValue;
+using bounded_values_test::Find;
 using pier::ui::SoilHeightPagePresenter;
 using pier::ui::SoilInertiaPagePresenter;
-
-const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string& name) {
-    for (const BoundedValue& v : all)
-        if (v.name == name) return &v;
-    return nullptr;
-}
 
 fields::Range SpecOf(fields::FieldEditor& editor, int id) {
     const fields::FieldSpec* spec = editor.Spec(id);
