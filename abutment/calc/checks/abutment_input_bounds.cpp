@@ -1,5 +1,6 @@
 #include "abutment/calc/checks/abutment_input_bounds.h"
 
+#include "abutment/calc/checks/abutment_device_bar_bounds.h"
 #include "abutment/calc/checks/abutment_earth_input_bounds.h"
 #include "abutment/calc/checks/abutment_earth_state_bounds.h"
 #include "abutment/calc/checks/abutment_load_option_bounds.h"
@@ -259,6 +260,7 @@ std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool pri
     AddAbutmentPileReactions(model, every, all);
     AddAbutmentRebar(model, every, all);
     AddAbutmentShearBars(model, every, all);
+    AddFallPreventionDeviceBars(model, every, all);
     AddWallDesignData(model, all);
     AddParapetEpCoefficients(model, all);
     AddParapetAnyloads(model, all);
