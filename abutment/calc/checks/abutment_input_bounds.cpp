@@ -7,6 +7,7 @@
 #include "abutment/calc/checks/abutment_parapet_grid_bounds.h"
 #include "abutment/calc/checks/abutment_pile_reaction_bounds.h"
 #include "abutment/calc/checks/abutment_rebar_bounds.h"
+#include "abutment/calc/checks/abutment_stored_index_bounds.h"
 #include "abutment/calc/checks/abutment_wall_design_bounds.h"
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/model/loads/calc_case_info.h"
@@ -266,6 +267,8 @@ std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool pri
     AddParapetAnyloads(model, all);
     AddWallOptions(model, all);
     AddLoadOptions(model, all);
+    AddFootingLevel2CaseNumbers(model, all);
+    AddWallHoopBarAreas(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);
