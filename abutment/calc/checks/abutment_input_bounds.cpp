@@ -1,5 +1,6 @@
 #include "abutment/calc/checks/abutment_input_bounds.h"
 
+#include "abutment/calc/checks/abutment_device_bar_bounds.h"
 #include "abutment/calc/checks/abutment_earth_input_bounds.h"
 #include "abutment/calc/checks/abutment_earth_detail_bounds.h"
 #include "abutment/calc/checks/abutment_earth_state_bounds.h"
@@ -7,6 +8,7 @@
 #include "abutment/calc/checks/abutment_parapet_grid_bounds.h"
 #include "abutment/calc/checks/abutment_pile_reaction_bounds.h"
 #include "abutment/calc/checks/abutment_rebar_bounds.h"
+#include "abutment/calc/checks/abutment_stored_index_bounds.h"
 #include "abutment/calc/checks/abutment_wall_design_bounds.h"
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/model/loads/calc_case_info.h"
@@ -261,11 +263,14 @@ std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool pri
     AddAbutmentPileReactions(model, every, all);
     AddAbutmentRebar(model, every, all);
     AddAbutmentShearBars(model, every, all);
+    AddFallPreventionDeviceBars(model, every, all);
     AddWallDesignData(model, all);
     AddParapetEpCoefficients(model, all);
     AddParapetAnyloads(model, all);
     AddWallOptions(model, all);
     AddLoadOptions(model, all);
+    AddFootingLevel2CaseNumbers(model, all);
+    AddWallHoopBarAreas(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);

@@ -6,6 +6,7 @@
 #include "common/model/globals.h"
 #include "common/rc/check/rc_shear_arrangement.h"
 #include "common/rc/design/section_arrangement.h"
+#include "common/rc/section/bar_layer_bounds.h"
 #include "common/rc/section/rc_base.h"
 #include "common/rc/section/rc_steel_bar_info.h"
 
@@ -41,8 +42,11 @@ void AddChangedLayers(const CRcBase& section, bool pitchInput, const std::string
             if (bars == nullptr) continue;
             const std::string row = name + " " + faces[face] + " " + std::to_string(layer + 1) + "段 ";
             out.push_back({row + "do", bars->GetCover(), cover, SectionUnit(unitSystem)});
-            if (pitchInput)
-                out.push_back({row + "ﾋﾟｯﾁ", bars->GetSpacing(), pitch, "mm"});
+            if (pitchInput) {
+                // 0 is a layer the dialog cleared (no bars); any other pitch is one of its range.
+                const double stored = bars->GetSpacing();
+                out.push_back({row + "ﾋﾟｯﾁ", stored, stored == 0.0 ? Range{0.0, 0.0, false, false, true} : pitch, "mm"});
+            }
             else
                 out.push_back({row + "本数", static_cast<double>(bars->GetBarCount()), kWallChangedBarCount, ""});
         }
@@ -87,7 +91,8 @@ Range WallChangedCoverRange(double sectionDepth, int unitSystem) {
 Range WallChangedPitchRange(double sectionWidth, int unitSystem) {
     // The dialog's pitch is in mm in both unit systems: a width in cm counts ten times.
     const double toMm = unitSystem == 1 ? 1.0 : 10.0;
-    return Range{0.0, UpTo(sectionWidth * toMm, input_bounds::kDimension.upper * 1000.0), false, false, true};
+    return Range{bar_layer_bounds::kSmallestPitchMm, UpTo(sectionWidth * toMm, input_bounds::kDimension.upper * 1000.0),
+                 false, false, true};
 }
 
 void AddWallDesignData(const CTarvoACalc& model, std::vector<BoundedValue>& out) {

@@ -33,8 +33,10 @@ inline constexpr input_bounds::Range kWallHoopSpacing{0.0, 1000000.0, true, true
 // layer a document made through the dialog holds, whatever became of the depth since. A depth that
 // is not a length of at most 1000 m gives 1000 m.
 input_bounds::Range WallChangedCoverRange(double sectionDepth, int unitSystem);
-// A changed layer's pitch (mm), from 0 to the section's width as the dialog takes it, 1000 m where
-// the width is not a length of at most that.
+// A changed layer's pitch (mm), from the arrangement dialogs' smallest (1 mm) to the section's width
+// as the dialog takes it, 1000 m where the width is not a length of at most that. A pitch of 0 is a
+// layer the dialog cleared, read as such; one between 0 and the smallest would make the count that
+// follows (width / pitch) run to any size.
 input_bounds::Range WallChangedPitchRange(double sectionWidth, int unitSystem);
 
 void AddWallDesignData(const CTarvoACalc& model, std::vector<input_bounds::BoundedValue>& out);

@@ -37,6 +37,9 @@ input_bounds::Range CoverRange(int unitSystem);
 input_bounds::Range BarAreaRange(int unitSystem);
 // A layer's As, in the unit of BarAreaRange.
 input_bounds::Range LayerAreaRange(int unitSystem);
+// The smallest pitch (mm) the arrangement dialogs let the engineer type ("配筋の設定": from 1 mm up to
+// the face's width). Below it the count that follows as width / pitch runs to absurd numbers.
+inline constexpr double kSmallestPitchMm = 1.0;
 // The pitch of a layer, mm in both unit systems.
 inline constexpr input_bounds::Range kPitch{-10000.0 * 1000.0, 10000.0 * 1000.0, false, false, true};
 

@@ -14,6 +14,7 @@
 #include "pier/calc/checks/pier_earth_input_bounds.h"
 #include "pier/calc/checks/pier_earth_state_bounds.h"
 #include "pier/calc/checks/pier_inertia_bounds.h"
+#include "pier/calc/checks/pier_inertia_case_bounds.h"
 #include "common/rc/materials/material_bounds.h"
 #include "pier/calc/checks/pier_bearing_bounds.h"
 #include "pier/calc/checks/pier_level2_option_bounds.h"
@@ -255,6 +256,7 @@ std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool pri
     AddPierSeismicClasses(model, all);
     AddPierInertiaData(model, all);
     AddPierSurchargeSoil(model, all);
+    AddPierInertiaCaseNumbers(model, all);
     for (int situation = 0; situation < 2; ++situation) {
         CWaterLevelInfo level;
         model.GetWaterLevel(level, situation);

@@ -6,6 +6,7 @@
 #include "common/model/text/text_format.h"
 #include "common/rc/materials/rc_member.h"
 #include "common/rc/materials/steel_bar_table.h"
+#include "common/rc/section/bar_layer_bounds.h"
 #include "common/rc/section/rc_base.h"
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "common/ui/fields/range_check.h"
@@ -195,7 +196,7 @@ bool FallingBridgeMuPresenter::EditCell(int layer, int column, const std::string
     }
     case kColPitch:
     case kColStdPitch: {
-        const fields::Range range{1.0, widthMm, fields::kBothClosed};
+        const fields::Range range{bar_layer_bounds::kSmallestPitchMm, widthMm, fields::kBothClosed};
         if (!fields::InRange(value, range)) return MuRefuseRange(range, "%10.1f");
         if (column == kColStdPitch) {
             Layer(layer).SetStandardSpacing(value);

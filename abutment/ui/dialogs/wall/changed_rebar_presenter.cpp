@@ -4,6 +4,7 @@
 #include "common/model/text/text_format.h"
 #include "common/rc/design/section_arrangement.h"
 #include "common/rc/materials/steel_bar_table.h"
+#include "common/rc/section/bar_layer_bounds.h"
 #include "common/rc/section/rc_base.h"
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "common/ui/fields/field_editor.h"
@@ -116,11 +117,18 @@ bool WallChangedRebarPresenter::EditCount(int face, int row, double value) {
     return true;
 }
 
+fields::Range WallChangedRebarPresenter::SmallestPitchOnwards(double room) {
+    return {bar_layer_bounds::kSmallestPitchMm, room, fields::kBothClosed};
+}
+
 bool WallChangedRebarPresenter::EditPitch(int face, int row, double pitchMm) {
     CRcBase* section = Section(true);
     if (!CanEdit(face, row, kColPitch)) return false;
     const double room = section->GetWidth() * PitchFactor();
     if (!CheckCell(pitchMm, {0.0, room, fields::kBothClosed}, "%10.1f")) return false;
+    // 0 clears the layer (no bars, shown "-"); any other pitch is one the arrangement dialogs take,
+    // from their smallest up: a pitch of a hair's breadth would lay bars by the 10^300.
+    if (pitchMm != 0.0 && !CheckCell(pitchMm, SmallestPitchOnwards(room), "%10.1f")) return false;
     const double count = pitchMm > 0.0 ? room / pitchMm : 0.0;
     CRcSteelBarInfo& changed = LayerOf(*section, face, row - 1);
     changed.SetSpacing(pitchMm);

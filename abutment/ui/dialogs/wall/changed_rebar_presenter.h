@@ -2,8 +2,8 @@
 // "断面変化後の配筋の設定" (799): the first step of a section change of the wall bars. Left, read-only,
 // the arrangement of the section below (grids 1624 face 0, 1626 face 1); right, the arrangement after
 // the change (grids 1625, 1627), edited layer by layer: do (0 ≤ do < H/2), the bar of the grade, the
-// count (0 to 30000) or the pitch in mm (0 to the section width; the count then follows as
-// width / pitch), whichever the section below does not compute. Each face's As is the sum of its
+// count (0 to 30000) or the pitch in mm (0 to clear the layer, else from the arrangement dialogs'
+// smallest pitch, 1 mm, to the section width; the count then follows as width / pitch), whichever the section below does not compute. Each face's As is the sum of its
 // layers' As = count × bar area, each rounded (SI 1 decimal in mm², gravitational 3 in cm²). The
 // labels of the active face read face name + "側鉄筋". "次へ(&N)..." refuses while a face of the
 // changed section has no bars ("鉄筋が設定されていません").
@@ -34,9 +34,12 @@ public:
                            kIdBelowLabel0 = 1628, kIdBelowLabel1 = 1629, kIdAfterLabel0 = 1630, kIdAfterLabel1 = 1631 };
     enum Column : int { kColLayer = 0, kColDepth = 1, kColBar = 2, kColCount = 3, kColPitch = 4 };
     // A layer's bar count; its do lies from 0 up to (not at) this share of the section's depth, its
-    // pitch in mm from 0 up to the section's width.
+    // pitch in mm, 0 or from SmallestPitchOnwards up to the section's width.
     static constexpr fields::Range kCountRange{0.0, 30000.0, fields::kBothClosed | fields::kIntegerBounds};
     static constexpr double kDepthShare = 0.5;
+    // A pitch other than 0 (the layer cleared): from the arrangement dialogs' smallest up to `room`,
+    // the section's width in mm.
+    static fields::Range SmallestPitchOnwards(double room);
 
     void CopyIn(const std::array<std::string, 2>& faceNames, const std::string& grade, CRcBentStArrInfo& after,
                 CRcBentStArrInfo& below, int unitSystem);

@@ -5,6 +5,7 @@
 #include "common/rc/design/rc_arrange_design.h"
 #include "common/rc/design/section_arrangement.h"
 #include "common/rc/materials/steel_bar_table.h"
+#include "common/rc/section/bar_layer_bounds.h"
 #include "common/rc/section/rc_base.h"
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "common/ui/dialogs/main_bars/candidate_grid.h"
@@ -205,7 +206,7 @@ void PairDecidePresenter::ValidateEdit(int face, editgrid::Edit& edit) {
     }
     case kPairStandardCol: {
         const double value = fields::ReadNumberText(edit.text);
-        if (check(value, {1.0, width, fields::kBothClosed}, kPitchFormat)) {
+        if (check(value, {bar_layer_bounds::kSmallestPitchMm, width, fields::kBothClosed}, kPitchFormat)) {
             layer->SetStandardSpacing(value);
             edit.text = CellText(face, edit.row, edit.col);
         }

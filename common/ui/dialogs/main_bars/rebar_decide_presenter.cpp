@@ -5,6 +5,7 @@
 #include "common/rc/design/rc_arrange_design.h"
 #include "common/rc/design/section_arrangement.h"
 #include "common/rc/materials/steel_bar_table.h"
+#include "common/rc/section/bar_layer_bounds.h"
 #include "common/rc/section/rc_base.h"
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "common/ui/dialogs/main_bars/candidate_grid.h"
@@ -202,7 +203,7 @@ void RebarDecidePresenter::ValidateEdit(editgrid::Edit& edit) {
     case kStandardCol: {
         // The standard pitch only names the arrangement ("20本@125.0mm"): the check stands.
         const double value = fields::ReadNumberText(edit.text);
-        if (!fields_.CheckRange(value, {1.0, width, fields::kBothClosed}, kPitchFormat, kRangeCaption)) {
+        if (!fields_.CheckRange(value, {bar_layer_bounds::kSmallestPitchMm, width, fields::kBothClosed}, kPitchFormat, kRangeCaption)) {
             Refused(edit, old);
             return;
         }
@@ -212,7 +213,7 @@ void RebarDecidePresenter::ValidateEdit(editgrid::Edit& edit) {
     }
     case kPitchCol: {
         const double value = fields::ReadNumberText(edit.text);
-        if (!fields_.CheckRange(value, {1.0, width, fields::kBothClosed}, kPitchFormat, kRangeCaption)) {
+        if (!fields_.CheckRange(value, {bar_layer_bounds::kSmallestPitchMm, width, fields::kBothClosed}, kPitchFormat, kRangeCaption)) {
             Refused(edit, old);
             break;
         }

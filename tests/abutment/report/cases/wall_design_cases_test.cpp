@@ -75,6 +75,17 @@ const Case kCases[] = {
          AddSectionChange(model).GetBentBarArrangement()->GetSection()->GetBarLayer(0, 0)->SetBarCount(40000);
      },
      "竪壁 断面2 背面側鉄筋 1段 本数 = 4.000e+004 (0 以上 30000 以下)"},
+    // The section below takes pitches: the changed layer's pitch is entered, and the count follows
+    // as width / pitch (1000 / 1e-300 bars).
+    {"changed layer's pitch of a hair's breadth", Fixture::StartDirect,
+     [](abutment::CTarvoACalc& model) {
+         CRcBase& section = *AddSectionChange(model).GetBentBarArrangement()->GetSection();
+         model.GetWallInfo().GetSectionArrangement(0)->m_nPitchInput = 1;
+         for (int face = 0; face < 2; ++face) section.GetBarLayer(face, 0)->SetSpacing(200.0);
+         section.GetBarLayer(0, 0)->SetSpacing(1e-300);
+         section.GetBarLayer(0, 0)->SetRealCount(1e303);
+     },
+     "竪壁 断面2 背面側鉄筋 1段 ﾋﾟｯﾁ = 1.000e-300 mm (1 以上 1000 以下)"},
     {"hoop spacing of 0", Fixture::EndDirect, [](abutment::CTarvoACalc& model) { AddHoops(model).m_dSpacing = 0.0; },
      "竪壁 帯鉄筋 No.2 間隔 = 0.000e+000 mm (0 より大きく 1000000 より小)"},
     {"hoop range's start", Fixture::StartDirect,

@@ -94,6 +94,27 @@ TEST_F(WallChangedRebar, PitchGivesTheCountOverTheWidthAndTheFaceSumRoundedPerLa
     EXPECT_EQ(dialog.RowTexts(0, 2, true)[Rebar::kColPitch], "-");
 }
 
+// A pitch between 0 and the arrangement dialogs' smallest (1 mm) is refused with that range, the
+// layer kept: 1e-300 mm would lay 100 cm × 10 / 1e-300 = 1e303 bars. 1 mm lays 1000 bars.
+TEST_F(WallChangedRebar, APitchBelowTheArrangementDialogsSmallestIsRefusedAndZeroStillClearsTheLayer) {
+    for (const double hair : {0.5, 0.99, 1e-300}) {
+        EXPECT_FALSE(dialog.EditPitch(0, 2, hair)) << "a pitch of " << hair << " mm is taken";
+        EXPECT_EQ(recorder.Shown().back().text, "1.0以上1000.0以下 の範囲で入力してください") << hair;
+        EXPECT_DOUBLE_EQ(Changed().GetBarLayer(0, 1)->GetSpacing(), 125.0) << "a refused pitch changed the layer";
+        EXPECT_DOUBLE_EQ(Changed().GetBarLayer(0, 1)->GetRealCount(), 8.0) << "a refused pitch changed the count";
+    }
+    const fields::Range smallest = Rebar::SmallestPitchOnwards(1000.0);
+    EXPECT_EQ(smallest.lower, 1.0) << "the smallest pitch is the arrangement dialogs' 1 mm";
+    EXPECT_EQ(smallest.upper, 1000.0);
+    // 100 cm × 10 = 1000 mm of room at 1 mm: 1000 bars; As = 1000 × 5.067 = 5067.000 cm², with the
+    // first layer's 8 × 5.067 = 40.536 the face holds 5107.536.
+    ASSERT_TRUE(dialog.EditPitch(0, 2, 1.0));
+    EXPECT_DOUBLE_EQ(Changed().GetBarLayer(0, 1)->GetRealCount(), 1000.0);
+    EXPECT_DOUBLE_EQ(Changed().GetFaceBarArea(0), 5107.536);
+    ASSERT_TRUE(dialog.EditPitch(0, 2, 0.0)) << "0 clears the layer as before";
+    EXPECT_EQ(dialog.RowTexts(0, 2, true)[Rebar::kColPitch], "-");
+}
+
 TEST_F(WallChangedRebar, TheActiveFaceNamesTheLabelsAndNextNeedsBarsOnEveryFace) {
     EXPECT_EQ(dialog.ActiveFace(), 0);
     EXPECT_EQ(dialog.FaceLabel(0), "背面側鉄筋");

@@ -207,6 +207,33 @@ TEST(AbutmentInputBounds, TheWallsChangedBarsAndHoopsAreReadInTheSectionsUnits) 
     EXPECT_EQ(abutment::calc::WallChangedPitchRange(std::numeric_limits<double>::quiet_NaN(), 1).upper, 1000000.0);
 }
 
+// A changed layer's pitch is read from the dialog's smallest pitch up to the width; 0, a layer the
+// dialog cleared, is accepted, and one below the smallest (which the dialog refuses) is named.
+TEST(AbutmentInputBounds, AChangedLayersPitchIsReadFromTheDialogsSmallestAndAClearedLayerIsAccepted) {
+    test_support::GlobalsScope globals;
+    g_UnitSystem = 1;
+    abutment::CTarvoACalc model;
+    MakeWall(model.GetWallInfo());
+    if (HasFatalFailure()) return;
+    CRcSteelBarInfo& layer = *model.GetWallInfo().GetSectionArrangement(2)->GetSection()->GetBarLayer(0, 0);
+    const std::string name = "竪壁 断面3 背面側鉄筋 1段 ﾋﾟｯﾁ";
+    const struct {
+        double pitch;
+        bool within;
+    } rows[] = {{1000.0, true}, {1.0, true}, {0.0, true}, {0.99, false}, {1e-300, false}, {-1.0, false}};
+    for (const auto& row : rows) {
+        layer.SetSpacing(row.pitch);
+        const std::vector<BoundedValue> all = abutment::calc::AbutmentInputValues(model);
+        const BoundedValue* v = Find(all, name);
+        ASSERT_NE(v, nullptr) << name << " is not read";
+        EXPECT_EQ(v->value, row.pitch) << name << " is read from another slot";
+        EXPECT_EQ(v->range.Holds(v->value), row.within)
+            << "a changed layer's pitch of " << row.pitch << " mm is " << (row.within ? "refused" : "accepted")
+            << " on reading; the dialog takes 0 or 1 to the width";
+        if (row.pitch != 0.0) ExpectTheFieldsRange(*v, abutment::ui::WallChangedRebarPresenter::SmallestPitchOnwards(1000.0));
+    }
+}
+
 // What the dialogs store at their limits is accepted on reading: hx just below the bridge seat of a
 // 1000 m wall, do just below half the depth, a count of 30000, a pitch of the whole width, a hoop
 // count of 9999 and a spacing just below 1000000.
