@@ -14,6 +14,7 @@
 #include "common/rc/check/rc_shear_arrangement.h"
 #include "common/rc/materials/largest_bar.h"
 #include "common/rc/steel_bar_table_scope.h"
+#include "support/bounded_values.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -26,12 +27,7 @@ namespace abutment_stored_index_bounds_test {
 namespace {
 
 using input_bounds::BoundedValue;
-
-const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string& name) {
-    for (const BoundedValue& v : all)
-        if (v.name == name) return &v;
-    return nullptr;
-}
+using bounded_values_test::Find;
 
 TEST(AbutmentInputBounds, TheFootingsLevel2DeadLoadCaseIsReadWithinTheCasesOfItsDirectionAsItsDialogTakesIt) {
     test_support::GlobalsScope globals;

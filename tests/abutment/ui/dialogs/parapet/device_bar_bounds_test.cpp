@@ -14,6 +14,7 @@
 #include "common/rc/section/bar_layer_bounds.h"
 #include "common/rc/section/rc_rectangle.h"
 #include "common/rc/section/rc_steel_bar_info.h"
+#include "support/bounded_values.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +28,7 @@ namespace {
 
 using abutment::ui::FallingBridgeMuPresenter;
 using input_bounds::BoundedValue;
-
-const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string& name) {
-    for (const BoundedValue& v : all)
-        if (v.name == name) return &v;
-    return nullptr;
-}
+using bounded_values_test::Find;
 
 TEST(AbutmentInputBounds, WhatTheDevicesBarDialogAcceptsOnTheWidestSectionIsReadAsWithin) {
     test_support::GlobalsScope globals;

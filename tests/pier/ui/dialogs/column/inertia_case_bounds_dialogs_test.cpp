@@ -8,6 +8,7 @@
 #include "pier/model/loads/calc_case_info.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/sheets/inertia/inertia_host_page.h"
+#include "support/bounded_values.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +21,7 @@ namespace pier_inertia_case_bounds_test {
 namespace {
 
 using input_bounds::BoundedValue;
-
-const BoundedValue* Find(const std::vector<BoundedValue>& all, const std::string& name) {
-    for (const BoundedValue& v : all)
-        if (v.name == name) return &v;
-    return nullptr;
-}
+using bounded_values_test::Find;
 
 TEST(PierInputBounds, TheInertiaSheetsDeadLoadCaseIsReadWithinTheCasesOfItsDirectionAsItsNumberFieldTakesIt) {
     test_support::GlobalsScope globals;
