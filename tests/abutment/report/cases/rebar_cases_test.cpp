@@ -15,6 +15,7 @@
 #include "common/rc/positions/check_position_root.h"
 #include "common/rc/section/rc_base.h"
 #include "common/rc/section/rc_steel_bar_info.h"
+#include "support/bar_layer_rows.h"
 #include "support/globals_scope.h"
 #include "tests/abutment/report/cases/value_beyond_dialog.h"
 #include "tests/abutment/report/fixtures/saved/saved_abutments.h"
@@ -31,14 +32,12 @@ namespace {
 using saved_abutments::Fixture;
 using value_beyond_dialog::Case;
 using value_beyond_dialog::ExpectNamedOnOpeningAndRefused;
+using bar_layer_rows::FootingSection;
+using bar_layer_rows::Layer;
 
 // The layers of the main bars (their do rows), counted by the member their names begin with ("底版(ﾚﾍﾞﾙ2)").
 std::map<std::string, int> RebarRows(const abutment::CTarvoACalc& model) {
-    std::map<std::string, int> rows;
-    for (const input_bounds::BoundedValue& v : abutment::calc::AbutmentInputValues(model))
-        if (v.name.find("段 do") != std::string::npos)
-            rows[v.name.substr(0, v.name.find(' '))] += 1;
-    return rows;
+    return bar_layer_rows::CoverRowsPerMember(abutment::calc::AbutmentInputValues(model));
 }
 
 TEST(AbutmentStoredValues, EveryFixtureHoldsMainBarsOfEachMemberAndTheyAreRead) {
@@ -58,20 +57,6 @@ TEST(AbutmentStoredValues, EveryFixtureHoldsMainBarsOfEachMemberAndTheyAreRead) 
                 << "no main-bar layer of " << member << " is read from the fixture";
         }
     }
-}
-
-CRcSteelBarInfo* Layer(CRcBase* section, int face, int layer) {
-    CRcSteelBarInfo* info = section != nullptr ? section->GetBarLayer(face, layer) : nullptr;
-    if (info == nullptr) ADD_FAILURE() << "the fixture has no such layer";
-    return info;
-}
-
-CRcBase* FootingSection(abutment::CTarvoACalc& model, bool level1, int section, int side) {
-    CCheckPositionRoot* root = level1 ? static_cast<CCheckPositionRoot*>(model.GetMomentCheckRoot(section, side))
-                                      : model.GetEqMomentCheckRoot(section, side);
-    CRcPosition* position = root != nullptr ? root->GetPosition(0) : nullptr;
-    CRcBentStArrInfo* bars = position != nullptr ? position->GetBentBarArrangement() : nullptr;
-    return bars != nullptr ? bars->GetSection() : nullptr;
 }
 
 CRcBase* WallSection(abutment::CTarvoACalc& model) {

@@ -20,6 +20,7 @@
 #include "pier/model/footing/footing_slab_root.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/fixtures/report_fixtures.h"
+#include "support/bar_layer_rows.h"
 #include "support/globals_scope.h"
 #include "support/test_paths.h"
 #include "tests/pier/report/cases/value_beyond_dialog.h"
@@ -35,14 +36,12 @@ namespace {
 
 using pier_value_beyond_dialog::Case;
 using pier_value_beyond_dialog::ExpectNamedOnOpeningAndRefused;
+using bar_layer_rows::FootingSection;
+using bar_layer_rows::Layer;
 
 // The layers of the main bars (their do rows), counted by the member their names begin with ("柱(ﾚﾍﾞﾙ2)").
 std::map<std::string, int> RebarRows(const pier::CTarvoPCalc& model) {
-    std::map<std::string, int> rows;
-    for (const input_bounds::BoundedValue& v : pier::calc::PierInputValues(model))
-        if (v.name.find("段 do") != std::string::npos)
-            rows[v.name.substr(0, v.name.find(' '))] += 1;
-    return rows;
+    return bar_layer_rows::CoverRowsPerMember(pier::calc::PierInputValues(model));
 }
 
 bool StartsAndEnds(const std::string& name, const std::string& start, const std::string& end) {
@@ -98,20 +97,6 @@ TEST(PierStoredValues, EveryFixtureHoldsMainBarsOfEachMemberAndTheyAreRead) {
             EXPECT_GT(rows.count(member) != 0 ? rows.at(member) : 0, 0)
                 << "no main-bar layer of " << member << " is read from the fixture";
     }
-}
-
-CRcSteelBarInfo* Layer(CRcBase* section, int face, int layer) {
-    CRcSteelBarInfo* info = section != nullptr ? section->GetBarLayer(face, layer) : nullptr;
-    if (info == nullptr) ADD_FAILURE() << "the fixture has no such layer";
-    return info;
-}
-
-CRcBase* FootingSection(pier::CTarvoPCalc& model, bool level1, int section, int side) {
-    CCheckPositionRoot* root = level1 ? static_cast<CCheckPositionRoot*>(model.GetMomentCheckRoot(section, side))
-                                      : model.GetEqMomentCheckRoot(section, side);
-    CRcPosition* position = root != nullptr ? root->GetPosition(0) : nullptr;
-    CRcBentStArrInfo* bars = position != nullptr ? position->GetBentBarArrangement() : nullptr;
-    return bars != nullptr ? bars->GetSection() : nullptr;
 }
 
 const Case kCases[] = {
