@@ -29,6 +29,7 @@
 #include "pier/model/structure/tarvo_body_option.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/forms/column/f_data_column_option.h"
+#include "pier/ui/forms/conditions/f_data_unit_weight.h"
 #include "pier/ui/forms/f_data_nothing.h"
 #include "pier/ui/forms/footing/footing_option_forms.h"
 #include "pier/ui/forms/materials/material_forms.h"
@@ -416,9 +417,9 @@ TEST_F(MainWindowPanes, AKeptFormShowsTheDocumentAsItIsAtEveryClick) {
     EXPECT_EQ(shown(Options::kLapLength), "45.0");
 }
 
-// The footing's dimensions, the stability options and the cap beam's concrete are kept between
-// clicks as well: each shows, at a later click, what the document holds then, its enable states
-// included, not what it showed when it was made.
+// The footing's dimensions, the stability options, the cap beam's concrete, the footing's options
+// and the unit weights are kept between clicks as well: each shows, at a later click, what the
+// document holds then, its enable states included, not what it showed when it was made.
 TEST_F(MainWindowPanes, KeptFormsShowTheirValuesAndEnableStatesAsTheDocumentHasThem) {
     struct Case {
         const char* what;
@@ -459,6 +460,14 @@ TEST_F(MainWindowPanes, KeptFormsShowTheirValuesAndEnableStatesAsTheDocumentHasT
              model.SetFootingOption(options);
          },
          "気中部材", true, "水中部材", true},
+        {"the column's concrete unit weight on the first of three pages (form 215)",
+         pier::ui::CFDataUnitWeight::kFormId, pier::ui::CFDataUnitWeight::kColumn,
+         [](pier::CTarvoPCalc& model) {
+             CUnitWeight weights = model.GetUnitWeight();
+             weights.m_dColumnConcrete = 25.3;
+             model.SetUnitWeight(weights);
+         },
+         "24.5", true, "25.3", true},
     };
     Start(WritePierDocument(folder_, 0, [](pier::CVelquinDoc& doc) {
         doc.GetModel().GetSafetyDirectInfo().m_nSlopeCapacityMethod = 0;
