@@ -18,6 +18,8 @@
 #include "abutment/ui/sheets/options/page_format_command.h"
 #include "abutment/ui/sheets/options/program_options_command.h"
 #include "abutment/app/tamsolo_document.h"
+#include "abutment/ui/forms/conditions/condition_forms.h"
+#include "abutment/ui/forms/stability/stability_forms.h"
 #include "abutment/ui/forms/view/form_registry.h"
 #include "abutment/ui/frame/input_dispatch.h"
 #include "abutment/ui/frame/tree_items.h"
@@ -291,9 +293,11 @@ TEST_P(TamsoloWindow, EveryInputItemShowsItsDispatchedFormAndTheTabsSwitch) {
     frame->SetFormOpener(nullptr);
 }
 
-// The parapet's earth pressure (item 33, form 584) and the footing's level-2 options (item 65, form
-// 128, on piles) are made once per document: each is kept hidden while another item shows its form,
-// and a later click shows it again with what the document holds then, not what it showed when made.
+// The parapet's earth pressure (item 33, form 584), the footing's level-2 options (item 65, form
+// 128, on piles), the unit weights (item 12, form 180) and the stability calculation's summary (item
+// 76, form 345, on a direct foundation) are made once per document: each is kept hidden while another
+// item shows its form, and a later click shows it again with what the document holds then, not what
+// it showed when made.
 TEST_P(TamsoloWindow, KeptFormsShowTheDocumentAsItIsAtEveryClick) {
     auto* frame = dynamic_cast<abutment::CMainFrame*>(frame_.get());
     ASSERT_NE(frame, nullptr);
@@ -306,6 +310,10 @@ TEST_P(TamsoloWindow, KeptFormsShowTheDocumentAsItIsAtEveryClick) {
     CEarthPressInfo& ep = model.GetParapetInfo().m_earthPressure;
     ep.m_dPhi = 30.0;
     model.GetEqCaseRoot().m_nSideRule = 0;
+    std::array<double, abutment::CTarvoACalc::kUnitWeightCount> weights{};
+    model.GetUnitWeights(weights);
+    weights[0] = 23.5;
+    model.SetUnitWeights(weights);
     const auto select = [&](int item) {
         tabs.InputTree()->SelectItem(tabs.InputItem(item));
         guitest::PumpEvents();
@@ -322,15 +330,36 @@ TEST_P(TamsoloWindow, KeptFormsShowTheDocumentAsItIsAtEveryClick) {
         const char* before;
         std::function<void()> change;
         const char* after;
+        int foundationType = 1;  // piles
     };
     const Case cases[] = {
         {"the parapet's backfill φ (form 584)", 33, 584, 1517, "30.00", [&ep] { ep.m_dPhi = 33.5; }, "33.50"},
         {"the level-2 inertia directions (form 128)", 65, 128, 1685, "両方向を考慮する",
          [&model] { model.GetEqCaseRoot().m_nSideRule = 1; }, "左(起点)方向のみ"},
+        {"the wall's concrete unit weight on the first of three pages (form 180)", 12,
+         abutment::ui::CFDataUnitWeight::kFormId, abutment::ui::CFDataUnitWeight::kWallConcrete, "23.5",
+         [&model] {
+             std::array<double, abutment::CTarvoACalc::kUnitWeightCount> changed{};
+             model.GetUnitWeights(changed);
+             changed[0] = 24.1;
+             model.SetUnitWeights(changed);
+         },
+         "24.1"},
+        {"the stability calculation's case count on the bridge axis (form 345, direct foundation)", 76,
+         abutment::ui::CFDataSafeCalc::kFormId, kAbutmentSafeResultSummary.caseCountId, "",
+         [&model] {
+             CTarvoSafetyBasicInfo summary;
+             model.GetSafetyBasicInfo(summary, 0);
+             summary.m_nResultCount = 6;
+             model.SetSafetyBasicInfo(summary, 0);
+             model.SetCalcDone(0x200, 1);
+         },
+         "6", 0},
     };
     constexpr int kTitleItem = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        model.SetFoundationType(c.foundationType);
         select(c.item);
         ASSERT_EQ(frame->CurrentFormId(), c.formId);
         wxWeakRef<forms::FormView> form = frame->CurrentForm();

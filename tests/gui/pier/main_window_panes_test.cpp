@@ -29,9 +29,11 @@
 #include "pier/model/structure/tarvo_body_option.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/forms/column/f_data_column_option.h"
+#include "pier/ui/forms/conditions/f_data_unit_weight.h"
 #include "pier/ui/forms/f_data_nothing.h"
 #include "pier/ui/forms/footing/footing_option_forms.h"
 #include "pier/ui/forms/materials/material_forms.h"
+#include "pier/ui/forms/stability/f_data_safe_calc.h"
 #include "pier/ui/forms/stability/f_data_safe_option.h"
 #include "pier/ui/forms/structure/dimension_forms.h"
 #include "pier/ui/forms/view/form_registry.h"
@@ -335,16 +337,18 @@ TEST_F(MainWindowPanes, EachClickMakesItsFormOnce) {
     }
     EXPECT_GE(redispatchedSwaps, 10) << "the walk covers the items that are dispatched again";
 
-    // An update of the document still makes the form of such an item anew, once.
-    SelectInput(83);
-    ASSERT_EQ(frame_->CurrentFormId(), 378);
-    ASSERT_TRUE(pier::ui::IsRedispatchedItem(83));
+    // An update of the document still makes the form of such an item anew, once (概算工費, a form
+    // made at every click; a kept one such as 計算実行 is shown again instead).
+    SelectInput(9);
+    ASSERT_EQ(frame_->CurrentFormId(), 436);
+    ASSERT_FALSE(frame_->CurrentForm()->KeptBetweenClicks());
+    ASSERT_TRUE(pier::ui::IsRedispatchedItem(9));
     wxWeakRef<pier::ui::FormView> before = frame_->CurrentForm();
     const long made = frame_->FormsMade();
     UpdateViews();
     EXPECT_EQ(frame_->FormsMade() - made, 1) << "an update re-dispatches the item and makes its form once";
     EXPECT_FALSE(before) << "the form of before the update is gone";
-    EXPECT_EQ(frame_->CurrentFormId(), 378);
+    EXPECT_EQ(frame_->CurrentFormId(), 436);
 }
 
 // The column's options (item 44, form 667, some eighty controls) are made once per document: the
@@ -416,9 +420,10 @@ TEST_F(MainWindowPanes, AKeptFormShowsTheDocumentAsItIsAtEveryClick) {
     EXPECT_EQ(shown(Options::kLapLength), "45.0");
 }
 
-// The footing's dimensions, the stability options and the cap beam's concrete are kept between
-// clicks as well: each shows, at a later click, what the document holds then, its enable states
-// included, not what it showed when it was made.
+// The footing's dimensions, the stability options, the cap beam's concrete, the footing's options,
+// the unit weights and the stability calculation's summary are kept between clicks as well: each
+// shows, at a later click, what the document holds then, its enable states included, not what it
+// showed when it was made.
 TEST_F(MainWindowPanes, KeptFormsShowTheirValuesAndEnableStatesAsTheDocumentHasThem) {
     struct Case {
         const char* what;
@@ -459,6 +464,18 @@ TEST_F(MainWindowPanes, KeptFormsShowTheirValuesAndEnableStatesAsTheDocumentHasT
              model.SetFootingOption(options);
          },
          "気中部材", true, "水中部材", true},
+        {"the column's concrete unit weight on the first of three pages (form 215)",
+         pier::ui::CFDataUnitWeight::kFormId, pier::ui::CFDataUnitWeight::kColumn,
+         [](pier::CTarvoPCalc& model) {
+             CUnitWeight weights = model.GetUnitWeight();
+             weights.m_dColumnConcrete = 25.3;
+             model.SetUnitWeight(weights);
+         },
+         "24.5", true, "25.3", true},
+        {"the ultimate bearing check's label on the stability calculation's summary (form 378)",
+         pier::ui::CFDataSafeCalc::kFormId, pier::ui::SafeResultPage::kBearingLabel,
+         [](pier::CTarvoPCalc& model) { model.GetSafetyDirectInfo().m_bBearingCapacityCheck = 0; },
+         "極限支持力に対する照査", true, "極限支持力に対する照査", false},
     };
     Start(WritePierDocument(folder_, 0, [](pier::CVelquinDoc& doc) {
         doc.GetModel().GetSafetyDirectInfo().m_nSlopeCapacityMethod = 0;

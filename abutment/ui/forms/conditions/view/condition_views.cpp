@@ -35,6 +35,9 @@ public:
         forms::LayOutSheetUnderButton(*this, CFDataUnitWeight::kSheetPlaceholder, 220, 110,
                                       CFDataUnitWeight::kSettingsButton);
         BindButton(CFDataUnitWeight::kSettingsButton, [this] { m_form.OnSettings(); });
+        // A sheet of three pages; the form reads every weight at each initial update and writes
+        // every value and unit at each display.
+        KeepBetweenClicks();
     }
 
 protected:

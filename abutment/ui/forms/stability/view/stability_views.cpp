@@ -50,6 +50,8 @@ CFDataSafeCalcView::CFDataSafeCalcView(wxWindow* parent, FormContext& context)
     : FormFirst(context), FormView(parent, m_form) {
     forms::LayOutSafeCalcForm(*this, CFDataSafeCalc::kCalculateButton, CFDataSafeCalc::kSheetPlaceholder);
     BindButton(CFDataSafeCalc::kCalculateButton, [this] { m_form.RunStabilityCalculation(); });
+    // Each display reads both summaries from the document and writes every count and enable state.
+    KeepBetweenClicks();
 }
 
 void CFDataSafeCalcView::OnFirstDisplay() {

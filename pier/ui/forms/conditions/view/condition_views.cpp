@@ -39,6 +39,9 @@ CFDataUnitWeightView::CFDataUnitWeightView(wxWindow* parent, FormContext& contex
     sizer->Add(MakePlaceholder(this, CFDataUnitWeight::kSheetPlaceholder, 200, 100));
     LayOutOverButton(*this, sizer, CFDataUnitWeight::kSettingsButton, DialogUnitsX(7));
     BindButton(CFDataUnitWeight::kSettingsButton, [this] { m_form.OnSettings(); });
+    // A sheet of three pages; the form reads every weight at each initial update and writes every
+    // value and unit at each display.
+    KeepBetweenClicks();
 }
 
 wxNotebook* CFDataUnitWeightView::Sheet() const { return m_sheet != nullptr ? m_sheet->GetBookCtrl() : nullptr; }

@@ -31,6 +31,8 @@ CFDataSafeCalcView::CFDataSafeCalcView(wxWindow* parent, FormContext& context)
     : FormFirst(context), FormView(parent, m_form) {
     forms::LayOutSafeCalcForm(*this, CFDataSafeCalc::kCalculateButton, CFDataSafeCalc::kSheetPlaceholder);
     BindButton(CFDataSafeCalc::kCalculateButton, [this] { m_form.OnCalculate(); });
+    // Each display reads both summaries from the document and writes every count and enable state.
+    KeepBetweenClicks();
 }
 
 wxWindow* CFDataSafeCalcView::Page(int direction) const {
