@@ -8,7 +8,7 @@
 
 namespace pier::calc {
 
-void ForEachComputedStepRecord(const CTarvoPCalc& model, const std::function<void(const ComputedStepRecord&)>& visit) {
+void ForEachStepRecord(const CTarvoPCalc& model, const std::function<void(const ComputedStepRecord&)>& visit) {
     const CEarthPressInfo* footingLevel1 = GetStepEarthPressInfo(model, StepPressureMember::Footing, 1);
     const struct {
         int member;
@@ -20,11 +20,17 @@ void ForEachComputedStepRecord(const CTarvoPCalc& model, const std::function<voi
                    {StepPressureMember::Footing, 0, "フーチングの設計用段差背面土圧(ﾚﾍﾞﾙ2)"}};
     for (const auto& r : records) {
         const CEarthPressInfo* record = GetStepEarthPressInfo(model, r.member, r.level1);
-        if (record == nullptr || record->m_nInputMethod != 0) continue;
+        if (record == nullptr) continue;
         // Without its own level-2 data the footing reads the level-1 record at level 2 as well.
         if (r.member == StepPressureMember::Footing && r.level1 == 0 && record == footingLevel1) continue;
         visit({*record, r.member == StepPressureMember::Column, r.level1 != 0, r.item});
     }
+}
+
+void ForEachComputedStepRecord(const CTarvoPCalc& model, const std::function<void(const ComputedStepRecord&)>& visit) {
+    ForEachStepRecord(model, [&](const ComputedStepRecord& r) {
+        if (r.record.m_nInputMethod == 0) visit(r);
+    });
 }
 
 void AddComputedStepEarthPressures(const CTarvoPCalc& model, std::vector<input_bounds::BoundedValue>& out) {

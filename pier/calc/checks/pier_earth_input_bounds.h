@@ -16,7 +16,7 @@ class CTarvoPCalc;
 
 namespace pier::calc {
 
-// A record behind the step whose coefficients are computed, with the name its item gives it.
+// A record behind the step, with the name its item gives it.
 struct ComputedStepRecord {
     const CEarthPressInfo& record;
     bool column;  // the column's sheet (else the step's)
@@ -24,7 +24,9 @@ struct ComputedStepRecord {
     const char* name;
 };
 // The column's records at level 1 and 2; the stability's and footing's level-1 record and, where it
-// is a record of its own, the footing's level-2 one; each only under "土圧係数を計算する".
+// is a record of its own, the footing's level-2 one; whatever their input method.
+void ForEachStepRecord(const CTarvoPCalc& model, const std::function<void(const ComputedStepRecord&)>& visit);
+// The same records, each only under "土圧係数を計算する".
 void ForEachComputedStepRecord(const CTarvoPCalc& model, const std::function<void(const ComputedStepRecord&)>& visit);
 
 // The column's records at level 1 and 2 on the column's page; the stability's and footing's level-1

@@ -207,24 +207,11 @@ namespace {
 // alone.
 void AddStepEarthPressures(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
     using earth_press_force_bounds::Table;
-    const CEarthPressInfo* footingLevel1 = GetStepEarthPressInfo(model, StepPressureMember::Footing, 1);
-    const struct {
-        int member;
-        int level1;
-        const char* item;
-    } records[] = {{StepPressureMember::Footing, 1, "段差背面土圧"},
-                   {StepPressureMember::Column, 1, "柱の設計用段差背面土圧(ﾚﾍﾞﾙ1)"},
-                   {StepPressureMember::Column, 0, "柱の設計用段差背面土圧(ﾚﾍﾞﾙ2)"},
-                   {StepPressureMember::Footing, 0, "フーチングの設計用段差背面土圧(ﾚﾍﾞﾙ2)"}};
-    for (const auto& r : records) {
-        const CEarthPressInfo* record = GetStepEarthPressInfo(model, r.member, r.level1);
-        if (record == nullptr || record->m_nInputMethod == 0) continue;
-        // Without its own level-2 data the footing reads the level-1 record at level 2 as well.
-        if (r.member == StepPressureMember::Footing && r.level1 == 0 && record == footingLevel1) continue;
-        earth_press_force_bounds::AddEnteredForces(
-            *record, r.member == StepPressureMember::Column ? Table::ColumnForces : Table::LineForces, r.level1 == 0,
-            r.item, g_UnitSystem, out);
-    }
+    ForEachStepRecord(model, [&](const ComputedStepRecord& r) {
+        if (r.record.m_nInputMethod == 0) return;
+        earth_press_force_bounds::AddEnteredForces(r.record, r.column ? Table::ColumnForces : Table::LineForces,
+                                                   !r.level1, r.name, g_UnitSystem, out);
+    });
 }
 
 // The arbitrary loads ("任意荷重の設定"), each with the rows its form shows.

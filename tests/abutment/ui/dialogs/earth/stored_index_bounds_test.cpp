@@ -41,8 +41,8 @@ TEST(AbutmentInputBounds, TheFootingsLevel2DeadLoadCaseIsReadWithinTheCasesOfIts
     abutment::ui::FootingLevel2DataBlock block;
     block.caseNames = {"a", "b", "c"};
     abutment::ui::FootingLevel2DataPresenter dialog(block);
-    const fields::FieldSpec* spec = dialog.Fields().Spec(abutment::ui::FootingLevel2DataPresenter::kCaseNumberId);
-    ASSERT_NE(spec, nullptr);
+    const fields::FieldSpec* fieldSpec = dialog.Fields().Spec(abutment::ui::FootingLevel2DataPresenter::kCaseNumberId);
+    ASSERT_NE(fieldSpec, nullptr);
     const struct {
         int direction;
         int index;  // as stored, −1 none
@@ -62,8 +62,8 @@ TEST(AbutmentInputBounds, TheFootingsLevel2DeadLoadCaseIsReadWithinTheCasesOfIts
             << names[row.direction] << " index " << row.index << " is " << (row.within ? "refused" : "accepted")
             << " against " << (row.direction == 0 ? 3 : 1) << " cases";
         if (row.direction == 0) {
-            EXPECT_EQ(v->range.lower, spec->range.lower) << "the dialog's lower bound (0: none)";
-            EXPECT_EQ(v->range.upper, spec->range.upper) << "the dialog's bound, the number of cases";
+            EXPECT_EQ(v->range.lower, fieldSpec->range.lower) << "the dialog's lower bound (0: none)";
+            EXPECT_EQ(v->range.upper, fieldSpec->range.upper) << "the dialog's bound, the number of cases";
         }
     }
 }

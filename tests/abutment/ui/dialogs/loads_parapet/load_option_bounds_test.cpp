@@ -56,10 +56,10 @@ void ExpectNone(const std::vector<BoundedValue>& all, const char* prefix) {
 }
 
 const fields::Range& SpecOf(fields::FieldEditor& editor, int id) {
-    const fields::FieldSpec* spec = editor.Spec(id);
-    EXPECT_NE(spec, nullptr) << "field " << id;
+    const fields::FieldSpec* fieldSpec = editor.Spec(id);
+    EXPECT_NE(fieldSpec, nullptr) << "field " << id;
     static const fields::Range none{};
-    return spec != nullptr ? spec->range : none;
+    return fieldSpec != nullptr ? fieldSpec->range : none;
 }
 
 TEST(AbutmentInputBounds, TheParapetsArbitraryLoadsAndApproachSlabAreReadWithTheirDialogsRangesWhereInUse) {

@@ -28,9 +28,9 @@ struct Field {
 };
 
 fields::Range SpecOf(fields::FieldEditor& editor, int id) {
-    const fields::FieldSpec* spec = editor.Spec(id);
-    EXPECT_NE(spec, nullptr) << "field " << id;
-    return spec != nullptr ? spec->range : fields::Range{};
+    const fields::FieldSpec* fieldSpec = editor.Spec(id);
+    EXPECT_NE(fieldSpec, nullptr) << "field " << id;
+    return fieldSpec != nullptr ? fieldSpec->range : fields::Range{};
 }
 
 TEST(EarthDetailBounds, TheDetailDialogsValuesAreReadExactlyWhereTheirSheetOpensThemWithTheirFieldsRanges) {

@@ -33,7 +33,7 @@ void SetApart(CEarthPressInfo& record) {
 
 struct Edited {
     double value;
-    const fields::FieldSpec* spec;
+    const fields::FieldSpec* fieldSpec;
 };
 
 // "常時 壁面摩擦角δ(主働土圧)" → what the page edits there, from the sheet's own pages and record.
@@ -110,14 +110,14 @@ TEST(EarthStateBounds, TheStatePagesValuesAreReadExactlyWhereTheirSheetEditsThem
                                 ASSERT_NE(found, byName.end()) << where << ": the sheet edits " << name << ", not read";
                                 const BoundedValue& v = *found->second;
                                 EXPECT_EQ(v.value, field.value) << where << ": " << name << " is read from another slot";
-                                ASSERT_NE(field.spec, nullptr);
+                                ASSERT_NE(field.fieldSpec, nullptr);
                                 // The passive δ keeps a sign the field does not take (kPassiveFrictionAngle).
                                 const bool passiveDelta = name.find("受働") != std::string::npos;
-                                EXPECT_EQ(v.range.lower, passiveDelta ? -field.spec->range.upper : field.spec->range.lower)
+                                EXPECT_EQ(v.range.lower, passiveDelta ? -field.fieldSpec->range.upper : field.fieldSpec->range.lower)
                                     << where << ": " << name;
-                                EXPECT_EQ(v.range.upper, field.spec->range.upper) << where << ": " << name;
-                                EXPECT_EQ(v.range.lowerOpen, (field.spec->range.flags & fields::kLowerOpen) != 0) << name;
-                                EXPECT_EQ(v.range.upperOpen, (field.spec->range.flags & fields::kUpperOpen) != 0) << name;
+                                EXPECT_EQ(v.range.upper, field.fieldSpec->range.upper) << where << ": " << name;
+                                EXPECT_EQ(v.range.lowerOpen, (field.fieldSpec->range.flags & fields::kLowerOpen) != 0) << name;
+                                EXPECT_EQ(v.range.upperOpen, (field.fieldSpec->range.flags & fields::kUpperOpen) != 0) << name;
                                 EXPECT_TRUE(v.range.namesBelow) << name << ": no calculation names it below";
                                 if (name.find("受働") != std::string::npos) ++withPassiveDelta;
                                 if (name.find("ｑ") != std::string::npos) ++withSurcharge;

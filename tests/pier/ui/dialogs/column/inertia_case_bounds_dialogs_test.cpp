@@ -53,10 +53,10 @@ TEST(PierInputBounds, TheInertiaSheetsDeadLoadCaseIsReadWithinTheCasesOfItsDirec
         pier::InertiaPageInputs inputs;
         inputs.caseNames.assign(model.GetCalcCaseCount(row.direction), "常時");
         page.CopyIn(inputs);
-        const fields::FieldSpec* spec = page.Fields().Spec(pier::InertiaHostPagePresenter::kCaseNumber);
-        ASSERT_NE(spec, nullptr);
-        EXPECT_EQ(v->range.lower, spec->range.lower) << names[row.direction] << ": the field's lower bound (0, none)";
-        EXPECT_EQ(v->range.upper, spec->range.upper) << names[row.direction] << ": the field's bound, the cases";
+        const fields::FieldSpec* fieldSpec = page.Fields().Spec(pier::InertiaHostPagePresenter::kCaseNumber);
+        ASSERT_NE(fieldSpec, nullptr);
+        EXPECT_EQ(v->range.lower, fieldSpec->range.lower) << names[row.direction] << ": the field's lower bound (0, none)";
+        EXPECT_EQ(v->range.upper, fieldSpec->range.upper) << names[row.direction] << ": the field's bound, the cases";
     }
 }
 

@@ -26,9 +26,9 @@ using pier::ui::SoilHeightPagePresenter;
 using pier::ui::SoilInertiaPagePresenter;
 
 fields::Range SpecOf(fields::FieldEditor& editor, int id) {
-    const fields::FieldSpec* spec = editor.Spec(id);
-    EXPECT_NE(spec, nullptr) << "field " << id;
-    return spec != nullptr ? spec->range : fields::Range{};
+    const fields::FieldSpec* fieldSpec = editor.Spec(id);
+    EXPECT_NE(fieldSpec, nullptr) << "field " << id;
+    return fieldSpec != nullptr ? fieldSpec->range : fields::Range{};
 }
 
 void ExpectTheFieldsRange(const BoundedValue& value, const fields::Range& field) {
