@@ -25,9 +25,12 @@ constexpr int kScrollStep = 10;
 constexpr int kLeastRoomForBars = 64;
 }  // namespace
 
-FormView::FormView(wxWindow* parent, CFormBase& form)
-    : wxScrolled<wxPanel>(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxTAB_TRAVERSAL),
-      m_shownForm(form) {
+FormView::FormView(wxWindow* parent, CFormBase& form) : m_shownForm(form) {
+    // Made hidden: the toolkit then sizes and lays out the form's controls once, when the pane
+    // shows the finished form, instead of at each control a form's constructor adds (a large
+    // option form has a hundred). Whoever places the form shows it.
+    Hide();
+    Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxTAB_TRAVERSAL);
     SetScrollRate(kScrollStep, kScrollStep);
     platform::UseClassicScrollBars(*this);
     // A pane without room for its bars puts them away until it has room again; the size arrives
@@ -45,6 +48,13 @@ FormView::FormView(wxWindow* parent, CFormBase& form)
     // A form that places its controls itself has no sizer: its area is still fitted to its least
     // size whenever the pane changes size.
     SetAutoLayout(true);
+}
+
+// A form put away between clicks has nothing to update on the screen; its controls (hundreds over
+// the kept forms) are left out of the idle pass the program runs after every event.
+bool FormView::SendIdleEvents(wxIdleEvent& event) {
+    if (!IsShown()) return false;
+    return wxScrolled<wxPanel>::SendIdleEvents(event);
 }
 
 wxSize FormView::ContentLeastSize() const {

@@ -75,6 +75,7 @@ public:
     wxSize ContentLeastSize() const;
     // The content laid out over the area it needs now (after a control changed its least size).
     bool Layout() override;
+    bool SendIdleEvents(wxIdleEvent& event) override;
     // The content moves by dx, dy pixels (the scroll bars moved).
     void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
 
