@@ -52,6 +52,7 @@ protected:
     forms::FormView& Show(int formId) {
         if (view_ != nullptr) view_->Destroy();
         view_ = FormRegistry::Instance().Find(formId)(frame_, context_);
+        view_->Show();  // as the pane shows a form once it is made
         frame_->SendSizeEvent();
         frame_->Show();
         view_->OnInitialUpdate();

@@ -84,6 +84,7 @@ protected:
         if (view_ != nullptr) view_->Destroy();
         EXPECT_TRUE(FormRegistry::Instance().HasView(formId)) << formId;
         view_ = FormRegistry::Instance().Find(formId)(frame_, *this);
+        view_->Show();  // as the pane shows a form once it is made
         frame_->GetSizer()->Clear();
         frame_->GetSizer()->Add(view_, 1, wxEXPAND);
         frame_->Show();

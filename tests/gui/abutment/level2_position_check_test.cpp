@@ -112,6 +112,7 @@ protected:
     Seen CheckLowerBarsAt(int page, const std::string& distance) {
         Seen seen;
         view_ = FormRegistry::Instance().Find(CFDataFootingCalcEqMoment::kFormId)(frame_, *context_);
+        view_->Show();  // as the pane shows a form once it is made
         frame_->SendSizeEvent();
         frame_->Show();
         view_->OnInitialUpdate();

@@ -90,6 +90,7 @@ protected:
     const CTarvoSafetyDirectInfo& Record() { return Model().GetSafetyDirectRecord(); }
     forms::FormView& Show(int formId) {
         view_ = FormRegistry::Instance().Find(formId)(frame_, context_);
+        view_->Show();  // as the pane shows a form once it is made
         frame_->SendSizeEvent();
         frame_->Show();
         view_->OnInitialUpdate();
