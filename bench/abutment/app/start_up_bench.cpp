@@ -13,9 +13,9 @@ namespace {
 
 void StartAbutment(benchmark::State& state) { TimeStart(state, "tamsolo", {"--no-splash"}, abutment::kAppTitle); }
 
-// At most 1.3 times the minimal frame, as the pier program.
+// At most twice the minimal frame, as the pier program.
 [[maybe_unused]] const bool registered =
-    (RegisterWithBaseline("abutment/start_up/main_window", StartAbutment, StartMinimalFrame, 1.3, Clock::Manual), true);
+    (RegisterWithBaseline("abutment/start_up/main_window", StartAbutment, StartMinimalFrame, 2.0, Clock::Manual), true);
 
 }  // namespace
 

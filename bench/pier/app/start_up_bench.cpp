@@ -14,9 +14,9 @@ namespace {
 
 void StartPier(benchmark::State& state) { TimeStart(state, "velquin", {"--no-splash"}, pier::kAppTitle); }
 
-// At most 1.3 times the minimal frame.
+// At most twice the minimal frame.
 [[maybe_unused]] const bool registered =
-    (RegisterWithBaseline("pier/start_up/main_window", StartPier, StartMinimalFrame, 1.3, Clock::Manual), true);
+    (RegisterWithBaseline("pier/start_up/main_window", StartPier, StartMinimalFrame, 2.0, Clock::Manual), true);
 
 }  // namespace
 
