@@ -52,6 +52,8 @@ protected:
     forms::FormView& Show(int formId) {
         if (view_ != nullptr) view_->Destroy();
         view_ = FormRegistry::Instance().Find(formId)(frame_, context_);
+        // Made hidden, as the pane makes a form: whoever places the view shows it.
+        view_->Show();
         frame_->SendSizeEvent();
         frame_->Show();
         view_->OnInitialUpdate();

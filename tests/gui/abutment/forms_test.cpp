@@ -84,6 +84,8 @@ protected:
         if (view_ != nullptr) view_->Destroy();
         EXPECT_TRUE(FormRegistry::Instance().HasView(formId)) << formId;
         view_ = FormRegistry::Instance().Find(formId)(frame_, *this);
+        // Made hidden, as the pane makes a form: whoever places the view shows it.
+        view_->Show();
         frame_->GetSizer()->Clear();
         frame_->GetSizer()->Add(view_, 1, wxEXPAND);
         frame_->Show();

@@ -112,6 +112,8 @@ protected:
     Seen CheckLowerBarsAt(int page, const std::string& distance) {
         Seen seen;
         view_ = FormRegistry::Instance().Find(CFDataFootingCalcEqMoment::kFormId)(frame_, *context_);
+        // Made hidden, as the pane makes a form: whoever places the view shows it.
+        view_->Show();
         frame_->SendSizeEvent();
         frame_->Show();
         view_->OnInitialUpdate();

@@ -90,6 +90,8 @@ protected:
     const CTarvoSafetyDirectInfo& Record() { return Model().GetSafetyDirectRecord(); }
     forms::FormView& Show(int formId) {
         view_ = FormRegistry::Instance().Find(formId)(frame_, context_);
+        // Made hidden, as the pane makes a form: whoever places the view shows it.
+        view_->Show();
         frame_->SendSizeEvent();
         frame_->Show();
         view_->OnInitialUpdate();
