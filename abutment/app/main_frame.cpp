@@ -11,6 +11,7 @@
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/forms/view/form_registry.h"
+#include "abutment/ui/frame/input_dispatch.h"
 #include "abutment/ui/frame/view/abut_struct_view.h"
 #include "abutment/ui/frame/view/report_pane.h"
 #include "abutment/ui/frame/view/report_printing.h"
@@ -264,6 +265,11 @@ std::int32_t& CMainFrame::SwapFlag() { return Document().m_nStructView[1]; }
 
 int CMainFrame::PileReactionLevel() {
     return TabFrame() != nullptr ? TabFrame()->Navigation().PileReactionLevel() : 0;
+}
+
+int CMainFrame::FormVariant(int formId) {
+    if (formId != ui::kTamsoloPileReactionFormId) return 0;
+    return PileReactionLevel() != 0 ? 1 : 0;
 }
 
 report_print::DisplayPageDriver* CMainFrame::ReportPane() {

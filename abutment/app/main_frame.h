@@ -89,6 +89,8 @@ private:
     // The panes' questions to the program.
     forms::FormView* CreateForm(wxWindow* parent, int formId) override;
     std::int32_t& SwapFlag() override;
+    // The pile reactions' form of the level the tab frame chose (level 1 or 2).
+    int FormVariant(int formId) override;
 
     void CreateMenus();
     // Every item of the menu bar takes its command's prompt as its help (the status bar's text).

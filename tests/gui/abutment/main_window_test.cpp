@@ -5,9 +5,13 @@
 #include <wx/dcmemory.h>
 #include <wx/cmndata.h>
 #include <wx/filedlg.h>
+#include <wx/grid.h>
+#include <wx/weakref.h>
 
 #include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -18,7 +22,13 @@
 #include "abutment/ui/sheets/options/page_format_command.h"
 #include "abutment/ui/sheets/options/program_options_command.h"
 #include "abutment/app/tamsolo_document.h"
+#include "abutment/model/loads/calc_case_info.h"
+#include "abutment/ui/dialogs/loads_parapet/abutment_cost_grid.h"
 #include "abutment/ui/forms/conditions/condition_forms.h"
+#include "abutment/ui/forms/footing/footing_setting_forms.h"
+#include "abutment/ui/forms/foundation/ground_forms.h"
+#include "abutment/ui/forms/loads/anyload_forms.h"
+#include "abutment/ui/forms/quantities/quantity_forms.h"
 #include "abutment/ui/forms/stability/stability_forms.h"
 #include "abutment/ui/forms/view/form_registry.h"
 #include "abutment/ui/frame/input_dispatch.h"
@@ -294,10 +304,12 @@ TEST_P(TamsoloWindow, EveryInputItemShowsItsDispatchedFormAndTheTabsSwitch) {
 }
 
 // The parapet's earth pressure (item 33, form 584), the footing's level-2 options (item 65, form
-// 128, on piles), the unit weights (item 12, form 180) and the stability calculation's summary (item
-// 76, form 345, on a direct foundation) are made once per document: each is kept hidden while another
-// item shows its form, and a later click shows it again with what the document holds then, not what
-// it showed when made.
+// 128, on piles), the unit weights (item 12, form 180), the stability calculation's summary (item
+// 76, form 345, on a direct foundation), the assigned arbitrary loads (item 27, form 240), the pile
+// arrangement (item 57, form 488), the pile reactions of either level (items 58 and 69, form 695,
+// one form per level), the level-2 footing data (item 66, form 702) and the quantities (item 78,
+// form 416) are made once per document: each is kept hidden while another item shows its form, and a
+// later click shows it again with what the document holds then, not what it showed when made.
 TEST_P(TamsoloWindow, KeptFormsShowTheDocumentAsItIsAtEveryClick) {
     auto* frame = dynamic_cast<abutment::CMainFrame*>(frame_.get());
     ASSERT_NE(frame, nullptr);
@@ -314,15 +326,18 @@ TEST_P(TamsoloWindow, KeptFormsShowTheDocumentAsItIsAtEveryClick) {
     model.GetUnitWeights(weights);
     weights[0] = 23.5;
     model.SetUnitWeights(weights);
+    model.GetCalcCases().ClearCalcCases();
+    model.GetPileArrangement().m_strTitle.clear();
+    model.GetFootingOptionRecord().Set(abutment::kFootPileHeadForces, 1);
+    model.GetEqCaseRoot().m_nPileHeadForces = 1;
+    model.GetHorizontEnduranceInfo().m_data[0].m_nCaseIndex = -1;
+    model.ClearCalcDone(abutment::ui::kQuantitiesDoneMask);
+    // The pile reactions' forms say the document has no piles at each click.
+    platform::RecordingMessageService boxes;
+    platform::ScopedMessageService recordBoxes(boxes);
     const auto select = [&](int item) {
         tabs.InputTree()->SelectItem(tabs.InputItem(item));
         guitest::PumpEvents();
-    };
-    const auto shown = [frame](int controlId) -> wxString {
-        wxWindow* control = frame->CurrentForm()->FindWindow(controlId);
-        if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) return edit->GetValue().Strip(wxString::both);
-        if (auto* label = dynamic_cast<wxStaticText*>(control)) return label->GetLabelText().Strip(wxString::both);
-        return "(none)";
     };
     struct Case {
         const char* what;
@@ -331,6 +346,23 @@ TEST_P(TamsoloWindow, KeptFormsShowTheDocumentAsItIsAtEveryClick) {
         std::function<void()> change;
         const char* after;
         int foundationType = 1;  // piles
+        // A grid's cell: row and column.
+        int row = -1, col = -1;
+    };
+    const auto shown = [frame](const Case& c) -> wxString {
+        wxWindow* control = frame->CurrentForm()->FindWindow(c.controlId);
+        if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) return edit->GetValue().Strip(wxString::both);
+        if (auto* label = dynamic_cast<wxStaticText*>(control)) return label->GetLabelText().Strip(wxString::both);
+        if (auto* grid = dynamic_cast<wxGrid*>(control)) {
+            if (c.row >= grid->GetNumberRows() || c.col >= grid->GetNumberCols()) return "(no cell)";
+            return grid->GetCellValue(c.row, c.col).Strip(wxString::both);
+        }
+        return "(none)";
+    };
+    const auto addCase = [&model](const char* name) {
+        auto added = std::make_unique<abutment::CTarvoCalcCaseInfo>();
+        added->m_strName = name;
+        model.GetCalcCases().AddCalcCase(0, std::move(added));
     };
     const Case cases[] = {
         {"the parapet's backfill φ (form 584)", 33, 584, 1517, "30.00", [&ep] { ep.m_dPhi = 33.5; }, "33.50"},
@@ -355,7 +387,34 @@ TEST_P(TamsoloWindow, KeptFormsShowTheDocumentAsItIsAtEveryClick) {
              model.SetCalcDone(0x200, 1);
          },
          "6", 0},
+        {"the first load case's name on the bridge axis's tab (form 240)", 27, abutment::ui::CFDataAssignAnyload::kFormId,
+         abutment::ui::CFDataAssignAnyload::kCaseGrid, "", [&addCase] { addCase("常時"); }, "常時", 1, 1, 1},
+        {"a load case taken away leaves its row empty (form 240)", 27, abutment::ui::CFDataAssignAnyload::kFormId,
+         abutment::ui::CFDataAssignAnyload::kCaseGrid, "常時", [&model] { model.GetCalcCases().ClearCalcCases(); }, "",
+         1, 1, 1},
+        {"the pile arrangement's name (form 488)", 57, abutment::ui::CFDataSafetyPileArrangement::kFormId,
+         abutment::ui::CFDataSafetyPileArrangement::kTitle, "", [&model] { model.GetPileArrangement().m_strTitle = "A1杭"; },
+         "A1杭"},
+        {"the level-1 pile head forces (form 695, item 58)", 58, abutment::ui::CFDataFootingPileReact::kFormId,
+         abutment::ui::CFDataFootingPileReact::kPileHeadForces, "全ての作用力を使用する",
+         [&model] { model.GetFootingOptionRecord().Set(abutment::kFootPileHeadForces, 0); }, "鉛直反力のみ"},
+        {"the level-2 pile head forces on a form of its own (form 695, item 69)", 69,
+         abutment::ui::CFDataFootingPileReact::kFormId, abutment::ui::CFDataFootingPileReact::kPileHeadForces,
+         "全ての作用力を使用する", [&model] { model.GetEqCaseRoot().m_nPileHeadForces = 0; }, "鉛直反力のみ"},
+        {"the case of the dead arbitrary load at level 2 (form 702)", 66, abutment::ui::CFDataFootingEqInfo::kFormId,
+         abutment::ui::CFDataFootingEqInfo::kCaseNumber, "",
+         [&model] { model.GetHorizontEnduranceInfo().m_data[0].m_nCaseIndex = 2; }, "3"},
+        {"the first concrete quantity (form 416)", 78, abutment::ui::CFDataVolumeCalc::kFormId,
+         abutment::ui::CFDataVolumeCalc::kGrid, "-",
+         [&model] {
+             auto& concrete = model.GetVolume().m_dQuantity[abutment::CTarvoVolume::kConcreteRow];
+             concrete[abutment::CTarvoVolume::kWallPart] = 12.3;
+             concrete[abutment::CTarvoVolume::kFootingPart] = 12.3;
+             model.SetCalcDone(abutment::ui::kQuantitiesDoneMask, 1);
+         },
+         "12.3", 1, 2, 2},
     };
+    std::map<int, wxWeakRef<forms::FormView>> formOfItem;
     constexpr int kTitleItem = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -363,7 +422,8 @@ TEST_P(TamsoloWindow, KeptFormsShowTheDocumentAsItIsAtEveryClick) {
         select(c.item);
         ASSERT_EQ(frame->CurrentFormId(), c.formId);
         wxWeakRef<forms::FormView> form = frame->CurrentForm();
-        EXPECT_EQ(shown(c.controlId), wxString::FromUTF8(c.before));
+        formOfItem[c.item] = form;
+        EXPECT_EQ(shown(c), wxString::FromUTF8(c.before));
         select(kTitleItem);
         ASSERT_TRUE(form) << "the form is kept while another item's shows";
         EXPECT_FALSE(form->IsShown());
@@ -374,8 +434,16 @@ TEST_P(TamsoloWindow, KeptFormsShowTheDocumentAsItIsAtEveryClick) {
         select(c.item);
         EXPECT_EQ(frame->FormsMade(), made) << "the kept form is shown again, not made anew";
         EXPECT_EQ(frame->CurrentForm(), form.get());
-        EXPECT_EQ(shown(c.controlId), wxString::FromUTF8(c.after)) << "the kept form shows the value the document holds now";
+        EXPECT_EQ(shown(c), wxString::FromUTF8(c.after)) << "the kept form shows the value the document holds now";
     }
+    // The pile reactions keep a form per level: each item shows its own again.
+    const long made = frame->FormsMade();
+    for (int item : {58, 69, 58}) {
+        select(item);
+        EXPECT_EQ(frame->CurrentForm(), formOfItem[item].get()) << "item " << item << " shows the form of its level";
+    }
+    EXPECT_NE(formOfItem[58].get(), formOfItem[69].get());
+    EXPECT_EQ(frame->FormsMade(), made);
     frame->SetFormOpener(nullptr);
 }
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -25,12 +27,19 @@
 #include "pier/app/velquin_program.h"
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/column/pier_column_info.h"
+#include "pier/model/footing/footing_option.h"
+#include "pier/model/loads/calc_case_info.h"
+#include "pier/model/seismic/eq_case_root.h"
+#include "pier/model/structure/tarvo_volume.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/structure/tarvo_body_option.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/forms/column/f_data_column_option.h"
 #include "pier/ui/forms/conditions/f_data_unit_weight.h"
 #include "pier/ui/forms/f_data_nothing.h"
+#include "pier/ui/forms/foundation/f_data_footing_pile_react.h"
+#include "pier/ui/forms/loads/f_data_assign_anyload.h"
+#include "pier/ui/forms/quantities/f_data_volume_calc.h"
 #include "pier/ui/forms/footing/footing_option_forms.h"
 #include "pier/ui/forms/materials/material_forms.h"
 #include "pier/ui/forms/stability/f_data_safe_calc.h"
@@ -421,9 +430,9 @@ TEST_F(MainWindowPanes, AKeptFormShowsTheDocumentAsItIsAtEveryClick) {
 }
 
 // The footing's dimensions, the stability options, the cap beam's concrete, the footing's options,
-// the unit weights and the stability calculation's summary are kept between clicks as well: each
-// shows, at a later click, what the document holds then, its enable states included, not what it
-// showed when it was made.
+// the unit weights, the stability calculation's summary, the assigned arbitrary loads and the
+// quantities are kept between clicks as well: each shows, at a later click, what the document holds
+// then, its enable states and its grids' rows included, not what it showed when it was made.
 TEST_F(MainWindowPanes, KeptFormsShowTheirValuesAndEnableStatesAsTheDocumentHasThem) {
     struct Case {
         const char* what;
@@ -434,6 +443,8 @@ TEST_F(MainWindowPanes, KeptFormsShowTheirValuesAndEnableStatesAsTheDocumentHasT
         bool enabledBefore;
         const char* after;
         bool enabledAfter;
+        // A grid's cell: row and column.
+        int row = -1, col = -1;
     };
     const std::string stars(29, '*');
     const Case cases[] = {
@@ -476,14 +487,33 @@ TEST_F(MainWindowPanes, KeptFormsShowTheirValuesAndEnableStatesAsTheDocumentHasT
          pier::ui::CFDataSafeCalc::kFormId, pier::ui::SafeResultPage::kBearingLabel,
          [](pier::CTarvoPCalc& model) { model.GetSafetyDirectInfo().m_bBearingCapacityCheck = 0; },
          "極限支持力に対する照査", true, "極限支持力に対する照査", false},
+        {"the first load case of the bridge axis beside its assigned loads (form 263)",
+         pier::ui::CFDataAssignAnyload::kFormId, pier::ui::CFDataAssignAnyload::kCaseGrid,
+         [](pier::CTarvoPCalc& model) {
+             auto added = std::make_unique<pier::CTarvoCalcCaseInfo>();
+             added->m_strName = "常時";
+             model.AddCalcCase(0, std::move(added));
+         },
+         "(no cell)", true, "常時", true, 1, 1},
+        {"the first concrete quantity (form 433)", pier::ui::CFDataVolumeCalc::kFormId, pier::ui::CFDataVolumeCalc::kGrid,
+         [](pier::CTarvoPCalc& model) {
+             model.GetVolume().m_dQuantity[pier::CTarvoVolume::kConcrete][0] = 12.3;
+             model.SetCalcDone(pier::CalcBit::Volume, 1);
+         },
+         "-", true, "12.3", true, 2, 2},
     };
     Start(WritePierDocument(folder_, 0, [](pier::CVelquinDoc& doc) {
         doc.GetModel().GetSafetyDirectInfo().m_nSlopeCapacityMethod = 0;
+        doc.GetModel().RemoveAllCalcCases();
     }));
-    const auto shown = [this](int controlId) -> wxString {
-        wxWindow* control = frame_->CurrentForm()->FindWindow(controlId);
+    const auto shown = [this](const Case& c) -> wxString {
+        wxWindow* control = frame_->CurrentForm()->FindWindow(c.controlId);
         if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) return edit->GetValue().Strip(wxString::both);
         if (auto* label = dynamic_cast<wxStaticText*>(control)) return label->GetLabelText().Strip(wxString::both);
+        if (auto* grid = dynamic_cast<wxGrid*>(control)) {
+            if (c.row >= grid->GetNumberRows() || c.col >= grid->GetNumberCols()) return "(no cell)";
+            return grid->GetCellValue(c.row, c.col).Strip(wxString::both);
+        }
         return "(none)";
     };
     const auto enabled = [this](int controlId) {
@@ -505,7 +535,7 @@ TEST_F(MainWindowPanes, KeptFormsShowTheirValuesAndEnableStatesAsTheDocumentHasT
         SelectInput(item);
         ASSERT_EQ(frame_->CurrentFormId(), c.formId);
         wxWeakRef<pier::ui::FormView> form = frame_->CurrentForm();
-        if (c.before != nullptr) EXPECT_EQ(shown(c.controlId), U(c.before));
+        if (c.before != nullptr) EXPECT_EQ(shown(c), U(c.before));
         EXPECT_EQ(enabled(c.controlId), c.enabledBefore) << "the enable state at the first click";
 
         SelectInput(kTitleItem);
@@ -516,9 +546,72 @@ TEST_F(MainWindowPanes, KeptFormsShowTheirValuesAndEnableStatesAsTheDocumentHasT
         SelectInput(item);
         EXPECT_EQ(frame_->FormsMade(), made) << "the kept form is shown again, not made anew";
         EXPECT_EQ(frame_->CurrentForm(), form.get());
-        EXPECT_EQ(shown(c.controlId), U(c.after)) << "the kept form shows the value the document holds now";
+        EXPECT_EQ(shown(c), U(c.after)) << "the kept form shows the value the document holds now";
         EXPECT_EQ(enabled(c.controlId), c.enabledAfter) << "the kept form takes the enable state of now";
     }
+}
+
+// The pile reactions of level 1 (item 65) and of level 2 (item 75) share a form id: the pane keeps
+// a form per level. Each item shows its own form again, never the other level's, with its level's
+// settings as the document holds them at the click.
+TEST_F(MainWindowPanes, ThePileReactionsKeepAFormPerLevelThatShowsTheDocumentAsItIsNow) {
+    using React = pier::ui::CFDataFootingPileReact;
+    constexpr int kLevel1Item = 65, kLevel2Item = 75, kTitleItem = 10;
+    const auto setLevel1 = [](pier::CTarvoPCalc& model, int headForces) {
+        pier::CFootingOption options;
+        model.GetFootingOption(options);
+        options.Set(pier::kFootPileHeadForces, headForces);
+        model.SetFootingOption(options);
+    };
+    Start(WritePierDocument(folder_, 1, [&setLevel1](pier::CVelquinDoc& doc) {
+        setLevel1(doc.GetModel(), 1);
+        doc.GetModel().GetEqCaseRoot().m_nPileHeadForces = 1;
+    }));
+    // The document has no piles: each click on a pile-reaction item says so.
+    platform::RecordingMessageService boxes;
+    platform::ScopedMessageService recordBoxes(boxes);
+    const auto headForces = [this]() -> wxString {
+        wxWindow* control = frame_->CurrentForm()->FindWindow(React::kPileHeadForces);
+        if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) return edit->GetValue().Strip(wxString::both);
+        if (auto* label = dynamic_cast<wxStaticText*>(control)) return label->GetLabelText().Strip(wxString::both);
+        return "(none)";
+    };
+    SelectInput(kLevel1Item);
+    ASSERT_EQ(frame_->CurrentFormId(), React::kFormId);
+    wxWeakRef<pier::ui::FormView> level1 = frame_->CurrentForm();
+    EXPECT_EQ(headForces(), U("全ての作用力を使用する"));
+    SelectInput(kLevel2Item);
+    ASSERT_EQ(frame_->CurrentFormId(), React::kFormId);
+    wxWeakRef<pier::ui::FormView> level2 = frame_->CurrentForm();
+    EXPECT_NE(level2.get(), level1.get()) << "level 2 has a form of its own";
+    ASSERT_TRUE(level1) << "the level-1 form is kept while level 2 shows";
+    EXPECT_EQ(headForces(), U("全ての作用力を使用する"));
+
+    // Changed while another item's form shows: the level-1 setting, then the level-2 one.
+    SelectInput(kTitleItem);
+    setLevel1(Doc()->GetModel(), 0);
+    UpdateViews();
+    // A click on a pile-reaction item makes no form.
+    const auto selectMakingNone = [this](int item) {
+        const long made = frame_->FormsMade();
+        SelectInput(item);
+        EXPECT_EQ(frame_->FormsMade(), made) << "item " << item << ": the kept form is shown again, not made anew";
+    };
+    selectMakingNone(kLevel1Item);
+    EXPECT_EQ(frame_->CurrentForm(), level1.get()) << "item 65 shows the kept level-1 form";
+    EXPECT_EQ(headForces(), U("鉛直反力のみ")) << "the kept form shows the level-1 setting the document holds now";
+    SelectInput(kTitleItem);
+    Doc()->GetModel().GetEqCaseRoot().m_nPileHeadForces = 0;
+    UpdateViews();
+    setLevel1(Doc()->GetModel(), 1);
+    selectMakingNone(kLevel2Item);
+    EXPECT_EQ(frame_->CurrentForm(), level2.get()) << "item 75 shows the kept level-2 form";
+    EXPECT_EQ(headForces(), U("鉛直反力のみ")) << "the kept form shows the level-2 setting the document holds now";
+    selectMakingNone(kLevel1Item);
+    EXPECT_EQ(frame_->CurrentForm(), level1.get()) << "straight from level 2 to level 1: the level-1 form";
+    EXPECT_EQ(headForces(), U("全ての作用力を使用する"));
+    EXPECT_FALSE(boxes.Shown().empty()) << "each click says the document has no piles";
+    for (const auto& box : boxes.Shown()) EXPECT_EQ(box.text, "杭が設定されていません");
 }
 
 // A form swapped in changes nothing the structure overview shows: a click leaves its drawing as it

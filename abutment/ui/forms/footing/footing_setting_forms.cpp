@@ -249,7 +249,8 @@ void CFDataFootingPileReact::OnInitialUpdate() {
         else
             prepared.Forget();
     }
-    FillPages(m_pages);
+    // A form kept between clicks fills its pages in its display.
+    if (IsFirstDisplay()) FillPages(m_pages);
     CFormBase::OnInitialUpdate();
     if (model.GetPileArrangement().m_nPileCount <= 0)
         platform::Messages().Show(kNoPilesMessage, "", platform::MessageIcon::None, platform::MessageButtons::Ok);

@@ -84,6 +84,18 @@ bool CFDataSetAnyload::RemapAssignedAnyloads(int direction) {
 
 // --- CFDataAssignAnyload ---
 
+namespace {
+
+// Every cell of the rows from `first` on written empty, before the rows that have a case or a load
+// are filled: a row left over under them (the grids keep at least seven rows) shows nothing of the
+// case or the document shown before.
+void WriteBlankRows(forms::GridCells& grid, int first) {
+    for (int row = first; row < grid.Rows(); ++row)
+        for (int col = 0; col < grid.Cols(); ++col) grid.SetGridCell(row, col, "", kAlignLeft);
+}
+
+}  // namespace
+
 void CFDataAssignAnyload::Display() {
     FillCaseRows(0);
     FillCaseRows(1);
@@ -108,6 +120,7 @@ void CFDataAssignAnyload::FillCaseRows(int direction) {
         grid.SetColWidth(col, kWidths[static_cast<std::size_t>(col)]);
         grid.SetGridCell(0, col, kHeads[static_cast<std::size_t>(col)], kAlignCentre);
     }
+    WriteBlankRows(grid, 1);
     for (int k = 0; k < n; ++k) {
         const CTarvoCalcCaseInfo* c = cases.GetCalcCase(direction, k);
         if (c == nullptr) break;
@@ -138,6 +151,7 @@ void CFDataAssignAnyload::ShowAssignedLoads() {
         grid.SetGridCell(0, col, kTop[static_cast<std::size_t>(col)], kAlignCentre);
         grid.SetGridCell(1, col, kBottom[static_cast<std::size_t>(col)], kAlignCentre);
     }
+    WriteBlankRows(grid, 2);
     grid.SetRow(2);
     const int direction = m_activePage;
     const CalcCaseLists& cases = Model().GetCalcCases();
@@ -147,6 +161,7 @@ void CFDataAssignAnyload::ShowAssignedLoads() {
     if (c == nullptr) return;
     const int e = c->GetAssignCount();
     grid.SetRows(e < 6 ? 7 : e + 2);
+    WriteBlankRows(grid, 2);
     for (int k = 0; k < e; ++k) {
         CAssignAnyloadInfo assignment;
         const std::int32_t g = c->GetAssignedAnyload(k, assignment);

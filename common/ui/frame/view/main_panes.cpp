@@ -117,8 +117,10 @@ void MainPanes::ReplaceForm(int formId) {
     const TreeFocusKeeper keepTreeFocus(*m_tabs);
     wxWindow* old = m_inner->GetWindow2();
     forms::FormView* form = nullptr;
-    if (m_form != nullptr && m_formId == formId && m_form->KeptBetweenClicks()) form = m_form;
-    if (form == nullptr) form = TakeKeptForm(formId);
+    const int variant = m_host.FormVariant(formId);
+    if (m_form != nullptr && m_formId == formId && m_formVariant == variant && m_form->KeptBetweenClicks())
+        form = m_form;
+    if (form == nullptr) form = TakeKeptForm(formId, variant);
     if (form == nullptr) {
         form = m_host.CreateForm(m_inner, formId);
         ++m_formsMade;
@@ -131,6 +133,7 @@ void MainPanes::ReplaceForm(int formId) {
     }
     m_form = form;
     m_formId = formId;
+    m_formVariant = variant;
     form->Show();
     m_inner->UpdateSize();
     form->Refresh();
@@ -148,8 +151,8 @@ void MainPanes::ReplaceForm(int formId) {
     swapFlag = swapping;
 }
 
-forms::FormView* MainPanes::TakeKeptForm(int formId) {
-    const auto kept = m_keptForms.find(formId);
+forms::FormView* MainPanes::TakeKeptForm(int formId, int variant) {
+    const auto kept = m_keptForms.find({formId, variant});
     if (kept == m_keptForms.end()) return nullptr;
     forms::FormView* form = kept->second;
     m_keptForms.erase(kept);
@@ -157,9 +160,10 @@ forms::FormView* MainPanes::TakeKeptForm(int formId) {
 }
 
 void MainPanes::PutAwayForm(wxWindow* old) {
-    if (old == m_form && m_form->KeptBetweenClicks() && m_keptForms.count(m_formId) == 0) {
+    const std::pair<int, int> key{m_formId, m_formVariant};
+    if (old == m_form && m_form->KeptBetweenClicks() && m_keptForms.count(key) == 0) {
         old->Hide();
-        m_keptForms[m_formId] = m_form;
+        m_keptForms[key] = m_form;
         return;
     }
     old->Destroy();

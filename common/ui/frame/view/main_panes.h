@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 
 class wxFrame;
 class wxWindow;
@@ -32,6 +33,10 @@ public:
     virtual forms::FormView* CreateForm(wxWindow* parent, int formId) = 0;
     // The document's flag that tells the panes a form is being swapped in (the overview keeps its zoom).
     virtual std::int32_t& SwapFlag() = 0;
+    // Which variant of the form id the document asks for now, for a view that serves several (the
+    // pile reactions' form serves level 1 and level 2, the level chosen before it is made): a form
+    // kept between clicks is shown again only for the variant it was made for.
+    virtual int FormVariant(int /*formId*/) { return 0; }
 };
 
 class MainPanes {
@@ -71,7 +76,8 @@ public:
     // made from the same document: that form stays, and a click makes its form once. A form whose
     // view is kept between clicks (forms::FormView::KeptBetweenClicks) is hidden when another
     // replaces it and shown again, displayed anew from the document, at the next click on its item;
-    // the kept forms go with the document (OnDetach).
+    // the kept forms go with the document (OnDetach). A form id of several variants
+    // (MainPanesHost::FormVariant) keeps one form per variant.
     void ShowForm(int formId);
     forms::FormView* CurrentForm() const { return m_form; }
     // How many forms the pane has made since the window opened (a click makes at most one).
@@ -91,8 +97,8 @@ private:
     void ReplaceForm(int formId);
     void RunPendingSwap();
     void ShowEmptyFormPane();
-    // The kept form of the id, taken out of the kept ones; null when none is kept.
-    forms::FormView* TakeKeptForm(int formId);
+    // The kept form of the id and variant, taken out of the kept ones; null when none is kept.
+    forms::FormView* TakeKeptForm(int formId, int variant);
     // The form that leaves the pane: hidden and kept when its view allows, destroyed otherwise.
     void PutAwayForm(wxWindow* old);
     void DestroyKeptForms();
@@ -105,6 +111,7 @@ private:
     StructureOverviewView* m_overview = nullptr;
     forms::FormView* m_form = nullptr;
     int m_formId = -1;
+    int m_formVariant = 0;
     double m_rowRatio = -1.0;
     bool m_needsInitialUpdate = false;
     int m_formUpdating = 0;
@@ -112,7 +119,8 @@ private:
     bool m_swapPosted = false;
     bool m_swapUpdating = false;
     long m_formsMade = 0;
-    std::map<int, forms::FormView*> m_keptForms;
+    // By form id and variant.
+    std::map<std::pair<int, int>, forms::FormView*> m_keptForms;
 };
 
 }  // namespace mainframe

@@ -43,23 +43,21 @@ void CFDataFootingPileReact::FillPages(PileReactSheetPresenter& sheet, std::int3
 
 void CFDataFootingPileReact::OnInitialUpdate() {
     CTarvoPCalc& model = Model();
-    if (IsFirstDisplay()) {
-        // What there is is shown even when the preparation failed (the calculation said so). Forces
-        // prepared for a document that has not changed since are shown as they are.
-        document_digest::DerivedValuesMark& prepared = Document().PileForcesMark(Level2());
-        if (!prepared.UpToDate(model)) {
-            WaitCursor wait(*this);
-            const int done = Level2() != 0 ? calc::BuildLevel2Cases(model) : calc::PrepareFootingForces(model);
-            if (done != 0)
-                prepared.Derived(model);
-            else
-                prepared.Forget();
-        }
+    // At every click on the item, the form being kept between clicks: what there is is shown even
+    // when the preparation failed (the calculation said so). Forces prepared for a document that has
+    // not changed since are shown as they are.
+    document_digest::DerivedValuesMark& prepared = Document().PileForcesMark(Level2());
+    if (!prepared.UpToDate(model)) {
+        WaitCursor wait(*this);
+        const int done = Level2() != 0 ? calc::BuildLevel2Cases(model) : calc::PrepareFootingForces(model);
+        if (done != 0)
+            prepared.Derived(model);
+        else
+            prepared.Forget();
     }
-    const bool first = IsFirstDisplay();
     CFormBase::OnInitialUpdate();
     const CTarvoPileArrangement& piles = model.GetPileArrangement();
-    if (first && (!(piles.m_dDiameter > 0.0) || piles.m_nTotalPileCount < 1))
+    if (!(piles.m_dDiameter > 0.0) || piles.m_nTotalPileCount < 1)
         platform::ShowMessage("杭が設定されていません", platform::MessageIcon::None);
 }
 

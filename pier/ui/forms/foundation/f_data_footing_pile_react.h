@@ -7,9 +7,10 @@
 // 取扱" (2084), over the sheet "杭反力" (CPSheetPileReact, read-only) on the frame 1836, and "設定(&S)"
 // (1377) opens "杭反力の設定" on editable pages of its own.
 //
-// At its first display the form prepares the reactions of its level (the forces of the pile
-// foundation, or the level-2 cases; a failure has been shown by the calculation and the form shows
-// what there is) and, without piles, says "杭が設定されていません" once. A confirmed dialog stores the
+// At each initial update (the view is kept between clicks, one per level) the form prepares the
+// reactions of its level unless the document is as the last preparation left it (the forces of the
+// pile foundation, or the level-2 cases; a failure has been shown by the calculation and the form
+// shows what there is) and, without piles, says "杭が設定されていません". A confirmed dialog stores the
 // settings and every record back into the model, marks the document modified and clears the
 // footing results of its level (level 1 0x60, level 2 0x380), rerunning the other level's shear
 // checks that take their bars from this level while their results are valid; the pages are then

@@ -71,9 +71,14 @@ void CFDataAssignAnyload::FillAssignedLoads(int direction, int caseRow, int firs
     for (int i = first; i <= last; ++i) {
         CAssignAnyloadInfo assignment;
         const int number = c->GetAssignedAnyload(i, assignment);
-        if (number == -1) break;
         CAnyloadInfo load;
-        if (!Model().GetAnyload(load, number)) break;
+        if (number == -1 || !Model().GetAnyload(load, number)) {
+            // An assignment that names no load: its row and those after it stay empty, whatever
+            // case the grid showed before.
+            for (int blank = i; blank <= last; ++blank)
+                for (int col = 0; col < 4; ++col) grid.SetGridCell(blank + 2, col, "", kAlignLeft);
+            break;
+        }
         grid.SetGridCell(i + 2, 0, std::to_string(i + 1), kAlignCentre);
         grid.SetGridCell(i + 2, 1, std::to_string(number + 1), kAlignCentre);
         grid.SetGridCell(i + 2, 2, load.m_strName, kAlignLeft);

@@ -24,6 +24,7 @@
 #include "pier/model/document/velquin_doc.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/frame/view/window_help.h"
+#include "pier/ui/forms/foundation/f_data_footing_pile_react.h"
 #include "pier/ui/forms/view/form_view.h"
 #include "pier/ui/frame/command_enabling.h"
 #include "pier/ui/frame/commands.h"
@@ -222,6 +223,11 @@ wxWindow* CMainFrame::StructurePane() const { return StructureView(); }
 forms::FormView* CMainFrame::CreateForm(wxWindow* parent, int formId) { return GetFormClass(formId)(parent, *this); }
 
 std::int32_t& CMainFrame::SwapFlag() { return Document().m_nStructViewCreating; }
+
+int CMainFrame::FormVariant(int formId) {
+    if (formId != ui::CFDataFootingPileReact::kFormId) return 0;
+    return Document().m_nStepPressureLevel != 0 ? 1 : 0;
+}
 
 void CMainFrame::OnFilePrint() {
     if (ui::CMainTabFrame* tabs = FindTabFrame()) tabs->OnFilePrint();

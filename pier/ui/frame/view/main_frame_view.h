@@ -128,6 +128,8 @@ private:
     // The panes' questions to the program.
     forms::FormView* CreateForm(wxWindow* parent, int formId) override;
     std::int32_t& SwapFlag() override;
+    // The pile reactions' form of the level the tab frame chose (level 1 or 2).
+    int FormVariant(int formId) override;
 
     bool TryBefore(wxEvent& event) override;
     void CreateMenus();

@@ -312,6 +312,22 @@ TEST_F(FootingFormWindow, ThePileReactionsOfBothLevels) {
     Picture("695_pile_reactions");
 }
 
+// The pile-reaction form is kept between clicks: at a later click (its initial update run again, as
+// the pane runs it) its pages show the load cases the document holds then.
+TEST_F(FootingFormWindow, AKeptPileReactionFormShowsTheCasesOfNow) {
+    Open(kPileFixture);
+    auto& view = ShowAs<CFDataFootingPileReactView>(CFDataFootingPileReact::kFormId);
+    ASSERT_TRUE(view.KeptBetweenClicks());
+    ASSERT_NE(view.Sheet(), nullptr);
+    platform::FlexGrid& grid = view.Sheet()->ReactPage(0).Grid();
+    ASSERT_EQ(grid.TextMatrix(1, 3), U("常時").utf8_string());
+    ASSERT_GT(Model().GetCalcCaseCount(0), 0u);
+    Model().GetCalcCase(0, 0)->m_strName = "常時(改)";
+    view.OnInitialUpdate();
+    EXPECT_EQ(grid.TextMatrix(1, 3), U("常時(改)").utf8_string())
+        << "the kept form's level-1 page shows the load case's name the document holds now";
+}
+
 // The pile-reaction sheet grows and shrinks with its pane as the template's frame does: shown first
 // in a high pane, then with the sash dragged down, the sheet fills every pane higher than the form's
 // least size and nothing scrolls; only a pane lower than that scrolls, the sheet at its least height.

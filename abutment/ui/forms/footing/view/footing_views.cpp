@@ -107,6 +107,8 @@ CFDataFootingEqInfoView::CFDataFootingEqInfoView(wxWindow* parent, FormContext& 
                            1856),
               0, wxTOP, 6);
     Place(rows, CFDataFootingEqInfo::kSettingsButton);
+    // Every value, word and enable state comes from the model at each display.
+    KeepBetweenClicks();
 }
 
 CFDataBodyStructFootingView::CFDataBodyStructFootingView(wxWindow* parent, FormContext& context)
@@ -133,6 +135,9 @@ CFDataFootingPileReactView::CFDataFootingPileReactView(wxWindow* parent, FormCon
     // The pile-reaction pages are placed here by their sheet.
     rows->Add(forms::MakePlaceholder(this, CFDataFootingPileReact::kSheetPlaceholder, 240, 120), 1, wxEXPAND | wxTOP, 6);
     Place(rows, CFDataFootingPileReact::kSettingsButton);
+    // One view per level (the pane keeps it by the level the tab frame chose): each initial update
+    // prepares the level's forces where the document changed and fills the pages from the document.
+    KeepBetweenClicks();
 }
 
 void CFDataFootingPileReactView::OnFirstDisplay() {

@@ -133,6 +133,9 @@ CFDataSafetyPileArrangementView::CFDataSafetyPileArrangementView(wxWindow* paren
     }
     content->Add(grids, 1, wxEXPAND | wxTOP, 6);
     Place(content, P::kSettingsButton);
+    // Each display writes the count, the name, the diameter and every cell of both row grids (the
+    // rows under the piles' rows blank) from the model.
+    KeepBetweenClicks();
 }
 
 void CFDataSafetyPileArrangementView::OnDisplayApplied() {

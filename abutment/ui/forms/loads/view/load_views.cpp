@@ -171,6 +171,9 @@ public:
         // The case tabs and the assigned loads side by side are wider than a small pane.
         forms::LayOutScrolledUnderButton(*this, row, CFDataAssignAnyload::kSettingsButton, nullptr, "設定(&S)", true);
         BindButton(CFDataAssignAnyload::kSettingsButton, [this] { m_form.OnSettings(); });
+        // Its form fills both case grids and the assigned loads from the document at every display
+        // (the tab and the cases the user last chose, while the document still has them).
+        KeepBetweenClicks();
     }
 
 protected:

@@ -58,7 +58,11 @@ public:
 
 class CFDataVolumeCalcView : public QuantityGridView<CFDataVolumeCalc> {
 public:
-    CFDataVolumeCalcView(wxWindow* parent, FormContext& context) : QuantityGridView(parent, context, 180) {}
+    CFDataVolumeCalcView(wxWindow* parent, FormContext& context) : QuantityGridView(parent, context, 180) {
+        // Each display writes every row of the grid: the items, and each quantity or "-" from the
+        // document.
+        KeepBetweenClicks();
+    }
 };
 
 class CFDataCostCalcView : public QuantityGridView<CFDataCostCalc> {

@@ -47,12 +47,20 @@ CFDataFootingPileReactView::CFDataFootingPileReactView(wxWindow* parent, FormCon
                  1, wxEXPAND);
     LayOutUnderButton(*this, content, CFDataFootingPileReact::kSettingsButton, nullptr, "設定(&S)", true);
     BindButton(CFDataFootingPileReact::kSettingsButton, [this] { m_form.OnSettings(); });
+    // One view per level (the pane keeps it by the level the tab frame chose): at each later click
+    // its form prepares the reactions again where the document changed, and the pages are filled
+    // anew from the document.
+    KeepBetweenClicks();
 }
 
 void CFDataFootingPileReactView::OnInitialUpdate() {
     const bool first = m_form.IsFirstDisplay();
     FormView::OnInitialUpdate();
-    if (!first) return;
+    if (!first) {
+        FillSheet();
+        m_sheet->RefreshGrids();
+        return;
+    }
     Layout();
     m_sheet = new CPSheetPileReact(this);
     // The pages open the reactions of a case (697, 698) through the form's opener.

@@ -90,6 +90,9 @@ CFDataAssignAnyloadView::CFDataAssignAnyloadView(wxWindow* parent, FormContext& 
     SetSummaryGrid(m_assigned);
     LayOutOverButton(*this, row, CFDataAssignAnyload::kSettingsButton, DialogUnitsX(7), true);
     BindButton(CFDataAssignAnyload::kSettingsButton, [this] { m_form.OnSettings(); });
+    // Its form fills both case grids and the assigned loads from the document at every display
+    // (the shown tab and its first case, the tab the user last chose).
+    KeepBetweenClicks();
 }
 
 void CFDataAssignAnyloadView::OnFirstDisplay() {

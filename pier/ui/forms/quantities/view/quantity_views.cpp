@@ -63,6 +63,9 @@ CFDataVolumeCalcView::CFDataVolumeCalcView(wxWindow* parent, FormContext& contex
                           DialogUnitsX(7));
     SetSummaryGrid(m_grid);
     BindButton(CFDataVolumeCalc::kCalculateButton, [this] { m_form.OnCalculate(); });
+    // Each initial update writes every row of the grid: the items, and each quantity or "-" from the
+    // document.
+    KeepBetweenClicks();
 }
 
 ZW_REGISTER_FORM(CFDataVolumeCalc::kFormId, CFDataVolumeCalcView);
