@@ -6,6 +6,11 @@
 //
 // A pane is never taken away: dragging the bar to the edge leaves the pane 1 pixel high (the
 // smallest height the splitter keeps) instead of unsplitting.
+//
+// The toolkit's bar costs a theme lookup each time it is drawn, and the splitter drew it at every
+// click of the input tree: a paint draws it only when the paint reaches it (the outer splitter is
+// painted for the tree's row and the form pane on either side of its bar), and laying out the panes
+// again (a form put in the pane) draws it only when its place, length or hover state changed.
 
 #include <wx/event.h>
 #include <wx/splitter.h>
@@ -21,8 +26,21 @@ public:
     // The smallest height (width) a pane keeps; a pane at it counts as collapsed.
     static constexpr int kMinimumPane = 1;
 
+protected:
+    void DrawSash(wxDC& dc) override;
+
 private:
     void OnLeftUp(wxMouseEvent& event);
+
+    // The bar as last drawn: the same bar drawn again outside a paint changes no pixel.
+    struct DrawnSash {
+        int position = -1;
+        wxSize client;
+        bool vertical = false;
+        bool hot = false;
+        bool operator==(const DrawnSash&) const = default;
+    };
+    DrawnSash m_drawnSash;
 };
 
 }  // namespace mainframe
