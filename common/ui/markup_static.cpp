@@ -7,6 +7,9 @@
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
+#include <map>
+#include <tuple>
+
 CMarkupStatic::CMarkupStatic(wxWindow* parent, wxWindowID id, const wxString& markup)
     : wxControl(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE), m_markup(markup) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);  // the paint fills the background itself
@@ -48,6 +51,16 @@ void CMarkupStatic::TakeFontOf(const wxWindow& window) {
 }
 
 wxSize CMarkupStatic::DoGetBestClientSize() const {
+    // A caption is measured as it is made, as it takes the font of its form and as it takes its
+    // text; a form has dozens of them, most with the same few units. The size follows from the
+    // markup, the face and the height alone: each is measured on a device context once.
+    static std::map<std::tuple<wxString, std::string, double>, wxSize> measured;
+    const auto key = std::make_tuple(m_markup, m_face, m_heightMm);
+    if (const auto found = measured.find(key); found != measured.end()) return found->second;
+    return measured.emplace(key, MeasureOnScreen()).first->second;
+}
+
+wxSize CMarkupStatic::MeasureOnScreen() const {
     wxClientDC dc(const_cast<CMarkupStatic*>(this));
     graphics::WxDrawingSurface surface(dc);
     graphics::CMarkupText text;

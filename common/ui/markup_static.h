@@ -31,6 +31,8 @@ protected:
     wxSize DoGetBestClientSize() const override;
 
 private:
+    // The caption's size drawn on the screen, measured on a device context of the control.
+    wxSize MeasureOnScreen() const;
     void OnPaint(wxPaintEvent& event);
 
     wxString m_markup;

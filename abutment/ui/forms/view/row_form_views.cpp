@@ -32,6 +32,8 @@ wxSizer* MakeRowGroup(wxWindow* parent, const char* heading, std::initializer_li
             auto* caption = new CMarkupStatic(owner, row.unitId);
             caption->TakeFontOf(*owner);
             grid->Add(caption, 0, wxALIGN_CENTER_VERTICAL);
+        } else if (*row.unit == '\0' && row.unitId == wxID_ANY) {
+            forms::AddBlankLabel(owner, grid, wxALIGN_CENTER_VERTICAL);
         } else {
             grid->Add(forms::MakeLabel(owner, row.unit, row.unitId), 0, wxALIGN_CENTER_VERTICAL);
         }

@@ -1,6 +1,7 @@
 #include "common/ui/forms/view/form_controls.h"
 
 #include <algorithm>
+#include <map>
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
@@ -18,17 +19,26 @@
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/one_line_label.h"
 #include "platform/ui/wx_text.h"
 
 namespace forms {
 
 wxStaticText* MakeLabel(wxWindow* parent, const char* text, int id) {
-    // Made without resizing to its text, the label is measured once, when it takes its initial size
-    // among its parent's children, instead of once more before it has a parent; afterwards it fits
-    // each new text as any label does.
-    auto* label = new wxStaticText(parent, id, U(text), wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
-    label->SetWindowStyleFlag(label->GetWindowStyleFlag() & ~wxST_NO_AUTORESIZE);
-    return label;
+    return new platform::OneLineLabel(parent, id, U(text));
+}
+
+void AddBlankLabel(wxWindow* parent, wxSizer* sizer, int flags) {
+    // The size of an empty label among the parent's children, asked of the toolkit once per font.
+    static std::map<wxString, wxSize> known;
+    const wxString font = parent->GetFont().GetNativeFontInfoDesc();
+    auto found = known.find(font);
+    if (found == known.end()) {
+        auto* label = new platform::OneLineLabel(parent, wxID_ANY, wxString());
+        found = known.emplace(font, label->GetEffectiveMinSize()).first;
+        label->Destroy();
+    }
+    sizer->Add(found->second.x, found->second.y, 0, flags);
 }
 
 wxTextCtrl* MakeField(wxWindow* parent, int id, int width, bool rightAligned) {
@@ -121,13 +131,16 @@ FieldRows::FieldRows(wxWindow* parent, int fieldWidth)
 void FieldRows::Add(const char* label, int valueId, const char* unit, int labelId, int unitId) {
     m_sizer->Add(MakeLabel(m_parent, label, labelId), 0, wxALIGN_CENTER_VERTICAL);
     m_sizer->Add(MakeField(m_parent, valueId, m_fieldWidth), 0, wxALIGN_CENTER_VERTICAL);
-    m_sizer->Add(MakeLabel(m_parent, unit, unitId), 0, wxALIGN_CENTER_VERTICAL);
+    if (*unit == '\0' && unitId == wxID_ANY)
+        AddBlankLabel(m_parent, m_sizer, wxALIGN_CENTER_VERTICAL);
+    else
+        m_sizer->Add(MakeLabel(m_parent, unit, unitId), 0, wxALIGN_CENTER_VERTICAL);
 }
 
 void FieldRows::AddWord(const char* label, int valueId, int width, int labelId) {
     m_sizer->Add(MakeLabel(m_parent, label, labelId), 0, wxALIGN_CENTER_VERTICAL);
     m_sizer->Add(MakeField(m_parent, valueId, width, false), 0, wxALIGN_CENTER_VERTICAL);
-    m_sizer->Add(MakeLabel(m_parent, ""), 0, wxALIGN_CENTER_VERTICAL);
+    AddBlankLabel(m_parent, m_sizer, wxALIGN_CENTER_VERTICAL);
 }
 
 wxPanel* DisplaySheet::NewPage(const std::string& tab) {

@@ -29,6 +29,10 @@ class FlexGrid;
 namespace forms {
 
 wxStaticText* MakeLabel(wxWindow* parent, const char* text, int id = wxID_ANY);
+// Room in `sizer` where the template has a label without text that no form ever writes: the size
+// an empty label takes among the parent's children, with nothing made for it (a form of many rows
+// has dozens of them, each a widget for the toolkit to make, style, measure and place).
+void AddBlankLabel(wxWindow* parent, wxSizer* sizer, int flags = 0);
 // A read-only edit `width` dialog units wide, its text right-aligned or left.
 wxTextCtrl* MakeField(wxWindow* parent, int id, int width, bool rightAligned = true);
 wxButton* MakeSettingsButton(wxWindow* parent, int id, const char* caption = "設定(&S)");

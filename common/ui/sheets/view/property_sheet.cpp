@@ -2,6 +2,7 @@
 
 #include "common/ui/fields/view/field_controls.h"
 #include "common/ui/sheets/view/sheet_functions.h"
+#include "common/ui/sheets/view/tab_book.h"
 #include "platform/ui/dialog_units.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ constexpr const char* kApplyLabel = "適用(&A)";
 Sheet::~Sheet() = default;
 
 wxNotebook* Sheet::CreateBook(wxWindow& window) {
-    book_ = new wxNotebook(&window, wxID_ANY);
+    book_ = new TabBook(&window);
     book_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) { OnPageChanged(event); });
     return book_;
 }

@@ -1,0 +1,22 @@
+#include "common/ui/sheets/view/tab_book.h"
+
+#include <map>
+#include <utility>
+
+namespace sheets {
+
+TabBook::TabBook(wxWindow* parent) : wxNotebook(parent, wxID_ANY) {}
+
+wxSize TabBook::CalcSizeFromPage(const wxSize& sizePage) const {
+    // The toolkit adds to a page the same frame whatever the page's size: the frame is kept by what
+    // decides it (the font, the side of the tabs, the captions).
+    wxString key;
+    key << GetFont().GetNativeFontInfoDesc() << '\n' << GetWindowStyleFlag();
+    for (std::size_t page = 0; page < GetPageCount(); ++page) key << '\n' << GetPageText(page);
+    static std::map<wxString, wxSize> frames;
+    auto found = frames.find(key);
+    if (found == frames.end()) found = frames.emplace(key, wxNotebook::CalcSizeFromPage(wxSize(0, 0))).first;
+    return sizePage + found->second;
+}
+
+}  // namespace sheets
