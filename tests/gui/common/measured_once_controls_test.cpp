@@ -77,6 +77,9 @@ TEST(MeasuredOnceControls, ABlankCellIsTheRoomOfAnEmptyLabel) {
 TEST(MeasuredOnceControls, ASheetsTabControlAddsTheFrameTheToolkitReckons) {
     Shown shown;
     auto* book = new sheets::TabBook(shown.panel);
+    // Room for its tabs, the larger font's too: a notebook laid out narrower than its tabs makes
+    // the toolkit complain.
+    book->SetSize(780, 560);
     book->AddPage(new wxPanel(book), U("橋軸方向"));
     book->AddPage(new wxPanel(book), U("橋軸直角方向"));
     const wxSize pages[] = {{0, 0}, {200, 100}, {537, 311}, {1, 1000}};
