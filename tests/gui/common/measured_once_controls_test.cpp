@@ -1,12 +1,15 @@
-// Controls whose sizes are asked of the toolkit once and kept: a form's label, the blank cell of a
-// row without a unit, a sheet's tab control and a unit caption take the sizes and look that the
-// plain wx control, measured anew each time, would give them.
+// Controls whose sizes are asked of the toolkit once and kept: a form's label, its read-only field,
+// the blank cell of a row without a unit, a sheet's tab control and a unit caption take the sizes
+// and look that the plain wx control, measured anew each time, would give them.
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <string>
 
 #include <dlfcn.h>
 
@@ -14,6 +17,7 @@
 #include "common/ui/markup_static.h"
 #include "common/ui/sheets/view/tab_book.h"
 #include "gui/gui_test_support.h"
+#include "platform/ui/dialog_units.h"
 #include "platform/ui/one_line_label.h"
 #include "platform/ui/wx_text.h"
 
@@ -60,6 +64,32 @@ TEST(MeasuredOnceControls, AFormsLabelTakesTheSizeOfAWxLabelAndBreaksItsLinesOnl
         EXPECT_TRUE(BreaksLines(*label)) << "measuring a narrow label leaves its lines breaking";
         label->SetSize(label->GetBestSize());
         EXPECT_FALSE(BreaksLines(*label)) << "widened to its text, the label leaves its lines whole";
+    }
+}
+
+TEST(MeasuredOnceControls, AFormsFieldTakesTheSizeOfAWxFieldInEachFontAndAlignment) {
+    Shown shown;
+    auto* larger = new wxPanel(shown.panel);
+    wxFont font = shown.panel->GetFont();
+    font.SetPointSize(font.GetPointSize() * 2);
+    larger->SetFont(font);
+    for (wxWindow* parent : {static_cast<wxWindow*>(shown.panel), static_cast<wxWindow*>(larger)}) {
+        for (const bool right : {true, false}) {
+            SCOPED_TRACE(std::string(parent == larger ? "larger font" : "panel's font") + (right ? ", right" : ", left"));
+            // The plain wx field, measured by the toolkit, at the template's width.
+            auto* plain = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                         wxTE_READONLY | (right ? wxTE_RIGHT : wxTE_LEFT));
+            plain->SetMinSize(wxSize(platform::DialogSizeToPixels(*parent, 60, 0).x, -1));
+            // The first of a kind is measured, the next ones take what it was given.
+            for (int made = 0; made < 3; ++made) {
+                wxTextCtrl* field = forms::MakeField(parent, wxID_ANY, 60, right);
+                EXPECT_EQ(field->GetEffectiveMinSize(), plain->GetEffectiveMinSize())
+                    << "field " << made << " asks the room of a wx field";
+                EXPECT_EQ(field->GetSize(), plain->GetSize()) << "field " << made << " takes the size of a wx field";
+                EXPECT_EQ(field->GetWindowStyleFlag() & (wxTE_READONLY | wxTE_RIGHT),
+                          plain->GetWindowStyleFlag() & (wxTE_READONLY | wxTE_RIGHT));
+            }
+        }
     }
 }
 

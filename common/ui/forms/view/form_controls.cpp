@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
@@ -43,9 +44,21 @@ void AddBlankLabel(wxWindow* parent, wxSizer* sizer, int flags) {
 
 wxTextCtrl* MakeField(wxWindow* parent, int id, int width, bool rightAligned) {
     const long style = wxTE_READONLY | (rightAligned ? wxTE_RIGHT : wxTE_LEFT);
-    auto* field = new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, style);
+    // The toolkit's size of a field in the parent's font and this style, asked of the first such field
+    // only: a field made at its size is not measured again as it takes its place (a form makes thirty
+    // or more of them).
+    static std::map<std::pair<wxString, long>, wxSize> known;
+    const std::pair<wxString, long> key(parent->GetFont().GetNativeFontInfoDesc(), style);
+    auto found = known.find(key);
+    wxTextCtrl* field = nullptr;
+    if (found != known.end()) {
+        field = new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, found->second, style);
+    } else {
+        field = new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, style);
+        found = known.emplace(key, field->GetBestSize()).first;
+    }
     // The template's width; a value wider than it widens the field when it is shown (FitFieldsToValues).
-    field->SetMinSize(wxSize(platform::DialogSizeToPixels(*parent, width, 0).x, -1));
+    field->SetMinSize(wxSize(platform::DialogSizeToPixels(*parent, width, 0).x, found->second.y));
     return field;
 }
 
