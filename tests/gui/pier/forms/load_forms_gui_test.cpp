@@ -97,6 +97,21 @@ TEST_F(LoadForms, TheSuperloadFormShowsTwoBearingsOfAProtrudingBeam) {
     EXPECT_EQ(grid->TextMatrix(4, 1), "地震時");
     EXPECT_FALSE(view.Pages().pages[0]->FindWindow(CFDataSuperload::kX1)->IsEnabled());
     Picture("261_superstructure_reactions");
+    // The second direction's page, made as its tab first comes to the front, shows its cases and
+    // bearings as the first does, laid out on its page.
+    view.Pages().Book()->SetSelection(1);
+    guitest::PumpEvents();
+    platform::FlexGrid* perpendicular = view.Pages().grids[1];
+    ASSERT_NE(perpendicular, nullptr) << "the second direction's grid is there once its tab is in front";
+    EXPECT_EQ(perpendicular->Cols(), 14);
+    EXPECT_EQ(perpendicular->TextMatrix(0, 8), "支承２");
+    EXPECT_EQ(perpendicular->TextMatrix(3, 1), "直角常時") << "the perpendicular direction's case";
+    wxWindow* x1 = view.Pages().pages[1]->FindWindow(CFDataSuperload::kX1);
+    ASSERT_NE(x1, nullptr);
+    EXPECT_FALSE(x1->IsEnabled());
+    EXPECT_GT(perpendicular->GetSize().y, 50) << "the grid takes the room of its page";
+    EXPECT_GT(perpendicular->GetPosition().y, x1->GetPosition().y) << "the grid lies under the bearings";
+    Picture("261_superstructure_reactions_perpendicular");
 }
 
 TEST_F(LoadForms, TheArbitraryLoadFormListsTheLoads) {

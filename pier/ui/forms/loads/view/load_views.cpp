@@ -50,6 +50,7 @@ template <class Form>
 void ApplyPages(const Form& form, DirectionPages& pages, bool selectRow) {
     if (pages.sheet == nullptr) return;
     for (std::size_t direction = 0; direction < 2; ++direction) {
+        if (pages.grids[direction] == nullptr) continue;  // a page not made yet
         const FormDisplay& page = form.Page(static_cast<int>(direction));
         ApplyDisplayTo(page, *pages.pages[direction]);
         ApplyGridCells(page.Grid(), *pages.grids[direction]);
@@ -136,31 +137,51 @@ CFDataSuperloadView::CFDataSuperloadView(wxWindow* parent, FormContext& context)
 
 void CFDataSuperloadView::OnFirstDisplay() {
     m_pages.sheet = new DisplaySheet(this);
-    for (std::size_t direction = 0; direction < 2; ++direction) {
-        wxPanel* page = m_pages.sheet->NewPage(GetDirectionName(static_cast<int>(direction), 1));
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        auto* method = new wxBoxSizer(wxHORIZONTAL);
-        method->Add(MakeLabel(page, "入力方法"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
-        method->Add(MakeField(page, CFDataSuperload::kMethodText, 90, false));
-        sizer->Add(method, 0, wxALL, 4);
-        auto* bearings = new wxFlexGridSizer(6, wxSize(6, 3));
-        const struct {
-            const char* label;
-            int labelId, value, unit;
-        } fields[] = {{"支承１ Ｘ", 1054, CFDataSuperload::kX1, 1065}, {"支承１ Ｙ", 1061, CFDataSuperload::kY1, 1069},
-                      {"支承２ Ｘ", 1047, CFDataSuperload::kX2, 1972}, {"支承２ Ｙ", 1072, CFDataSuperload::kY2, 1057}};
-        for (const auto& f : fields) {
-            bearings->Add(MakeLabel(page, f.label, f.labelId), 0, wxALIGN_CENTER_VERTICAL);
-            bearings->Add(MakeField(page, f.value, 45));
-            bearings->Add(MakeLabel(page, "m", f.unit), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
-        }
-        sizer->Add(bearings, 0, wxALL, 4);
-        m_pages.grids[direction] = MakeLoadGrid(page, CFDataSuperload::kGrid, 290, 90);
-        sizer->Add(m_pages.grids[direction], 1, wxALL | wxEXPAND, 4);
-        page->SetSizer(sizer);
-        m_pages.pages[direction] = page;
-    }
+    for (std::size_t direction = 0; direction < 2; ++direction)
+        m_pages.pages[direction] = m_pages.sheet->NewPage(GetDirectionName(static_cast<int>(direction), 1));
+    // The first direction's page is made with the sheet, so that the sheet takes the size it needs
+    // (the second's is alike); the second's when its tab first comes to the front. Most showings of
+    // the form show only the first, and a page's grid and fields cost a fifth of the form's first
+    // showing.
+    MakeDirectionPage(0);
     m_pages.sheet->PlaceIn(*this, CFDataSuperload::kSheetPlaceholder);
+    m_pages.Book()->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() != m_pages.Book() || event.GetSelection() != 1) return;
+        // The sheet shows every page once, hidden, while it is placed.
+        if (m_pages.grids[1] != nullptr || !m_pages.sheet->IsShown()) return;
+        CallAfter([this] {
+            if (m_pages.grids[1] != nullptr) return;
+            MakeDirectionPage(1);
+            ApplyDisplay();
+        });
+    });
+}
+
+void CFDataSuperloadView::MakeDirectionPage(std::size_t direction) {
+    wxPanel* page = m_pages.pages[direction];
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* method = new wxBoxSizer(wxHORIZONTAL);
+    method->Add(MakeLabel(page, "入力方法"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    method->Add(MakeField(page, CFDataSuperload::kMethodText, 90, false));
+    sizer->Add(method, 0, wxALL, 4);
+    auto* bearings = new wxFlexGridSizer(6, wxSize(6, 3));
+    const struct {
+        const char* label;
+        int labelId, value, unit;
+    } fields[] = {{"支承１ Ｘ", 1054, CFDataSuperload::kX1, 1065}, {"支承１ Ｙ", 1061, CFDataSuperload::kY1, 1069},
+                  {"支承２ Ｘ", 1047, CFDataSuperload::kX2, 1972}, {"支承２ Ｙ", 1072, CFDataSuperload::kY2, 1057}};
+    for (const auto& f : fields) {
+        bearings->Add(MakeLabel(page, f.label, f.labelId), 0, wxALIGN_CENTER_VERTICAL);
+        bearings->Add(MakeField(page, f.value, 45));
+        bearings->Add(MakeLabel(page, "m", f.unit), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    }
+    sizer->Add(bearings, 0, wxALL, 4);
+    m_pages.grids[direction] = MakeLoadGrid(page, CFDataSuperload::kGrid, 290, 90);
+    sizer->Add(m_pages.grids[direction], 1, wxALL | wxEXPAND, 4);
+    page->SetSizer(sizer);
+    // A page made after the sheet was placed lays out at the size the sheet gave it.
+    if (m_pages.sheet->IsShown()) page->Layout();
 }
 
 void CFDataSuperloadView::OnDisplayApplied() { ApplyPages(m_form, m_pages, false); }

@@ -69,11 +69,14 @@ class CFDataSuperloadView : protected platform::FormFirst<CFDataSuperload>, publ
 public:
     CFDataSuperloadView(wxWindow* parent, FormContext& context);
     CFDataSuperload& Logic() { return m_form; }
+    // The second direction's page holds its controls once its tab has come to the front.
     const DirectionPages& Pages() const { return m_pages; }
 
 private:
     void OnFirstDisplay() override;
     void OnDisplayApplied() override;
+    // The method, bearing positions and grid of one direction's page.
+    void MakeDirectionPage(std::size_t direction);
 
     DirectionPages m_pages;
 };
