@@ -94,6 +94,9 @@ guitest::WalkFindings AbutmentDesktopWalk::WalkEveryFormAndItsDialogs(Abutment a
         const std::string where = "item " + std::to_string(item) + " form " + std::to_string(form->FormId());
         messages_.Rename(opening, where + " opening");
         messages_.At(where);
+        // Every tab as the user clicks through them: the pages a form makes when their tab first
+        // comes to the front are walked too.
+        guitest::ShowEveryTabOnce(*form);
         guitest::CollectCutFieldsWhenLaidOut(*form, where, found.cut);
         guitest::CollectUncoveredPlaceholders(*form, where, found.uncovered);
         guitest::SaveShot(*frame_, "abutment_form_" + std::to_string(form->FormId()));

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <wx/frame.h>
 #include <wx/grid.h>
+#include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -272,6 +274,45 @@ TEST_F(AbutmentFormsWindow, TheConditionFormsShowTheirSheetsAndTable) {
     Click(CFDataWaterLevel::kSettingsButton);
     EXPECT_EQ(Text(1218), "3.250 m");
     Shot("208_water_level");
+}
+
+// The case and superstructure-reaction forms make their second direction's page as its tab first
+// comes to the front: it then shows that direction's cases, laid out as the first page is.
+TEST_F(AbutmentFormsWindow, TheDirectionPagesShowTheirCasesWhenTheirTabComesToTheFront) {
+    for (auto [direction, name] : {std::pair{0, "常時"}, std::pair{1, "直角常時"}}) {
+        auto c = std::make_unique<abutment::CTarvoCalcCaseInfo>();
+        c->m_strName = name;
+        doc_.GetModel().GetCalcCases().AddCalcCase(direction, std::move(c));
+    }
+    struct Form {
+        int formId, gridId;
+    };
+    for (const Form form : {Form{CFDataCalcCase::kFormId, CFDataCalcCase::kGrid}, Form{CFDataSuperload::kFormId, CFDataSuperload::kGrid}}) {
+        SCOPED_TRACE(form.formId);
+        Show(form.formId);
+        // The sheet's tab control, among the form's windows.
+        std::function<wxNotebook*(wxWindow&)> bookIn = [&bookIn](wxWindow& window) -> wxNotebook* {
+            if (auto* book = dynamic_cast<wxNotebook*>(&window)) return book;
+            for (wxWindow* child : window.GetChildren())
+                if (wxNotebook* book = bookIn(*child)) return book;
+            return nullptr;
+        };
+        wxNotebook* book = bookIn(*view_);
+        ASSERT_NE(book, nullptr);
+        ASSERT_EQ(book->GetPageCount(), 2u);
+        auto* first = dynamic_cast<platform::FlexGrid*>(book->GetPage(0)->FindWindow(form.gridId));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->TextMatrix(first->FixedRows(), 1), "常時");
+        EXPECT_TRUE(book->GetPage(1)->GetChildren().empty()) << "the second page waits for its tab";
+        book->SetSelection(1);
+        for (int frame = 0; frame < 5; ++frame) guitest::Settle();
+        auto* second = dynamic_cast<platform::FlexGrid*>(book->GetPage(1)->FindWindow(form.gridId));
+        ASSERT_NE(second, nullptr) << "the second page has its grid once its tab is in front";
+        EXPECT_EQ(second->TextMatrix(second->FixedRows(), 1), "直角常時") << "the perpendicular direction's case";
+        EXPECT_EQ(second->GetPosition(), first->GetPosition()) << "laid out as the first page";
+        EXPECT_EQ(second->GetSize(), first->GetSize()) << "laid out as the first page";
+        EXPECT_EQ(guitest::CutGrids(*view_), std::vector<std::string>{});
+    }
 }
 
 TEST_F(AbutmentFormsWindow, TheLoadAndQuantityFormsFillTheirGrids) {

@@ -193,6 +193,40 @@ void PressButton(const wxWeakRef<wxButton>& button) {
     button->ProcessWindowEvent(click);
 }
 
+namespace {
+
+void CollectBooks(wxWindow& window, std::vector<wxBookCtrlBase*>& books) {
+    if (auto* book = dynamic_cast<wxBookCtrlBase*>(&window)) books.push_back(book);
+    for (wxWindow* child : window.GetChildren()) CollectBooks(*child, books);
+}
+
+}  // namespace
+
+void ShowEveryTabOnce(wxWindow& form) {
+    std::vector<wxBookCtrlBase*> books;
+    CollectBooks(form, books);
+    for (wxBookCtrlBase* book : books) {
+        const int first = book->GetSelection();
+        for (size_t page = 0; page < book->GetPageCount(); ++page) {
+            if (static_cast<int>(page) == book->GetSelection()) continue;
+            book->SetSelection(page);
+            Settle();
+            // The tab controls of the page now in front, made with it or before.
+            std::vector<wxBookCtrlBase*> inner;
+            CollectBooks(*book->GetPage(page), inner);
+            for (wxBookCtrlBase* tabs : inner) {
+                for (size_t tab = 1; tab < tabs->GetPageCount(); ++tab) {
+                    tabs->SetSelection(tab);
+                    Settle();
+                }
+                if (tabs->GetPageCount() > 1) tabs->SetSelection(0);
+            }
+        }
+        if (first >= 0 && first != book->GetSelection()) book->SetSelection(static_cast<size_t>(first));
+        Settle();
+    }
+}
+
 void CollectCutFieldsWhenLaidOut(const wxWindow& window, const std::string& where, std::vector<std::string>& cut) {
     std::vector<std::string> found;
     PumpUntil(

@@ -86,6 +86,10 @@ struct WalkFindings {
 // has handed its fields their sizes, so a cut field is measured again while the toolkit delivers its
 // events, for up to two seconds, before it counts.
 void CollectCutFieldsWhenLaidOut(const wxWindow& window, const std::string& where, std::vector<std::string>& cut);
+// Every tab of every tab control in `form` (those on its pages too) brought to the front once, as
+// the user clicks through them, and the first tab of each brought back: a page that a form makes
+// when its tab first comes to the front is then there to be walked.
+void ShowEveryTabOnce(wxWindow& form);
 // The placeholders of `form` (the bare windows of its template, by id, over which the form places
 // an embedded sheet or grid) that show on screen with nothing over them: the sheet was never placed,
 // and the engineer sees an empty frame where the result should be. Each named "`where` placeholder

@@ -1,5 +1,7 @@
 #include "common/ui/forms/view/grid_pages.h"
 
+#include <utility>
+
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -15,15 +17,61 @@ namespace forms {
 
 void GridPages::Begin(wxWindow& form) { sheet = new DisplaySheet(&form); }
 
+namespace {
+
+// The grid of a page in its vertical sizer.
+platform::FlexGrid* PutGridOn(wxPanel& page, int gridId, int widthDu, int heightDu) {
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    platform::FlexGrid* grid = MakeSummaryGrid(&page, gridId, widthDu, heightDu);
+    sizer->Add(grid, 1, wxALL | wxEXPAND, 4);
+    page.SetSizer(sizer);
+    return grid;
+}
+
+}  // namespace
+
 wxPanel* GridPages::AddPage(const std::string& tab, int gridId, int widthDu, int heightDu) {
     wxPanel* page = sheet->NewPage(tab);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    platform::FlexGrid* grid = MakeSummaryGrid(page, gridId, widthDu, heightDu);
-    sizer->Add(grid, 1, wxALL | wxEXPAND, 4);
-    page->SetSizer(sizer);
     pages.push_back(page);
-    grids.push_back(grid);
+    grids.push_back(PutGridOn(*page, gridId, widthDu, heightDu));
     return page;
+}
+
+void GridPages::AddPagesAlike(const std::vector<std::string>& tabs, int gridId, int widthDu, int heightDu,
+                              PageFinish finish, std::function<void()> shown) {
+    m_later = Later{gridId, widthDu, heightDu, std::move(finish), std::move(shown)};
+    for (const std::string& tab : tabs) {
+        pages.push_back(sheet->NewPage(tab));
+        grids.push_back(nullptr);
+    }
+    if (!pages.empty()) MakePage(0);
+    Book()->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
+        event.Skip();
+        const int index = event.GetSelection();
+        if (event.GetEventObject() != Book() || index < 0 || static_cast<std::size_t>(index) >= grids.size()) return;
+        // The sheet shows every page once, hidden, while it is placed.
+        if (grids[static_cast<std::size_t>(index)] != nullptr || !sheet->IsShown()) return;
+        // Made once the tab control has finished changing its page.
+        sheet->CallAfter([this, index] {
+            const auto at = static_cast<std::size_t>(index);
+            if (grids[at] != nullptr) return;
+            MakePage(at);
+            // Filled, and laid out at the size the sheet gave it (Apply).
+            if (m_later.shown) m_later.shown();
+        });
+    });
+}
+
+void GridPages::MakeEveryPage() {
+    for (std::size_t index = 0; index < grids.size(); ++index)
+        if (grids[index] == nullptr) MakePage(index);
+}
+
+void GridPages::MakePage(std::size_t index) {
+    wxPanel& page = *pages[index];
+    platform::FlexGrid* grid = PutGridOn(page, m_later.gridId, m_later.widthDu, m_later.heightDu);
+    grids[index] = grid;
+    if (m_later.finish) m_later.finish(static_cast<int>(index), page, *grid);
 }
 
 void GridPages::PlaceIn(wxWindow& form, int placeholderId) { sheet->PlaceIn(form, placeholderId); }
@@ -31,7 +79,7 @@ void GridPages::PlaceIn(wxWindow& form, int placeholderId) { sheet->PlaceIn(form
 wxNotebook* GridPages::Book() const { return sheet != nullptr ? sheet->GetBookCtrl() : nullptr; }
 
 void GridPages::Apply(std::size_t index, const FormDisplay& display) {
-    if (index >= pages.size()) return;
+    if (index >= pages.size() || grids[index] == nullptr) return;
     ApplyDisplayTo(display, *pages[index]);
     platform::FlexGrid& grid = *grids[index];
     ApplyGridCells(display.Grid(), grid);

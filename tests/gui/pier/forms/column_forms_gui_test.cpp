@@ -2,6 +2,7 @@
 // heights, the check grids, the shear sheet and the superstructure inertia sheet over their
 // placeholders, the level-2 grids; dialogs answered by the test, a picture of each form.
 
+#include <functional>
 #include <memory>
 
 #include <wx/notebook.h>
@@ -193,6 +194,36 @@ TEST_F(ColumnForms, TheSecondDirectionsTypeTabsAreMadeWhenItsTabComesToTheFront)
         EXPECT_FALSE(page.FindWindow(F::kKhcF)->IsEnabled()) << "type " << type;
         EXPECT_LE(wu->GetRect().GetRight(), page.GetClientSize().x) << "type " << type << ": the page is narrower than its fields";
     }
+}
+
+// The second type's values come when its tab first comes to the front, with the document's values,
+// laid out at the room of their tab.
+TEST_F(ColumnForms, TheSecondTypesValuesAreMadeWhenItsTabComesToTheFront) {
+    using F = CFDataColumnLV2EqInfo;
+    Column().m_superWeight[0].m_dWU = {3100.0, 3150.0};
+    auto& view = ShowAs<CFDataColumnLV2EqInfoView>(F::kFormId);
+    ASSERT_NE(view.Sheet(), nullptr);
+    wxNotebook* types = nullptr;
+    std::function<void(wxWindow&)> find = [&](wxWindow& window) {
+        for (wxWindow* child : window.GetChildren()) {
+            if (types == nullptr) types = dynamic_cast<wxNotebook*>(child);
+            if (types == nullptr) find(*child);
+        }
+    };
+    find(*view.Sheet()->GetPage(0));
+    ASSERT_NE(types, nullptr) << "the first direction's type tabs";
+    ASSERT_EQ(types->GetPageCount(), 2u);
+    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(types->GetPage(0)->FindWindow(F::kWU))->GetValue(), "3100.0");
+    EXPECT_EQ(types->GetPage(1)->FindWindow(F::kWU), nullptr) << "the second type's values wait for their tab";
+    types->SetSelection(1);
+    guitest::PumpEvents();
+    wxWindow& page = *types->GetPage(1);
+    auto* wu = dynamic_cast<wxTextCtrl*>(page.FindWindow(F::kWU));
+    ASSERT_NE(wu, nullptr) << "the second type's tab came to the front without its values";
+    EXPECT_EQ(wu->GetValue(), "3150.0");
+    EXPECT_FALSE(page.FindWindow(F::kKhcF)->IsEnabled());
+    EXPECT_LE(wu->GetRect().GetRight(), page.GetClientSize().x) << "the page is narrower than its fields";
+    EXPECT_EQ(wu->GetSize(), types->GetPage(0)->FindWindow(F::kWU)->GetSize()) << "laid out as the first type";
 }
 
 TEST_F(ColumnForms, TheLevel2GridForms) {

@@ -22,17 +22,22 @@
 namespace abutment::ui {
 namespace {
 
-// Two direction tabs of a case grid under the case count ("荷重ケース数").
-void MakeLoadCasePages(wxWindow& form, forms::GridPages& pages, int countId, int gridId, int widthDu, int placeholder) {
+// Two direction tabs of a case grid under the case count ("荷重ケース数"): the second made when its tab
+// first comes to the front, or with the first for a form that reaches both grids at once.
+void MakeLoadCasePages(FormView& form, forms::GridPages& pages, int countId, int gridId, int widthDu, int placeholder,
+                       bool bothNow = false) {
     pages.Begin(form);
-    for (int direction = 0; direction < 2; ++direction) {
-        wxPanel* page = pages.AddPage(GetDirectionName(direction, 1), gridId, widthDu, 90);
-        auto* count = new wxBoxSizer(wxHORIZONTAL);
-        count->Add(forms::MakeLabel(page, "荷重ケース数"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
-        count->Add(forms::MakeField(page, countId, 30));
-        page->GetSizer()->Insert(0, count, 0, wxALL, 4);
-        pages.grids.back()->SetMergeFixedOnly(true);
-    }
+    pages.AddPagesAlike(
+        {GetDirectionName(0, 1), GetDirectionName(1, 1)}, gridId, widthDu, 90,
+        [countId](int, wxPanel& page, platform::FlexGrid& grid) {
+            auto* count = new wxBoxSizer(wxHORIZONTAL);
+            count->Add(forms::MakeLabel(&page, "荷重ケース数"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+            count->Add(forms::MakeField(&page, countId, 30));
+            page.GetSizer()->Insert(0, count, 0, wxALL, 4);
+            grid.SetMergeFixedOnly(true);
+        },
+        [&form] { form.ApplyDisplay(); });
+    if (bothNow) pages.MakeEveryPage();
     pages.PlaceIn(form, placeholder);
 }
 
@@ -75,20 +80,23 @@ public:
 protected:
     void OnFirstDisplay() override {
         m_pages.Begin(*this);
-        for (int direction = 0; direction < 2; ++direction) {
-            wxPanel* page = m_pages.AddPage(GetDirectionName(direction, 1), CFDataSuperload::kGrid, 290, 90);
-            auto* fields = new wxFlexGridSizer(3, wxSize(6, 3));
-            fields->Add(forms::MakeLabel(page, "設定方法"), 0, wxALIGN_CENTER_VERTICAL);
-            fields->Add(forms::MakeField(page, CFDataSuperload::kMethod, 80, false));
-            fields->AddSpacer(0);
-            for (auto [label, id] : {std::pair{"作用位置 Ｘ", CFDataSuperload::kX}, std::pair{"作用位置 Ｙ", CFDataSuperload::kY}}) {
-                fields->Add(forms::MakeLabel(page, label), 0, wxALIGN_CENTER_VERTICAL);
-                fields->Add(forms::MakeField(page, id, 50));
-                fields->Add(forms::MakeLabel(page, "m"), 0, wxALIGN_CENTER_VERTICAL);
-            }
-            page->GetSizer()->Insert(0, fields, 0, wxALL, 4);
-            m_pages.grids.back()->SetMergeFixedOnly(true);
-        }
+        m_pages.AddPagesAlike(
+            {GetDirectionName(0, 1), GetDirectionName(1, 1)}, CFDataSuperload::kGrid, 290, 90,
+            [](int, wxPanel& page, platform::FlexGrid& grid) {
+                auto* fields = new wxFlexGridSizer(3, wxSize(6, 3));
+                fields->Add(forms::MakeLabel(&page, "設定方法"), 0, wxALIGN_CENTER_VERTICAL);
+                fields->Add(forms::MakeField(&page, CFDataSuperload::kMethod, 80, false));
+                fields->AddSpacer(0);
+                for (auto [label, id] :
+                     {std::pair{"作用位置 Ｘ", CFDataSuperload::kX}, std::pair{"作用位置 Ｙ", CFDataSuperload::kY}}) {
+                    fields->Add(forms::MakeLabel(&page, label), 0, wxALIGN_CENTER_VERTICAL);
+                    fields->Add(forms::MakeField(&page, id, 50));
+                    fields->Add(forms::MakeLabel(&page, "m"), 0, wxALIGN_CENTER_VERTICAL);
+                }
+                page.GetSizer()->Insert(0, fields, 0, wxALL, 4);
+                grid.SetMergeFixedOnly(true);
+            },
+            [this] { ApplyDisplay(); });
         m_pages.PlaceIn(*this, CFDataSuperload::kSheetPlaceholder);
     }
     void OnDisplayApplied() override {
@@ -179,7 +187,7 @@ public:
 protected:
     void OnFirstDisplay() override {
         MakeLoadCasePages(*this, m_pages, CFDataAssignAnyload::kCaseCount, CFDataAssignAnyload::kCaseGrid, 150,
-                          CFDataAssignAnyload::kSheetPlaceholder);
+                          CFDataAssignAnyload::kSheetPlaceholder, true);
         m_pages.Book()->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
             event.Skip();
             if (!m_ready || event.GetEventObject() != m_pages.Book()) return;

@@ -168,19 +168,21 @@ CFDataColumnShearCalcView::CFDataColumnShearCalcView(wxWindow* parent, FormConte
 void CFDataColumnShearCalcView::OnFirstDisplay() {
     using F = CFDataColumnShearCalc;
     m_pages.Begin(*this);
-    for (int direction = 0; direction < 2; ++direction) {
-        wxPanel* page = m_pages.AddPage(GetDirectionName(direction, 1), F::kPageGrid, 220, 110);
-        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-        auto* ties = new wxButton(page, F::kTieButton, U("せん断鉄筋の配筋..."));
-        buttons->Add(ties, 0, wxRIGHT, 6);
-        buttons->Add(new wxButton(page, F::kCapacityButton, U("せん断耐力図...")), 0, wxRIGHT, 6);
-        buttons->Add(new wxButton(page, F::kResultButton, U("計算結果...")), 0);
-        page->GetSizer()->Add(buttons, 0, wxALL, 4);
-        ties->Bind(wxEVT_BUTTON, [this, direction](wxCommandEvent&) {
-            m_form.OnShowTies(direction);
-            ApplyDisplay();
-        });
-    }
+    m_pages.AddPagesAlike(
+        {GetDirectionName(0, 1), GetDirectionName(1, 1)}, F::kPageGrid, 220, 110,
+        [this](int direction, wxPanel& page, platform::FlexGrid&) {
+            auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+            auto* ties = new wxButton(&page, F::kTieButton, U("せん断鉄筋の配筋..."));
+            buttons->Add(ties, 0, wxRIGHT, 6);
+            buttons->Add(new wxButton(&page, F::kCapacityButton, U("せん断耐力図...")), 0, wxRIGHT, 6);
+            buttons->Add(new wxButton(&page, F::kResultButton, U("計算結果...")), 0);
+            page.GetSizer()->Add(buttons, 0, wxALL, 4);
+            ties->Bind(wxEVT_BUTTON, [this, direction](wxCommandEvent&) {
+                m_form.OnShowTies(direction);
+                ApplyDisplay();
+            });
+        },
+        [this] { ApplyDisplay(); });
     m_pages.PlaceIn(*this, F::kSheetPlaceholder);
 }
 

@@ -97,8 +97,9 @@ wxNotebook* CFDataColumnLV2EqInfoView::Sheet() const {
 
 wxNotebook* CFDataColumnLV2EqInfoView::TypeSheet(int direction) {
     const auto d = static_cast<std::size_t>(direction != 0 ? 1 : 0);
-    if (m_sheet != nullptr && m_typeSheets[d] == nullptr) {
-        MakeTypeSheet(d);
+    if (m_sheet != nullptr && (m_typeSheets[d] == nullptr || !m_typeFilled[d][1])) {
+        if (m_typeSheets[d] == nullptr) MakeTypeSheet(d);
+        if (!m_typeFilled[d][1]) FillTypePage(d, 1);
         ApplyDisplay();
     }
     return m_typeSheets[d] != nullptr ? m_typeSheets[d]->GetBookCtrl() : nullptr;
@@ -138,21 +139,40 @@ void CFDataColumnLV2EqInfoView::MakeTypeSheet(std::size_t d) {
     wxPanel* page = m_pages[d];
     auto* types = new DisplaySheet(page);
     m_typeSheets[d] = types;
-    for (std::size_t t = 0; t < 2; ++t) {
-        wxPanel* tab = types->NewPage(GetSeismicTypeName(static_cast<int>(t), 0));
-        m_typePages[d][t] = tab;
-        wxWindow& values = *MakeScrolledContent(*tab);
-        FieldRows rows(&values, 50);
-        rows.Add("橋脚が支持している上部構造部分の重量 WU", F::kWU, "", F::kWULabel, F::kForceUnit);
-        rows.Add("梁天端に作用している偏心ﾓｰﾒﾝﾄ Me", F::kMe, "", F::kMeLabel, F::kMomentUnit);
-        rows.Add("梁天端から上部構造部分の慣性力作用位置までの高さ ｈU", F::kHU, "m", F::kHULabel, F::kHeightUnit);
-        rows.Add("ＷU,ＷPに乗じる設計水平震度 ｋhcF", F::kKhcF, "", F::kKhcFLabel);
-        rows.Add("ＷF/土圧に乗じる設計水平震度 ｋhcG", F::kKhcG, "", F::kKhcGLabel);
-        auto* valueSizer = new wxBoxSizer(wxVERTICAL);
-        valueSizer->Add(rows.Sizer(), 0, wxALL, 6);
-        values.SetSizer(valueSizer);
-    }
+    for (std::size_t t = 0; t < 2; ++t) m_typePages[d][t] = types->NewPage(GetSeismicTypeName(static_cast<int>(t), 0));
+    // The first type's values are made with the tabs, so that they take the size the values need
+    // (the second type's are alike); the second's when its tab first comes to the front.
+    FillTypePage(d, 0);
     types->PlaceIn(*page, F::kTypeSheet);
+    types->GetBookCtrl()->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this, d, types](wxBookCtrlEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() != types->GetBookCtrl() || event.GetSelection() != 1) return;
+        // The tabs show every page once, hidden, while they are placed.
+        if (m_typeFilled[d][1] || !types->IsShown()) return;
+        CallAfter([this, d] {
+            if (m_typeFilled[d][1]) return;
+            FillTypePage(d, 1);
+            ApplyDisplay();
+        });
+    });
+}
+
+void CFDataColumnLV2EqInfoView::FillTypePage(std::size_t d, std::size_t t) {
+    using F = CFDataColumnLV2EqInfo;
+    wxPanel* tab = m_typePages[d][t];
+    wxWindow& values = *MakeScrolledContent(*tab);
+    FieldRows rows(&values, 50);
+    rows.Add("橋脚が支持している上部構造部分の重量 WU", F::kWU, "", F::kWULabel, F::kForceUnit);
+    rows.Add("梁天端に作用している偏心ﾓｰﾒﾝﾄ Me", F::kMe, "", F::kMeLabel, F::kMomentUnit);
+    rows.Add("梁天端から上部構造部分の慣性力作用位置までの高さ ｈU", F::kHU, "m", F::kHULabel, F::kHeightUnit);
+    rows.Add("ＷU,ＷPに乗じる設計水平震度 ｋhcF", F::kKhcF, "", F::kKhcFLabel);
+    rows.Add("ＷF/土圧に乗じる設計水平震度 ｋhcG", F::kKhcG, "", F::kKhcGLabel);
+    auto* valueSizer = new wxBoxSizer(wxVERTICAL);
+    valueSizer->Add(rows.Sizer(), 0, wxALL, 6);
+    values.SetSizer(valueSizer);
+    m_typeFilled[d][t] = true;
+    // A page filled after its tabs were placed lays out at the size they gave it.
+    if (m_typeSheets[d]->IsShown()) tab->Layout();
 }
 
 void CFDataColumnLV2EqInfoView::OnDisplayApplied() {
@@ -161,7 +181,9 @@ void CFDataColumnLV2EqInfoView::OnDisplayApplied() {
         const auto a = static_cast<std::size_t>(d);
         ApplyDisplayTo(m_form.Page(d), *m_pages[a]);
         if (m_typeSheets[a] == nullptr) continue;
-        for (int t = 0; t < 2; ++t) ApplyDisplayTo(m_form.TypePage(d, t), *m_typePages[a][static_cast<std::size_t>(t)]);
+        for (int t = 0; t < 2; ++t)
+            if (m_typeFilled[a][static_cast<std::size_t>(t)])
+                ApplyDisplayTo(m_form.TypePage(d, t), *m_typePages[a][static_cast<std::size_t>(t)]);
     }
 }
 

@@ -96,7 +96,8 @@ public:
 class CFDataColumnLV2EqInfoView : public CColumnFormView<CFDataColumnLV2EqInfo> {
 public:
     CFDataColumnLV2EqInfoView(wxWindow* parent, FormContext& context);
-    // The direction pages and, per direction, the type tabs (made now if they were not yet).
+    // The direction pages and, per direction, the type tabs with both types' values (made now if they
+    // were not yet: a click makes the second type's values when its tab first comes to the front).
     wxNotebook* Sheet() const;
     wxNotebook* TypeSheet(int direction);
     // Whether a direction's type tabs are made: the second direction's wait for its tab.
@@ -105,13 +106,15 @@ public:
 private:
     void OnFirstDisplay() override;
     void OnDisplayApplied() override;
-    // The type tabs of a direction over its page's placeholder.
+    // The type tabs of a direction over its page's placeholder; a type's values on its tab.
     void MakeTypeSheet(std::size_t direction);
+    void FillTypePage(std::size_t direction, std::size_t type);
 
     DisplaySheet* m_sheet = nullptr;
     std::array<wxPanel*, 2> m_pages{};
     std::array<DisplaySheet*, 2> m_typeSheets{};
     std::array<std::array<wxPanel*, 2>, 2> m_typePages{};
+    std::array<std::array<bool, 2>, 2> m_typeFilled{};
 };
 
 class CFDataColumnLV2AreaGraundOldView : public CColumnFormView<CFDataColumnLV2AreaGraundOld> {
