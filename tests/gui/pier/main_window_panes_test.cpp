@@ -39,6 +39,7 @@
 #include "pier/ui/forms/f_data_nothing.h"
 #include "pier/ui/forms/foundation/f_data_footing_pile_react.h"
 #include "pier/ui/forms/loads/f_data_assign_anyload.h"
+#include "pier/ui/forms/loads/f_data_calc_case.h"
 #include "pier/ui/forms/quantities/f_data_volume_calc.h"
 #include "pier/ui/forms/footing/footing_option_forms.h"
 #include "pier/ui/forms/materials/material_forms.h"
@@ -495,6 +496,14 @@ TEST_F(MainWindowPanes, KeptFormsShowTheirValuesAndEnableStatesAsTheDocumentHasT
              model.AddCalcCase(0, std::move(added));
          },
          "(no cell)", true, "常時", true, 1, 1},
+        {"the second load case of the bridge axis (form 260)", pier::ui::CFDataCalcCase::kFormId,
+         pier::ui::CFDataCalcCase::kCaseGrid,
+         [](pier::CTarvoPCalc& model) {
+             auto added = std::make_unique<pier::CTarvoCalcCaseInfo>();
+             added->m_strName = "地震時";
+             model.AddCalcCase(0, std::move(added));
+         },
+         "(no cell)", true, "地震時", true, 3, 1},
         {"the first concrete quantity (form 433)", pier::ui::CFDataVolumeCalc::kFormId, pier::ui::CFDataVolumeCalc::kGrid,
          [](pier::CTarvoPCalc& model) {
              model.GetVolume().m_dQuantity[pier::CTarvoVolume::kConcrete][0] = 12.3;

@@ -70,6 +70,8 @@ CFDataCalcCaseView::CFDataCalcCaseView(wxWindow* parent, FormContext& context)
     sizer->Add(MakePlaceholder(this, CFDataCalcCase::kSheetPlaceholder, 190, 120), 1, wxEXPAND);
     LayOutOverButton(*this, sizer, CFDataCalcCase::kSettingsButton, DialogUnitsX(7));
     BindButton(CFDataCalcCase::kSettingsButton, [this] { m_form.OnSettings(); });
+    // Its form writes both directions' counts and case grids from the document at every display.
+    KeepBetweenClicks();
 }
 
 void CFDataCalcCaseView::OnFirstDisplay() {
