@@ -186,6 +186,17 @@ void DisplaySheet::PlaceIn(wxWindow& form, int placeholderId) {
     for (std::size_t i = 0; i < GetBookCtrl()->GetPageCount(); ++i) LayOutPage(*GetBookCtrl()->GetPage(i));
 }
 
+void DisplaySheet::MakeWhenFirstShown(std::size_t page, std::function<bool()> made, std::function<void()> make) {
+    GetBookCtrl()->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this, page, made, make](wxBookCtrlEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() != GetBookCtrl() || event.GetSelection() != static_cast<int>(page)) return;
+        if (made() || !IsShown()) return;
+        CallAfter([made, make] {
+            if (!made()) make();
+        });
+    });
+}
+
 void DisplaySheet::LayOutPage(wxWindow& page) {
     page.InvalidateBestSize();
     const wxSize least = page.GetBestSize(), now = page.GetSize();

@@ -4,6 +4,7 @@
 // form. Sizes are in dialog units of the parent.
 
 #include <span>
+#include <functional>
 #include <string>
 
 #include <wx/window.h>
@@ -101,6 +102,11 @@ public:
     wxPanel* NewPage(const std::string& tab);
     // Attached to the form, placed over its placeholder control, and only then shown.
     void PlaceIn(wxWindow& form, int placeholderId);
+    // A page whose controls cost their making and first drawing while most showings of the form show
+    // another: `make` makes them once the page first comes to the front (while the sheet is placed it
+    // shows every page once, hidden: that does not count), after the tab control has changed pages.
+    // `made` tells whether they were made meanwhile, on request.
+    void MakeWhenFirstShown(std::size_t page, std::function<bool()> made, std::function<void()> make);
     // The page laid out at no less than the size its controls need. The toolkit sizes only the page
     // in front; a page behind keeps its first small size until it comes to the front, and laid out
     // at that size it would squeeze its buttons and grids below their least.

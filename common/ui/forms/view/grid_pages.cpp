@@ -45,21 +45,15 @@ void GridPages::AddPagesAlike(const std::vector<std::string>& tabs, int gridId, 
         grids.push_back(nullptr);
     }
     if (!pages.empty()) MakePage(0);
-    Book()->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
-        event.Skip();
-        const int index = event.GetSelection();
-        if (event.GetEventObject() != Book() || index < 0 || static_cast<std::size_t>(index) >= grids.size()) return;
-        // The sheet shows every page once, hidden, while it is placed.
-        if (grids[static_cast<std::size_t>(index)] != nullptr || !sheet->IsShown()) return;
-        // Made once the tab control has finished changing its page.
-        sheet->CallAfter([this, index] {
-            const auto at = static_cast<std::size_t>(index);
-            if (grids[at] != nullptr) return;
-            MakePage(at);
-            // Filled, and laid out at the size the sheet gave it (Apply).
-            if (m_later.shown) m_later.shown();
-        });
-    });
+    for (std::size_t index = 1; index < pages.size(); ++index) {
+        sheet->MakeWhenFirstShown(
+            index, [this, index] { return grids[index] != nullptr; },
+            [this, index] {
+                MakePage(index);
+                // Filled, and laid out at the size the sheet gave it (Apply).
+                if (m_later.shown) m_later.shown();
+            });
+    }
 }
 
 void GridPages::MakeEveryPage() {

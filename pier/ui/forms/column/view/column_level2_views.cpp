@@ -126,12 +126,12 @@ void CFDataColumnLV2EqInfoView::OnFirstDisplay() {
     // second direction's are alike); the second's when its tab first comes to the front.
     MakeTypeSheet(0);
     m_sheet->PlaceIn(*this, F::kSheetPlaceholder);
-    m_sheet->GetBookCtrl()->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
-        event.Skip();
-        if (event.GetEventObject() != m_sheet->GetBookCtrl() || event.GetSelection() != 1) return;
-        // The sheet shows every page once, hidden, while it is placed.
-        if (m_typeSheets[1] == nullptr && m_sheet->IsShown()) CallAfter([this] { TypeSheet(1); });
-    });
+    m_sheet->MakeWhenFirstShown(
+        1, [this] { return m_typeSheets[1] != nullptr; },
+        [this] {
+            MakeTypeSheet(1);
+            ApplyDisplay();
+        });
 }
 
 void CFDataColumnLV2EqInfoView::MakeTypeSheet(std::size_t d) {
@@ -144,17 +144,12 @@ void CFDataColumnLV2EqInfoView::MakeTypeSheet(std::size_t d) {
     // (the second type's are alike); the second's when its tab first comes to the front.
     FillTypePage(d, 0);
     types->PlaceIn(*page, F::kTypeSheet);
-    types->GetBookCtrl()->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this, d, types](wxBookCtrlEvent& event) {
-        event.Skip();
-        if (event.GetEventObject() != types->GetBookCtrl() || event.GetSelection() != 1) return;
-        // The tabs show every page once, hidden, while they are placed.
-        if (m_typeFilled[d][1] || !types->IsShown()) return;
-        CallAfter([this, d] {
-            if (m_typeFilled[d][1]) return;
+    types->MakeWhenFirstShown(
+        1, [this, d] { return m_typeFilled[d][1]; },
+        [this, d] {
             FillTypePage(d, 1);
             ApplyDisplay();
         });
-    });
 }
 
 void CFDataColumnLV2EqInfoView::FillTypePage(std::size_t d, std::size_t t) {

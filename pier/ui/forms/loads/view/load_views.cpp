@@ -147,17 +147,12 @@ void CFDataSuperloadView::OnFirstDisplay() {
     // showing.
     MakeDirectionPage(0);
     m_pages.sheet->PlaceIn(*this, CFDataSuperload::kSheetPlaceholder);
-    m_pages.Book()->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
-        event.Skip();
-        if (event.GetEventObject() != m_pages.Book() || event.GetSelection() != 1) return;
-        // The sheet shows every page once, hidden, while it is placed.
-        if (m_pages.grids[1] != nullptr || !m_pages.sheet->IsShown()) return;
-        CallAfter([this] {
-            if (m_pages.grids[1] != nullptr) return;
+    m_pages.sheet->MakeWhenFirstShown(
+        1, [this] { return m_pages.grids[1] != nullptr; },
+        [this] {
             MakeDirectionPage(1);
             ApplyDisplay();
         });
-    });
 }
 
 void CFDataSuperloadView::MakeDirectionPage(std::size_t direction) {
