@@ -312,6 +312,7 @@ TEST_F(AbutmentFormsWindow, TheDirectionPagesShowTheirCasesWhenTheirTabComesToTh
         EXPECT_EQ(second->GetPosition(), first->GetPosition()) << "laid out as the first page";
         EXPECT_EQ(second->GetSize(), first->GetSize()) << "laid out as the first page";
         EXPECT_EQ(guitest::CutGrids(*view_), std::vector<std::string>{});
+        Shot(std::to_string(form.formId) + "_second_direction");
     }
 }
 
