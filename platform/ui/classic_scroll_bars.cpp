@@ -18,6 +18,10 @@ void UseClassicScrollBars(wxWindow& window) {
     if (GObject* widget = ScrolledWidget(window)) g_object_set(widget, "overlay-scrolling", FALSE, nullptr);
 }
 
+void UseOverlayScrollBars(wxWindow& window) {
+    if (GObject* widget = ScrolledWidget(window)) g_object_set(widget, "overlay-scrolling", TRUE, nullptr);
+}
+
 bool HasClassicScrollBars(const wxWindow& window) {
     GObject* widget = ScrolledWidget(window);
     if (widget == nullptr) return false;

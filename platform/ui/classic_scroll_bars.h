@@ -11,6 +11,9 @@ namespace platform {
 // the input tree, every row's text laid out anew some sixty times a second (a step down the tree
 // cost ten times the step itself). A window without scroll bars of the toolkit's is left as it is.
 void UseClassicScrollBars(wxWindow& window);
+// The toolkit's overlay bars over the window's content instead (as a window has them unless told):
+// for a content as wide as the window, which classic bars would narrow below it.
+void UseOverlayScrollBars(wxWindow& window);
 // Whether the window's scroll bars stand beside its content (false for overlay bars, and for a
 // window without scroll bars of the toolkit's).
 bool HasClassicScrollBars(const wxWindow& window);

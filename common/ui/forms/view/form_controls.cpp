@@ -18,6 +18,7 @@
 #include "common/graphics/wx/image_bitmap.h"
 #include "common/ui/markup_static.h"
 #include "common/ui/sheets/view/sheet_functions.h"
+#include "platform/ui/classic_scroll_bars.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/one_line_label.h"
@@ -106,7 +107,20 @@ void LayOutSheetUnderButton(wxWindow& form, int placeholderId, int widthDu, int 
     LayOutUnderButton(form, sizer, buttonId, nullptr, caption, true);
 }
 
+namespace {
+// A form view scrolls over its own content: the content goes on it directly. A second scrolled area
+// inside it would scroll nothing the view does not, and would cost the toolkit a window of its own
+// with scroll bars each time the form is made. Its bars lie over the content, as the area's did: a
+// template as wide as a laptop's pane keeps the pane's whole width when it scrolls down.
+bool ScrollsItself(wxWindow& form) {
+    if (dynamic_cast<wxScrollHelperBase*>(&form) == nullptr) return false;
+    platform::UseOverlayScrollBars(form);
+    return true;
+}
+}  // namespace
+
 wxWindow* MakeScrolledContent(wxWindow& form) {
+    if (ScrollsItself(form)) return &form;
     auto* content = new wxScrolledWindow(&form, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                          wxHSCROLL | wxVSCROLL | wxTAB_TRAVERSAL);
     content->SetScrollRate(8, 8);
@@ -117,6 +131,7 @@ wxWindow* MakeScrolledContent(wxWindow& form) {
 }
 
 wxWindow& MoveIntoScrolledArea(wxWindow& form) {
+    if (ScrollsItself(form)) return form;
     const wxWindowList made = form.GetChildren();
     wxWindow& area = *MakeScrolledContent(form);
     for (wxWindow* child : made) child->Reparent(&area);

@@ -50,7 +50,8 @@ void LayOutUnderButton(wxWindow& form, wxSizer* content, int buttonId, wxWindow*
                        const char* caption = "設定(&S)", bool grow = false);
 // The scrolled area of a form whose template is taller or wider than the pane may be: it fills the
 // form, which lays it out; the caller makes the form's controls on it (and lays them out with
-// LayOutUnderButton on it). The form's buttons bound on the form still hear their clicks.
+// LayOutUnderButton on it). The form's buttons bound on the form still hear their clicks. A form
+// that scrolls itself (a form view) is its own scrolled area.
 wxWindow* MakeScrolledContent(wxWindow& form);
 // The scrolled area of MakeScrolledContent, into which the controls already made on the form move:
 // a form whose content is wider or taller than the pane scrolls rather than squeezing its fields
