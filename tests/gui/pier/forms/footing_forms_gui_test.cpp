@@ -312,6 +312,29 @@ TEST_F(FootingFormWindow, ThePileReactionsOfBothLevels) {
     Picture("695_pile_reactions");
 }
 
+// The pile-reaction form makes its perpendicular page's button and grid as that tab first comes to the
+// front: the page then lists that direction's load cases, laid out as the first page is.
+TEST_F(FootingFormWindow, ThePerpendicularPileReactionsAreMadeWhenTheirTabComesToTheFront) {
+    Open(kPileFixture);
+    auto& view = ShowAs<CFDataFootingPileReactView>(CFDataFootingPileReact::kFormId);
+    ASSERT_NE(view.Sheet(), nullptr);
+    CPSheetPileReact& sheet = *view.Sheet();
+    ASSERT_GT(Model().GetSafetyResultCount(1), 0);
+    EXPECT_FALSE(sheet.ReactPage(1).HasControls()) << "the perpendicular page waits for its tab";
+    sheet.GetBookCtrl()->SetSelection(1);
+    for (int frame = 0; frame < 5; ++frame) guitest::Settle();
+    ASSERT_TRUE(sheet.ReactPage(1).HasControls()) << "the page has its grid once its tab is in front";
+    platform::FlexGrid& first = sheet.ReactPage(0).Grid();
+    platform::FlexGrid& second = sheet.ReactPage(1).Grid();
+    EXPECT_EQ(second.Rows(), 1 + Model().GetSafetyResultCount(1)) << "a row for each perpendicular case";
+    EXPECT_EQ(second.TextMatrix(0, 3), U("荷重ケース名").utf8_string());
+    EXPECT_EQ(second.TextMatrix(1, 3), U("常時(直角)").utf8_string()) << "the first perpendicular case";
+    EXPECT_EQ(sheet.ReactPage(1).Button().GetLabel(), U("表示(&D)..."));
+    EXPECT_EQ(second.GetPosition(), first.GetPosition()) << "laid out as the first page";
+    EXPECT_EQ(second.GetSize(), first.GetSize()) << "laid out as the first page";
+    Picture("695_pile_reactions_perpendicular");
+}
+
 // The pile-reaction form is kept between clicks: at a later click (its initial update run again, as
 // the pane runs it) its pages show the load cases the document holds then.
 TEST_F(FootingFormWindow, AKeptPileReactionFormShowsTheCasesOfNow) {

@@ -144,7 +144,7 @@ void CFDataFootingPileReactView::OnFirstDisplay() {
     const piles::PileReactDialogTable& table =
         m_form.Level() == 0 ? piles::kAbutmentPileReactDialog : piles::kAbutmentPileReactSingleDialog;
     if (table.pages > 1)
-        m_sheet = new CPSheetPileReact(this, *table.page);
+        m_sheet = new CPSheetPileReact(this, *table.page, CPSheetPileReact::LaterPages::MadeWhenShown);
     else
         m_sheet = new CPSheetPileReactSingle(this, *table.page);
     // The placeholder's size from the start: a tab control measured in no width complains.

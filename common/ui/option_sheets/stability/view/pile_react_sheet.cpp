@@ -8,13 +8,17 @@
 #include <wx/sizer.h>
 
 CPPagePileReact::CPPagePileReact(sheets::Sheet& sheet, PileReactPagePresenter& presenter,
-                                 const PileReactPagePresenter::RowDialog& rowDialog)
+                                 const PileReactPagePresenter::RowDialog& rowDialog, bool makeControls)
     : sheets::PropertyPage(sheet, presenter.Direction(), presenter), m_presenter(presenter), m_rowDialog(rowDialog) {
+    if (makeControls) MakeControls();
+}
+
+void CPPagePileReact::MakeControls() {
     const int gap = ConvertDialogToPixels(wxSize(4, 0)).x;
     auto* page = new wxBoxSizer(wxVERTICAL);
-    m_button = new wxButton(this, presenter.Table().buttonId, U(presenter.ButtonCaption()));
+    m_button = new wxButton(this, m_presenter.Table().buttonId, U(m_presenter.ButtonCaption()));
     page->Add(m_button, 0, wxLEFT | wxTOP, 2 * gap);
-    m_grid = stability_view::NewGrid(this, presenter.Table().gridId);
+    m_grid = stability_view::NewGrid(this, m_presenter.Table().gridId);
     m_grid->SetMinSize(wxSize(-1, ConvertDialogToPixels(wxSize(0, 100)).y));
     page->Add(m_grid, 1, wxEXPAND | wxALL, 2 * gap);
     SetSizer(page);
@@ -22,9 +26,25 @@ CPPagePileReact::CPPagePileReact(sheets::Sheet& sheet, PileReactPagePresenter& p
     m_grid->OnDoubleClick([this](int, int) { RunRowDialog(); });
 }
 
+void CPPagePileReact::MakeControlsNow() {
+    if (HasControls()) return;
+    MakeControls();
+    RefreshGrid();
+}
+
+void CPPagePileReact::OnSetActive() {
+    // The sheet brings every page to the front once while it is placed: a page makes its controls
+    // only if it is still in front at the next turn of the event loop.
+    if (HasControls()) return;
+    CallAfter([this] {
+        if (!HasControls() && GetSheet().ActivePage() == PageIndex()) MakeControlsNow();
+    });
+}
+
 void CPPagePileReact::AfterOpen() { RefreshGrid(); }
 
 void CPPagePileReact::RefreshGrid() {
+    if (!HasControls()) return;
     // On GTK a button given its caption again shows it blank until it is next laid out: an unchanged
     // caption is not set again.
     const wxString caption = U(m_presenter.ButtonCaption());
@@ -40,10 +60,12 @@ void CPPagePileReact::RunRowDialog() {
     m_presenter.RunRowDialog(row, m_rowDialog);
 }
 
-CPSheetPileReact::CPSheetPileReact(wxWindow* parent, const PileReactPageTable& table, int pageCount)
+CPSheetPileReact::CPSheetPileReact(wxWindow* parent, const PileReactPageTable& table, int pageCount,
+                                   LaterPages later)
     : sheets::EmbeddedSheet(parent), m_presenter(table), m_pageCount(pageCount > 1 ? 2 : 1) {
     for (int direction = 0; direction < m_pageCount; ++direction) {
-        AddPage(new CPPagePileReact(*this, m_presenter.Page(direction), m_rowDialog),
+        const bool makeControls = direction == 0 || later == LaterPages::MadeNow;
+        AddPage(new CPPagePileReact(*this, m_presenter.Page(direction), m_rowDialog, makeControls),
                 U(PileReactSheetPresenter::TabCaption(direction)));
     }
 }

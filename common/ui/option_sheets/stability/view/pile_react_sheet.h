@@ -20,17 +20,32 @@ namespace platform {
 class FlexGrid;
 }
 
+// A page other than the first of a sheet shown in a form makes its button and grid when it first
+// comes to the front, or when asked for them: the pages are alike, so the first gives the sheet its
+// size, and a click on the form's tree item pays for the page it shows.
 class CPPagePileReact : public sheets::PropertyPage {
 public:
     CPPagePileReact(sheets::Sheet& sheet, PileReactPagePresenter& presenter,
-                    const PileReactPagePresenter::RowDialog& rowDialog);
-    platform::FlexGrid& Grid() const { return *m_grid; }
-    wxButton& Button() const { return *m_button; }
-    // Writes every row again, keeping the current row; column 1 becomes current.
+                    const PileReactPagePresenter::RowDialog& rowDialog, bool makeControls = true);
+    // The page's grid and button, made now if they were not yet.
+    platform::FlexGrid& Grid() {
+        MakeControlsNow();
+        return *m_grid;
+    }
+    wxButton& Button() {
+        MakeControlsNow();
+        return *m_button;
+    }
+    bool HasControls() const { return m_grid != nullptr; }
+    // Writes every row again, keeping the current row; column 1 becomes current. A page whose
+    // controls are not made yet writes its rows when they are.
     void RefreshGrid();
 
 private:
+    void MakeControls();
+    void MakeControlsNow();
     void AfterOpen() override;
+    void OnSetActive() override;
     void RunRowDialog();
 
     PileReactPagePresenter& m_presenter;
@@ -41,9 +56,13 @@ private:
 
 class CPSheetPileReact : public sheets::EmbeddedSheet {
 public:
+    // When the pages after the first make their controls: with the sheet (a dialog that edits every
+    // page), or when each first comes to the front (a form that shows them).
+    enum class LaterPages { MadeNow, MadeWhenShown };
     // Both directions' pages on the program's page table.
-    explicit CPSheetPileReact(wxWindow* parent, const PileReactPageTable& table = kPierPileReactPage)
-        : CPSheetPileReact(parent, table, 2) {}
+    explicit CPSheetPileReact(wxWindow* parent, const PileReactPageTable& table = kPierPileReactPage,
+                              LaterPages later = LaterPages::MadeNow)
+        : CPSheetPileReact(parent, table, 2, later) {}
     PileReactSheetPresenter& Presenter() { return m_presenter; }
     int PageCount() const { return m_pageCount; }
     // The page of a direction; a one-page sheet has the bridge axis only.
@@ -55,7 +74,8 @@ public:
     void RefreshGrids();
 
 protected:
-    CPSheetPileReact(wxWindow* parent, const PileReactPageTable& table, int pageCount);
+    CPSheetPileReact(wxWindow* parent, const PileReactPageTable& table, int pageCount,
+                     LaterPages later = LaterPages::MadeNow);
 
 private:
     PileReactSheetPresenter m_presenter;

@@ -62,7 +62,7 @@ void CFDataFootingPileReactView::OnInitialUpdate() {
         return;
     }
     Layout();
-    m_sheet = new CPSheetPileReact(this);
+    m_sheet = new CPSheetPileReact(this, kPierPileReactPage, CPSheetPileReact::LaterPages::MadeWhenShown);
     // The pages open the reactions of a case (697, 698) through the form's opener.
     m_sheet->SetRowDialog(PileReactRowDialogs(m_opener));
     FillSheet();
