@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/grid.h>
@@ -18,9 +19,11 @@
 #include <wx/textctrl.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
+#include <wx/treectrl.h>
 #include <wx/weakref.h>
 
 #include "common/model/globals.h"
+#include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "gui/pier/printer_scope.h"
 #include "pier/app/velquin_document.h"
@@ -755,6 +758,64 @@ TEST_F(MainWindowPanes, TheTreeTheFormAndItsGridsScrollWithBarsBesideThem) {
     inner->SetSashPosition(inner->GetClientSize().y - inner->GetSashSize() - 1);
     guitest::PumpEvents();
     EXPECT_LE(frame_->CurrentForm()->GetSize().y, 2);
+}
+
+// Stepping down the input tree past its bottom edge scrolls it by half its height, the selected row
+// then in the middle, rather than a row at a time: GTK paints a scrolled tree anew whole, so a walk
+// down the tree repaints it once in half a page of steps. A row in view does not move the tree.
+TEST_F(MainWindowPanes, TheInputTreeScrollsByHalfItsHeightAsTheSelectionStepsPastItsEdge) {
+    Start(WritePierDocument(folder_, 0));
+    frame_->SetSize(800, 420);
+    guitest::PumpUntil([&] { return frame_->GetSize() == wxSize(800, 420); });
+    guitest::PumpEvents();
+    wxTreeCtrl& tree = *Tabs().InputTree();
+    tree.ExpandAll();
+    guitest::PumpEvents();
+    std::vector<wxTreeItemId> rows;
+    std::function<void(const wxTreeItemId&)> unfold = [&](const wxTreeItemId& item) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk(); child = tree.GetNextChild(item, cookie)) {
+            rows.push_back(child);
+            if (tree.IsExpanded(child)) unfold(child);
+        }
+    };
+    unfold(tree.GetRootItem());
+    // The first row's form shown and the window at its new size, the panes have their sizes.
+    tree.SelectItem(rows.front());
+    guitest::PumpUntil([&] { return tree.GetClientSize().y < 320; });
+    guitest::PumpEvents();
+    wxRect first;
+    ASSERT_TRUE(tree.GetBoundingRect(rows.front(), first));
+    const int height = tree.GetClientSize().y;
+    const int shown = height / first.height;
+    ASSERT_GE(shown, 8) << "a tree of a few rows";
+    ASSERT_GT(static_cast<int>(rows.size()), 3 * shown) << "a tree three times its height";
+
+    int scrolls = 0, start = 0, x = 0;
+    tree.GetViewStart(&x, &start);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        tree.SelectItem(rows[i]);
+        guitest::PumpEvents();
+        ASSERT_EQ(tree.GetClientSize().y, height);
+        wxRect row;
+        ASSERT_TRUE(tree.GetBoundingRect(rows[i], row));
+        EXPECT_GE(row.GetTop(), 0) << "row " << i << " in view";
+        EXPECT_LE(row.GetBottom(), height) << "row " << i << " in view";
+        int now = 0;
+        tree.GetViewStart(&x, &now);
+        if (now == start) continue;
+        ++scrolls;
+        start = now;
+        // Unless the tree's last row has come into view: the tree scrolls no further than that.
+        wxRect last;
+        if (tree.GetBoundingRect(rows.back(), last) && last.GetBottom() < height) continue;
+        EXPECT_NEAR(row.GetTop() + row.height / 2, height / 2, row.height) << "row " << i << " in the middle";
+    }
+    // A row at a time, the walk would scroll the tree once for each row below the first page.
+    const int belowFirstPage = static_cast<int>(rows.size()) - shown;
+    EXPECT_LE(scrolls, belowFirstPage / (shown / 2 - 1) + 1) << "of " << rows.size() << " rows, " << shown << " in view";
+    EXPECT_GE(scrolls, 1);
+    guitest::SaveShot(*frame_, "input_tree_scrolled");
 }
 
 TEST_F(MainWindowPanes, TheRightColumnKeepsItsDivisionWhenTheWindowIsResized) {

@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 
 #include "platform/ui/classic_scroll_bars.h"
+#include "platform/ui/tree_scroll_steps.h"
 #include "platform/ui/wx_text.h"
 
 namespace mainframe {
@@ -47,6 +48,7 @@ CTabFrameBase::CTabFrameBase(wxWindow* parent, const char* inputTab, const char*
     m_tabs = new wxNotebook(this, kTabControl, wxDefaultPosition, noPreference);
     m_inputTree = new wxTreeCtrl(m_tabs, kInputTree, wxDefaultPosition, noPreference, kTreeStyle);
     platform::UseClassicScrollBars(*m_inputTree);
+    platform::ScrollTreeByHalfPages(*m_inputTree);
     m_resultPage = new wxPanel(m_tabs, wxID_ANY, wxDefaultPosition, noPreference);
     m_resultPage->SetSizer(new wxBoxSizer(wxVERTICAL));
     m_tabs->AddPage(m_inputTree, U(inputTab), true);
@@ -75,6 +77,7 @@ void CTabFrameBase::MakeResultTree() {
     if (m_resultTree != nullptr) return;
     m_resultTree = new wxTreeCtrl(m_resultPage, kResultTree, wxDefaultPosition, m_resultPage->GetClientSize(), kTreeStyle);
     platform::UseClassicScrollBars(*m_resultTree);
+    platform::ScrollTreeByHalfPages(*m_resultTree);
     m_resultPage->GetSizer()->Add(m_resultTree, 1, wxEXPAND);
     m_resultPage->Layout();
     m_resultTree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) {
