@@ -112,15 +112,16 @@ namespace {
 // inside it would scroll nothing the view does not, and would cost the toolkit a window of its own
 // with scroll bars each time the form is made. Its bars lie over the content, as the area's did: a
 // template as wide as a laptop's pane keeps the pane's whole width when it scrolls down.
-bool ScrollsItself(wxWindow& form) {
-    if (dynamic_cast<wxScrollHelperBase*>(&form) == nullptr) return false;
+// Null for a window that does not scroll (a tab page).
+wxWindow* AsOwnScrolledArea(wxWindow& form) {
+    if (dynamic_cast<wxScrollHelperBase*>(&form) == nullptr) return nullptr;
     platform::UseOverlayScrollBars(form);
-    return true;
+    return &form;
 }
 }  // namespace
 
 wxWindow* MakeScrolledContent(wxWindow& form) {
-    if (ScrollsItself(form)) return &form;
+    if (wxWindow* own = AsOwnScrolledArea(form)) return own;
     auto* content = new wxScrolledWindow(&form, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                          wxHSCROLL | wxVSCROLL | wxTAB_TRAVERSAL);
     content->SetScrollRate(8, 8);
@@ -131,7 +132,7 @@ wxWindow* MakeScrolledContent(wxWindow& form) {
 }
 
 wxWindow& MoveIntoScrolledArea(wxWindow& form) {
-    if (ScrollsItself(form)) return form;
+    if (wxWindow* own = AsOwnScrolledArea(form)) return *own;
     const wxWindowList made = form.GetChildren();
     wxWindow& area = *MakeScrolledContent(form);
     for (wxWindow* child : made) child->Reparent(&area);
