@@ -206,10 +206,7 @@ void DisplaySheet::MakeWhenFirstShown(std::size_t page, std::function<bool()> ma
     GetBookCtrl()->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this, page, made, make](wxBookCtrlEvent& event) {
         event.Skip();
         if (event.GetEventObject() != GetBookCtrl() || event.GetSelection() != static_cast<int>(page)) return;
-        if (made() || !IsShown()) return;
-        CallAfter([made, make] {
-            if (!made()) make();
-        });
+        Page(static_cast<int>(page)).MakeIfStillInFront(made, make);
     });
 }
 

@@ -104,9 +104,9 @@ public:
     // Attached to the form, placed over its placeholder control, and only then shown.
     void PlaceIn(wxWindow& form, int placeholderId);
     // A page whose controls cost their making and first drawing while most showings of the form show
-    // another: `make` makes them once the page first comes to the front (while the sheet is placed it
-    // shows every page once, hidden: that does not count), after the tab control has changed pages.
-    // `made` tells whether they were made meanwhile, on request.
+    // another: `make` makes them once the page first comes to the front and stays there
+    // (sheets::PropertyPage::MakeIfStillInFront). `made` tells whether they were made meanwhile, on
+    // request.
     void MakeWhenFirstShown(std::size_t page, std::function<bool()> made, std::function<void()> make);
     // The page laid out at no less than the size its controls need. The toolkit sizes only the page
     // in front; a page behind keeps its first small size until it comes to the front, and laid out

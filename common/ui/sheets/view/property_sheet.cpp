@@ -52,6 +52,14 @@ void Sheet::OpenPages() {
     for (PropertyPage* page : pages_) page->OpenFields();
 }
 
+void PropertyPage::MakeIfStillInFront(std::function<bool()> made, std::function<void()> make) {
+    if (made()) return;
+    CallAfter([this, made = std::move(made), make = std::move(make)] {
+        const int front = sheet_.ActivePage();
+        if (!made() && front >= 0 && &sheet_.Page(front) == this) make();
+    });
+}
+
 void Sheet::OnPageChanged(wxBookCtrlEvent& event) {
     event.Skip();
     // A page's own sheet (a tab control on a page) sends its page changes up through this tab

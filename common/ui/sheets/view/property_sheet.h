@@ -15,6 +15,7 @@
 #include "common/ui/fields/view/field_binding.h"
 #include "common/ui/sheets/sheet_layout.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,6 +102,12 @@ public:
     void OpenFields();
     // The user changed something that Apply hands on (a radio button): the mark enables Apply.
     void SetModified(bool modified = true);
+    // For a page of a form's sheet that makes its controls only when its tab first comes to the front
+    // (the pages are alike, and a click on the form's tree item pays for the page it shows): called as
+    // the page comes to the front, `make` runs unless `made`, at the next turn of the event loop and
+    // only if the page is still in front then. A sheet brings every page to the front once while it
+    // is placed; that does not count.
+    void MakeIfStillInFront(std::function<bool()> made, std::function<void()> make);
 
 protected:
     // After the values are shown: enable states, the texts of the other controls.

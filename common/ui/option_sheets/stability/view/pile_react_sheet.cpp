@@ -33,12 +33,7 @@ void CPPagePileReact::MakeControlsNow() {
 }
 
 void CPPagePileReact::OnSetActive() {
-    // The sheet brings every page to the front once while it is placed: a page makes its controls
-    // only if it is still in front at the next turn of the event loop.
-    if (HasControls()) return;
-    CallAfter([this] {
-        if (!HasControls() && GetSheet().ActivePage() == PageIndex()) MakeControlsNow();
-    });
+    MakeIfStillInFront([this] { return HasControls(); }, [this] { MakeControlsNow(); });
 }
 
 void CPPagePileReact::AfterOpen() { RefreshGrid(); }

@@ -75,9 +75,7 @@ void CPPageEqInfoKH::MakeControlsNow() {
 }
 
 void CPPageEqInfoKH::OnSetActive() {
-    // The display sheet shows every page once, hidden, while it is placed: the controls wait for
-    // the tab to come to the front in the shown form.
-    if (!m_made && GetSheet().SheetWindow().IsShownOnScreen()) MakeControlsNow();
+    MakeIfStillInFront([this] { return m_made; }, [this] { MakeControlsNow(); });
 }
 
 void CPPageEqInfoKH::AfterOpen() {
@@ -199,9 +197,7 @@ void CInertiaHostPage::AfterOpen() {
 }
 
 void CInertiaHostPage::OnSetActive() {
-    // The display sheet shows every page once, hidden, while it is placed in its form: the child
-    // sheet waits for the tab to come to the front in the shown form.
-    if (m_types == nullptr && GetSheet().SheetWindow().IsShown()) TypeSheet();
+    MakeIfStillInFront([this] { return m_types != nullptr; }, [this] { TypeSheet(); });
 }
 
 void CInertiaHostPage::ShowCase() {
