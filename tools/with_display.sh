@@ -47,6 +47,10 @@ if [ -z "$number" ]; then
   exit 1
 fi
 export DISPLAY=":$number" XAUTHORITY="$dir/client"
+# The display has no accessibility bus. Without this, every program started on it looks for one
+# through the session bus, and with no session bus the toolkit forks a launcher: in a sanitizer build
+# that fork, from a process with threads, can hang on the allocator's lock before any window shows.
+export NO_AT_BRIDGE=1
 xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
 
 if [ -n "${ZW_WINDOW_MANAGER:-}" ]; then
