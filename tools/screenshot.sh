@@ -38,6 +38,9 @@ cleanup() {
 }
 trap cleanup EXIT
 export DISPLAY=":$display"
+# The virtual display has no accessibility bus; looking for one forks a launcher, which in a sanitizer
+# build can hang on the allocator's lock (as tools/with_display.sh says).
+export NO_AT_BRIDGE=1
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 "$binary" "$@" &
