@@ -33,10 +33,42 @@ class EdgedRenderer : public wxGridCellStringRenderer {
 public:
     void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
               bool isSelected) override {
-        wxGridCellStringRenderer::Draw(grid, attr, dc, Inside(rect), row, col, isSelected);
+        if (!DrawOneLine(grid, attr, dc, Inside(rect), row, col, isSelected))
+            wxGridCellStringRenderer::Draw(grid, attr, dc, Inside(rect), row, col, isSelected);
         DrawEdges(grid, dc, rect);
     }
     wxGridCellRenderer* Clone() const override { return new EdgedRenderer; }
+
+private:
+    // A line of text that fits its cell, placed as wx places it (1 px in from the cell's inner edge,
+    // centred with the remainder to the top and left), measured once where wx measures it three
+    // times (for overflow, for the text box and for the line), laying the text out anew each time.
+    // Anything else (several lines, a text that spills over empty neighbours) is left to wx: false.
+    bool DrawOneLine(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& cell, int row, int col,
+                     bool isSelected) {
+        const wxString text = grid.GetCellValue(row, col);
+        if (text.empty() || text.find('\n') != wxString::npos) return false;
+        if (attr.GetFitMode().GetEllipsizeMode() != wxELLIPSIZE_NONE) return false;
+        dc.SetFont(attr.GetFont());
+        wxCoord width = 0, height = 0;
+        dc.GetTextExtent(text, &width, &height);
+        if (width > cell.width && attr.CanOverflow()) return false;
+        wxGridCellRenderer::Draw(grid, attr, dc, cell, row, col, isSelected);  // the background
+        SetTextColoursAndFont(grid, attr, dc, isSelected);
+        wxRect box = cell;
+        box.Inflate(-1);
+        int horizontal = wxALIGN_INVALID, vertical = wxALIGN_INVALID;
+        attr.GetNonDefaultAlignment(&horizontal, &vertical);
+        const int x = horizontal == wxALIGN_RIGHT    ? box.x + box.width - width - 1
+                      : horizontal == wxALIGN_CENTRE ? box.x + (box.width - width) / 2
+                                                     : box.x + 1;
+        const int y = vertical == wxALIGN_BOTTOM   ? box.y + box.height - height - 1
+                      : vertical == wxALIGN_CENTRE ? box.y + (box.height - height) / 2
+                                                   : box.y + 1;
+        wxDCClipper clip(dc, box);
+        dc.DrawText(text, x, y);
+        return true;
+    }
 };
 
 // A cell with a check box at its left, then its text (the cell's check state is the renderer's).

@@ -1,5 +1,6 @@
 // The result-table grid in a real window: size, headings, texts, widths, alignment, colours, merging.
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
 
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
@@ -250,6 +252,102 @@ TEST_F(FlexGridTest, WithFixedOnlyMergingEqualBodyCellsStayApart) {
     EXPECT_EQ(Span(2, 0), wxSize(1, 2));  // the fixed column is a heading too
     grid_->SetMergeFixedOnly(false);
     EXPECT_EQ(Span(2, 2), wxSize(1, 3));
+}
+
+// wx's own text of a cell inside the cell's edges, as the grid drew every cell before its one-line
+// cells were measured once.
+class WxCellText : public wxGridCellStringRenderer {
+public:
+    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
+              bool isSelected) override {
+        const wxRect inside(rect.x, rect.y, std::max(rect.width - 1, 0), std::max(rect.height - 1, 0));
+        wxGridCellStringRenderer::Draw(grid, attr, dc, inside, row, col, isSelected);
+        dc.SetPen(wxPen(grid.GetGridLineColour()));
+        dc.DrawLine(rect.GetRight(), rect.GetTop(), rect.GetRight(), rect.GetBottom() + 1);
+        dc.DrawLine(rect.GetLeft(), rect.GetBottom(), rect.GetRight() + 1, rect.GetBottom());
+    }
+    wxGridCellRenderer* Clone() const override { return new WxCellText; }
+};
+
+// Every alignment, a heading's texts, a text wider than its cell with empty cells beside it (it spills over
+// them), one wider than its cell between full ones (cut at the edge), two lines, and an empty cell:
+// each cell's pixels are those wx draws.
+TEST_F(FlexGridTest, CellTextsArePlacedAsTheToolkitsGridPlacesThem) {
+    auto* reference = new FlexGrid(frame_);
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(grid_, 1, wxEXPAND);
+    sizer->Add(reference, 1, wxEXPAND);
+    frame_->SetSizer(sizer);
+    frame_->SetSize(wxSize(900, 360));
+    frame_->Layout();
+    const FlexAlignment alignments[] = {FlexAlignment::LeftTop,      FlexAlignment::LeftCenter,
+                                        FlexAlignment::LeftBottom,   FlexAlignment::CenterTop,
+                                        FlexAlignment::CenterCenter, FlexAlignment::CenterBottom,
+                                        FlexAlignment::RightTop,     FlexAlignment::RightCenter,
+                                        FlexAlignment::RightBottom};
+    for (FlexGrid* grid : {grid_, reference}) {
+        grid->SetRows(7);
+        grid->SetCols(4);
+        // The cursor's frame is drawn apart from the cells, and after them only by the focused grid.
+        grid->SetCellHighlightPenWidth(0);
+        grid->SetCellHighlightROPenWidth(0);
+        for (int col = 0; col < 4; ++col) grid->SetColWidthTwips(col, 1000);
+        for (int row = 1; row < 4; ++row) grid->SetRowSize(row, 36);
+        grid->SetTextMatrix(0, 0, "No.");
+        grid->SetTextMatrix(0, 1, "荷重ケース名");
+        for (int i = 0; i < 9; ++i) {
+            grid->SetTextMatrix(1 + i / 3, 1 + i % 3, i % 2 == 0 ? "1234.56" : "常時");
+            grid->SetCellAlign(1 + i / 3, 1 + i % 3, alignments[i]);
+        }
+        grid->SetTextMatrix(4, 0, "レベル２地震時（橋軸方向）");  // spills over the empty cells
+        grid->SetTextMatrix(5, 0, "レベル２地震時（橋軸方向）");  // cut: its neighbour is full
+        grid->SetTextMatrix(5, 1, "-12.5");
+        grid->SetCellAlign(5, 1, FlexAlignment::RightCenter);
+        grid->SetRowSize(6, 40);
+        grid->SetTextMatrix(6, 2, "上側\n鉄筋");
+    }
+    reference->SetDefaultRenderer(new WxCellText);
+    // Read once both have painted at their new size: the toolkit lays a resized window out at its
+    // next frame.
+    int painted[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        (i == 0 ? grid_ : reference)->GetGridWindow()->Bind(wxEVT_PAINT, [&painted, i](wxPaintEvent& event) {
+            ++painted[i];
+            event.Skip();
+        });
+    }
+    frame_->Layout();
+    guitest::PumpUntil([&] { return painted[0] > 0 && painted[1] > 0; });
+    ASSERT_GT(grid_->GetGridWindow()->GetClientSize().y, grid_->CellToRect(6, 0).GetBottom());
+    wxImage ours, wx;
+    guitest::PumpUntil(
+        [&] {
+            ours = guitest::DrawWindow(*grid_->GetGridWindow());
+            wx = guitest::DrawWindow(*reference->GetGridWindow());
+            return ours.IsOk() && wx.IsOk();
+        },
+        std::chrono::milliseconds(3000));
+    ASSERT_TRUE(ours.IsOk() && wx.IsOk());
+    guitest::SaveShot(*frame_, "flex_grid_cell_texts");
+    // No frozen headings: the grid window's pixels are the cells' own places.
+    for (int row = 0; row < 7; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            const wxRect cell = grid_->CellToRect(row, col);
+            int differing = 0, ink = 0;
+            for (int y = cell.GetTop(); y <= cell.GetBottom(); ++y) {
+                for (int x = cell.GetLeft(); x <= cell.GetRight(); ++x) {
+                    differing += ours.GetRed(x, y) != wx.GetRed(x, y) || ours.GetGreen(x, y) != wx.GetGreen(x, y) ||
+                                         ours.GetBlue(x, y) != wx.GetBlue(x, y)
+                                     ? 1
+                                     : 0;
+                    ink += wx.GetRed(x, y) < 100 ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(differing, 0) << "cell (" << row << ", " << col << ") \"" << grid_->TextMatrix(row, col)
+                                    << "\" is drawn apart from the toolkit's grid";
+            if (!grid_->TextMatrix(row, col).empty()) EXPECT_GT(ink, 3) << row << ", " << col;
+        }
+    }
 }
 
 TEST_F(FlexGridTest, RedrawOffDefersMergingUntilSwitchedOn) {
