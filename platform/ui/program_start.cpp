@@ -12,6 +12,7 @@
 #include "platform/core/message_service.h"
 #include "platform/ui/file_path_text.h"
 #include "platform/ui/font_catalogue_start.h"
+#include "platform/ui/kept_tree_buttons.h"
 #include "platform/ui/sdi_frame.h"
 #include "platform/ui/dialog_keys.h"
 #include "platform/ui/toolkit_catalogue.h"
@@ -55,6 +56,8 @@ void StartProgramServices(const std::string& title) {
     SetDefaultCaption(title);
     // Every dialog fits its fields to their values and takes Enter and Esc wherever the focus is.
     InstallDialogKeys();
+    // The trees' fold buttons are drawn from pictures kept for the program's life.
+    InstallKeptTreeButtons();
 #ifdef NDEBUG
     // The toolkit's debugging messages ("... lost focus even though it didn't have it") are for
     // debug builds; a built program keeps the user's terminal for what concerns the user.

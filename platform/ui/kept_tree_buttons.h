@@ -1,0 +1,30 @@
+#pragma once
+// The trees' fold buttons drawn from pictures kept per size and state.
+
+#include <map>
+#include <tuple>
+
+#include <wx/bitmap.h>
+#include <wx/renderer.h>
+
+namespace platform {
+
+// Draws a tree's fold button from a picture that `toolkit` drew once for its size and state, and
+// everything else as `toolkit` does. GTK draws each button through a style context made for it and
+// loads the arrow's icon again (an SVG drawn anew): some 0.3 million instructions a button, at every
+// paint of every row of a group, where copying a kept picture costs a few thousand. The pictures are
+// drawn on a clear background, so that a selected row's colour shows round the arrow as it did.
+class KeptTreeButtons : public wxDelegateRendererNative {
+public:
+    explicit KeptTreeButtons(wxRendererNative& toolkit);
+    void DrawTreeItemButton(wxWindow* window, wxDC& dc, const wxRect& rect, int flags = 0) override;
+
+private:
+    using Key = std::tuple<int, int, int>;  // width, height, state flags
+    std::map<Key, wxBitmap> pictures_;
+};
+
+// Puts KeptTreeButtons before the toolkit's renderer for the program's life (each program's start).
+void InstallKeptTreeButtons();
+
+}  // namespace platform
