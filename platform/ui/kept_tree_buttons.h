@@ -11,9 +11,10 @@ namespace platform {
 
 // Draws a tree's fold button from a picture that `toolkit` drew once for its size and state, and
 // everything else as `toolkit` does. GTK draws each button through a style context made for it and
-// loads the arrow's icon again (an SVG drawn anew): some 0.3 million instructions a button, at every
-// paint of every row of a group, where copying a kept picture costs a few thousand. The pictures are
-// drawn on a clear background, so that a selected row's colour shows round the arrow as it did.
+// loads the arrow's icon again (an SVG drawn anew): some 150,000 instructions a button, at every
+// paint of every row of a group, where copying a kept picture costs about a tenth of that. The
+// pictures are drawn on a clear background, so that a selected row's colour shows round the arrow
+// as it did.
 class KeptTreeButtons : public wxDelegateRendererNative {
 public:
     explicit KeptTreeButtons(wxRendererNative& toolkit);
