@@ -53,6 +53,9 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "$program showed no window" >&2; exit 1; }
 sleep "${WAIT:-3}"
+# The first window shown may be the splash, gone by now: the window is looked for again.
+window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | tail -1) || true
+[ -n "$window" ] || { echo "$program has no window left to show" >&2; exit 1; }
 if [ -n "${KEYS:-}" ]; then
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   # shellcheck disable=SC2086  # several keys are several words
