@@ -50,6 +50,14 @@ void CMarkupStatic::TakeFontOf(const wxWindow& window) {
     SetTextHeight(height);
 }
 
+wxVisualAttributes CMarkupStatic::GetDefaultAttributes() const {
+    // Every caption is the same kind of widget, so the toolkit's style of one is the style of all;
+    // asked of each, it costs a style lookup at every device context made on a caption (three at
+    // each measure or paint: its font, its ink and its background).
+    static const wxVisualAttributes attributes = wxControl::GetDefaultAttributes();
+    return attributes;
+}
+
 wxSize CMarkupStatic::DoGetBestClientSize() const {
     // A caption is measured as it is made, as it takes the font of its form and as it takes its
     // text; a form has dozens of them, most with the same few units. The size follows from the

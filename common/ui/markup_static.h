@@ -26,6 +26,8 @@ public:
     double GetTextHeight() const { return m_heightMm; }
     // The face and the height of the window's font (GetWindowFontHeight).
     void TakeFontOf(const wxWindow& window);
+    // The toolkit's font and colours for a caption, asked of it once for all captions.
+    wxVisualAttributes GetDefaultAttributes() const override;
 
 protected:
     wxSize DoGetBestClientSize() const override;

@@ -26,6 +26,18 @@
 
 namespace forms {
 
+namespace {
+// The font that controls made on `parent` take, as a key of the sizes measured in it. A group box
+// passes on the font its own parent gave it; and asked for its font, a group box asks the toolkit
+// for its style again at each call (a form of many fields in group boxes asks once a field).
+wxString ChildFontKey(const wxWindow& parent) {
+    const wxWindow* window = &parent;
+    while (dynamic_cast<const wxStaticBox*>(window) != nullptr && window->GetParent() != nullptr)
+        window = window->GetParent();
+    return window->GetFont().GetNativeFontInfoDesc();
+}
+}  // namespace
+
 wxStaticText* MakeLabel(wxWindow* parent, const char* text, int id) {
     return new platform::OneLineLabel(parent, id, U(text));
 }
@@ -33,7 +45,7 @@ wxStaticText* MakeLabel(wxWindow* parent, const char* text, int id) {
 void AddBlankLabel(wxWindow* parent, wxSizer* sizer, int flags) {
     // The size of an empty label among the parent's children, asked of the toolkit once per font.
     static std::map<wxString, wxSize> known;
-    const wxString font = parent->GetFont().GetNativeFontInfoDesc();
+    const wxString font = ChildFontKey(*parent);
     auto found = known.find(font);
     if (found == known.end()) {
         auto* label = new platform::OneLineLabel(parent, wxID_ANY, wxString());
@@ -49,7 +61,7 @@ wxTextCtrl* MakeField(wxWindow* parent, int id, int width, bool rightAligned) {
     // only: a field made at its size is not measured again as it takes its place (a form makes thirty
     // or more of them).
     static std::map<std::pair<wxString, long>, wxSize> known;
-    const std::pair<wxString, long> key(parent->GetFont().GetNativeFontInfoDesc(), style);
+    const std::pair<wxString, long> key(ChildFontKey(*parent), style);
     auto found = known.find(key);
     wxTextCtrl* field = nullptr;
     if (found != known.end()) {

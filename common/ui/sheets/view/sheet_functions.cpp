@@ -9,6 +9,7 @@
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/notebook.h>
+#include <wx/panel.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 
@@ -16,22 +17,35 @@ namespace sheets {
 
 namespace {
 
-// The toolkit's least width of a tab control beyond the width its pages ask of wx: what its row of
-// tabs needs more than the pages. The toolkit measures every page and every tab to answer (some
-// 12 ms for a sheet of a few pages), and the same sheet of a form is made again at each click on a
-// form that is not kept: the answer is kept for the same captions on the same fonts over pages of
-// the same size, which the toolkit answers alike.
-int TabRowExcess(const wxBookCtrlBase& book) {
+// The toolkit's least width of a tab control's row of tabs. Asked of the control itself, the toolkit
+// measures every control of every page as well (some 20 million instructions for a sheet of pages
+// of fields and sheets within them, at a form's first click); the row alone is asked of a hidden
+// control of the same style and captions over empty pages, once per font, style and row of captions.
+int TabRowLeastWidth(const wxBookCtrlBase& book) {
+    if (book.GetPageCount() == 0) return 0;
     wxString key;
-    key << book.GetFont().GetNativeFontInfoDesc() << '\n' << book.GetBestSize().x << ' ' << book.GetBestSize().y;
+    key << book.GetFont().GetNativeFontInfoDesc() << '\n' << book.GetWindowStyleFlag();
     for (std::size_t page = 0; page < book.GetPageCount(); ++page) key << '\n' << book.GetPageText(page);
     static std::map<wxString, int> known;
     const auto found = known.find(key);
     if (found != known.end()) return found->second;
-    const int least = platform::ToolkitLeastWidth(book);
-    const int excess = least - book.GetBestSize().x;
-    if (least >= 0) known.emplace(key, excess);
-    return excess;
+    auto* row = new wxNotebook();
+    row->Hide();
+    row->Create(book.GetParent(), wxID_ANY, wxDefaultPosition, wxDefaultSize, book.GetWindowStyleFlag());
+    row->SetFont(book.GetFont());
+    for (std::size_t page = 0; page < book.GetPageCount(); ++page)
+        row->AddPage(new wxPanel(row), book.GetPageText(page));
+    const int least = platform::ToolkitLeastWidth(*row);
+    row->Destroy();
+    if (least >= 0) known.emplace(key, least);
+    return least;
+}
+
+// The toolkit's least width of a tab control beyond the width its pages ask of wx: what its row of
+// tabs needs more than the pages.
+int TabRowExcess(const wxBookCtrlBase& book) {
+    const int least = TabRowLeastWidth(book);
+    return least >= 0 ? least - book.GetBestSize().x : 0;
 }
 
 // The room a tab control leaves its pages: its client area less its tabs and border, as the control

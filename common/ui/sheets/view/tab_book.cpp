@@ -10,13 +10,19 @@ TabBook::TabBook(wxWindow* parent) : wxNotebook(parent, wxID_ANY) {}
 wxSize TabBook::CalcSizeFromPage(const wxSize& sizePage) const {
     // The toolkit adds to a page the same frame whatever the page's size: the frame is kept by what
     // decides it (the font, the side of the tabs, the captions).
+    if (m_fontKey.empty()) m_fontKey = GetFont().GetNativeFontInfoDesc();
     wxString key;
-    key << GetFont().GetNativeFontInfoDesc() << '\n' << GetWindowStyleFlag();
+    key << m_fontKey << '\n' << GetWindowStyleFlag();
     for (std::size_t page = 0; page < GetPageCount(); ++page) key << '\n' << GetPageText(page);
     static std::map<wxString, wxSize> frames;
     auto found = frames.find(key);
     if (found == frames.end()) found = frames.emplace(key, wxNotebook::CalcSizeFromPage(wxSize(0, 0))).first;
     return sizePage + found->second;
+}
+
+bool TabBook::SetFont(const wxFont& font) {
+    m_fontKey.clear();
+    return wxNotebook::SetFont(font);
 }
 
 }  // namespace sheets

@@ -12,6 +12,12 @@ class TabBook : public wxNotebook {
 public:
     explicit TabBook(wxWindow* parent);
     wxSize CalcSizeFromPage(const wxSize& sizePage) const override;
+    bool SetFont(const wxFont& font) override;
+
+private:
+    // The font's description, asked of the control once: a tab control asks the toolkit for its
+    // style each time it is asked for a font it was not given.
+    mutable wxString m_fontKey;
 };
 
 }  // namespace sheets
