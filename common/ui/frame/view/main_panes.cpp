@@ -127,8 +127,10 @@ void MainPanes::ReplaceForm(int formId) {
         // The form's window carries its form id, the context of its help topic.
         form->SetId(formId);
     }
-    const forms::FormView* leaving = m_form;
-    const int leavingId = m_formId, leavingVariant = m_formVariant;
+    if (old != nullptr && old != form) {
+        m_inner->ReplaceWindow(old, form);
+        PutAwayForm(old);
+    }
     m_form = form;
     m_formId = formId;
     m_formVariant = variant;
@@ -140,16 +142,15 @@ void MainPanes::ReplaceForm(int formId) {
     swapFlag = 1;
     const bool outerSwapUpdating = m_swapUpdating;
     m_swapUpdating = true;
-    // The form takes the document's values while still hidden: the toolkit styles, measures and
-    // draws its controls once, as shown, rather than once made and again with their values.
+    // A form made or kept hidden takes the document's values, at the pane's size, before it shows:
+    // the toolkit styles, measures and draws its controls once, with their values and states, rather
+    // than as made and again as filled.
     form->OnInitialUpdate();
-    if (old != nullptr && old != form) {
-        m_inner->ReplaceWindow(old, form);
-        PutAwayForm(old, leaving, leavingId, leavingVariant);
+    if (m_form == form) {  // unless its initial update has put another form in its place
+        form->Show();
+        m_inner->UpdateSize();
+        form->Refresh();
     }
-    form->Show();
-    m_inner->UpdateSize();
-    form->Refresh();
     InitialUpdateSides();  // may replace the form again: `form` is not touched after it
     m_swapUpdating = outerSwapUpdating;
     swapFlag = swapping;
@@ -163,11 +164,11 @@ forms::FormView* MainPanes::TakeKeptForm(int formId, int variant) {
     return form;
 }
 
-void MainPanes::PutAwayForm(wxWindow* old, const forms::FormView* oldForm, int oldId, int oldVariant) {
-    const std::pair<int, int> key{oldId, oldVariant};
-    if (old == oldForm && oldForm->KeptBetweenClicks() && m_keptForms.count(key) == 0) {
+void MainPanes::PutAwayForm(wxWindow* old) {
+    const std::pair<int, int> key{m_formId, m_formVariant};
+    if (old == m_form && m_form->KeptBetweenClicks() && m_keptForms.count(key) == 0) {
         old->Hide();
-        m_keptForms[key] = static_cast<forms::FormView*>(old);
+        m_keptForms[key] = m_form;
         return;
     }
     old->Destroy();

@@ -99,9 +99,8 @@ private:
     void ShowEmptyFormPane();
     // The kept form of the id and variant, taken out of the kept ones; null when none is kept.
     forms::FormView* TakeKeptForm(int formId, int variant);
-    // The window that leaves the pane: hidden and kept when it is the form `oldForm` (of that id and
-    // variant) and its view allows, destroyed otherwise.
-    void PutAwayForm(wxWindow* old, const forms::FormView* oldForm, int oldId, int oldVariant);
+    // The form that leaves the pane: hidden and kept when its view allows, destroyed otherwise.
+    void PutAwayForm(wxWindow* old);
     void DestroyKeptForms();
 
     wxFrame& m_frame;
