@@ -13,6 +13,7 @@
 #include "platform/ui/file_path_text.h"
 #include "platform/ui/font_catalogue_start.h"
 #include "platform/ui/kept_tree_buttons.h"
+#include "platform/ui/toolkit_animations.h"
 #include "platform/ui/sdi_frame.h"
 #include "platform/ui/dialog_keys.h"
 #include "platform/ui/toolkit_catalogue.h"
@@ -58,6 +59,9 @@ void StartProgramServices(const std::string& title) {
     InstallDialogKeys();
     // The trees' fold buttons are drawn from pictures kept for the program's life.
     InstallKeptTreeButtons();
+    // Controls take a new look at once: the toolkit's easing drew the form pane anew for 200 ms
+    // after every click on an input item.
+    TurnOffToolkitAnimations();
 #ifdef NDEBUG
     // The toolkit's debugging messages ("... lost focus even though it didn't have it") are for
     // debug builds; a built program keeps the user's terminal for what concerns the user.

@@ -11,6 +11,7 @@
 #include "platform/core/message_service.h"
 #include "platform/ui/message_dialog.h"
 #include "platform/ui/program_start.h"
+#include "platform/ui/toolkit_animations.h"
 #include "platform/ui/toolkit_catalogue.h"
 #include "platform/ui/wx_message_service.h"
 
@@ -45,6 +46,7 @@ TEST(ProgramStart, ServicesUseTheCLocaleWxBoxesAndTheTitle) {
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
     EXPECT_NE(dynamic_cast<platform::WxMessageService*>(&platform::Messages()), nullptr);
     EXPECT_EQ(platform::DefaultCaption(), "Tamsolo for Windows Ver.4");
+    EXPECT_FALSE(platform::ToolkitAnimates()) << "the toolkit eases every control's change of look";
     char number[32];
     std::snprintf(number, sizeof number, "%10.2f", 1234.5);
     EXPECT_STREQ(number, "   1234.50");
