@@ -4,6 +4,7 @@
 #include <map>
 
 #include "common/ui/sheets/view/property_sheet.h"
+#include "common/ui/sheets/view/tab_book.h"
 #include "platform/ui/whole_values.h"
 
 #include <wx/bookctrl.h>
@@ -23,9 +24,7 @@ namespace {
 // control of the same style and captions over empty pages, once per font, style and row of captions.
 int TabRowLeastWidth(const wxBookCtrlBase& book) {
     if (book.GetPageCount() == 0) return 0;
-    wxString key;
-    key << book.GetFont().GetNativeFontInfoDesc() << '\n' << book.GetWindowStyleFlag();
-    for (std::size_t page = 0; page < book.GetPageCount(); ++page) key << '\n' << book.GetPageText(page);
+    const wxString key = TabRowKey(book);
     static std::map<wxString, int> known;
     const auto found = known.find(key);
     if (found != known.end()) return found->second;

@@ -13,11 +13,16 @@ public:
     explicit TabBook(wxWindow* parent);
     wxSize CalcSizeFromPage(const wxSize& sizePage) const override;
     bool SetFont(const wxFont& font) override;
-
-private:
     // The font's description, asked of the control once: a tab control asks the toolkit for its
     // style each time it is asked for a font it was not given.
+    const wxString& FontKey() const;
+
+private:
     mutable wxString m_fontKey;
 };
+
+// What decides the toolkit's measure of a tab control's row of tabs, as a key: the font, the style
+// (the side of the tabs) and the captions.
+wxString TabRowKey(const wxBookCtrlBase& book);
 
 }  // namespace sheets
