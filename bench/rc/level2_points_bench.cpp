@@ -1,6 +1,6 @@
 // The level-2 moment-curvature points (cracking, first yield, ultimate) of the two columns, as the
 // column check computes them for one section: the concrete model, then the three points. Each runs
-// against the plain loop of the strip and bar evaluations it was counted to make.
+// in turns with the plain loop of the strip and bar evaluations it was counted to make.
 
 #include "bench/rc/column_sections.h"
 #include "bench/rc/counting_section.h"
@@ -12,6 +12,7 @@
 #include "common/rc/section/rc_circle.h"
 
 #include <memory>
+#include <vector>
 
 namespace zw_bench {
 
@@ -93,20 +94,23 @@ bool CalcPoints(Level2Column& column, Level2Points& points) {
            calc.CalcUltimatePoint(segment, points.data, points.ultimate, 0) != 0;
 }
 
-void Points(benchmark::State& state, const ColumnCase& c) {
-    const std::unique_ptr<Level2Column> column = c.make(nullptr);
-    for (auto _ : state) {
-        Level2Points points;
-        if (!CalcPoints(*column, points)) {
-            state.SkipWithError("the moment-curvature points failed");
-            break;
-        }
-        benchmark::DoNotOptimize(points.ultimate.m_dM);
+// One call: the section's four steps, on the plain section.
+Call Points(benchmark::State& state, const ColumnCase& c) {
+    std::shared_ptr<Level2Column> column = c.make(nullptr);
+    Level2Points check;
+    if (!CalcPoints(*column, check)) {
+        state.SkipWithError("the moment-curvature points failed");
+        return {};
     }
+    return [column] {
+        Level2Points points;
+        CalcPoints(*column, points);
+        benchmark::DoNotOptimize(points.ultimate.m_dM);
+    };
 }
 
-void PointsBaseline(benchmark::State& state, const ColumnCase& c) {
-    // One counting run, point by point.
+// One call: the plain loop of the evaluations one counting run of the routine made, point by point.
+Call PointsBaseline(benchmark::State& state, const ColumnCase& c) {
     EvaluationCounts counts;
     const std::unique_ptr<Level2Column> column = c.make(&counts);
     CRcLevel2Calc& calc = column->calc;
@@ -118,7 +122,7 @@ void PointsBaseline(benchmark::State& state, const ColumnCase& c) {
     ok = ok && calc.CalcSegment(segment, points.data, points.firstYield, 0) != 0;
     const EvaluationCounts beforeUltimate = counts;
     ok = ok && calc.CalcUltimatePoint(segment, points.data, points.ultimate, 0) != 0;
-    const FibreWork work[] = {
+    const std::vector<FibreWork> work = {
         {beforeUltimate.strips - beforeYield.strips, beforeUltimate.bars - beforeYield.bars, points.firstYield.m_dX,
          points.firstYield.m_dEpsC},
         {counts.strips - beforeUltimate.strips, counts.bars - beforeUltimate.bars, points.ultimate.m_dX,
@@ -126,18 +130,18 @@ void PointsBaseline(benchmark::State& state, const ColumnCase& c) {
     };
     if (!ok || !(work[0].strips > 0.0 && work[0].bars > 0.0 && work[1].strips > 0.0 && work[1].bars > 0.0)) {
         state.SkipWithError("the counting run found no points or counted no evaluations");
-        return;
-    }
-
-    const FibreBaseline baseline(segment, points.data, column->section->GetHeight(), c.width, c.radius, c.steel(),
-                                 points.data.m_dEpsCu2);
-    for (auto _ : state) {
-        double sum = 0.0;
-        for (const FibreWork& w : work) sum += baseline.Run(w);
-        benchmark::DoNotOptimize(sum);
+        return {};
     }
     state.counters["strips"] = counts.strips;
     state.counters["bars"] = counts.bars;
+
+    auto baseline = std::make_shared<const FibreBaseline>(segment, points.data, column->section->GetHeight(), c.width,
+                                                          c.radius, c.steel(), points.data.m_dEpsCu2);
+    return [baseline, work] {
+        double sum = 0.0;
+        for (const FibreWork& w : work) sum += baseline->Run(w);
+        benchmark::DoNotOptimize(sum);
+    };
 }
 
 // Moment-curvature points of one column section: at most this many times the baseline (the routine's
@@ -146,9 +150,9 @@ constexpr double kPointsMaxRatio = 1.2;
 
 [[maybe_unused]] const bool registered = [] {
     for (const ColumnCase& c : kColumns) {
-        RegisterWithBaseline(
-            std::string("rc/level2_points/") + c.name, [&c](benchmark::State& s) { Points(s, c); },
-            [&c](benchmark::State& s) { PointsBaseline(s, c); }, kPointsMaxRatio);
+        RegisterInTurns(
+            std::string("rc/level2_points/") + c.name, [&c](benchmark::State& s) { return Points(s, c); },
+            [&c](benchmark::State& s) { return PointsBaseline(s, c); }, kPointsMaxRatio);
     }
     return true;
 }();

@@ -1,5 +1,6 @@
 #include "bench/support/bench_table.h"
 
+#include <ctime>
 #include <utility>
 
 namespace zw_bench {
@@ -23,6 +24,31 @@ void Add(const std::string& name, Routine routine, Clock clock = Clock::ProcessC
     if (calls > 0) b->Iterations(calls);
 }
 
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Each iteration calls the routine, then the baseline; the iteration's time is the routine's, the
+// baseline's goes into a counter averaged over the iterations. A call of either lasts tens of
+// microseconds or more, against a fraction of one for reading the clock.
+void RunInTurns(benchmark::State& state, const CallSetUp& routineSetUp, const CallSetUp& baselineSetUp) {
+    const Call routine = routineSetUp(state);
+    const Call baseline = routine ? baselineSetUp(state) : Call();
+    if (!routine || !baseline) return;
+    double baselineSeconds = 0.0;
+    for (auto _ : state) {
+        const double start = ProcessCpuSeconds();
+        routine();
+        const double middle = ProcessCpuSeconds();
+        baseline();
+        baselineSeconds += ProcessCpuSeconds() - middle;
+        state.SetIterationTime(middle - start);
+    }
+    state.counters[kBaselineSecondsCounter] = benchmark::Counter(baselineSeconds, benchmark::Counter::kAvgIterations);
+}
+
 }  // namespace
 
 const std::vector<TableRow>& TableRows() { return Rows(); }
@@ -43,6 +69,16 @@ void RegisterWithBaseline(const std::string& name, Routine routine, Routine base
     Rows().push_back({name, true, maxRatio, 0.0, clock});
     Add(name, std::move(routine), clock);
     Add(BaselineName(name), std::move(baseline), clock);
+}
+
+void RegisterInTurns(const std::string& name, CallSetUp routine, CallSetUp baseline, double maxRatio) {
+    Rows().push_back({name, true, maxRatio, 0.0, Clock::ProcessCpu, true});
+    Add(
+        name,
+        [routine = std::move(routine), baseline = std::move(baseline)](benchmark::State& state) {
+            RunInTurns(state, routine, baseline);
+        },
+        Clock::Manual);
 }
 
 void RegisterWholeReportRows(const std::string& program, const std::string& suffix, const Routine& pdf,

@@ -12,6 +12,10 @@
 // Rows are timed by the CPU time of the whole process, unless they say otherwise: the wall clock
 // for what happens in other processes (a program's start-up, the display server drawing a
 // window), or the time the routine measures itself (a part of each call, such as one tree item).
+//
+// A row and its baseline run one after the other, unless registered to run in turns: then one
+// benchmark calls the routine and the baseline alternately, so that a machine whose speed drifts
+// during the run slows both alike and their ratio keeps only what the routine adds.
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +35,16 @@ struct TableRow {
     double maxRatio = 0.0;      // > 0: the routine should take at most this many baseline times
     double limitSeconds = 0.0;  // > 0: the routine should take less than this per call
     Clock clock = Clock::ProcessCpu;
+    bool inTurns = false;  // the baseline's time comes from the row's own runs (RegisterInTurns)
 };
+
+// The counter by which a row run in turns reports its baseline's CPU time per call.
+inline constexpr const char* kBaselineSecondsCounter = "baseline_seconds";
+
+// One call of a routine, made ready by its set-up; empty when the set-up failed (and said why with
+// State::SkipWithError).
+using Call = std::function<void()>;
+using CallSetUp = std::function<Call(benchmark::State&)>;
 
 // The rows in registration order.
 const std::vector<TableRow>& TableRows();
@@ -47,6 +60,9 @@ void RegisterWithLimit(const std::string& name, Routine routine, double limitSec
 // on the same clock).
 void RegisterWithBaseline(const std::string& name, Routine routine, Routine baseline, double maxRatio,
                           Clock clock = Clock::ProcessCpu);
+// A calculation and its baseline timed call by call in turns, each on the CPU time of the process, in
+// one benchmark: for a ratio that must hold on a machine whose speed drifts.
+void RegisterInTurns(const std::string& name, CallSetUp routine, CallSetUp baseline, double maxRatio);
 // A program's two whole-report rows of one fixture, `<program>/report/whole_pdf_<suffix>` and
 // `.../whole_print_<suffix>`: the export at most 1.2 times the bare cairo replay of its drawing, the
 // print dialog's path at most 1.25 times the export.

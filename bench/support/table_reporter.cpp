@@ -61,12 +61,20 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
         const std::string suffix = "/baseline";
         const bool isBaseline = name.size() > suffix.size() && name.ends_with(suffix);
         const TableRow* row = FindRow(isBaseline ? name.substr(0, name.size() - suffix.size()) : name);
-        const bool onCpu = row == nullptr || row->clock == Clock::ProcessCpu;
+        // A row run in turns measures its routine's CPU time itself, as the manual time.
+        const bool onCpu = row == nullptr || (row->clock == Clock::ProcessCpu && !row->inTurns);
         const double seconds = onCpu ? run.cpu_accumulated_time : run.real_accumulated_time;
         measured.seconds.push_back(seconds / static_cast<double>(run.iterations));
         measured.calls += static_cast<long>(run.iterations);
         if (!run.report_label.empty()) measured.label = run.report_label;
-        for (const auto& [key, counter] : run.counters) measured.counters[key] = counter.value;
+        // The baseline of a row run in turns is measured in the same runs: it takes their calls and
+        // counters (its evaluation counts) and its time per call.
+        Measured& counted = row != nullptr && row->inTurns ? m_measured[BaselineName(name)] : measured;
+        for (const auto& [key, counter] : run.counters) counted.counters[key] = counter.value;
+        if (&counted != &measured) {
+            counted.seconds.push_back(counted.counters[kBaselineSecondsCounter]);
+            counted.calls += static_cast<long>(run.iterations);
+        }
     }
 }
 
