@@ -1,6 +1,7 @@
 #include "bench/support/bench_table.h"
 
-#include <ctime>
+#include "bench/support/clock_seconds.h"
+
 #include <utility>
 
 namespace zw_bench {
@@ -22,12 +23,6 @@ void Add(const std::string& name, Routine routine, Clock clock = Clock::ProcessC
     case Clock::Manual: b->UseManualTime(); break;
     }
     if (calls > 0) b->Iterations(calls);
-}
-
-double ProcessCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // Each iteration calls the routine, then the baseline; the iteration's time is the routine's, the

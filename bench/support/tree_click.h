@@ -17,8 +17,6 @@
 // it); ZW_BENCH_TREE_TIMES=1 prints every click's time to the standard error, with its start and end
 // on the monotonic clock, by which the samples of `perf record -k CLOCK_MONOTONIC` fall into clicks.
 
-#include <time.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -33,14 +31,9 @@
 #include <benchmark/benchmark.h>
 #include <wx/treectrl.h>
 
-namespace zw_bench {
+#include "bench/support/clock_seconds.h"
 
-// The processor time of the calling thread: a click's work is the user-interface thread's.
-inline double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+namespace zw_bench {
 
 // A click slower than this is one the engineer notices.
 inline constexpr double kSlowClickSeconds = 100e-3;
@@ -51,12 +44,6 @@ struct ClickTime {
     double seconds = 0.0;
     double from = 0.0, to = 0.0;  // the monotonic clock's seconds at its start and its end
 };
-
-inline double MonotonicSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // The item indices of a tree in the order it shows them, every parent before its children: the
 // order of the Down key once every parent is open. `handle` gives the tree item of an index.
