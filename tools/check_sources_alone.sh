@@ -9,7 +9,8 @@
 # Cheap enough for every CI run: clang at -O0 without debug information or sanitizers, the standard
 # and wx headers precompiled once per machine (tools/precompiled_header_launcher.sh), and the compiler
 # cache (cmake/build_speed.cmake) answering every source whose text and headers are unchanged; only
-# the objects are made, nothing is linked.
+# the objects are made, nothing is linked (the programs the benchmarks start are not built before
+# the benchmarks' sources here: ZW_BENCH_RUN_DEPENDENCIES=OFF).
 # A source that compiled on its own, and whose text, headers and command have not changed since, is not
 # compiled again: tools/sources_alone.record keeps a digest of each that passed (written by every check
 # that passes; commit it with the sources). ZW_ALONE_ALL=1 compiles every source anyway.
@@ -23,7 +24,8 @@ tools/install-deps.sh clang
 
 settings=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-Werror
   "-DCMAKE_CXX_FLAGS_RELEASE=-O0 -DNDEBUG"
-  -DCMAKE_UNITY_BUILD=OFF -DZW_PCH_AS_INCLUDES=ON -DZW_BUILD_BENCH=ON -DZW_BUILD_TESTS=OFF -DZW_HAVE_GOLD=OFF)
+  -DCMAKE_UNITY_BUILD=OFF -DZW_PCH_AS_INCLUDES=ON -DZW_BUILD_BENCH=ON -DZW_BUILD_TESTS=OFF -DZW_HAVE_GOLD=OFF
+  -DZW_BENCH_RUN_DEPENDENCIES=OFF)
 # A folder configured otherwise (by an older version of this script) is configured anew.
 stamp="$build/alone-settings"
 if [ ! -f "$build/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "${settings[*]}" ]; then
