@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/eventfilter.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
@@ -41,6 +42,7 @@ struct KeyTime {
 };
 
 struct StartSeen {
+    bool splashTimeHeld = false;  // the start outlasted the splash's two seconds
     bool splashShown = false;
     bool splashClosed = false;
     bool menuOpened = false;
@@ -48,10 +50,43 @@ struct StartSeen {
     bool windowClosed = false;
 };
 
+// Keeps the splash's own timer from closing it while held: a start slower than the splash's two
+// seconds (a cold start on a busy machine) would otherwise take the splash away before the test has
+// seen it, or before the key it is to meet.
+class SplashTimeHold : public wxEventFilter {
+public:
+    SplashTimeHold() { wxEvtHandler::AddFilter(this); }
+    ~SplashTimeHold() override {
+        if (!released_) wxEvtHandler::RemoveFilter(this);
+    }
+    SplashTimeHold(const SplashTimeHold&) = delete;
+    SplashTimeHold& operator=(const SplashTimeHold&) = delete;
+
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() != wxEVT_TIMER) return Event_Skip;
+        wxWindow* splash = splash::CSplashWindow::CurrentSplash();
+        const wxTimer& timer = static_cast<wxTimerEvent&>(event).GetTimer();
+        if (splash == nullptr || timer.GetOwner() != splash) return Event_Skip;
+        ranOut_ = true;
+        return Event_Ignore;
+    }
+    // Lets the splash's timer close it again; true when its time ran out while held.
+    bool Release() {
+        if (!released_) wxEvtHandler::RemoveFilter(this);
+        released_ = true;
+        return ranOut_;
+    }
+
+private:
+    bool released_ = false;
+    bool ranOut_ = false;
+};
+
 // One start: the program started with its splash and the document, Alt+F pressed as `when` says, the
 // File menu closed again with Esc and the window closed.
 StartSeen StartAndPressAltF(const SplashProgram& program, const KeyTime& when, bool fullTime) {
     StartSeen seen;
+    SplashTimeHold hold;
     program.enableSplash(true);
     wxArrayString args;
     args.push_back(program.name);
@@ -77,10 +112,11 @@ StartSeen StartAndPressAltF(const SplashProgram& program, const KeyTime& when, b
         PumpUntil([] { return false; }, when.after);
         seen.splashClosed = true;
     } else {
-        // The splash's timer, run out early: the splash's own handler of its timer closes it, from
-        // the main loop as when its two seconds are up.
+        // The splash's timer, run out early (or run out while the start was held): the splash's own
+        // handler of its timer closes it, from the main loop as when its two seconds are up.
+        const bool ranOut = hold.Release();
         std::unique_ptr<wxTimer> early;
-        if (!fullTime) {
+        if (!fullTime || ranOut) {
             Settle();
             if (wxWindow* splash = splash::CSplashWindow::CurrentSplash()) {
                 early = std::make_unique<wxTimer>(splash);
@@ -92,6 +128,7 @@ StartSeen StartAndPressAltF(const SplashProgram& program, const KeyTime& when, b
         if (when.after.count() > 0) PumpUntil([] { return false; }, when.after);
     }
     user.Char('f', wxMOD_ALT);
+    seen.splashTimeHeld = hold.Release();
     seen.menuOpened = frame && PumpUntil([&] { return opened; }, milliseconds(3000));
     if (seen.menuOpened) {
         user.Char(WXK_ESCAPE);
@@ -121,7 +158,7 @@ TEST_P(FirstKeyAfterSplash, AltFOpensTheFileMenuHoweverSoonAfterTheSplashItComes
         {"250 ms after the splash closed", false, milliseconds(250), 6, 2},
     };
     for (const KeyTime& when : times) {
-        int opened = 0;
+        int opened = 0, held = 0;
         for (int start = 1; start <= when.starts; ++start) {
             const std::string where = "start " + std::to_string(start) + ", Alt+F " + when.what;
             SCOPED_TRACE(where);
@@ -134,12 +171,13 @@ TEST_P(FirstKeyAfterSplash, AltFOpensTheFileMenuHoweverSoonAfterTheSplashItComes
             if (seen.menuOpened) EXPECT_TRUE(seen.menuClosed) << "Esc did not close the File menu";
             ASSERT_TRUE(seen.windowClosed) << "the window could not be closed";
             opened += seen.menuOpened ? 1 : 0;
+            held += seen.splashTimeHeld ? 1 : 0;
             // What the toolkit said is reported with the place by the suite's own recorder.
             EXPECT_TRUE(messages.Said().empty()) << "the toolkit spoke on the terminal (Gtk-CRITICAL...)";
             if (HasFatalFailure()) return;
         }
-        std::printf("%s: Alt+F %s opened the File menu in %d of %d starts\n", program.name, when.what, opened,
-                    when.starts);
+        std::printf("%s: Alt+F %s opened the File menu in %d of %d starts (%d starts outlasted the splash's time)\n",
+                    program.name, when.what, opened, when.starts, held);
     }
 }
 
