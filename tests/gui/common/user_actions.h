@@ -48,8 +48,9 @@ void TypeAndClick(wxWindow& window, int editId, const std::string& text, wxWindo
 // The toolkit's own drawing of a window as it paints now (its children too), as the display renders
 // it, whatever the screen shows where it stands: under Xvfb without a compositor the screen can keep
 // an earlier window's pixels, and a read of the screen (wxScreenDC) can hand back the pixels of an
-// earlier read of the same process. An invalid image when the toolkit's drawing functions are not
-// loaded.
+// earlier read of the same process. A size given just before is laid out first (the toolkit draws
+// nothing of a widget it has still to lay out). An invalid image when the toolkit's drawing
+// functions are not loaded.
 wxImage DrawWindow(wxWindow& window);
 
 // What the user cannot see of the grids in `window` (the grids among its children, shown on the
