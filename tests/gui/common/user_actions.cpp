@@ -129,40 +129,32 @@ void TypeAndClick(wxWindow& window, int editId, const std::string& text, wxWindo
     Click(next);
 }
 
-namespace {
-
-// Until the toolkit has laid `widget` out at the size the program gave its window. A size set
-// just before (a dialog made larger, a sizer's new layout) reaches the toolkit's allocation only
-// at its next frame, after the display has answered the toplevel's new size; until then the
-// toolkit refuses to draw the widget. The toplevel's pending layout is run at once instead of at
-// the frame, as the frame would run it. Bounded: a widget whose allocation never matches its
-// window's size (a native control larger than asked) is drawn as it stands.
-void AwaitLayout(wxWindow& window, void* widget) {
-    using Widget = void* (*)(void*);
+bool AwaitLayout(wxWindow& window) {
+    // The toolkit's frames come by its own timer, which the pumping lets run; the layout is not
+    // forced between frames (the toolkit lays a half-configured window out badly then: scroll
+    // bars given less than their least size).
     using AllocatedSize = int (*)(void*);
-    using CheckResize = void (*)(void*);
-    using IsToplevel = int (*)(void*);
     const auto find = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
-    static const auto toplevel = reinterpret_cast<Widget>(find("gtk_widget_get_toplevel"));
-    static const auto isToplevel = reinterpret_cast<IsToplevel>(find("gtk_widget_is_toplevel"));
-    static const auto checkResize = reinterpret_cast<CheckResize>(find("gtk_container_check_resize"));
     static const auto width = reinterpret_cast<AllocatedSize>(find("gtk_widget_get_allocated_width"));
     static const auto height = reinterpret_cast<AllocatedSize>(find("gtk_widget_get_allocated_height"));
-    if (toplevel == nullptr || isToplevel == nullptr || checkResize == nullptr || width == nullptr ||
-        height == nullptr)
-        return;
-    PumpUntil(
+    void* widget = window.GetHandle();
+    if (width == nullptr || height == nullptr || widget == nullptr) return false;
+    const auto laidOut = [&] {
+        const wxSize size = window.GetSize();
+        return width(widget) == size.x && height(widget) == size.y;
+    };
+    return PumpUntil(
         [&] {
             SyncWithDisplay();
             PumpEvents();
-            if (void* top = toplevel(widget); isToplevel(top) != 0) checkResize(top);
-            const wxSize size = window.GetSize();
-            return width(widget) == size.x && height(widget) == size.y;
+            if (!laidOut()) return false;
+            // The layout's size events may give the window another size yet (a toplevel's client
+            // area found other than the program reckoned it).
+            PumpEvents();
+            return laidOut();
         },
         std::chrono::milliseconds(2000));
 }
-
-}  // namespace
 
 wxImage DrawWindow(wxWindow& window) {
     using DrawWidget = void (*)(void*, void*);
@@ -193,7 +185,7 @@ wxImage DrawWindow(wxWindow& window) {
     static const auto destroy = reinterpret_cast<Destroy>(find("cairo_destroy"));
     static const auto surfaceDestroy = reinterpret_cast<Destroy>(find("cairo_surface_destroy"));
     void* widget = window.GetHandle();
-    if (widget != nullptr) AwaitLayout(window, widget);
+    AwaitLayout(window);  // drawn as it stands if the layout never matches (a native control larger than asked)
     if (drawWidget == nullptr || widgetWindow == nullptr || width == nullptr || height == nullptr ||
         similarSurface == nullptr || imageCreate == nullptr || surfaceFlush == nullptr || surfaceData == nullptr ||
         surfaceStride == nullptr || create == nullptr || setSource == nullptr || paint == nullptr ||

@@ -21,6 +21,12 @@ namespace guitest {
 
 // Lets the toolkit deliver what a user's action set going (a few rounds of events).
 void Settle();
+// Until the toolkit has laid `window` out at the size the program gave it, and the size events
+// of that layout are handled. A size given just before (a window made larger, a sizer's new layout)
+// reaches the toolkit only at its next frame, after the display has answered the toplevel's new
+// size: till then the toolkit draws nothing of the window, and the window's own handlers of the
+// new size are still to come. False when the layout did not come within two seconds.
+bool AwaitLayout(wxWindow& window);
 // GTK's response code of a message box's button (wxID_YES, wxID_NO, wxID_CANCEL, else OK).
 int GtkResponse(int answer);
 
@@ -48,9 +54,8 @@ void TypeAndClick(wxWindow& window, int editId, const std::string& text, wxWindo
 // The toolkit's own drawing of a window as it paints now (its children too), as the display renders
 // it, whatever the screen shows where it stands: under Xvfb without a compositor the screen can keep
 // an earlier window's pixels, and a read of the screen (wxScreenDC) can hand back the pixels of an
-// earlier read of the same process. A size given just before is laid out first (the toolkit draws
-// nothing of a widget it has still to lay out). An invalid image when the toolkit's drawing
-// functions are not loaded.
+// earlier read of the same process. A size given just before is laid out first (AwaitLayout). An
+// invalid image when the toolkit's drawing functions are not loaded.
 wxImage DrawWindow(wxWindow& window);
 
 // What the user cannot see of the grids in `window` (the grids among its children, shown on the

@@ -820,10 +820,11 @@ TEST_F(MainWindowPanes, TheInputTreeScrollsByHalfItsHeightAsTheSelectionStepsPas
 
 TEST_F(MainWindowPanes, TheRightColumnKeepsItsDivisionWhenTheWindowIsResized) {
     Start();
-    frame_->SetSize(600, 420);
-    guitest::PumpUntil([&] { return frame_->GetSize() == wxSize(600, 420); });
-    guitest::PumpEvents();
+    // Each new size is laid out, and the window's handlers of it have run, before the bar moves: as
+    // for a user, who drags the bar long after the window has taken its size.
     wxSplitterWindow* inner = frame_->InnerSplitter();
+    frame_->SetSize(600, 420);
+    ASSERT_TRUE(guitest::AwaitLayout(*inner));
     auto total = [&] { return inner->GetClientSize().y - inner->GetSashSize(); };
     auto release = [&] {
         wxMouseEvent up(wxEVT_LEFT_UP);
@@ -839,6 +840,7 @@ TEST_F(MainWindowPanes, TheRightColumnKeepsItsDivisionWhenTheWindowIsResized) {
     const double third = frame_->RowRatio();
     EXPECT_NEAR(third, 2.0, 0.05);
     frame_->SetSize(600, 700);
+    ASSERT_TRUE(guitest::AwaitLayout(*inner));
     ASSERT_TRUE(guitest::PumpUntil([&] { return inner->GetSashPosition() > 150; }));
     EXPECT_EQ(inner->GetSashPosition(), pier::ui::KeepRowRatio(total(), third));
 
@@ -854,6 +856,7 @@ TEST_F(MainWindowPanes, TheRightColumnKeepsItsDivisionWhenTheWindowIsResized) {
     release();
     EXPECT_EQ(frame_->RowRatio(), pier::ui::kCollapsedRowRatio);
     frame_->SetSize(600, 900);
+    ASSERT_TRUE(guitest::AwaitLayout(*inner));
     guitest::PumpUntil([&] { return total() > 600; });
     guitest::PumpEvents();
     EXPECT_LE(inner->GetSashPosition(), 1);
