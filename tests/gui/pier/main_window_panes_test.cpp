@@ -737,7 +737,7 @@ TEST_F(MainWindowPanes, AFormIsReplacedOnlyAfterItsHandlerThatUpdatedTheViewsHas
 TEST_F(MainWindowPanes, TheTreeTheFormAndItsGridsScrollWithBarsBesideThem) {
     Start(WritePierDocument(folder_, 0));
     frame_->SetSize(800, 600);
-    guitest::PumpUntil([&] { return frame_->GetSize() == wxSize(800, 600); });
+    ASSERT_TRUE(guitest::AwaitLayout(*frame_->InnerSplitter()));  // the window's handlers of the size have run
     SelectInput(19);  // the superstructure reactions: a form with a grid
     const auto overlaid = [](const wxWindow& window) { return !platform::HasClassicScrollBars(window); };
     EXPECT_FALSE(overlaid(*Tabs().InputTree())) << "the input tree";
@@ -766,7 +766,7 @@ TEST_F(MainWindowPanes, TheTreeTheFormAndItsGridsScrollWithBarsBesideThem) {
 TEST_F(MainWindowPanes, TheInputTreeScrollsByHalfItsHeightAsTheSelectionStepsPastItsEdge) {
     Start(WritePierDocument(folder_, 0));
     frame_->SetSize(800, 420);
-    guitest::PumpUntil([&] { return frame_->GetSize() == wxSize(800, 420); });
+    ASSERT_TRUE(guitest::AwaitLayout(*frame_->InnerSplitter()));  // the window's handlers of the size have run
     guitest::PumpEvents();
     wxTreeCtrl& tree = *Tabs().InputTree();
     tree.ExpandAll();
