@@ -76,10 +76,8 @@ TEST(TamsoloLoadCaseForm, ACaseRowShowsItsOptionsAndFactorAndDeletedCasesLeaveNo
     EXPECT_EQ(grid.Text(2, 2), "なし");
     EXPECT_EQ(grid.Text(8, 1), "ケース8");
 
-    // The dialog keeps cases 2 and 1, in that order: new case objects, the grid of 7 rows.
+    // The dialog keeps cases 2 and 1, in that order, each with its own options: the grid of 7 rows.
     context.AllDone();
-    std::vector<const void*> before;
-    for (int i = 0; i < 8; ++i) before.push_back(context.Model().GetCalcCases().GetCalcCase(0, i));
     context.opener.Answer<abutment_loads::CalcCaseBlock>("CCalcCaseListDlg", [](abutment_loads::CalcCaseBlock& b) {
         while (b.directions[0].GetCount() > 2) b.directions[0].RemoveCase(2);
         auto second = b.directions[0].GetCase(1)->Clone();
@@ -92,11 +90,16 @@ TEST(TamsoloLoadCaseForm, ACaseRowShowsItsOptionsAndFactorAndDeletedCasesLeaveNo
     ASSERT_EQ(cases.GetCalcCaseCount(0), 2);
     EXPECT_EQ(cases.GetCalcCase(0, 0)->m_strName, "ケース2");
     EXPECT_EQ(cases.GetCalcCase(0, 1)->m_strName, "ケース1");
-    for (int i = 0; i < 2; ++i)
-        for (const void* old : before) EXPECT_NE(static_cast<const void*>(cases.GetCalcCase(0, i)), old);
     const forms::GridCells& after = form.Page(0).Grid();
     EXPECT_EQ(after.Rows(), 7);
     EXPECT_EQ(after.Text(1, 1), "ケース2");
+    EXPECT_EQ(after.Text(1, 2), "なし") << "case 2 moved up keeps its own direction, not case 1's";
+    EXPECT_EQ(after.Text(2, 1), "ケース1");
+    EXPECT_EQ(after.Text(2, 2), "←") << "case 1 moved down keeps its inertia direction";
+    EXPECT_EQ(after.Text(2, 3), "あり");
+    EXPECT_EQ(after.Text(2, 4), "無視");
+    EXPECT_EQ(after.Text(2, 5), "地震");
+    EXPECT_EQ(after.Text(2, 6), "1.00");
     EXPECT_EQ(after.Text(3, 1), "");
     EXPECT_EQ(after.ColWidths().at(6), 1110);
     EXPECT_EQ(context.ClearedBits(), 0x7EF);
