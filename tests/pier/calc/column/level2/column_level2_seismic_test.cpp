@@ -213,5 +213,50 @@ TEST_F(ColumnLevel2Seismic, FixedAndEnteredCoefficients) {
     EXPECT_EQ(entered.m_bResidualOk, 1);
 }
 
+// The capacity is khe·W ≤ Pa, never against Pu: each case puts khe·W between the two (khe
+// entered, handling 1).
+//   before edition 3, flexural: Pa = Py + (Pu − Py)·2/3 = 3000 + 1000·2/3 = 3666.7 < khe·W =
+//     0.58·(5000 + 0.5·3000) = 3770 < Pu 4000;
+//   edition 3, shear failure (Pu 5200 > Ps0 5000): Pa = Ps0 = 5000 < khe·W = 0.64·(5000 + 1.0·3000)
+//     = 5120 < Pu 5200.
+TEST_F(ColumnLevel2Seismic, TheCapacityIsPaNotTheUltimateForce) {
+    const struct {
+        const char* what;
+        Given g;
+        double Pa, khW;
+    } cases[] = {
+        {"before edition 3, flexural",
+         {2, 0, 0, 1, 0, 4000, 0.13, 3000, 0.04, 0, 0, 4500, 5000, 0.0, 0, 0, 1.0, 0.58}, 3666.6666666666665, 3770.0},
+        {"edition 3, shear failure",
+         {3, 1, 0, 1, 0, 5200, 0.13, 5200, 0.05, 2500, 0.03125, 4000, 5000, 1.0, 0, 0, 1.0, 0.64}, 5000.0, 5120.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        column.m_eqBasic.ClearMessages();
+        const CColumnLevel2Result& r = Run(c.g);
+        EXPECT_NEAR(r.m_dPa, c.Pa, 1e-9);
+        EXPECT_DOUBLE_EQ(r.m_dKhW, c.khW);
+        EXPECT_EQ(r.m_bCapacityOk, 0) << "khe·W " << r.m_dKhW << " above Pa " << r.m_dPa
+                                      << " but below Pu " << c.g.Pu << " is judged against Pu";
+        EXPECT_EQ(r.m_bOverallOk, 0);
+    }
+}
+
+// Edition 4 floors cz·khc0 below the motion type's 0.3 at cs·0.3, not at 0.3: class A type I,
+// μa = 1 + 0.08/(2.4·0.05) = 5/3, cs = 1/√(2μa − 1) = 0.65465; ground I at T 3.0 s gives
+// khc0 = 0.876·3^(−2/3) = 0.42114, cz 0.7: cz·khc0 = Round(0.29480, 2) = 0.29 < 0.3, so
+// khc = Round(cs·0.3, 2) = Round(0.19640, 2) = 0.20 (0.30 unscaled); khe takes it (handling 2,
+// nothing entered).
+TEST_F(ColumnLevel2Seismic, TheEdition4FloorIsScaledByCs) {
+    const CColumnLevel2Result& r =
+        Run({4, 0, 0, 2, 0, 4000, 0.13, 4000, 0.05, 2500, 0.03125, 4500, 5000, 3.0, 0, 2, 1.0, 0.0});
+    EXPECT_NEAR(r.m_dCsFactor, 0.6546536707079771, 1e-12);
+    EXPECT_DOUBLE_EQ(r.m_dCzKhc0, 0.29);
+    EXPECT_DOUBLE_EQ(r.m_dKhc, 0.19);  // Round(cs·cz·khc0 = 0.19299, 2)
+    EXPECT_DOUBLE_EQ(r.m_dKhcBounded, 0.20) << "the floor of cz·khc0 must be cs·0.3, not 0.3";
+    EXPECT_DOUBLE_EQ(r.m_dKhUsed, 0.20);
+    EXPECT_DOUBLE_EQ(r.m_dKhW, 1300.0);  // 0.20·6500
+}
+
 }  // namespace column_level2_seismic_test
 }  // namespace pier::calc
