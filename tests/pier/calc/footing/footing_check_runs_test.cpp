@@ -225,6 +225,37 @@ TEST_F(FootingRuns, LevelTwoBendingJudgesTheYieldMoment) {
     EXPECT_DOUBLE_EQ(position.GetBentBarArrangement()->GetSection()->GetFaceBarArea(1), area);
 }
 
+// Level-2 lower bars take negative moments: |M| is what must stay within My. A layer of 1000 mm²
+// yields at As·σsy·z with the lever z between 0.9·d and d (1000·345·d ≈ 0.5 MN·m at d 1.4 m), far
+// below the heel's level-2 moments, so every calculated case fails and the position with it.
+TEST_F(FootingRuns, LevelTwoLowerBarsFailWhereTheMomentExceedsTheYieldMoment) {
+    CEqLV2SuperStructWeightInfo& super = model.GetLevel2SuperWeight(0, 0);
+    super.m_dKhcF = {0.5, 0.5};
+    super.m_dKhcG = {0.5, 0.5};
+    ASSERT_EQ(BuildLevel2Cases(model), 1);
+    chooser.area = 1000.0;
+    CRcPosition& position = AddPosition(0, 1, 1, 0, 1.0);
+    ASSERT_EQ(RunEqBendingCheck(model, 1, 1, position, nullptr, 0), 1);
+    int checked = 0;
+    for (std::size_t i = 0; i < position.GetResultCount(); ++i) {
+        const auto* r = dynamic_cast<const CRcFootingYieldMomentInfo*>(position.GetResult(static_cast<std::ptrdiff_t>(i), 0));
+        ASSERT_NE(r, nullptr);
+        if (r->IsCalculated() == 0) continue;
+        ++checked;
+        ASSERT_LT(r->GetMoment(), 0.0) << "a lower-bar case with the upper face in tension";
+        const double AsSigmaSyD = 1000.0 * 345.0 * r->m_dD / 1e6;  // kN·m
+        EXPECT_LE(r->m_dMy, AsSigmaSyD) << "d " << r->m_dD;
+        EXPECT_GE(r->m_dMy, 0.9 * AsSigmaSyD) << "d " << r->m_dD;
+        ASSERT_GT(-r->GetMoment(), r->m_dMy);
+        EXPECT_EQ(r->m_nMomentOk, 0) << "|M| " << -r->GetMoment() << " above My " << r->m_dMy
+                                     << " is judged OK: the negative moment of the lower bars compared without its sign";
+        EXPECT_EQ(r->m_nJudgement, 0);
+    }
+    ASSERT_GT(checked, 0);
+    EXPECT_EQ(position.m_nPositionOk, 0);
+    EXPECT_EQ(position.GetNgCount(), checked);
+}
+
 // C-C runs across the step (along the bridge axis): its section is the footing's own, H = the
 // thinnest footing over the profile, 1.0 m, and the width across the section along the axis, before
 // and after the bars are chosen at both levels; the RC routines must not turn it to the forces'
