@@ -3,6 +3,9 @@
 // other result is written as calculated, and the open document keeps all of them.
 
 #include "abutment/model/document/saved_copy.h"
+#include "abutment/model/wall/wall_position_lists.h"
+#include "common/rc/positions/check_position_root.h"
+#include "common/rc/positions/rc_position.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "fixtures/saved/saved_abutments.h"
@@ -30,12 +33,33 @@ std::int32_t DoneBits(const CTarvoACalc& model) {
     return done;
 }
 
+// The first result record of the footing's lists of one kind (level 1 or 2, bending or shear).
+CRcResultBase* FirstFootingResult(CTarvoACalc& m, int shear, int level1) {
+    for (int section = 0; section < 4; ++section)
+        for (int side = 0; side < 2; ++side) {
+            const CCheckPositionRoot* root = m.GetFootingCheckRoot(shear, section, side, level1);
+            if (root == nullptr) continue;
+            for (std::size_t i = 0; i < root->GetPositionCount(0); ++i) {
+                const CRcPosition* position = root->GetPosition(static_cast<std::ptrdiff_t>(i));
+                if (position != nullptr && position->GetResultCount() > 0) return position->GetResult(0, 0);
+            }
+        }
+    return nullptr;
+}
+
+void PlantInFooting(CTarvoACalc& m, int shear, int level1) {
+    CRcResultBase* result = FirstFootingResult(m, shear, level1);
+    ASSERT_NE(result, nullptr) << "the fixture has no result of that list to plant in";
+    result->SetMoment(INFINITY);
+}
+
 TEST(AbutmentSavedCopy, OnlyTheResultThatIsNotANumberIsWrittenAsNotCalculated) {
     const struct {
         const char* what;
         void (*plant)(CTarvoACalc&);
         std::int32_t dropped;
         std::vector<std::string> named;
+        saved_abutments::Fixture fixture = saved_abutments::Fixture::StartDirect;
     } cases[] = {
         {"one cost", [](CTarvoACalc& m) { m.GetVolume().m_dCost[CTarvoVolume::kConcreteWallItem] = INFINITY; },
          CTarvoACalc::kCost, {"概算工費"}},
@@ -43,6 +67,29 @@ TEST(AbutmentSavedCopy, OnlyTheResultThatIsNotANumberIsWrittenAsNotCalculated) {
          CTarvoACalc::kQuantities, {"数量計算"}},
         {"one stability result", [](CTarvoACalc& m) { m.GetSafetyResult(0, 0)->m_caseRecord.m_dV = INFINITY; },
          CTarvoACalc::kStability | CTarvoACalc::kGroundReaction, {"安定計算"}},
+        {"a wall shear value",
+         [](CTarvoACalc& m) {
+             ASSERT_GT(m.GetWallInfo().GetShearCaseCount(), 0u);
+             m.GetWallInfo().GetShearCase(0)->m_dBaseValue = INFINITY;
+         },
+         CTarvoACalc::kWallBending | CTarvoACalc::kWallShear, {}},
+        {"a parapet result",
+         [](CTarvoACalc& m) {
+             CRcResultBase* result = nullptr;
+             for (int face = 0; face < 2 && result == nullptr; ++face)
+                 result = m.GetParapetInfo().GetMomentRoot(face).GetResult(0, 0);
+             ASSERT_NE(result, nullptr) << "no parapet bending result on either face";
+             result->SetMoment(INFINITY);
+         },
+         CTarvoACalc::kParapetBending | CTarvoACalc::kParapetShear, {}},
+        {"a level-1 footing bending result", [](CTarvoACalc& m) { PlantInFooting(m, 0, 1); },
+         CTarvoACalc::kFootingBending, {}},
+        {"a level-1 footing shear result", [](CTarvoACalc& m) { PlantInFooting(m, 1, 1); },
+         CTarvoACalc::kFootingShear, {}},
+        {"a level-2 footing bending result", [](CTarvoACalc& m) { PlantInFooting(m, 0, 0); },
+         CTarvoACalc::kFootingEqBending, {}, saved_abutments::Fixture::StartPiles},
+        {"a level-2 footing shear result", [](CTarvoACalc& m) { PlantInFooting(m, 1, 0); },
+         CTarvoACalc::kFootingEqShear, {}, saved_abutments::Fixture::StartPiles},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -50,15 +97,17 @@ TEST(AbutmentSavedCopy, OnlyTheResultThatIsNotANumberIsWrittenAsNotCalculated) {
         platform::RecordingMessageService messages;
         platform::ScopedMessageService installed{messages};
         auto doc = std::make_unique<abutment::CTamsoloDoc>();
-        ASSERT_TRUE(saved_abutments::Open(saved_abutments::Fixture::StartDirect, *doc));
+        ASSERT_TRUE(saved_abutments::Open(c.fixture, *doc));
         CTarvoACalc& model = doc->GetModel();
         const std::int32_t done = DoneBits(model);
-        ASSERT_EQ(done & c.dropped, c.dropped) << "the fixture holds the result";
+        ASSERT_NE(done & c.dropped, 0) << "the fixture holds the result";
         c.plant(model);
 
         const platform::SavedBytes saved = platform::BytesToSave([&](platform::Archive& ar) { doc->Serialize(ar); },
                                                                  CTarvoACalc::kAllResults, &abutment::CopyWithoutResults);
-        EXPECT_EQ(saved.droppedResults, c.named) << "the message would name other results";
+        // The chapter the group's results print in, where the case does not spell it out.
+        const std::vector<std::string> named = c.named.empty() ? abutment::ResultNames(c.dropped & done) : c.named;
+        EXPECT_EQ(saved.droppedResults, named) << "the message would name other results";
         EXPECT_EQ(DoneBits(model), done) << "the open document lost results";
 
         test_support::GlobalsScope reading;
