@@ -245,5 +245,40 @@ TEST_F(FootingSlab, CaseForcesOnTheSlabStrip) {
     EXPECT_DOUBLE_EQ(lists.GetAt(0)->m_dV, 0.0);
 }
 
+// With the stability's pile-head forces the slab takes each counted pile's horizontal reaction,
+// with its lever from the slab's mid level, and its pile-head moment: the same two piles of row
+// x = −3 with R 400, H 50 and M 30 each give V = 2·400 = 800, H = 2·50 = 100 and
+// M = 2·400·2.5 + 2·50·z + 2·30 = 2060 + 100·z about the column face (z the mid level).
+TEST_F(FootingSlab, PileHeadForcesAddTheHorizontalReactionAndThePileHeadMoment) {
+    model.GetEqCaseRoot().m_nPileHeadForces = 1;
+    ASSERT_EQ(BuildLevel2Cases(model), 1);
+    CalcFootingSlab(model);
+    CFootingSlabRoot& a = *model.GetFootingSlabRoot(0);
+    a.m_dValue27 = 2000.0;
+    const double z = a.m_dValue11;
+    ASSERT_GT(z, 0.0) << "the slab's mid level";
+    for (int i = 0; i < model.GetEqCaseRoot().GetCaseCount(0); ++i) {
+        CPileReactInfo reaction;
+        reaction.m_dR = 400.0;
+        reaction.m_dH = 50.0;
+        reaction.m_dM = 30.0;
+        model.GetEqCaseRoot().GetCase(0, i)->GetPileReactRoot()->SetReact(0, 0, reaction);
+    }
+    ASSERT_EQ(CountPilesInSlabZone(model, 0, 0, -1), 2);
+    CForceList forces;
+    ASSERT_EQ(AddSlabPileReactions(model, 0, 0, forces), 1);
+    EXPECT_NEAR(forces.m_dV, 800.0, 1e-9);
+    EXPECT_NEAR(forces.m_dH, 100.0, 1e-9) << "the counted piles' horizontal reactions";
+    EXPECT_NEAR(forces.m_dMx, 2000.0 + 100.0 * z + 60.0, 0.051)
+        << "R·lever + H·mid level + n·M: the horizontal reaction's lever or the pile-head moment is wrong";
+
+    // Without them only the vertical reactions and their lever.
+    model.GetEqCaseRoot().m_nPileHeadForces = 0;
+    CForceList vertical;
+    ASSERT_EQ(AddSlabPileReactions(model, 0, 0, vertical), 1);
+    EXPECT_NEAR(vertical.m_dH, 0.0, 1e-9);
+    EXPECT_NEAR(vertical.m_dMx, 2000.0, 1e-9);
+}
+
 }  // namespace
 }  // namespace pier::calc
