@@ -22,7 +22,7 @@ PileArrangementPresenter::PileArrangementPresenter(const PileArrangementTable& t
     fields_.AddField({table.diameter, {0.0, table.diameterUpper, table.diameterFlags}, RangeFamily::Held, kCoordinateFormat},
                      diameter_);
     if (table.length != 0)
-        fields_.AddField({table.length, {0.0, 1000.0, fields::kBothClosed}, RangeFamily::Held, kCoordinateFormat}, length_);
+        fields_.AddField({table.length, {0.0, kMaxPileLength, fields::kBothClosed}, RangeFamily::Held, kCoordinateFormat}, length_);
     const fields::Range rows{1.0, kMaxRows, fields::kBothClosed | fields::kIntegerBounds};
     fields_.AddField({kIdRows0, rows, RangeFamily::Held, "%10.0f"}, rowCounts_[0]);
     fields_.AddField({kIdRows1, rows, RangeFamily::Held, "%10.0f"}, rowCounts_[1]);

@@ -98,6 +98,7 @@ public:
     static constexpr const char* kCaption = "杭径/杭配置";
     static constexpr const char* kResetQuestion = "杭配置を初期化してもよろしいですか";
     static constexpr int kMaxRows = 200;
+    static constexpr double kMaxPileLength = 1000.0;  // m, the pier's pile length field
 
     explicit PileArrangementPresenter(const PileArrangementTable& table = kPierPileArrangement);
     const PileArrangementTable& Table() const { return table_; }

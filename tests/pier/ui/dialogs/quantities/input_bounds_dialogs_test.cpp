@@ -27,6 +27,7 @@
 #include "pier/calc/earth/step_earth_pressure.h"
 #include "pier/model/footing/footing_option.h"
 #include "pier/model/loads/calc_case_info.h"
+#include "pier/ui/dialogs/quantities/pier_cost_grid.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "support/bounded_values.h"
 #include "support/globals_scope.h"
@@ -54,6 +55,9 @@ TEST(PierInputBounds, EveryRangeIsTheRangeItsDialogTakes) {
     test_support::GlobalsScope globals;
     pier::CTarvoPCalc model;
     model.SetFoundationType(1);  // the pile arrangement's values count on piles
+    // Each cost item's price apart (item index + 1000 yen), so that a row read from another item shows.
+    for (std::size_t item = 0; item < model.GetVolume().m_dUnitPrice.size(); ++item)
+        model.GetVolume().m_dUnitPrice[item] = 1000.0 + static_cast<double>(item);
     const std::vector<BoundedValue> all = pier::calc::PierInputValues(model);
 
     for (const VolumeDataField& field : VolumeDataPresenter::PierLayout().fields) {
@@ -73,12 +77,28 @@ TEST(PierInputBounds, EveryRangeIsTheRangeItsDialogTakes) {
         EXPECT_EQ(v.unit, "円");
     }
     EXPECT_EQ(prices, 9) << "a rectangular solid column prices nine rows of the grid";
+    // Each row the grid prices is read, under its grid words, from its own item.
+    for (const CostRow& row : pier::ui::PierCostGrid(true, false, true).rows) {
+        if (!row.editable) continue;
+        const std::string name = "単価 " + row.group + " " + row.part;
+        const BoundedValue* price = Find(all, name);
+        ASSERT_NE(price, nullptr) << name << " is not read with its range";
+        EXPECT_EQ(price->value, 1000.0 + row.item)
+            << name << " is read from the price of item " << static_cast<int>(price->value) - 1000 << ", not "
+            << row.item;
+    }
 
     const BoundedValue* diameter = Find(all, "杭径 D");
     ASSERT_NE(diameter, nullptr);
     EXPECT_EQ(diameter->range.upper, piles::kPierPileArrangement.diameterUpper);
     EXPECT_EQ(piles::kPierPileArrangement.diameterFlags, fields::kBothClosed);
     EXPECT_FALSE(diameter->range.lowerOpen || diameter->range.upperOpen);
+    const BoundedValue* length = Find(all, "杭長");
+    ASSERT_NE(length, nullptr);
+    EXPECT_EQ(length->range.upper, piles::PileArrangementPresenter::kMaxPileLength)
+        << "the pile length is read with another upper bound than its field takes";
+    EXPECT_EQ(length->range.lower, 0.0);
+    EXPECT_FALSE(length->range.lowerOpen || length->range.upperOpen);
 }
 
 // The table's range is the field's: the same bounds, each refused or taken as the field's flags say.
