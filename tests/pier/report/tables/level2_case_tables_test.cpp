@@ -176,6 +176,17 @@ TEST_F(Level2CaseTablesTest, ShearCapacityTableRowsAndSpanOption) {
         EXPECT_NE(t.Text(4, 4), "-");
         for (int row = 5; row < 20; ++row) EXPECT_EQ(t.Text(row, 4), "-") << row;
     }
+    // A computed case whose span is not above 0 (no pile row beyond the face, a = −1; or 0) has no
+    // span to print: "-", not a number.
+    SetSpanOption(true);
+    g_CodeEdition = 4;
+    for (double span : {0.0, -1.0}) {
+        SCOPED_TRACE(span);
+        r0.m_dA = span;
+        Draw(writer);
+        EXPECT_EQ(dump.Only().Text(5, 3), "-") << "the shear span row prints a span that is not above 0";
+    }
+    r0.m_dA = 1500.0;
     // H8: side 0 behaves as the option off.
     SetSpanOption(true);
     g_CodeEdition = 3;
