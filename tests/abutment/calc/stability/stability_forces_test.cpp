@@ -253,15 +253,17 @@ TEST(StabilityForces, DeadLoadBuoyancyOnlyWithItsOptionAndTheBuoyancyState) {
 
 TEST(StabilityForces, EarthPressuresEnterAsTheBackAndStepSignsAsk) {
     // Entered pressures (ordinary, without buoyancy): the abutment back H 5 kN/m at 2.0 over the
-    // wall's LW 4.0 -> H 20, Mh 40; the step back V 2 and H 10 kN/m at 1.0 over the footing's width
-    // 7.0 -> V 14, Mv 14 · 6.0 (lever B) = 84, H 70, Mh 70. The back's list enters as it stands, the
-    // step's as V, s·H, -s·Mv, s·Mh.
+    // wall's LW 4.0 -> H 20, Mh 40, in the signs of the abutment's side as a computed pressure (the
+    // start side's backfill pushes toward −H: H −20, Mh −40; the end side's toward +H); the step back
+    // V 2 and H 10 kN/m at 1.0 over the footing's width 7.0 -> V 14, Mv 14 · 6.0 (lever B) = 84,
+    // H 70, Mh 70. The back's list enters as it stands, the step's as V, s·H, -s·Mv, s·Mh.
     struct Row {
         int side;
         int stepPosition;
         double s;
+        double back;  // the sign of the back's H and Mh
     };
-    for (const Row& row : {Row{0, 0, 1.0}, Row{1, 2, -1.0}}) {
+    for (const Row& row : {Row{0, 0, 1.0, -1.0}, Row{1, 2, -1.0, 1.0}}) {
         SCOPED_TRACE(row.stepPosition);
         auto model = MakeSmallAbutment({1, row.side, false, row.stepPosition});
         EnterZeroEarthPressures(*model);
@@ -280,16 +282,17 @@ TEST(StabilityForces, EarthPressuresEnterAsTheBackAndStepSignsAsk) {
             int kind;
             double v, h, mv, mh;
         };
-        for (const Expected& e : {Expected{ForceKind::AbutmentEarthPressure, 0.0, 20.0, 0.0, 40.0},
-                                  Expected{ForceKind::AbutmentEarthPressureSliding, 0.0, 20.0, 0.0, 40.0},
+        const double b = row.back;
+        for (const Expected& e : {Expected{ForceKind::AbutmentEarthPressure, 0.0, b * 20.0, 0.0, b * 40.0},
+                                  Expected{ForceKind::AbutmentEarthPressureSliding, 0.0, b * 20.0, 0.0, b * 40.0},
                                   Expected{ForceKind::StepEarthPressure, 14.0, s * 70.0, -s * 84.0, s * 70.0},
                                   Expected{ForceKind::StepEarthPressureSliding, 14.0, s * 70.0, -s * 84.0, s * 70.0}}) {
             const CForceTableElement* el = r.FindElement(e.kind);
             ASSERT_NE(el, nullptr) << e.kind;
             EXPECT_NEAR(el->m_dV, e.v, kTol) << e.kind;
-            EXPECT_NEAR(el->m_dH, e.h, kTol) << e.kind;
+            EXPECT_NEAR(el->m_dH, e.h, kTol) << e.kind << ": H with another sign than the side's";
             EXPECT_NEAR(el->m_dMx, e.mv, kTol) << e.kind;
-            EXPECT_NEAR(el->m_dMy, e.mh, kTol) << e.kind;
+            EXPECT_NEAR(el->m_dMy, e.mh, kTol) << e.kind << ": Mh with another sign than the side's";
         }
         int present = 0, state = 1;
         CForceList kept;
@@ -300,11 +303,11 @@ TEST(StabilityForces, EarthPressuresEnterAsTheBackAndStepSignsAsk) {
         EXPECT_NEAR(kept.m_dMx, -s * 84.0, kTol);
         ReadAbutmentEarthPress(r, present, state, kept);
         EXPECT_EQ(present, 1);
-        EXPECT_NEAR(kept.m_dMy, 40.0, kTol);
+        EXPECT_NEAR(kept.m_dMy, b * 40.0, kTol) << "the entered back's moment has not the side's sign";
         EXPECT_EQ(model->GetEarthPressTables().abutmentBack[0][0][0], 1);
         EXPECT_EQ(model->GetEarthPressTables().stepBack[0][0][0], 1);
         // The horizontal total holds both (the body's H is not counted without inertia).
-        EXPECT_NEAR(r.m_caseRecord.m_dH, 20.0 + s * 70.0, kTol);
+        EXPECT_NEAR(r.m_caseRecord.m_dH, b * 20.0 + s * 70.0, kTol);
     }
 }
 
