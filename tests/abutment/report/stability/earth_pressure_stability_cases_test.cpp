@@ -31,9 +31,11 @@
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 #include "support/test_paths.h"
+#include "tests/abutment/report/support/printed_report.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -325,6 +327,41 @@ TEST(ApproachSlabCases, ItsReactionActsInTheStabilityAndTheDeadLoads) {
         EXPECT_NEAR(ordinary.m_caseRecord.m_dV - Element(ordinary, ForceKind::AbutmentEarthPressure).m_dV,
                     16475.6 + 795.0 + c.v, 1e-6)
             << "V is not the sum of its terms with the slab";
+    }
+}
+
+// --- What chapter 2 (底版中心作用力) prints of them ---
+
+// True when the chapter's texts hold `row` one after the other.
+bool HasRow(const report_test::PrintedChapter& chapter, const std::vector<std::string>& row) {
+    return std::search(chapter.texts.begin(), chapter.texts.end(), row.begin(), row.end()) != chapter.texts.end();
+}
+
+// The entered coefficients' write-up over the face they act over, h 9.500 (the intensities and
+// resultants worked above: 2.60 and 49.53 kN/m², (2.60 + 49.53)·9.500/2 = 247.62 kN/m; 1.50 and
+// 28.58, 142.88), and 作用力の集計 with the approach slab's row: V 240.9, Mx 903.4 (H and My not
+// taken, "-").
+TEST(PrintedStabilityCases, ChapterTwoShowsTheFaceAndTheApproachSlabAsTheyAct) {
+    {
+        CalculatedCase run("abutment_entered_coefficients");
+        ASSERT_TRUE(run.opened);
+        const report_test::PrintedReport printed = report_test::PrintWholeReport(*run.doc);
+        ASSERT_TRUE(printed.printed);
+        const report_test::PrintedChapter& forces = printed.chapters.at(2);
+        EXPECT_TRUE(HasRow(forces, {"9.500", "ph=   2.60 "})) << "the horizontal pressure is not written up over 9.500 m";
+        EXPECT_TRUE(HasRow(forces, {" 9.500 / 2", "=", "247.62", "kN/m"})) << "Ph is not (2.60 + 49.53)·9.500/2";
+        EXPECT_TRUE(HasRow(forces, {" 9.500 / 2", "=", "142.88", "kN/m"})) << "Pv is not (1.50 + 28.58)·9.500/2";
+        EXPECT_FALSE(printed.HasText(2, " 10.000 / 2")) << "a face down to the underside is still written up";
+    }
+    {
+        CalculatedCase run("abutment_rock_face_loads_slab");
+        ASSERT_TRUE(run.opened);
+        const report_test::PrintedReport printed = report_test::PrintWholeReport(*run.doc);
+        ASSERT_TRUE(printed.printed);
+        EXPECT_TRUE(HasRow(printed.chapters.at(2), {"踏掛版", "240.9", "-", "903.4", "-"}))
+            << "作用力の集計 does not show the approach slab's reaction";
+        EXPECT_TRUE(HasRow(printed.chapters.at(2), {"踏掛版", "240.9", "-", "0.0", "-"}))
+            << "the approach slab is missing from the forces across the bridge axis";
     }
 }
 
