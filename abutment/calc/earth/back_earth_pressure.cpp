@@ -356,7 +356,10 @@ EnteredEpValues GetEnteredEpValues(const CTarvoACalc& model, int seismic, int k,
         if (wall.m_dH <= v.base) v.base = v.y + 1.0;  // no wall above the footing: nothing acts
     } else if (abutmentBack != 0) {
         v.width = GetEarthPressWidth(model, member, level1);
-        v.x = model.GetStepDirection() != 0 ? calc_rounding::RoundLength(footing.m_dWidth / 2.0) : footing.m_dLength;
+        // The vertical force acts where the computed pressure's does: on the abutment's back, at the
+        // footing's low end when the step lies on the back side, else at its far end.
+        if (model.GetStepDirection() != 0) v.x = calc_rounding::RoundLength(footing.m_dWidth / 2.0);
+        else v.x = model.IsStepOnBackSide() ? 0.0 : footing.m_dLength;
     } else {
         v.width = footing.m_dWidth;
         v.x = footing.m_dLength;
@@ -546,6 +549,8 @@ void CalcBackEarthPressure(CTarvoACalc& model, int state, int seismic, int k, in
     } else if (record.m_nInputMethod == kInputPressures) {
         SetUnitWeights(model, record, CTarvoACalc::kWeightBackfill);
         CalcEnteredEarthPressure(model, out, seismic, k, member, level1, 1);
+        // The entered pressure is the same force as the computed one and takes its signs.
+        if (member != EarthPressMember::Wall) ApplyAbutmentSideSigns(model, out);
     } else if (member == EarthPressMember::Wall) {
         CalcWallEarthPressure(model, state, seismic, k, -1, member, level1, waterLevel, out, kEpBothPasses,
                               overloadLeftOut ? 1 : 0, &record);
@@ -717,13 +722,17 @@ EarthPressDecision CalcEarthPressureTerms(CTarvoACalc& model, int direction, int
         return result;
     }
 
+    // Moments about the centre of the underside, as the stability sums its elements: an element's Mx
+    // and My about the footing's low end, and its V carried to the centre (s·V·B/2). The abutment
+    // back's element is U itself, the step back's takes V, s·H, −s·Mx and s·My.
     const double length = model.GetFootingShapeRecord().m_dLength;
-    const double mo = s * calc_rounding::RoundForce(given.m_dV * length * 0.5) + gm;
-    const auto um = [&] { return s * calc_rounding::RoundForce(U.m_dV * length * 0.5) + U.m_dMy; };
-    const auto sm = [&] { return s * (S.m_dMy - calc_rounding::RoundForce(S.m_dV * length * 0.5)); };
+    const auto toCentre = [&](double v) { return s * calc_rounding::RoundForce(v * length * 0.5); };
+    const double mo = toCentre(given.m_dV) + gm;
+    const auto um = [&] { return U.m_dMx + U.m_dMy + toCentre(U.m_dV); };
+    const auto sm = [&] { return s * (S.m_dMy - S.m_dMx) + toCentre(S.m_dV); };
 
     if (!UsesStepEarthPressure(model, level1)) {
-        const double d = U.m_dMy - s * calc_rounding::RoundForce(U.m_dV * length * 0.5) + mo;
+        const double d = um() + mo;
         DecideOneBack(ru, endSide ? d >= 0.0 : d <= 0.0, std::fabs(d) > std::fabs(mo), result.abutmentPresent,
                       [&] { passiveBack(1.0, mo, um, given); });
         return result;

@@ -97,9 +97,11 @@ void AddEpLayerPressure(const EpFace& face, CForceList& out, EpDiagramReport* re
 void AddEpLayerPressureSplit(const EpFace& face, CForceList& out, int vertical, EpDiagramReport* report = nullptr);
 
 // The entered pressure per metre of width of [seismic][k] and what it becomes: the acting width, the
-// lever of the vertical force, the reference level the height counts from (the wall's base for the
-// wall) and the forces V = pv·L, Mx = V·X, H = ph·L, My = H·(y − base), each rounded; acts false (no
-// forces) when the point of action lies below the reference level.
+// lever of the vertical force (on the abutment back the computed face's: 0 when the step lies on the
+// back side, else B; across a footing stepping across the axis half its width), the reference level
+// the height counts from (the wall's base for the wall) and the forces V = pv·L, Mx = V·X, H = ph·L,
+// My = H·(y − base), each rounded and unsigned; acts false (no forces) when the point of action lies
+// below the reference level.
 struct EnteredEpValues {
     double pv = 0.0, ph = 0.0, y = 0.0;
     double width = 0.0, x = 0.0, base = 0.0;
@@ -140,9 +142,9 @@ double GetKeptLoadingWidth(const CEarthPressInfo& record);
 // pressures; the wall's face; the abutment back in one face, or face by face over a footing stepping
 // across the bridge axis (GetStepEarthPressSegment); the step back through CalcWallEarthPressure.
 // The surcharge is left out when the case takes no overload, and in dead-load mode unless the
-// stability's option for it is on. The stability member's signs follow the abutment side (an
-// end-side abutment negates Mv, a start-side one H and Mh); a passive pressure computed from the soil
-// has V and Mv negated.
+// stability's option for it is on. The stability member's signs on the abutment back follow the
+// abutment side, for entered pressures as for computed ones (an end-side abutment negates Mv, a
+// start-side one H and Mh); a passive pressure computed from the soil has V and Mv negated.
 void CalcBackEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int member, int level1,
                            double waterLevel, CForceList& out, int abutmentBack, int deadLoadMode,
                            int caseOverload);
@@ -177,7 +179,10 @@ struct EarthPressDecision {
 // The abutment-back list U and (when step is given) the step-back list S of a case with the given
 // forces G (V, H and the moment M of all other terms, G.m_dMy), each decided by its record's
 // active/passive rule: 0 "主働/受働土圧を判定する", 1 "常に主働土圧として取扱う",
-// 2 "主働土圧時のみ考慮する", 3 "合計ﾓｰﾒﾝﾄが大となる場合".
+// 2 "主働土圧時のみ考慮する", 3 "合計ﾓｰﾒﾝﾄが大となる場合". In the step direction every moment it
+// compares is the one the stability sums about the centre of the underside: an element's Mx + My
+// and its V carried there, s·V·B/2; a passive pressure is scaled so that the moment it resists just
+// reaches zero, and never turns it round.
 EarthPressDecision CalcEarthPressureTerms(CTarvoACalc& model, int direction, int seismic, int k, int member,
                                           int level1, double waterLevel, const CForceList& given, CForceList& back,
                                           CForceList* step, int deadLoadMode, int caseOverload);

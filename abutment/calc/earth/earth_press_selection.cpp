@@ -62,7 +62,8 @@ bool UsesStepEarthPressure(const CTarvoACalc& model, int level1) {
 
 double GetStepBackHeight(const CTarvoACalc& model, int member, int level1) {
     if (member == EarthPressMember::Wall) return 0.0;
-    if (GetEarthPressMode(model, member, 1, level1) != 0) return 0.0;
+    // Entered pressures have no face; entered coefficients act over the face the computed ones take.
+    if (GetEarthPressMode(model, member, 1, level1) == 1) return 0.0;
     if (model.GetStepDirection() != 0) return 0.0;
     if (model.IsStepOnBackSide()) return 0.0;
     const StepProfileValues& bottom = model.GetFootingShapeRecord().m_dBottom;

@@ -42,8 +42,8 @@ bool UsesStepEarthPressure(const CTarvoACalc& model, int level1);
 
 // Level above the lowest underside at which the pressure on the abutment back ends: HB1 (+ HB2 for
 // two steps) when the footing steps down toward the abutment's front along the bridge axis and the
-// record computes its pressure; 0 for the wall, an entered record, a step across the axis or a step
-// on the back side.
+// record computes its pressure or takes entered coefficients (one face for one wall); 0 for the
+// wall, entered pressures, a step across the axis or a step on the back side.
 double GetStepBackHeight(const CTarvoACalc& model, int member, int level1);
 
 // Width over which the abutment-back pressure acts: the wall's width across the bridge axis when

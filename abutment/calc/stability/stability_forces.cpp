@@ -13,6 +13,7 @@
 #include "abutment/calc/loads/overload_forces.h"
 #include "abutment/calc/loads/superstructure_forces.h"
 #include "abutment/calc/stability/stability_result_fields.h"
+#include "abutment/model/parapet/parapet_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
 #include "common/calc/stability/result_elements.h"
@@ -86,10 +87,23 @@ CForceList StepElementValues(const CForceList& S, double s) {
     return out;
 }
 
+// The approach slab's element (kind 5): its vertical reaction with the moment about the footing's low
+// end turned as the body's (−s·Mv); it carries no horizontal force here.
+std::unique_ptr<CForceTableElement> ApproachSlabElement(const CForceList& slab, double s) {
+    if (std::fabs(slab.m_dV) < 0.0001) return nullptr;
+    auto e = std::make_unique<CForceTableElement>();
+    e->m_nKind = ForceKind::ApproachSlab;
+    e->m_dV = slab.m_dV;
+    e->m_dMx = -s * slab.m_dMx;
+    e->m_bUseH = e->m_bUseMy = 0;
+    return e;
+}
+
 // The terms of a direction that do not depend on the load case.
 struct DirectionTerms {
     CForceList body;
     CForceList backfill;
+    CForceList approachSlab;
     CForceList surcharge;
     std::array<CForceList, 2> buoyancy;  // ordinary, seismic water-level record
     std::array<CWaterLevelInfo, 2> water;
@@ -98,6 +112,7 @@ struct DirectionTerms {
 void CalcDirectionTerms(CTarvoACalc& model, int direction, DirectionTerms& out) {
     CalcBodyWeightForces(model, direction, out.body);
     CalcBackfillForces(model, direction, out.backfill);
+    CalcApproachSlabForce(model, direction, out.approachSlab);
     ModelBlockForces blocks(model);
     CalcSurchargeWeightForce(model, blocks, direction, out.surcharge);
     for (int w = 0; w < 2; ++w) {
@@ -130,6 +145,12 @@ int DeadLoadTable(CTarvoACalc& model, const DirectionTerms& terms, int direction
         add(kind, *list);
         v += list->m_dV;
         m -= s * list->m_dMx;
+    }
+    // The approach slab's reaction is a dead load: its own weight and its pavement's.
+    if (auto slab = ApproachSlabElement(terms.approachSlab, s)) {
+        table.AddOrReplaceForce(std::move(slab));
+        v += terms.approachSlab.m_dV;
+        m -= s * terms.approachSlab.m_dMx;
     }
     if (waterLevel > 0.0) {
         const CForceList& b = terms.buoyancy[static_cast<std::size_t>(SideIndex(inertiaIndex))];
@@ -285,6 +306,7 @@ int AddCaseTerms(const StabilityDirection& dir, const StabilitySubCase& sub, CTa
     if (dir.soilOnFooting && AddForceElement(R, ForceKind::SurchargeSoil, &own.surcharge, s, t, 0) == 0) return 0;
     if (overload.m_dV > 0.0 && AddForceElement(R, ForceKind::AbutmentSurchargeLoad, &overload, s, t, 0) == 0)
         return 0;
+    if (auto slab = ApproachSlabElement(own.approachSlab, s)) R.AddOrReplaceForce(std::move(slab));
     if (sub.k == 1 &&
         AddForceElement(R, ForceKind::Buoyancy, &own.buoyancy[static_cast<std::size_t>(sub.seismic)], s, t, 0) == 0)
         return 0;
@@ -466,6 +488,46 @@ void RebuildStabilityTables(CTarvoACalc& model) {
 }  // namespace stability_forces_detail
 
 using namespace stability_forces_detail;
+
+void CalcApproachSlabForce(const CTarvoACalc& model, int direction, CForceList& out) {
+    out.Clear();
+    const CParapetInfo& parapet = model.GetParapetInfo();
+    if (parapet.m_nApproachSlab == 0) return;
+    const CTarvoStructWall& wall = model.GetStructWallRecord();
+    // Per metre as the parapet's seat takes it: ½·(w1 + w2)·L from the slab's dimensions, or the
+    // entered total Rv over the wall's width.
+    double v = 0.0;
+    if (parapet.m_nApproachSlabForces == 1) {
+        v = calc_rounding::RoundForce(parapet.m_dRv);
+    } else {
+        const double rf = calc_rounding::RoundForce(0.5 * (parapet.m_dW1 + parapet.m_dW2) * parapet.m_dL);
+        v = calc_rounding::RoundForce(rf * wall.m_dLW);
+    }
+    if (v <= 0.0) return;
+    // It rests on the seat BR behind the parapet, where the parapet's design takes it (BR + BP/2 from
+    // the parapet's centre): BS + BP + BR − BW/2 behind the wall base's centre, placed into the
+    // direction as the parapet's own block is.
+    const int d = SideIndex(direction);
+    const int t = model.GetStepDirection();
+    const CTarvoFootingShape& footing = model.GetFootingShapeRecord();
+    const double od = model.GetWallOffset(d);
+    double x = 0.0;
+    if (d == 0) {
+        const double behind = calc_rounding::RoundLength(wall.m_dBS + wall.m_dBP + parapet.m_dBR - wall.m_dBW / 2.0);
+        const double turned = calc_rounding::RoundLength(behind * model.GetStepSign(0));
+        x = model.GetBodyOptionRecord().m_nAbutmentSide == 0 ? -turned : turned;
+    }
+    if (d == t)
+        x = calc_rounding::RoundLength(x + footing.m_dLength * 0.5 + od * model.GetStepSign(t));
+    else if (d == 1)
+        x = calc_rounding::RoundLength(od);
+    else
+        x = calc_rounding::RoundLength(x + od);
+    out.m_dV = v;
+    out.m_dMx = calc_rounding::RoundForce(v * x);
+    out.m_dVs = v;
+    out.m_dMs = out.m_dMx;
+}
 
 int AddForceElement(CTarvoSafetyBase& result, int kind, const CForceList* list, double stepSign, double inertiaSign,
                     int deadLoadMode) {

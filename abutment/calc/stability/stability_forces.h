@@ -2,10 +2,10 @@
 // The abutment's action forces at the centre of the footing's underside, per direction: one
 // stability result for every load case of the direction, every inertia direction and every
 // buoyancy state the case asks for, in the order case, inertia direction, buoyancy. Each result's
-// force table holds one element per load kind (body, backfill, surcharge soil, overload, buoyancy,
-// the earth pressures on the abutment back and on the step back, superstructure, arbitrary loads),
-// with the sums, the centre moment, the dead-load tables of both directions and the second force
-// set (the sums of the sliding and overturning checks).
+// force table holds one element per load kind (body, backfill, surcharge soil, overload, the
+// approach slab, buoyancy, the earth pressures on the abutment back and on the step back,
+// superstructure, arbitrary loads), with the sums, the centre moment, the dead-load tables of both
+// directions and the second force set (the sums of the sliding and overturning checks).
 //
 // Lever arms in the step direction are measured from the footing's low end; a moment M0 about it
 // becomes M0 + s·B·ΣV/2 about the centre (s the step sign, B the footing length along the step).
@@ -57,6 +57,13 @@ void SumResultForces(CTarvoACalc& model, CTarvoSafetyBase& result, int direction
 // a term fails.
 int CalcDeadLoadForceTable(CTarvoACalc& model, int direction, int caseIndex, int inertiaIndex, int buoyancyIndex,
                            double waterLevel, double& deadV, double& deadM, CForceTableRoot& table);
+
+// The approach slab's (踏掛版) reaction on the parapet's seat in the direction, with its moment about
+// the reference point of the direction's levers (the footing's low end in the step direction, the
+// centre across it); empty without an approach slab. V = Rf·LW with Rf = ½·(w1 + w2)·L per metre,
+// or the entered Rv; it acts BR behind the parapet (as the parapet's design takes it). A dead load:
+// every case and the dead-load tables take it as element kind 5, vertical only.
+void CalcApproachSlabForce(const CTarvoACalc& model, int direction, CForceList& out);
 
 // 1 when the overload acts in case caseIndex: always with "関係無く常に考慮"; linked to the live
 // load, only when the case has a live-load reaction (VL, or ML entered as V-H-M).

@@ -32,10 +32,10 @@ struct Forces {
 };
 
 void ExpectForces(const CForceList& out, const Forces& e) {
-    EXPECT_NEAR(out.m_dV, e.V, 1e-9);
-    EXPECT_NEAR(out.m_dH, e.H, 1e-9);
-    EXPECT_NEAR(out.m_dMx, e.Mv, 1e-9);
-    EXPECT_NEAR(out.m_dMy, e.Mh, 1e-9);
+    EXPECT_NEAR(out.m_dV, e.V, 1e-9) << "the vertical force V (its sign: active down, passive up)";
+    EXPECT_NEAR(out.m_dH, e.H, 1e-9) << "the horizontal force H (its sign follows the abutment's side)";
+    EXPECT_NEAR(out.m_dMx, e.Mv, 1e-9) << "the moment of V (its lever, its sign)";
+    EXPECT_NEAR(out.m_dMy, e.Mh, 1e-9) << "the moment of H (its height, its sign)";
 }
 
 TEST(EpTrapezoid, ActsAtTheCentroidOfItsPart) {
@@ -241,12 +241,26 @@ TEST(EnteredEarthPressure, IsTheEnteredForceTimesTheLoadingWidth) {
     back.m_input[1].m_dPh[1] = 20.0;
     back.m_input[1].m_dY[1] = 2.5;
     CForceList out;
-    // Abutment back: b = LW 4.0, lever B = 6.0; whatever the water level.
+    // Abutment back: b = LW 4.0 -> V 20, H 80, Mh 80·2.5 = 200, whatever the water level. The step
+    // lies under the back (start side, "起点方向"): V acts at the footing's low end, lever 0, as the
+    // computed pressure's does; a start-side abutment turns H and Mh (the backfill pushes it toward
+    // the end).
     CalcBackEarthPressure(*model, 0, 1, 1, 3, 1, 3.0, out, 1, 0, 1);
-    ExpectForces(out, {20.0, 80.0, 120.0, 200.0});
-    // Passive with entered pressures keeps the entered signs.
+    ExpectForces(out, {20.0, -80.0, 0.0, -200.0});
+    // Passive with entered pressures keeps the entered forces.
     CalcBackEarthPressure(*model, 1, 1, 1, 3, 1, 3.0, out, 1, 0, 1);
-    ExpectForces(out, {20.0, 80.0, 120.0, 200.0});
+    ExpectForces(out, {20.0, -80.0, 0.0, -200.0});
+    // The mirror, an end-side abutment stepping toward the end: the step under its back again, H and
+    // Mh as entered; the end side turns Mv, which is 0 at that lever.
+    auto mirror = MakeSmallAbutment({1, 1, false, 2});
+    mirror->GetEarthPressRecord(0)->CopyFrom(back);
+    CalcBackEarthPressure(*mirror, 0, 1, 1, 3, 1, 3.0, out, 1, 0, 1);
+    ExpectForces(out, {20.0, 80.0, 0.0, 200.0});
+    // Step at the front (start side, "終点方向"): the back lies at the far end, lever B = 6.0.
+    auto front = MakeSmallAbutment({1, 0, false, 2});
+    front->GetEarthPressRecord(0)->CopyFrom(back);
+    CalcBackEarthPressure(*front, 0, 1, 1, 3, 1, 3.0, out, 1, 0, 1);
+    ExpectForces(out, {20.0, -80.0, 120.0, -200.0});
 
     CEarthPressInfo& step = *model->GetEarthPressRecord(1);
     step.m_nInputMethod = 1;
@@ -412,15 +426,20 @@ TEST(BackEarthPressure, AnOrdinaryFaceLeavesTheRecordItsSeismicCoefficient) {
 
 // The abutment back of the stability (start side, one step toward the start or the end) with
 // entered coefficients kh 0.3, kv 0.1, backfill γ 18, no surcharge, no water, loading width 4.0, wall
-// 7.0 high from the footing underside (no step under the back). The backfill rises at the back by the
-// heel's overhang m = 1.4 times tan α: at α 20° 1.4·0.36397 = 0.510 (m·sin α would give 0.479), so
-// h = 7.510. Intensities at the bottom (2 decimals): kh·γ·h = 37.80 or 40.55, kv·γ·h = 12.60 or
-// 13.52; forces ½·p·h·4: H 529.2 or 609.1, V 176.4 or 203.1 (203.0752 unrounded); Mh = H·h/3 with
-// the lever to 3 decimals: 529.2·2.333 = 1234.6, 609.0752·2.503 = 1524.5 (H and Mh negative on the
-// start side). The vertical component acts on the back face: lever 0 from the back edge when the step
-// lies under the back ("起点方向" for the start side), the footing length 6.0 otherwise (Mv = 6·176.4
-// = 1058.4, 6·203.0752 = 1218.5). Passive, the vertical component and its moment turn over; H and Mh
-// keep their direction.
+// Entered coefficients Kh 0.3, Kv 0.1, γ 18, no surcharge, over the wall's LW 4.0. The step under the
+// back ("起点方向" for the start side): the face runs 7.0 down to the footing underside. The step at
+// the front ("終点方向"): the back stands on the raised heel, HB1 0.5 above the underside, as a
+// computed pressure's face does: h = 6.5, bottom level 0.5. The backfill rises at the back by the
+// heel's overhang m = 1.4 times tan α: at α 20° 1.4·0.36397 = 0.510 (m·sin α would give 0.479).
+//   h 7.0:   kh·γ·h = 37.80, kv·γ·h = 12.60; H = ½·37.80·7·4 = 529.2, V = 176.4, Mh = 529.2·2.333 = 1234.6
+//   h 7.51:  40.55, 13.52; H 609.1, V 203.1 (50.77·4 = 203.08), Mh 152.27·2.503·4 = 1524.5
+//   h 6.5:   35.10, 11.70; P = 114.08 and 38.03 per metre: H 456.3, V 152.1, y 0.5 + 6.5/3 = 2.667,
+//            Mh 114.08·2.667·4 = 1217.0, Mv 6·38.03·4 = 912.7
+//   h 7.01:  37.85, 12.62; P = 132.66 and 44.23: H 530.6, V 176.9, y 0.5 + 7.01/3 = 2.837,
+//            Mh 132.66·2.837·4 = 1505.4, Mv 6·44.23·4 = 1061.5
+// H and Mh negative on the start side. The vertical component acts on the back face: lever 0 from
+// the back edge when the step lies under the back, the footing length 6.0 otherwise. Passive, the
+// vertical component and its moment turn over; H and Mh keep their direction.
 TEST(BackEarthPressure, TheStabilityBackByHandOverStepPositionSlopeAndState) {
     const struct {
         const char* name;
@@ -431,9 +450,9 @@ TEST(BackEarthPressure, TheStabilityBackByHandOverStepPositionSlopeAndState) {
     } cases[] = {
         {"step under the back, level backfill, active", 0, 0.0, 0, {176.4, -529.2, 0.0, -1234.6}},
         {"step under the back, level backfill, passive", 0, 0.0, 1, {-176.4, -529.2, 0.0, -1234.6}},
-        {"step at the front, level backfill, active", 2, 0.0, 0, {176.4, -529.2, 1058.4, -1234.6}},
-        {"step at the front, level backfill, passive", 2, 0.0, 1, {-176.4, -529.2, -1058.4, -1234.6}},
-        {"step at the front, backfill at 20 degrees, active", 2, 20.0, 0, {203.1, -609.1, 1218.5, -1524.5}},
+        {"step at the front, level backfill, active", 2, 0.0, 0, {152.1, -456.3, 912.7, -1217.0}},
+        {"step at the front, level backfill, passive", 2, 0.0, 1, {-152.1, -456.3, -912.7, -1217.0}},
+        {"step at the front, backfill at 20 degrees, active", 2, 20.0, 0, {176.9, -530.6, 1061.5, -1505.4}},
         {"step under the back, backfill at 20 degrees, active", 0, 20.0, 0, {203.1, -609.1, 0.0, -1524.5}},
     };
     for (const auto& c : cases) {
@@ -452,7 +471,8 @@ TEST(BackEarthPressure, TheStabilityBackByHandOverStepPositionSlopeAndState) {
         CForceList out;
         CalcBackEarthPressure(*model, c.state, 0, 0, 3, 1, -1.0, out, 1, 0, 0);
         EXPECT_NEAR(out.m_dV, c.forces.V, 1e-9) << "vertical component: its sign (active down, passive up), or h without the backfill's rise";
-        EXPECT_NEAR(out.m_dH, c.forces.H, 1e-9) << "horizontal component: h without the sloped backfill's rise";
+        EXPECT_NEAR(out.m_dH, c.forces.H, 1e-9)
+            << "horizontal component: h without the sloped backfill's rise, or not ending at the raised heel as a computed face does";
         EXPECT_NEAR(out.m_dMx, c.forces.Mv, 1e-9) << "moment of the vertical component (its lever by the step position)";
         EXPECT_NEAR(out.m_dMy, c.forces.Mh, 1e-9);
     }
@@ -653,21 +673,25 @@ TEST_P(EarthPressureTerms, FollowTheActivePassiveRules) {
     EXPECT_NEAR(u.m_dH, c.backH, 1e-9);
 }
 
-// Hand values: Mo = M (V 0); Um = 80; Sm = s·35 (s +1 for options 0 and 1, −1 for 2 and 3).
+// Hand values: Mo = M (V 0). The entered back takes the side's signs: a start-side abutment H −40,
+// Mh −80 (Um = −80), an end-side one H 40, Mh 80 (Um = 80). Sm = s·35 (s +1 for options 0 and 1,
+// −1 for 2 and 3). The back and the step push the abutment opposite ways: the step face lies at the
+// front of the footing when the step lies on the back side.
 INSTANTIATE_TEST_SUITE_P(
     Table, EarthPressureTerms,
     ::testing::Values(
-        // Both backs along the axis (start side, step toward the start, s +1): W = Q = 115 + M.
-        DecisionCase{"both always", 0, 0, 0, 1, 0, -200.0, {1, 0, 1, 0}, 40.0},
-        DecisionCase{"both active only Q<=0 back", 0, 0, 0, 2, 0, -200.0, {1, 0, 0, 0}, 40.0},
-        DecisionCase{"both active only Q>0 step", 0, 0, 0, 2, 0, 0.0, {0, 0, 1, 0}, 40.0},
-        // RU 3: R = |80 + M|, S0 = |M|, T = |M + 35|.
-        DecisionCase{"both larger moment back", 0, 0, 0, 3, 0, 0.0, {1, 0, 0, 0}, 40.0},
-        DecisionCase{"both larger moment none", 0, 0, 0, 3, 0, -200.0, {0, 0, 0, 0}, 40.0},
-        // RU 0, start side: W = 15 > 0 turns the back passive, limited by |Sm + Mo| / Um = 65/80.
-        DecisionCase{"both decide back passive", 0, 0, 0, 0, 0, -100.0, {1, 1, 1, 0}, 32.5},
-        // W = −85 <= 0 turns the step passive; the back stays active.
-        DecisionCase{"both decide step passive", 0, 0, 0, 0, 0, -200.0, {1, 0, 1, 1}, 40.0},
+        // Both backs along the axis (start side, step toward the start, s +1): W = Q = −45 + M.
+        DecisionCase{"both always", 0, 0, 0, 1, 0, -200.0, {1, 0, 1, 0}, -40.0},
+        DecisionCase{"both active only Q<=0 back", 0, 0, 0, 2, 0, -200.0, {1, 0, 0, 0}, -40.0},
+        DecisionCase{"both active only Q>0 step", 0, 0, 0, 2, 0, 100.0, {0, 0, 1, 0}, -40.0},
+        // RU 3: R = |−80 + M|, S0 = |M|, T = |M + 35|.
+        DecisionCase{"both larger moment back", 0, 0, 0, 3, 0, 0.0, {1, 0, 0, 0}, -40.0},
+        DecisionCase{"both larger moment step", 0, 0, 0, 3, 0, 200.0, {0, 0, 1, 0}, -40.0},
+        // RU 0, start side: W = 55 > 0 turns the back passive; the moment Sm + Mo = 135 stays on its
+        // side, the horizontal force limits it: the step's s·35 against the back's −40, f = 35/40.
+        DecisionCase{"both decide back passive", 0, 0, 0, 0, 0, 100.0, {1, 1, 1, 0}, -35.0},
+        // W = −245 <= 0 turns the step passive; the back stays active.
+        DecisionCase{"both decide step passive", 0, 0, 0, 0, 0, -200.0, {1, 0, 1, 1}, -40.0},
         // End side stepping toward the end (s −1): W = 45 + M; W >= 0 turns the step passive.
         DecisionCase{"end side decide step passive", 1, 2, 0, 0, 0, 0.0, {1, 0, 1, 1}, 40.0},
         // W = −55 < 0 turns the back passive, limited by the horizontal force: the given H with the
@@ -682,17 +706,19 @@ INSTANTIATE_TEST_SUITE_P(
         // Right (s −1): C = −35 + M, active when C <= 0.
         DecisionCase{"across right active", 0, 3, 1, 1, 2, 0.0, {0, 0, 1, 0}, 0.0},
         DecisionCase{"across right dropped", 0, 3, 1, 1, 2, 100.0, {0, 0, 0, 0}, 0.0},
-        // Step across, the bridge axis: D = 80 + M, active when D <= 0 for a start-side abutment.
-        DecisionCase{"across axis active", 0, 1, 0, 2, 1, -200.0, {1, 0, 0, 0}, 40.0},
-        DecisionCase{"across axis dropped", 0, 1, 0, 2, 1, 0.0, {0, 0, 0, 0}, 40.0},
-        DecisionCase{"across axis passive", 0, 1, 0, 0, 1, 0.0, {1, 1, 0, 0}, 40.0},
+        // Step across, the bridge axis: D = Mh + M (−80 + M on the start side, 80 + M on the end
+        // side), active when D <= 0 for a start-side abutment, D >= 0 for an end-side one.
+        DecisionCase{"across axis active", 0, 1, 0, 2, 1, -200.0, {1, 0, 0, 0}, -40.0},
+        DecisionCase{"across axis dropped", 0, 1, 0, 2, 1, 200.0, {0, 0, 0, 0}, -40.0},
+        DecisionCase{"across axis passive", 0, 1, 0, 0, 1, 200.0, {1, 1, 0, 0}, -40.0},
         DecisionCase{"across axis end side active", 1, 1, 0, 2, 1, 0.0, {1, 0, 0, 0}, 40.0},
-        // No step pressure (start side, step toward the end, s −1): D = 80 + M.
-        DecisionCase{"no step pressure active", 0, 2, 0, 2, 1, -200.0, {1, 0, 0, 0}, 40.0},
-        DecisionCase{"no step pressure dropped", 0, 2, 0, 2, 1, 0.0, {0, 0, 0, 0}, 40.0},
-        DecisionCase{"no step pressure larger moment", 0, 2, 0, 3, 1, 0.0, {1, 0, 0, 0}, 40.0},
-        // The passive back limited: Mg = Mo = −60, Me = Um = 80, f = 60/80.
-        DecisionCase{"no step pressure passive", 0, 2, 0, 0, 1, -60.0, {1, 1, 0, 0}, 30.0},
+        // No step pressure (start side, step toward the end, s −1): D = Um + Mo = −80 + M.
+        DecisionCase{"no step pressure active", 0, 2, 0, 2, 1, -200.0, {1, 0, 0, 0}, -40.0},
+        DecisionCase{"no step pressure dropped", 0, 2, 0, 2, 1, 200.0, {0, 0, 0, 0}, -40.0},
+        DecisionCase{"no step pressure larger moment", 0, 2, 0, 3, 1, 0.0, {1, 0, 0, 0}, -40.0},
+        // Passive where D = 120 > 0; an entered pressure is the same force either way, so nothing
+        // it resists turns round and it stands whole.
+        DecisionCase{"no step pressure passive", 0, 2, 0, 0, 1, 200.0, {1, 1, 0, 0}, -40.0},
         // Across the step direction in direction 1: nothing acts.
         DecisionCase{"direction across the step", 0, 0, 1, 1, 1, 0.0, {0, 0, 0, 0}, 0.0}),
     [](const auto& info) {

@@ -135,13 +135,16 @@ TEST_P(StepBackHeight, IsTheUndersideRiseBelowAStepTowardTheFront) {
     const BackGeometryCase& c = GetParam();
     auto model = MakeSmallAbutment({c.steps, c.side, false, c.stepPosition});
     model->GetEarthPressRecord(0)->m_nInputMethod = c.inputMethod;
-    EXPECT_DOUBLE_EQ(GetStepBackHeight(*model, c.member, 1), c.stepBackHeight);
+    EXPECT_DOUBLE_EQ(GetStepBackHeight(*model, c.member, 1), c.stepBackHeight)
+        << "the abutment back does not end where the face of its input method ends";
 }
 
 // The small footings' undersides: one step HB1 0.5; two steps HB1 0.4 + HB2 0.3.
 INSTANTIATE_TEST_SUITE_P(Table, StepBackHeight,
                          ::testing::Values(BackGeometryCase{1, 0, 2, 3, 0, 0.5}, BackGeometryCase{1, 1, 0, 3, 0, 0.5},
                                            BackGeometryCase{2, 0, 2, 3, 0, 0.7}, BackGeometryCase{2, 1, 0, 3, 0, 0.7},
+                                           // Entered coefficients act over the same face.
+                                           BackGeometryCase{1, 0, 2, 3, 2, 0.5}, BackGeometryCase{2, 1, 0, 3, 2, 0.7},
                                            // The step on the back side, across the axis, the wall,
                                            // entered pressures: the pressure runs down to the underside.
                                            BackGeometryCase{1, 0, 0, 3, 0, 0.0}, BackGeometryCase{1, 1, 2, 3, 0, 0.0},

@@ -9,6 +9,7 @@
 
 #include "abutment/calc/earth/earth_press_tables.h"
 #include "abutment/calc/support/small_abutments.h"
+#include "abutment/model/parapet/parapet_info.h"
 #include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_table.h"
 #include "common/model/loads/anyload_info.h"
@@ -253,15 +254,17 @@ TEST(StabilityForces, DeadLoadBuoyancyOnlyWithItsOptionAndTheBuoyancyState) {
 
 TEST(StabilityForces, EarthPressuresEnterAsTheBackAndStepSignsAsk) {
     // Entered pressures (ordinary, without buoyancy): the abutment back H 5 kN/m at 2.0 over the
-    // wall's LW 4.0 -> H 20, Mh 40; the step back V 2 and H 10 kN/m at 1.0 over the footing's width
-    // 7.0 -> V 14, Mv 14 · 6.0 (lever B) = 84, H 70, Mh 70. The back's list enters as it stands, the
-    // step's as V, s·H, -s·Mv, s·Mh.
+    // wall's LW 4.0 -> H 20, Mh 40, in the signs of the abutment's side as a computed pressure (the
+    // start side's backfill pushes toward −H: H −20, Mh −40; the end side's toward +H); the step back
+    // V 2 and H 10 kN/m at 1.0 over the footing's width 7.0 -> V 14, Mv 14 · 6.0 (lever B) = 84,
+    // H 70, Mh 70. The back's list enters as it stands, the step's as V, s·H, -s·Mv, s·Mh.
     struct Row {
         int side;
         int stepPosition;
         double s;
+        double back;  // the sign of the back's H and Mh
     };
-    for (const Row& row : {Row{0, 0, 1.0}, Row{1, 2, -1.0}}) {
+    for (const Row& row : {Row{0, 0, 1.0, -1.0}, Row{1, 2, -1.0, 1.0}}) {
         SCOPED_TRACE(row.stepPosition);
         auto model = MakeSmallAbutment({1, row.side, false, row.stepPosition});
         EnterZeroEarthPressures(*model);
@@ -280,16 +283,17 @@ TEST(StabilityForces, EarthPressuresEnterAsTheBackAndStepSignsAsk) {
             int kind;
             double v, h, mv, mh;
         };
-        for (const Expected& e : {Expected{ForceKind::AbutmentEarthPressure, 0.0, 20.0, 0.0, 40.0},
-                                  Expected{ForceKind::AbutmentEarthPressureSliding, 0.0, 20.0, 0.0, 40.0},
+        const double b = row.back;
+        for (const Expected& e : {Expected{ForceKind::AbutmentEarthPressure, 0.0, b * 20.0, 0.0, b * 40.0},
+                                  Expected{ForceKind::AbutmentEarthPressureSliding, 0.0, b * 20.0, 0.0, b * 40.0},
                                   Expected{ForceKind::StepEarthPressure, 14.0, s * 70.0, -s * 84.0, s * 70.0},
                                   Expected{ForceKind::StepEarthPressureSliding, 14.0, s * 70.0, -s * 84.0, s * 70.0}}) {
             const CForceTableElement* el = r.FindElement(e.kind);
             ASSERT_NE(el, nullptr) << e.kind;
             EXPECT_NEAR(el->m_dV, e.v, kTol) << e.kind;
-            EXPECT_NEAR(el->m_dH, e.h, kTol) << e.kind;
+            EXPECT_NEAR(el->m_dH, e.h, kTol) << e.kind << ": H with another sign than the side's";
             EXPECT_NEAR(el->m_dMx, e.mv, kTol) << e.kind;
-            EXPECT_NEAR(el->m_dMy, e.mh, kTol) << e.kind;
+            EXPECT_NEAR(el->m_dMy, e.mh, kTol) << e.kind << ": Mh with another sign than the side's";
         }
         int present = 0, state = 1;
         CForceList kept;
@@ -300,12 +304,67 @@ TEST(StabilityForces, EarthPressuresEnterAsTheBackAndStepSignsAsk) {
         EXPECT_NEAR(kept.m_dMx, -s * 84.0, kTol);
         ReadAbutmentEarthPress(r, present, state, kept);
         EXPECT_EQ(present, 1);
-        EXPECT_NEAR(kept.m_dMy, 40.0, kTol);
+        EXPECT_NEAR(kept.m_dMy, b * 40.0, kTol) << "the entered back's moment has not the side's sign";
         EXPECT_EQ(model->GetEarthPressTables().abutmentBack[0][0][0], 1);
         EXPECT_EQ(model->GetEarthPressTables().stepBack[0][0][0], 1);
         // The horizontal total holds both (the body's H is not counted without inertia).
-        EXPECT_NEAR(r.m_caseRecord.m_dH, 20.0 + s * 70.0, kTol);
+        EXPECT_NEAR(r.m_caseRecord.m_dH, b * 20.0 + s * 70.0, kTol);
     }
+}
+
+// The approach slab of the small parapet (w1 3.2, w2 10.0, L 3.5, seat BR 0.6): Rf = ½·13.2·3.5 =
+// 23.1 kN/m over LW 4.0, V = 92.4. It rests BR behind the parapet's back face, which is the wall's
+// (BS 0.8 + BP 0.4 = BW 1.2): BS + BP + BR − BW/2 = 1.2 behind the wall's centre, on the side of the
+// backfill. Levers from the footing's low end (B 6.0, the wall's centre at 3.0 − 1.0·s):
+//   start side, step toward the start (s +1, the back toward x 0): 2.0 − 1.2 = 0.8
+//   start side, step toward the end (s −1, the back toward x 6.0): 4.0 + 1.2 = 5.2
+//   end side, step toward the start (s +1, the back toward x 6.0): 2.0 + 1.2 = 3.2
+//   end side, step toward the end (s −1, the back toward x 0): 4.0 − 1.2 = 2.8
+// Across the bridge axis the lever is the wall's offset as the body's blocks take it, −0.5 (the
+// entered Y 0.5 turned): Mv = 92.4·(−0.5) = −46.2. The element turns Mv as the body's (−s·Mv) and
+// carries no horizontal force.
+TEST(StabilityForces, TheApproachSlabRestsOnTheSeatBehindTheParapet) {
+    const struct {
+        int side, stepPosition;
+        double mv;  // 92.4 times the lever
+    } rows[] = {{0, 0, 73.9}, {0, 2, 480.5}, {1, 0, 295.7}, {1, 2, 258.7}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "side " << row.side << ", step " << row.stepPosition);
+        auto model = MakeSmallAbutment({1, row.side, false, row.stepPosition});
+        test::ConfigureSmallParapet(*model, true);
+        CForceList slab;
+        CalcApproachSlabForce(*model, 0, slab);
+        EXPECT_NEAR(slab.m_dV, 92.4, kTol) << "V is not Rf·LW";
+        EXPECT_NEAR(slab.m_dMx, row.mv, kTol)
+            << "the reaction does not act on the seat behind the parapet";
+        EXPECT_NEAR(slab.m_dH, 0.0, kTol);
+        CalcApproachSlabForce(*model, 1, slab);
+        EXPECT_NEAR(slab.m_dMx, -46.2, kTol) << "across the bridge axis the reaction acts at the wall's offset";
+
+        AddSmallCase(*model, 0, CaseInertiaDirection::Both);
+        ASSERT_EQ(CalcStabilityForces(*model, 0), 1);
+        const double s = model->GetStepSign(0);
+        for (int i = 0; i < model->GetSafetyResultCount(0); ++i) {
+            const CForceTableElement* e = Result(*model, 0, i).FindElement(ForceKind::ApproachSlab);
+            ASSERT_NE(e, nullptr) << "the approach slab's reaction is left out of the stability";
+            EXPECT_NEAR(e->m_dV, 92.4, kTol);
+            EXPECT_NEAR(e->m_dMx, -s * row.mv, kTol) << "the slab's moment is not turned as the body's";
+            EXPECT_EQ(e->m_bUseH, 0) << "the slab's reaction takes no inertia here";
+        }
+    }
+    // Entered as the total on the seat: Rv 150 kN whatever the slab's dimensions.
+    auto model = MakeSmallAbutment({1, 0, false, 0});
+    test::ConfigureSmallParapet(*model, true);
+    model->GetParapetInfo().m_nApproachSlabForces = 1;
+    model->GetParapetInfo().m_dRv = 150.0;
+    CForceList slab;
+    CalcApproachSlabForce(*model, 0, slab);
+    EXPECT_NEAR(slab.m_dV, 150.0, kTol);
+    EXPECT_NEAR(slab.m_dMx, 120.0, kTol);
+    // No approach slab: nothing, whatever the slab's values.
+    model->GetParapetInfo().m_nApproachSlab = 0;
+    CalcApproachSlabForce(*model, 0, slab);
+    EXPECT_NEAR(slab.m_dV, 0.0, kTol);
 }
 
 // --- Order and count of the results ---
