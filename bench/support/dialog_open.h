@@ -86,11 +86,9 @@ void RunDialogOpenings(benchmark::State& state, Open open) {
         wxTreeCtrl& tree = window->Tree();
         const auto handle = [&](int item) { return window->Handle(item); };
         bool chosen = false;
-        const std::vector<int> items =
-            WalkedItems(ItemsInTreeOrder(tree, window->ItemCount(), handle), window->ItemCount(), chosen);
         std::vector<DialogOpening> openings;
         DialogOpenTimer timer;
-        for (const int item : items) {
+        for (const int item : WalkedItemsOf(*window, chosen)) {
             if (tree.GetSelection() != handle(item) && !StepTo(tree, handle(item))) {
                 state.SkipWithError(("the keyboard did not reach the item " + window->ItemName(item)).c_str());
                 return;

@@ -129,6 +129,13 @@ void SettleClick();
 
 inline std::string Milliseconds(double seconds) { return std::to_string(std::lround(seconds * 1e3)) + " ms"; }
 
+// The items a walk of the window's input tree clicks (WalkedItems of the tree's order).
+template <class Window>
+std::vector<int> WalkedItemsOf(const Window& window, bool& chosen) {
+    const auto handle = [&](int item) { return window.Handle(item); };
+    return WalkedItems(ItemsInTreeOrder(window.Tree(), window.ItemCount(), handle), window.ItemCount(), chosen);
+}
+
 // One row: `open()` gives a std::unique_ptr<Window> that has opened the fixture afresh; a Window has
 // Error(), ItemCount(), Tree(), Handle(item), Expect(item) (what the click must show, read before
 // it), Check(item, expected) (an error text, empty when the item showed its form), ItemName(item)
@@ -145,8 +152,7 @@ void RunTreeWalks(benchmark::State& state, Open open, int walks = 2) {
         wxTreeCtrl& tree = window->Tree();
         const auto handle = [&](int item) { return window->Handle(item); };
         bool chosen = false;
-        const std::vector<int> items =
-            WalkedItems(ItemsInTreeOrder(tree, window->ItemCount(), handle), window->ItemCount(), chosen);
+        const std::vector<int> items = WalkedItemsOf(*window, chosen);
         times.clear();
         std::string error;
         for (int walk = 0; walk < walks && error.empty(); ++walk) {

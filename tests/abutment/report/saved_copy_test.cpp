@@ -4,13 +4,12 @@
 
 #include "abutment/model/document/saved_copy.h"
 #include "abutment/model/wall/wall_position_lists.h"
-#include "common/rc/positions/check_position_root.h"
-#include "common/rc/positions/rc_position.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "fixtures/saved/saved_abutments.h"
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
+#include "support/first_footing_result.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -31,26 +30,6 @@ std::int32_t DoneBits(const CTarvoACalc& model) {
     for (std::int32_t bit = 1; bit <= CTarvoACalc::kAllResults; bit <<= 1)
         if (model.IsCalcDone(bit, 0) != 0) done |= bit;
     return done;
-}
-
-// The first result record of the footing's lists of one kind (level 1 or 2, bending or shear).
-CRcResultBase* FirstFootingResult(CTarvoACalc& m, int shear, int level1) {
-    for (int section = 0; section < 4; ++section)
-        for (int side = 0; side < 2; ++side) {
-            const CCheckPositionRoot* root = m.GetFootingCheckRoot(shear, section, side, level1);
-            if (root == nullptr) continue;
-            for (std::size_t i = 0; i < root->GetPositionCount(0); ++i) {
-                const CRcPosition* position = root->GetPosition(static_cast<std::ptrdiff_t>(i));
-                if (position != nullptr && position->GetResultCount() > 0) return position->GetResult(0, 0);
-            }
-        }
-    return nullptr;
-}
-
-void PlantInFooting(CTarvoACalc& m, int shear, int level1) {
-    CRcResultBase* result = FirstFootingResult(m, shear, level1);
-    ASSERT_NE(result, nullptr) << "the fixture has no result of that list to plant in";
-    result->SetMoment(INFINITY);
 }
 
 TEST(AbutmentSavedCopy, OnlyTheResultThatIsNotANumberIsWrittenAsNotCalculated) {
@@ -82,13 +61,13 @@ TEST(AbutmentSavedCopy, OnlyTheResultThatIsNotANumberIsWrittenAsNotCalculated) {
              result->SetMoment(INFINITY);
          },
          CTarvoACalc::kParapetBending | CTarvoACalc::kParapetShear, {}},
-        {"a level-1 footing bending result", [](CTarvoACalc& m) { PlantInFooting(m, 0, 1); },
+        {"a level-1 footing bending result", [](CTarvoACalc& m) { test_support::PlantInfiniteFootingMoment(m, 0, 1); },
          CTarvoACalc::kFootingBending, {}},
-        {"a level-1 footing shear result", [](CTarvoACalc& m) { PlantInFooting(m, 1, 1); },
+        {"a level-1 footing shear result", [](CTarvoACalc& m) { test_support::PlantInfiniteFootingMoment(m, 1, 1); },
          CTarvoACalc::kFootingShear, {}},
-        {"a level-2 footing bending result", [](CTarvoACalc& m) { PlantInFooting(m, 0, 0); },
+        {"a level-2 footing bending result", [](CTarvoACalc& m) { test_support::PlantInfiniteFootingMoment(m, 0, 0); },
          CTarvoACalc::kFootingEqBending, {}, saved_abutments::Fixture::StartPiles},
-        {"a level-2 footing shear result", [](CTarvoACalc& m) { PlantInFooting(m, 1, 0); },
+        {"a level-2 footing shear result", [](CTarvoACalc& m) { test_support::PlantInfiniteFootingMoment(m, 1, 0); },
          CTarvoACalc::kFootingEqShear, {}, saved_abutments::Fixture::StartPiles},
     };
     for (const auto& c : cases) {
