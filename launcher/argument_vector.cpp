@@ -2,9 +2,12 @@
 
 namespace launcher {
 
-std::vector<std::string> BuildArgumentVector(const std::string& program, const std::string& document) {
-    std::vector<std::string> argv{program, document};
-    if (argv[1].starts_with('-')) argv[1].insert(0, "./");
+std::vector<std::string> BuildArgumentVector(const std::string& program, const std::string& document,
+                                             const std::vector<std::string>& verb) {
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), verb.begin(), verb.end());
+    argv.push_back(document);
+    if (argv.back().starts_with('-')) argv.back().insert(0, "./");
     return argv;
 }
 

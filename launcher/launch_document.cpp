@@ -21,14 +21,28 @@ std::string ProgramBesideLauncher(const std::filesystem::path& folder, const std
     return std::filesystem::is_regular_file(program, error) ? program.string() : std::string();
 }
 
+std::optional<LaunchRequest> ReadLaunchRequest(std::span<const std::string> arguments) {
+    if (arguments.empty()) return std::nullopt;
+    if (arguments[0] == kPrintSwitch) {
+        if (arguments.size() < 2) return std::nullopt;
+        return LaunchRequest{arguments[1], {kPrintSwitch}};
+    }
+    if (arguments[0] == kPrintToSwitch) {
+        if (arguments.size() < 3) return std::nullopt;
+        return LaunchRequest{arguments[2], {kPrintToSwitch, arguments[1]}};
+    }
+    return LaunchRequest{arguments[0], {}};
+}
+
 std::optional<pid_t> LaunchDocument(std::span<const std::string> arguments,
                                     const std::filesystem::path& settings_file,
                                     const std::filesystem::path& own_folder) {
-    if (arguments.empty()) {
+    const std::optional<LaunchRequest> request = ReadLaunchRequest(arguments);
+    if (!request) {
         platform::ShowMessage(kInvalidFileNameMessage);
         return std::nullopt;
     }
-    const std::string& document = arguments.front();
+    const std::string& document = request->document;
 
     std::optional<std::string> name = ReadFormatName(document);
     if (!name) {
@@ -56,7 +70,7 @@ std::optional<pid_t> LaunchDocument(std::span<const std::string> arguments,
         platform::ShowMessage(kStartFailedMessage);
         return std::nullopt;
     }
-    const SpawnResult started = SpawnProgram(BuildArgumentVector(program, document));
+    const SpawnResult started = SpawnProgram(BuildArgumentVector(program, document, request->verb));
     if (!started.Started()) {
         platform::ShowMessage(kStartFailedMessage);
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 #include <sys/types.h>
 
 namespace launcher {
@@ -13,8 +14,22 @@ namespace launcher {
 // The section of the machine settings that maps format names to program paths.
 inline constexpr char kEnvironmentSection[] = "Environment";
 
-// arguments: the launcher's own arguments, the document path first; the program is given the
-// document alone. Every failure is shown through the message service: no argument; a document that
+// The print verbs of the command line, as both design programs take them: "--print DOCUMENT" prints
+// the document's report on the default printer, "--print-to PRINTER DOCUMENT" on the printer named.
+inline constexpr char kPrintSwitch[] = "--print";
+inline constexpr char kPrintToSwitch[] = "--print-to";
+
+// What the launcher's arguments ask: the document, and the print verb to pass on before it (its
+// switch and printer; empty to open the document). Nullopt for a print verb without its printer or
+// document.
+struct LaunchRequest {
+    std::string document;
+    std::vector<std::string> verb;
+};
+std::optional<LaunchRequest> ReadLaunchRequest(std::span<const std::string> arguments);
+
+// arguments: the launcher's own arguments, the document path first, or a print verb and then the
+// document (ReadLaunchRequest); the program is given the document alone, after the print verb. Every failure is shown through the message service: no argument; a document that
 // cannot be opened (its path, then the unsupported-format message); an empty format name, or none
 // registered for it; a program that cannot be started. Returns the pid of the started program,
 // which the launcher does not wait for, or nullopt when nothing was started.

@@ -1,7 +1,11 @@
 // Orvane: opens a design document with the program installed for its format. It has no window of its
 // own; it shows at most the messages of a failed start and ends at once, never waiting for the
-// program it started.
+// program it started to open a document. Asked to print one (--print, --print-to), it waits for the
+// program's print run and ends with its exit status, which says whether the report was printed.
 
+#include <sys/wait.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -55,5 +59,12 @@ int main(int argc, char** argv) {
 
     const auto started =
         launcher::LaunchDocument(arguments, platform::MachineSettingsFile(InstalledSettings()), platform::ProgramFolder());
-    return started ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (!started) return EXIT_FAILURE;
+    const std::optional<launcher::LaunchRequest> request = launcher::ReadLaunchRequest(arguments);
+    if (!request || request->verb.empty()) return EXIT_SUCCESS;
+    int status = 0;
+    pid_t ended = -1;
+    do ended = ::waitpid(*started, &status, 0);
+    while (ended < 0 && errno == EINTR);
+    return ended == *started && WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;
 }

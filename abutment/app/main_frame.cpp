@@ -24,9 +24,11 @@
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/forms/view/form_view.h"
 #include "common/ui/frame/help_router.h"
+#include "common/ui/frame/view/key_indicator_bar.h"
 #include "common/ui/frame/view/program_picture.h"
 #include "common/ui/report_print/view/report_print_run.h"
 #include "platform/core/program_folder.h"
+#include "platform/ui/document_drop_target.h"
 #include "platform/ui/recent_files.h"
 #include "platform/ui/wx_text.h"
 
@@ -118,9 +120,11 @@ int TamsoloCommandOf(int toolkitId) {
 CMainFrame::CMainFrame(std::unique_ptr<platform::SdiDocManager> manager)
     : DocumentFrame(std::move(manager), wxSize(kWidth, kHeight), "tamsolo.hhp") {
     CreateMenus();
+    // A document dropped on the window opens as File Open opens it.
+    SetDropTarget(new platform::DocumentDropTarget(DocManager()));
     CreateToolbar();
-    // No kana indicator: the toolkit has no kana-lock state.
-    CreateStatusBar(1);
+    // The message pane and the lock keys' indicators, as the pier program's window has them.
+    mainframe::KeyIndicatorBar::CreateFor(*this);
     CreateProgramPanes();
     OpenAtKeptSize(wxSize(kWidth, kHeight));
     CSplashWindow::ShowSplashScreen(this);
@@ -356,6 +360,15 @@ void CMainFrame::PrintReport() {
                                         [this](int first) { m_firstChapterNumber = first; });
     if (!printout.Driver().CheckPrintPrerequisites()) return;
     report_print::RunPrintJob(this, printout);
+}
+
+bool CMainFrame::PrintReportWithoutDialog(const wxString& printer) {
+    if (AbutmentDocument() == nullptr) return false;
+    const wxPrintData& setup = report_print::ReportPrintData();
+    ui::AbutmentReportPrintout printout(Document(), ui::ReportNamesOf(Document()), report_print::PaperSizeOfPrintData(setup),
+                                        [this](int first) { m_firstChapterNumber = first; });
+    if (!printout.Driver().CheckPrintPrerequisites()) return false;
+    return report_print::RunPrintJobWithoutDialog(this, printout, printer);
 }
 
 void CMainFrame::PreviewReport() {

@@ -71,6 +71,9 @@ public:
     // Nothing is opened when the print order lacks results (the model's message says which).
     void PrintReport();
     void PreviewReport();
+    // The print verbs of the command line: the report printed on `printer` (the default printer when
+    // empty) without the print dialog; false when it was refused or not printed.
+    bool PrintReportWithoutDialog(const wxString& printer);
     // The preview frame the last preview command opened, while it is open.
     wxFrame* PreviewFrame() const { return m_previewFrame.get(); }
     // The page format's first chapter number as the last print run took it (1 before any).

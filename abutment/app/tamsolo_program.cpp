@@ -19,7 +19,10 @@ CMainFrame* CreateMainFrame() {
     return new CMainFrame(std::move(manager));
 }
 
-CMainFrame* StartProgram(const wxArrayString& args) {
+namespace {
+
+// The program's services, then its main window (not yet shown, without a document).
+CMainFrame* StartServicesAndWindow() {
     // The shared RC records and section routines follow this program's layouts and rules, before
     // any document is made or read.
     g_AbutmentProgram = 1;
@@ -28,8 +31,20 @@ CMainFrame* StartProgram(const wxArrayString& args) {
     ui::InstallRebarDialogs();
     // The footing check runs open the abutment's member-section and stirrup dialogs.
     ui::InstallFootingCheckDialogs();
-    CMainFrame* frame = CreateMainFrame();
+    return CreateMainFrame();
+}
+
+}  // namespace
+
+CMainFrame* StartProgram(const wxArrayString& args) {
+    CMainFrame* frame = StartServicesAndWindow();
     return platform::ShowWithStartupDocument(*frame, args) ? frame : nullptr;
+}
+
+int PrintFromCommandLine(const platform::ShellCommand& command) {
+    CMainFrame* frame = StartServicesAndWindow();
+    return platform::RunPrintCommand(*frame, command,
+                                     [frame](const wxString& printer) { return frame->PrintReportWithoutDialog(printer); });
 }
 
 }  // namespace abutment

@@ -3,6 +3,8 @@
 
 #include <wx/arrstr.h>
 
+#include "platform/ui/program_start.h"
+
 #include "abutment/app/main_frame.h"
 
 namespace abutment {
@@ -22,5 +24,10 @@ CMainFrame* CreateMainFrame();
 // program name first) or a new one, then the window is shown. Null when the named document could
 // not be opened: the program then ends, as the framework's start-up did.
 CMainFrame* StartProgram(const wxArrayString& args);
+
+// The print verbs (--print, --print-to): the services and the main window, never shown, the
+// document opened and its report printed without a dialog (platform::RunPrintCommand). Returns the
+// program's exit status.
+int PrintFromCommandLine(const platform::ShellCommand& command);
 
 }  // namespace abutment

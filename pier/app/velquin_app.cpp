@@ -12,7 +12,17 @@ bool CVelquinApp::OnInit() {
     SetAppDisplayName(wxString::FromUTF8(kAppTitle));
     wxArrayString args = platform::ProgramArguments();
     ui::CSplashWindow::EnableSplash(ui::CSplashWindow::ShowSplashFromCommandLine(args));
+    const platform::ShellCommand command = platform::ParseShellCommand(args);
+    if (command.verb != platform::ShellCommand::Verb::Open) {
+        // The print verbs show no window, the splash neither; the program ends once the report is
+        // printed, with the status of the run (OnRun).
+        ui::CSplashWindow::EnableSplash(false);
+        m_printStatus = PrintFromCommandLine(command);
+        return true;
+    }
     return StartProgram(args) != nullptr;
 }
+
+int CVelquinApp::OnRun() { return m_printStatus ? *m_printStatus : wxApp::OnRun(); }
 
 }  // namespace pier

@@ -21,7 +21,10 @@ CMainFrame* CreateMainFrame() {
     return new CMainFrame(std::move(manager));
 }
 
-CMainFrame* StartProgram(const wxArrayString& args) {
+namespace {
+
+// The program's services, then its main window (not yet shown, without a document).
+CMainFrame* StartServicesAndWindow() {
     platform::StartProgramServices(kAppTitle);
     // The pile and structural-steel catalogue; a table that cannot be read has shown its message,
     // and the program goes on without its records.
@@ -34,8 +37,20 @@ CMainFrame* StartProgram(const wxArrayString& args) {
     InstallChangeArrangeSheets();
     // The bridge-seat check dialog embeds the bearing-line sheet.
     InstallShoeSeatSheet();
-    CMainFrame* frame = CreateMainFrame();
+    return CreateMainFrame();
+}
+
+}  // namespace
+
+CMainFrame* StartProgram(const wxArrayString& args) {
+    CMainFrame* frame = StartServicesAndWindow();
     return platform::ShowWithStartupDocument(*frame, args) ? frame : nullptr;
+}
+
+int PrintFromCommandLine(const platform::ShellCommand& command) {
+    CMainFrame* frame = StartServicesAndWindow();
+    return platform::RunPrintCommand(*frame, command,
+                                     [frame](const wxString& printer) { return frame->PrintReportWithoutDialog(printer); });
 }
 
 }  // namespace pier

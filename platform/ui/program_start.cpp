@@ -1,10 +1,12 @@
 #include "platform/ui/program_start.h"
 
 #include <clocale>
+#include <cstdio>
 #include <vector>
 
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/docview.h>
 #include <wx/log.h>
 #include <wx/translation.h>
 #include <wx/uilocale.h>
@@ -74,6 +76,50 @@ wxString DocumentPathFromCommandLine(const wxArrayString& args) {
         if (!args[i].empty()) return args[i];
     }
     return wxString();
+}
+
+ShellCommand ParseShellCommand(const wxArrayString& args) {
+    ShellCommand command;
+    const wxString first = args.size() > 1 ? args[1] : wxString();
+    if (first == kPrintSwitch) {
+        command.verb = ShellCommand::Verb::Print;
+        command.complete = args.size() > 2 && !args[2].empty();
+        if (command.complete) command.document = args[2];
+    } else if (first == kPrintToSwitch) {
+        command.verb = ShellCommand::Verb::PrintTo;
+        command.complete = args.size() > 3 && !args[3].empty();
+        if (command.complete) {
+            command.printer = args[2];
+            command.document = args[3];
+        }
+    } else {
+        command.document = DocumentPathFromCommandLine(args);
+    }
+    return command;
+}
+
+int RunPrintCommand(SdiFrame& frame, const ShellCommand& command, const std::function<bool(const wxString&)>& print) {
+    // No window shows: what the program would say in a box, and what the toolkit would log, is said
+    // on standard error (a question is answered with its first button).
+    SetMessageService(nullptr);
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    const auto say = [](const std::string& text) { std::fprintf(stderr, "%s: %s\n", DefaultCaption().c_str(), text.c_str()); };
+    int status = 0;
+    if (!command.complete) {
+        say(kPrintUsage);
+        status = 2;
+    } else if (!frame.DocManager().OpenStartupDocument(command.document)) {
+        say(kPrintOpenFailed + command.document.utf8_string());
+        status = 1;
+    } else if (!print(command.printer)) {
+        say(kPrintFailed + command.document.utf8_string());
+        status = 1;
+    }
+    // The document goes unsaved: printing changed nothing the user typed.
+    if (wxDocument* document = frame.DocManager().GetCurrentDocument()) document->Modify(false);
+    frame.DocManager().CloseDocuments(true);
+    frame.Destroy();
+    return status;
 }
 
 bool ShowWithStartupDocument(SdiFrame& frame, const wxArrayString& args) {

@@ -181,4 +181,91 @@ TEST_P(FirstKeyAfterSplash, AltFOpensTheFileMenuHoweverSoonAfterTheSplashItComes
     }
 }
 
+namespace {
+
+// Counts the key presses and typed characters that reach a window of `frame` once the splash has gone
+// (while it is shown, its own filter takes every key press before the windows see it).
+class KeysReaching : public wxEventFilter {
+public:
+    explicit KeysReaching(wxWindow* frame) : frame_(frame) { wxEvtHandler::AddFilter(this); }
+    ~KeysReaching() override { wxEvtHandler::RemoveFilter(this); }
+    KeysReaching(const KeysReaching&) = delete;
+    KeysReaching& operator=(const KeysReaching&) = delete;
+    int FilterEvent(wxEvent& event) override {
+        const wxEventType type = event.GetEventType();
+        if (type != wxEVT_KEY_DOWN && type != wxEVT_CHAR && type != wxEVT_CHAR_HOOK) return Event_Skip;
+        if (splash::CSplashWindow::CurrentSplash() != nullptr) return Event_Skip;
+        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (window != nullptr && frame_ && wxGetTopLevelParent(window) == frame_.get())
+            seen_.push_back(std::string(type == wxEVT_KEY_DOWN ? "press " : type == wxEVT_CHAR ? "character " : "hook ") +
+                            std::to_string(static_cast<wxKeyEvent&>(event).GetKeyCode()));
+        return Event_Skip;
+    }
+    const std::vector<std::string>& Seen() const { return seen_; }
+
+private:
+    wxWeakRef<wxWindow> frame_;
+    std::vector<std::string> seen_;
+};
+
+}  // namespace
+
+// A key pressed while the splash is shown closes the splash and goes no further: the main window
+// gets neither the press nor its character, whichever key it is (a letter, an arrow that would move
+// the tree's selection, Enter, the menu key F10); the next key reaches the window.
+TEST_P(FirstKeyAfterSplash, AKeyPressedWhileTheSplashIsShownClosesItAndGoesNoFurther) {
+    const SplashProgram& program = GetParam();
+    const struct {
+        const char* what;
+        int key;
+    } keys[] = {{"a letter", 'a'}, {"the down arrow", WXK_DOWN}, {"Enter", WXK_RETURN}, {"F10", WXK_F10}};
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.what);
+        SplashTimeHold hold;  // the splash stays until the key closes it
+        program.enableSplash(true);
+        wxArrayString args;
+        args.push_back(program.name);
+        args.push_back(wxString::FromUTF8(program.document.string()));
+        wxWeakRef<platform::SdiFrame> frame = program.start(args);
+        ASSERT_TRUE(frame);
+        wxUIActionSimulator user;
+        const wxRect window = frame->GetScreenRect();
+        user.MouseMove(window.x + 20, window.y + window.height - 20);
+        Settle();
+        ASSERT_TRUE(program.splashShown()) << "no splash at the start";
+        bool menuOpened = false;
+        frame->Bind(wxEVT_MENU_OPEN, [&menuOpened](wxMenuEvent& event) {
+            event.Skip();
+            menuOpened = true;
+        });
+        std::vector<std::string> reached;
+        {
+            KeysReaching keysReaching(frame);
+            user.Char(key.key);
+            EXPECT_TRUE(PumpUntil([&] { return !program.splashShown(); }, milliseconds(3000))) << "the key did not close the splash";
+            PumpUntil([] { return false; }, milliseconds(300));
+            reached = keysReaching.Seen();
+        }
+        std::string codes;
+        for (const std::string& code : reached) codes += " " + code;
+        EXPECT_TRUE(reached.empty()) << "the key reached the main window (" << codes << ")";
+        EXPECT_FALSE(menuOpened) << "the key opened a menu of the main window";
+        if (menuOpened) {
+            user.Char(WXK_ESCAPE);
+            PumpUntil([] { return false; }, milliseconds(300));
+        }
+        {
+            KeysReaching keysReaching(frame);
+            user.Char('b');
+            PumpUntil([&] { return !keysReaching.Seen().empty(); }, milliseconds(3000));
+            EXPECT_FALSE(keysReaching.Seen().empty()) << "the key after the splash did not reach the main window";
+        }
+        hold.Release();
+        if (wxDocument* document = frame->DocManager().GetCurrentDocument()) document->Modify(false);
+        frame->Close(true);
+        ASSERT_TRUE(PumpUntil([&] { return !frame; }, milliseconds(10000)));
+        program.enableSplash(false);
+    }
+}
+
 }  // namespace guitest

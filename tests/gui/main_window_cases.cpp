@@ -2,11 +2,15 @@
 
 #include "gui/main_window_cases.h"
 
+#include <dlfcn.h>
+
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -23,7 +27,9 @@
 #include <wx/uiaction.h>
 
 #include "common/ui/forms/view/dialog_opener.h"
+#include "common/ui/frame/view/key_indicator_bar.h"
 #include "gui/common/user_actions.h"
+#include "gui/common/xdnd_drop.h"
 #include "gui/gui_test_support.h"
 #include "platform/core/message_service.h"
 #include "platform/ui/recent_files.h"
@@ -138,6 +144,56 @@ TEST_P(MainWindow, OpenOffersDocumentFilesAndSaysAFileItCannotRead) {
     EXPECT_EQ(Manager().GetDocuments().size(), 1u);
     EXPECT_EQ(frame_->GetTitle(), Untitled());
     std::filesystem::remove(file);
+}
+
+// Documents dropped on the window from a file manager (the X drag-and-drop protocol, as a file
+// manager speaks it): the first of two dropped opens as File Open opens it, after the changed
+// document open before was offered for saving; a damaged document and a file that is no document
+// are refused with the message of File Open, and the program goes on with a fresh document.
+TEST_P(MainWindow, ADocumentDroppedOnTheWindowOpensAsFileOpenOpensIt) {
+    const std::filesystem::path folder = guitest::OwnTempFolder() / "drop";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path first = folder / "落とした 文書.zwd", second = folder / "second.zwd";
+    ASSERT_TRUE(Document()->OnSaveDocument(wxString::FromUTF8(first.string()))) << "the new document could not be saved";
+    std::filesystem::copy_file(first, second, std::filesystem::copy_options::overwrite_existing);
+    std::string bytes;
+    {
+        std::ifstream in(first, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::filesystem::path damaged = folder / "damaged.zwd", text = folder / "text.zwd";
+    std::ofstream(damaged, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    std::ofstream(text) << "FT_ZWTARVOPIER";
+    const wxString title = wxString::FromUTF8(first.filename().string()) + " - " + U(GetParam().windowTitle);
+
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService useRecorder(messages);
+    {
+        SCOPED_TRACE("a changed document, then a document dropped");
+        Manager().CreateNewDocument();
+        Document()->Modify(true);
+        messages.Script(platform::MessageAnswer::No);  // the changed document is not saved
+        const guitest::DropSeen seen = guitest::DropFiles(*frame_, {first, second});
+        EXPECT_EQ(seen.failure, "");
+        EXPECT_TRUE(seen.dataTaken) << "the window did not ask for the dropped files";
+        guitest::PumpEvents();
+        ASSERT_EQ(messages.Shown().size(), 1u) << "the changed document was not offered for saving";
+        EXPECT_NE(messages.Shown()[0].text.find("変更を保存しますか"), std::string::npos) << messages.Shown()[0].text;
+        EXPECT_EQ(frame_->GetTitle(), title);
+    }
+    for (const std::filesystem::path& refused : {damaged, text}) {
+        SCOPED_TRACE(refused.filename().string());
+        messages.Clear();
+        const guitest::DropSeen seen = guitest::DropFiles(*frame_, {refused});
+        EXPECT_EQ(seen.failure, "");
+        guitest::PumpEvents();
+        ASSERT_EQ(messages.Shown().size(), 1u) << "the refusal was not said";
+        EXPECT_NE(messages.Shown()[0].text.find(refused.string()), std::string::npos) << messages.Shown()[0].text;
+        ASSERT_NE(Document(), nullptr);
+        EXPECT_EQ(Manager().GetDocuments().size(), 1u);
+        EXPECT_EQ(frame_->GetTitle(), Untitled()) << "a refused drop leaves a fresh document, as a refused open does";
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_P(MainWindow, CancelledOpenKeepsTheDocument) {
@@ -294,6 +350,82 @@ TEST_P(MainWindow, EveryMenuItemAndToolbarButtonSaysWhatItDoes) {
     }
     pointer.MouseMove(frame_->ClientToScreen(wxPoint(frame_->GetClientSize().x / 2, frame_->GetClientSize().y / 2)));
     guitest::Settle();
+}
+
+namespace {
+
+// Lights a keyboard indicator of the display server, as the keyboard's driver does when its lock key
+// is pressed (the virtual display's keyboard map has no kana lock key, and its scroll lock key
+// lights nothing); made when the map has none of that name.
+bool SetKeyboardIndicator(const char* name, bool on) {
+    using DefaultDisplay = void* (*)();
+    using InternAtom = unsigned long (*)(void*, const char*, int);
+    using SetNamed = int (*)(void*, unsigned long, int, int, int, void*);
+    using Sync = int (*)(void*, int);
+    static const auto display = reinterpret_cast<DefaultDisplay>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
+    static const auto intern = reinterpret_cast<InternAtom>(dlsym(RTLD_DEFAULT, "XInternAtom"));
+    static const auto set = reinterpret_cast<SetNamed>(dlsym(RTLD_DEFAULT, "XkbSetNamedIndicator"));
+    static const auto sync = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "XSync"));
+    if (display == nullptr || intern == nullptr || set == nullptr || sync == nullptr || display() == nullptr) return false;
+    const bool done = set(display(), intern(display(), name, 0), 1, on ? 1 : 0, 1, nullptr) != 0;
+    sync(display(), 0);
+    return done;
+}
+
+}  // namespace
+
+// The status bar: the message pane, then kana, caps, num and scroll lock. Each lock turned on shows
+// its name in its own pane, and turned off again takes it away; the other panes stay as they were.
+// Caps and num lock are pressed on the keyboard (the display server's, as the user presses them);
+// the kana and scroll lock are lit on the keyboard as its driver lights them.
+TEST_P(MainWindow, TheStatusBarShowsEachLockKeyInItsOwnPane) {
+    wxStatusBar* status = frame_->GetStatusBar();
+    ASSERT_NE(status, nullptr);
+    ASSERT_EQ(status->GetFieldsCount(), 5) << "a message pane and four lock keys (kana, caps, num, scroll)";
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (int pane = 1; pane < 5; ++pane) texts.push_back(status->GetStatusText(pane).utf8_string());
+        return texts;
+    };
+    wxUIActionSimulator keyboard;
+    const auto press = [&keyboard](wxKeyCode key) {
+        return [&keyboard, key](bool) {
+            keyboard.Char(key);
+            return true;
+        };
+    };
+    const auto light = [](const char* name) { return [name](bool on) { return SetKeyboardIndicator(name, on); }; };
+    const struct Case {
+        const char* what;
+        mainframe::LockKey key;
+        int pane;
+        const char* text;
+        std::function<bool(bool)> turn;  // the lock turned on (true) or off
+    } cases[] = {{"kana lock", mainframe::LockKey::Kana, 1, "KANA", light(mainframe::kKanaIndicator)},
+                 {"caps lock", mainframe::LockKey::Caps, 2, "CAP", press(WXK_CAPITAL)},
+                 {"num lock", mainframe::LockKey::Num, 3, "NUM", press(WXK_NUMLOCK)},
+                 {"scroll lock", mainframe::LockKey::Scroll, 4, "SCRL", light(mainframe::kScrollLockIndicator)}};
+    // The keyboard goes to the window under the pointer without a window manager.
+    keyboard.MouseMove(frame_->ClientToScreen(wxPoint(frame_->GetClientSize().x / 2, frame_->GetClientSize().y / 2)));
+    guitest::Settle();
+    const std::vector<std::string> before = shown();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool wasOn = mainframe::IsLockKeyOn(c.key);
+        EXPECT_EQ(before[static_cast<std::size_t>(c.pane - 1)], wasOn ? c.text : "") << "the pane before the key";
+        ASSERT_TRUE(c.turn(!wasOn)) << "the display server did not take the lock";
+        const bool turned = guitest::PumpUntil([&] { return (status->GetStatusText(c.pane) == c.text) != wasOn; },
+                                               std::chrono::milliseconds(3000));
+        std::vector<std::string> expected = before;
+        expected[static_cast<std::size_t>(c.pane - 1)] = wasOn ? "" : c.text;
+        EXPECT_TRUE(turned) << "the " << c.what << " did not change its pane";
+        EXPECT_EQ(shown(), expected) << "the panes with the " << c.what << " turned";
+        c.turn(wasOn);
+        EXPECT_TRUE(guitest::PumpUntil([&] { return (status->GetStatusText(c.pane) == c.text) == wasOn; },
+                                       std::chrono::milliseconds(3000)))
+            << "turned back, the " << c.what << " did not put its pane back";
+        EXPECT_EQ(shown(), before) << "the panes with the " << c.what << " turned back";
+    }
 }
 
 TEST_P(MainWindow, ExitClosesTheWindowAndItsDocument) {

@@ -102,6 +102,42 @@ TEST_F(LaunchDocumentTest, OnlyTheDocumentReachesTheProgram) {
               (std::vector<std::string>{abutment_, document}));
 }
 
+// The print verbs reach the program before the document, the printer as one argument; the format is
+// read from the document whatever the verb. A verb without its document (or printer) starts nothing.
+TEST_F(LaunchDocumentTest, ThePrintVerbsReachTheProgramBeforeTheDocument) {
+    const fs::path pier = Document("pier.zwd", launcher_test::DocumentBytes("FT_ZWTARVOPIER"));
+    const fs::path abutment = Document("-abutment.zwd", launcher_test::DocumentBytes("FT_ZWTARVOABUT"));
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::vector<std::string> received;
+    } cases[] = {
+        {"print a pier document", {"--print", pier}, {pier_, "--print", pier}},
+        {"print an abutment document", {"--print", abutment}, {abutment_, "--print", abutment}},
+        {"print a document named like a switch", {"--print", "-abutment.zwd"}, {abutment_, "--print", "./-abutment.zwd"}},
+        {"print to a printer named with blanks", {"--print-to", "Office A3; $(id)", pier}, {pier_, "--print-to", "Office A3; $(id)", pier}},
+        {"print to a printer, further arguments dropped", {"--print-to", "lp0", abutment, "--gtk-module=x.so"},
+         {abutment_, "--print-to", "lp0", abutment}},
+    };
+    // In the documents' folder: a relative name that begins with '-' stays the document's.
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder_.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LaunchAndRecord(c.arguments), c.received);
+    }
+    fs::current_path(previous);
+    EXPECT_TRUE(Shown().empty());
+    fs::remove(record_);
+    for (const std::vector<std::string>& incomplete :
+         {std::vector<std::string>{"--print"}, std::vector<std::string>{"--print-to", pier.string()}}) {
+        SCOPED_TRACE(incomplete.size());
+        EXPECT_FALSE(Launch(incomplete).has_value()) << "a print verb without its document started a program";
+    }
+    EXPECT_EQ(Shown(), (std::vector<std::string>{launcher::kInvalidFileNameMessage, launcher::kInvalidFileNameMessage}));
+    EXPECT_FALSE(fs::exists(record_));
+}
+
 TEST_F(LaunchDocumentTest, QuotedSettingStartsThePathInsideTheQuotesWithoutTheSwitchBehind) {
     WriteSettings("FT_ZWTARVOPIER=\"" + pier_.string() + "\" -x --evil\n");
     const fs::path document = Document("design.zwd", launcher_test::DocumentBytes("FT_ZWTARVOPIER"));

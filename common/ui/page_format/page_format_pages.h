@@ -88,6 +88,8 @@ struct PageFormatIds {
     int frameWidth = 1704, frameWidthSpin = 1707;
     std::array<int, 3> framePictures{449, 447, 445};
     bool frameWidthTyped = false;
+    // The note under the width (its unit and what 0 means); none when null.
+    const char* frameWidthNote = nullptr;
     // "ﾌｫﾝﾄ"
     int linePitch = 1710;
 };

@@ -17,6 +17,9 @@
 #include <optional>
 
 #include "abutment/app/main_frame.h"
+#include "support/test_paths.h"
+#include "common/report/pdf/report_pdf.h"
+#include "abutment/ui/frame/view/report_printing.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/soil/earth_press_info.h"
 #include "abutment/ui/sheets/options/page_format_command.h"
@@ -606,8 +609,29 @@ std::vector<std::uint8_t> NewAbutmentDocument() {
     return ar.Bytes();
 }
 
+// The report of a document opened as on the command line, written as the PDF export writes it.
+bool ExportAbutmentReport(const std::filesystem::path& document, const std::filesystem::path& pdf) {
+    wxArrayString args;
+    args.push_back("tamsolo");
+    args.push_back(wxString::FromUTF8(document.string()));
+    wxWeakRef<abutment::CMainFrame> frame = abutment::StartProgram(args);
+    if (!frame) return false;
+    guitest::PumpEvents();
+    bool written = false;
+    if (frame->AbutmentDocument() != nullptr) {
+        abutment::AbutmentReportDriver driver(frame->Document());
+        driver.Run().SetDocumentNames(abutment::ui::ReportNamesOf(frame->Document()));
+        written = report::WriteReportPdf(driver.Run(), pdf, {210.0, 297.0, 600, 0.0}).written;
+    }
+    frame->Close(true);
+    guitest::PumpUntil([&] { return !frame; });
+    return written;
+}
+
 INSTANTIATE_TEST_SUITE_P(Abutment, DocumentArgument,
-                         ::testing::Values(DocumentProgram{"tamsolo", " - Tamsolo for Windows Ver.4", NewAbutmentDocument}),
+                         ::testing::Values(DocumentProgram{"tamsolo", " - Tamsolo for Windows Ver.4", NewAbutmentDocument,
+                                                           test_support::FixtureFolder() / "report" / "abutment_start_direct.zwd",
+                                                           ExportAbutmentReport}),
                          DocumentProgramName);
 
 }  // namespace

@@ -211,7 +211,7 @@ TEST_F(AbutmentOptionsSheet, OkAppliesUnchangedValuesAndTheRuleAloneClearsTheRes
 
 // The page setup on the document: six tabs, the page-number controls off with their box, a start
 // number of 10000 refused although the spin reaches it, the abutment's header/footer page with its
-// note, the frame width typed 101 refused; the top margin refused below the header's room (the
+// note, the frame page with the note on its width's unit, the frame width typed 101 refused; the top margin refused below the header's room (the
 // report's header line, the 10 pt body font measured at 600 dpi, 3.6 mm, + 1 mm + the printer's
 // 5 mm = 9.6 mm) and the values stored on OK; Cancel stores nothing.
 TEST_F(AbutmentOptionsSheet, ThePageSetupSheetChecksItsFieldsAndStoresOnOk) {
@@ -231,7 +231,7 @@ TEST_F(AbutmentOptionsSheet, ThePageSetupSheetChecksItsFieldsAndStoresOnOk) {
     int relayouts = 0;
     std::vector<std::string> tabs;
     bool pageControlsOff = false, chapterControlsOff = false, pageControlsOnAfterClick = false;
-    std::string note, startAfterRefusal;
+    std::string note, frameNote, startAfterRefusal;
     int pageAfterMarginRefusal = -1;
     ASSERT_TRUE(run.Run([&] { abutment::ui::RunPageFormatCommand(opener, doc, paper, [&] { ++relayouts; }); },
                         [&](wxDialog& dialog) {
@@ -273,6 +273,8 @@ TEST_F(AbutmentOptionsSheet, ThePageSetupSheetChecksItsFieldsAndStoresOnOk) {
         sheet.ActivatePage(3);
         guitest::Settle();
         wxWindow& frame = sheet.Page(3);
+        for (wxWindow* child : frame.GetChildren())
+            if (child->GetLabel().utf8_string().rfind("※", 0) == 0) frameNote = child->GetLabel().utf8_string();
         guitest::TypeAndClick(frame, 1634, "101", In<wxRadioButton>(frame, 1087));
         guitest::PumpUntil([&] { return run.Messages().size() >= 2; });
         guitest::PumpEvents();
@@ -292,6 +294,7 @@ TEST_F(AbutmentOptionsSheet, ThePageSetupSheetChecksItsFieldsAndStoresOnOk) {
     EXPECT_TRUE(chapterControlsOff);
     EXPECT_TRUE(pageControlsOnAfterClick);
     EXPECT_EQ(note, "※ﾍｯﾀﾞ,ﾌｯﾀはﾏｰｼﾞﾝの外側に印刷します。");
+    EXPECT_EQ(frameNote, "※太さは、0.1mm単位。 0 を指定するとﾃﾞﾌｫﾙﾄの太さとなります。") << "the frame page's note on its width";
     ASSERT_EQ(run.Messages().size(), 3u);
     EXPECT_EQ(run.Messages()[0], "-10 から 10000 の範囲で入力してください");
     EXPECT_EQ(run.Messages()[1], "0 から 100 の範囲で入力してください");

@@ -9,10 +9,17 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/weakref.h>
 
 #include "gui/document_argument_cases.h"
 #include "gui/program_process.h"
+#include "pier/app/velquin_program.h"
 #include "pier/model/document/velquin_doc.h"
+#include "pier/report/driver/report_pdf.h"
+#include "pier/ui/frame/view/main_frame_view.h"
+#include "pier/ui/frame/view/tab_frame_view.h"
+#include "pier/ui/preview/view/printing_report_driver.h"
+#include "gui/gui_test_support.h"
 #include "platform/core/archive.h"
 #include "support/globals_scope.h"
 #include "support/test_paths.h"
@@ -36,11 +43,32 @@ std::vector<std::uint8_t> NewPierDocument() {
     return ar.Bytes();
 }
 
+// The report of a document opened as on the command line, written as the PDF export writes it.
+bool ExportPierReport(const fs::path& document, const fs::path& pdf) {
+    wxArrayString args;
+    args.push_back("velquin");
+    args.push_back(wxString::FromUTF8(document.string()));
+    wxWeakRef<pier::CMainFrame> frame = pier::StartProgram(args);
+    if (!frame) return false;
+    guitest::PumpEvents();
+    bool written = false;
+    auto* printing = frame->FindTabFrame() != nullptr
+                         ? dynamic_cast<pier::ui::PrintingReportDriver*>(frame->FindTabFrame()->GetReportDriver())
+                         : nullptr;
+    if (printing != nullptr && frame->PierDocument() != nullptr)
+        written = pier::WriteReportPdf(*frame->PierDocument(), pdf, {210.0, 297.0, 600, 0.0}, printing->DocumentNames()).written;
+    frame->Close(true);
+    guitest::PumpUntil([&] { return !frame; });
+    return written;
+}
+
 // The shared cases' scratch folder, environment and exit check, for the pier's own case below.
 class PierDocumentArgument : public DocumentArgument {};
 
 INSTANTIATE_TEST_SUITE_P(Pier, DocumentArgument,
-                         ::testing::Values(guitest::DocumentProgram{"velquin", kTitle, NewPierDocument}),
+                         ::testing::Values(guitest::DocumentProgram{"velquin", kTitle, NewPierDocument,
+                                                                           test_support::FixtureFolder() / "report" / "direct_si_ed4.zwd",
+                                                                           ExportPierReport}),
                          guitest::DocumentProgramName);
 
 // The program started on a document with results, in the C locale and in a Japanese desktop's,

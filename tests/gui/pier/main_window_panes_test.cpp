@@ -170,9 +170,9 @@ TEST_F(MainWindowPanes, TheWindowOpensWithItsToolbarStatusBarAndThreePanes) {
     EXPECT_EQ(toolbar->GetToolByPos(20)->GetId(), wxID_ABOUT);
     EXPECT_EQ(toolbar->GetToolByPos(11)->GetShortHelp(), U("梁の照査結果"));
 
-    // The message pane and the caps, num and scroll lock indicators (no kana lock on Linux).
+    // The message pane and the kana, caps, num and scroll lock indicators.
     ASSERT_NE(frame_->GetStatusBar(), nullptr);
-    EXPECT_EQ(frame_->GetStatusBar()->GetFieldsCount(), 4);
+    EXPECT_EQ(frame_->GetStatusBar()->GetFieldsCount(), 5);
 
     // The tab frame on the left; the structure overview over the form pane on the right.
     wxSplitterWindow* outer = frame_->OuterSplitter();

@@ -49,6 +49,7 @@ inline constexpr PageFormatIds kAbutmentPageFormatIds = [] {
     ids.frameWidthSpin = 1637;
     ids.framePictures = {438, 437, 436};
     ids.frameWidthTyped = true;
+    ids.frameWidthNote = "※太さは、0.1mm単位。 0 を指定するとﾃﾞﾌｫﾙﾄの太さとなります。";
     ids.linePitch = 1481;
     return ids;
 }();

@@ -54,6 +54,8 @@ CPPagePrintPageFormatPG4::CPPagePrintPageFormatPG4(sheets::Sheet& sheet, FramePa
     width->Add(m_spin, 0, wxALIGN_CENTRE_VERTICAL | wxLEFT, gap / 2);
     width->Add(new wxStaticText(this, wxID_ANY, U("×0.1mm")), 0, wxALIGN_CENTRE_VERTICAL | wxLEFT, gap);
     styles->Add(width, 0, wxALL, 2 * gap);
+    if (ids.frameWidthNote != nullptr)
+        styles->Add(new wxStaticText(this, wxID_ANY, U(ids.frameWidthNote)), 0, wxLEFT | wxRIGHT | wxBOTTOM, 2 * gap);
 
     m_picture = LayOutWithPicture(*this, styles, FramePage::kPictureWidth, FramePage::kPictureHeight);
 }

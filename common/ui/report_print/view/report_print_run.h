@@ -12,6 +12,7 @@
 
 class wxFrame;
 class wxPrintData;
+class wxString;
 class wxWindow;
 
 namespace report_print {
@@ -39,6 +40,17 @@ bool PrepareReport(wxWindow* parent, ReportPrintout& printout, bool preview);
 // a report refused or stopped opens no dialog. The page set-up keeps the printer chosen. A
 // pagination that stops cancels the job. True when the job ran.
 bool RunPrintJob(wxWindow* parent, ReportPrintout& printout);
+
+// The print verbs of the command line: the report laid out on the page set-up's paper and sent as a
+// job of the system's printing (GTK's print job) to `printer`, a printer's name as the system's
+// printing lists it (GTK's "Print to File" too), or the default printer when empty; no dialog opens.
+// The printers are looked for for at most 30 seconds (a print server that does not answer). True
+// when the job was sent; false, with the message shown, when the report was refused, no printer of
+// that name (or no default printer) was found, or the job could not be made or sent.
+bool RunPrintJobWithoutDialog(wxWindow* parent, ReportPrintout& printout, const wxString& printer);
+inline constexpr char kNoSuchPrinterMessage[] = "ﾌﾟﾘﾝﾀが見つかりません: ";
+inline constexpr char kNoDefaultPrinterMessage[] = "通常使うﾌﾟﾘﾝﾀが設定されていません";
+inline constexpr char kPrintJobFailedMessage[] = "印刷ｼﾞｮﾌﾞを送れませんでした: ";
 
 // The toolkit's preview frame, captioned "印刷ﾌﾟﾚﾋﾞｭｰ", over `shown` (the preview's pages, laid out
 // first by PrepareReport) and `printed` (its print button's job, laid out by PrepareReport when the

@@ -23,6 +23,7 @@
 
 #include "pier/model/document/velquin_doc.h"
 #include "common/ui/forms/view/dialog_opener.h"
+#include "common/ui/frame/view/key_indicator_bar.h"
 #include "common/ui/frame/view/window_help.h"
 #include "pier/ui/forms/foundation/f_data_footing_pile_react.h"
 #include "pier/ui/forms/view/form_view.h"
@@ -49,14 +50,6 @@ namespace pier {
 
 namespace {
 
-
-// The lock keys the status bar shows, in its order after the message pane. The kana lock of the
-// framework has no key on Linux keyboards: its indicator is left out.
-struct LockKey {
-    wxKeyCode key;
-    const char* text;
-};
-constexpr LockKey kLockKeys[] = {{WXK_CAPITAL, "CAP"}, {WXK_NUMLOCK, "NUM"}, {WXK_SCROLL, "SCRL"}};
 constexpr int kToolWidth = 16, kToolHeight = 15;
 
 }  // namespace
@@ -174,38 +167,12 @@ void CMainFrame::CreateToolbar() {
     toolbar->Realize();
 }
 
-void CMainFrame::CreateStatusIndicators() {
-    wxStatusBar* status = CreateStatusBar(1 + static_cast<int>(std::size(kLockKeys)));
-    int widths[1 + std::size(kLockKeys)] = {-1};
-    for (std::size_t i = 0; i < std::size(kLockKeys); ++i)
-        widths[i + 1] = status->GetTextExtent(U(kLockKeys[i].text)).x + 12;
-    status->SetStatusWidths(1 + static_cast<int>(std::size(kLockKeys)), widths);
-    // Each look at a lock key asks the display server (a round trip or two): the indicators are
-    // looked at when a lock key is pressed, and otherwise when the program is idle, at most four
-    // times a second (a lock key pressed while another program had the keyboard).
-    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
-        event.Skip();
-        constexpr long long kIndicatorMillis = 250;
-        if (wxGetLocalTimeMillis().GetValue() - m_keysLookedAt >= kIndicatorMillis) UpdateKeyIndicators();
-    });
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        event.Skip();
-        for (const LockKey& lock : kLockKeys)
-            if (event.GetKeyCode() == lock.key) CallAfter(&CMainFrame::UpdateKeyIndicators);
-    });
+bool CMainFrame::PrintReportWithoutDialog(const wxString& printer) {
+    auto* printing = dynamic_cast<ui::PrintingReportDriver*>(m_reportDriver.get());
+    return printing != nullptr && printing->PrintWithoutDialog(printer);
 }
 
-void CMainFrame::UpdateKeyIndicators() {
-    wxStatusBar* status = GetStatusBar();
-    if (status == nullptr) return;
-    m_keysLookedAt = wxGetLocalTimeMillis().GetValue();
-    for (std::size_t i = 0; i < std::size(kLockKeys); ++i) {
-        const wxString text = wxGetKeyState(kLockKeys[i].key) ? U(kLockKeys[i].text) : wxString();
-        if (text == m_keyStates[i]) continue;
-        m_keyStates[i] = text;
-        status->SetStatusText(text, static_cast<int>(i + 1));
-    }
-}
+void CMainFrame::CreateStatusIndicators() { mainframe::KeyIndicatorBar::CreateFor(*this); }
 
 void CMainFrame::CreateProgramPanes() {
     CreatePanes([this](wxWindow* parent) {

@@ -82,6 +82,9 @@ public:
     bool RunCommand(int command);
     bool IsCommandEnabled(int command) const;
     ui::MainMenuCommands& Commands() { return m_commands; }
+    // The print verbs of the command line: the document's report printed on `printer` (the default
+    // printer when empty) without the print dialog; false when it was refused or not printed.
+    bool PrintReportWithoutDialog(const wxString& printer);
     // The help routine: WinHelp(data, command) of help_router.h, with the frame's book and viewer.
     void WinHelp(std::uint32_t data, int command);
     // F1: the topic of the form in the form pane (its id + 0x20000), or of the frame (85).
@@ -141,7 +144,6 @@ private:
     void CreateToolbar();
     void CreateStatusIndicators();
     void CreateProgramPanes();
-    void UpdateKeyIndicators();
 
     wxMenu* m_fileMenu = nullptr;
     wxMenu* m_optionsMenu = nullptr;
@@ -153,9 +155,6 @@ private:
 
     // The report's printing, preview and result pane, installed in the tab frame.
     std::unique_ptr<ui::ReportDriver> m_reportDriver;
-    wxString m_keyStates[3];
-    // When the lock keys were last looked at (milliseconds of the local clock).
-    long long m_keysLookedAt = 0;
 };
 
 }  // namespace pier

@@ -60,6 +60,14 @@ void PrintingReportDriver::Print() {
     report_print::RunPrintJob(wxGetTopLevelParent(&m_tabs), printout);
 }
 
+bool PrintingReportDriver::PrintWithoutDialog(const wxString& printer) {
+    CVelquinDoc* doc = m_tabs.Navigation().Document();
+    if (doc == nullptr) return false;
+    ReportPrintout printout(*doc, DocumentNames(), PrinterPaper(), [this](int first) { m_firstChapterNumber = first; });
+    if (!printout.Driver().CheckPrintPrerequisites()) return false;
+    return report_print::RunPrintJobWithoutDialog(wxGetTopLevelParent(&m_tabs), printout, printer);
+}
+
 void PrintingReportDriver::PrintPreview() {
     CVelquinDoc* doc = m_tabs.Navigation().Document();
     if (doc == nullptr) return;

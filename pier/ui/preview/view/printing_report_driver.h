@@ -15,6 +15,7 @@
 #include "pier/ui/preview/report_driver.h"
 
 class wxFrame;
+class wxString;
 
 namespace pier::ui {
 
@@ -27,6 +28,10 @@ public:
 
     void Print() override;
     void PrintPreview() override;
+    // The print verbs of the command line: the report of the tab frame's document printed on
+    // `printer` (the default printer when empty) without the print dialog; false when the print order
+    // lacks results (the model's message says which) or the job failed.
+    bool PrintWithoutDialog(const wxString& printer);
     int LayoutDisplayItem(graphics::DrawingSurface& surface, DisplayPageInfo& info) override;
     int DrawDisplayPage(graphics::DrawingSurface& surface, DisplayPageInfo& info, int page) override;
 

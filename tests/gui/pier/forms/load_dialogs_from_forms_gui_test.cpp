@@ -144,5 +144,67 @@ TEST_F(LoadDialogsFromForms, AReactionTypedAndTheMethodSwitchedReachTheModel) {
     EXPECT_EQ(method.m_nInputMethod, 1);
 }
 
+// The reactions' grid of both pages shows whole or scrolls, in each input method, with eight cases a
+// direction: the grid lies in its page above the sheet's buttons, its last cell scrolls wholly into
+// view, and switching the method (eight columns to five) leaves no selection of columns gone (the
+// toolkit asserted on it); the sheet fits a 1366 x 768 screen.
+TEST_F(LoadDialogsFromForms, TheReactionGridsShowWholeOrScrollInBothMethods) {
+    for (int direction = 0; direction < 2; ++direction)
+        for (int i = 0; i < 8; ++i)
+            Model().AddCalcCase(direction, NamedPierCase((std::string("ケース") + std::to_string(i + 1)).c_str()));
+    Show(CFDataSuperload::kFormId);
+    std::vector<std::string> cut;
+    wxSize sheetSize;
+    ASSERT_TRUE(run.Run([&] { Click(CFDataSuperload::kSettingsButton); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<load_dialogs::CDataSuperloadPropSheet&>(dialog);
+        sheetSize = sheet.GetSize();
+        for (int page = 0; page < 2; ++page) {
+            sheet.ActivatePage(page);
+            guitest::AwaitLayout(sheet);
+            for (const int method : {load_dialogs::SuperloadPagePresenter::kIdMethodVhm,
+                                     load_dialogs::SuperloadPagePresenter::kIdMethodVxhy}) {
+                guitest::Click(*sheet.ReactionPage(page).FindWindow(method));
+                guitest::AwaitLayout(sheet);
+                const std::string where = "page " + std::to_string(page) +
+                                          (method == load_dialogs::SuperloadPagePresenter::kIdMethodVhm ? ", V-H-M: " : ", V-X-H-Y: ");
+                // The grid lies wholly in its page, above the sheet's buttons.
+                platform::FlexGrid& grid = sheet.ReactionPage(page).Grid();
+                const wxRect area = grid.GetScreenRect();
+                wxWindow& pageWindow = sheet.ReactionPage(page);
+                const wxRect pageArea(pageWindow.ClientToScreen(wxPoint(0, 0)), pageWindow.GetClientSize());
+                if (!pageArea.Contains(area))
+                    cut.push_back(where + "the grid reaches beyond its page");
+                for (const int button : {wxID_OK, wxID_CANCEL})
+                    if (wxWindow* w = sheet.FindWindow(button); w != nullptr && w->GetScreenRect().Intersects(area))
+                        cut.push_back(where + "a button lies over the grid");
+                // The last cell scrolled into view lies wholly in the grid's cell area.
+                const int lastRow = grid.GetNumberRows() - 1, lastCol = grid.GetNumberCols() - 1;
+                grid.MakeCellVisible(lastRow, lastCol);
+                guitest::AwaitLayout(sheet);
+                const wxRect cell = grid.CellToRect(lastRow, lastCol);
+                // The cell area below and right of the frozen headings scrolls; its origin is theirs.
+                wxPoint shown = grid.CalcScrolledPosition(cell.GetTopLeft());
+                for (int r = 0; r < grid.GetNumberFrozenRows(); ++r) shown.y -= grid.GetRowSize(r);
+                for (int c = 0; c < grid.GetNumberFrozenCols(); ++c) shown.x -= grid.GetColSize(c);
+                const wxSize cells = grid.GetGridWindow()->GetClientSize();
+                if (shown.x < 0 || shown.y < 0 || shown.x + cell.width > cells.x || shown.y + cell.height > cells.y)
+                    cut.push_back(where + "the last cell, scrolled to, lies at " + std::to_string(shown.x) + ", " +
+                                  std::to_string(shown.y) + " (" + std::to_string(cell.width) + " x " +
+                                  std::to_string(cell.height) + ") in a cell area of " + std::to_string(cells.x) + " x " +
+                                  std::to_string(cells.y));
+                grid.MakeCellVisible(0, 0);
+                guitest::SaveShot(sheet, "pier_superload_sheet_" + std::to_string(page) +
+                                             (method == load_dialogs::SuperloadPagePresenter::kIdMethodVhm ? "_vhm" : "_vxhy"));
+            }
+        }
+        guitest::Click(*dialog.FindWindow(wxID_CANCEL));
+    }));
+    std::string said;
+    for (const std::string& line : cut) said += "\n  " + line;
+    EXPECT_TRUE(cut.empty()) << "the engineer cannot reach every cell of the reactions:" << said;
+    EXPECT_LE(sheetSize.y, 768 - 40) << "the sheet is taller than a laptop's screen less its panel";
+}
+
 }  // namespace
 }  // namespace formtest
+

@@ -21,6 +21,9 @@ platform::FlexGrid* NewListGrid(wxWindow* parent, int id, int minWidth, int minH
 void ShowLayout(platform::FlexGrid& grid, const editgrid::Layout& layout, bool keepRow) {
     const int row = grid.GetGridCursorRow();
     const int col = grid.GetGridCursorCol();
+    // The selection of the old layout goes first: cleared after the columns were cut, its block
+    // named columns that were no longer there.
+    grid.ClearSelection();
     grid.SetRedraw(false);
     grid.SetRows(layout.rows);
     grid.SetCols(layout.cols);
