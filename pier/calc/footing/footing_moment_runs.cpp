@@ -35,11 +35,9 @@ void ShowRunFailure(const char* text) {
 
 using PositionForces = FootingCaseForces;
 
-SectionForceOptions OptionsAt(const CRcPosition& position, double level) {
-    SectionForceOptions options;
-    options.offset = position.m_dDistance;
-    options.depth1 = options.depth2 = level;
-    return options;
+SectionForceOptions OptionsAt(const CTarvoPCalc& model, int side, int level1, const CRcPosition& position,
+                              double level) {
+    return SectionForceOptionsFor(model, side, level1, position.m_dDistance, level);
 }
 
 // The effective width of a spread rule: the column width across the section spread by a share of
@@ -78,7 +76,7 @@ int RunBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& posi
                     const CCheckPositionRoot* companion) {
     const double level = GetMomentCollectLevel(model, section, side, -1.0, 1, 0);
     PositionForces forces;
-    if (CalcFootingSectionForces(model, &forces.tables, section, OptionsAt(position, level), &forces.lists) == 0)
+    if (CalcFootingSectionForces(model, &forces.tables, section, OptionsAt(model, side, 1, position, level), &forces.lists) == 0)
         return 0;
     CRcBentStArrInfo* bars = position.GetBentBarArrangement();
     if (bars == nullptr || bars->GetSection() == nullptr) return 0;
@@ -119,7 +117,8 @@ int RunEqBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& po
     }
     const double level = GetMomentCollectLevel(model, section, side, -1.0, 0, 0);
     PositionForces forces;
-    if (CalcLevel2FootingSectionForces(model, &forces.tables, section, OptionsAt(position, level), &forces.lists) == 0) {
+    if (CalcLevel2FootingSectionForces(model, &forces.tables, section, OptionsAt(model, side, 0, position, level),
+                                       &forces.lists) == 0) {
         ShowRunFailure("作用力の計算に失敗しました");
         return 0;
     }

@@ -97,9 +97,7 @@ int RunPositionShear(CTarvoPCalc& model, int section, int side, CRcPosition& pos
     const FootingShearSpan span = SetUpShearSpan(model, section, side, position, bars.d, level1);
 
     const double level = GetMomentCollectLevel(model, section, side, -1.0, level1 ? 1 : 0, silent);
-    SectionForceOptions atPosition;
-    atPosition.offset = position.m_dDistance;
-    atPosition.depth1 = atPosition.depth2 = level;
+    const SectionForceOptions atPosition = SectionForceOptionsFor(model, side, level1 ? 1 : 0, position.m_dDistance, level);
     SectionForceOptions atFace = atPosition;
     atFace.offset = -1.0;
     SectionForceTables tables;
