@@ -74,7 +74,7 @@ std::string DesignName(int section, int side) {
 
 int RunBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& position,
                     const CCheckPositionRoot* companion) {
-    const double level = GetMomentCollectLevel(model, section, side, -1.0, 1, 0);
+    const double level = GetPositionCollectLevel(model, section, side, position, 1, 0);
     PositionForces forces;
     if (CalcFootingSectionForces(model, &forces.tables, section, OptionsAt(model, side, 1, position, level), &forces.lists) == 0)
         return 0;
@@ -115,7 +115,7 @@ int RunEqBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& po
         SpreadFirstYieldResult(position);
         return EvaluateFootingYieldMoments(model.GetFootingMemberRecord(), position, side);
     }
-    const double level = GetMomentCollectLevel(model, section, side, -1.0, 0, 0);
+    const double level = GetPositionCollectLevel(model, section, side, position, 0, 0);
     PositionForces forces;
     if (CalcLevel2FootingSectionForces(model, &forces.tables, section, OptionsAt(model, side, 0, position, level),
                                        &forces.lists) == 0) {
