@@ -98,7 +98,8 @@ int RunBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& posi
         FillWidthRule(model, section, upperWidth == 1 ? 2 : (upperWidth == 2 ? 1 : 0), rule);
         follows = input != 2 && upperWidth == 1 && (lower == nullptr || g_CodeEdition > 3);
     }
-    if (ArrangeFootingPositionBars(model.GetFootingMemberRecord(), *bars, forces, DesignName(section, side), side, position, width, follows ? &rule : nullptr) == 0)
+    if (ArrangeFootingPositionBars(model.GetFootingMemberRecord(), *bars, forces, DesignName(section, side), side, position,
+                                   width, follows ? &rule : nullptr, true) == 0)
         return 0;
     if (EvaluateFootingAllowableStresses(model.GetFootingMemberRecord(), position, forces, side) == 0) {
         ShowRunFailure("曲げに対する照査に失敗しました");
