@@ -48,6 +48,11 @@ bool CFootingCheckForm::Refuse(const char* message) {
     return false;
 }
 
+void CFootingCheckForm::NoteListsWithoutPositions(int level1) {
+    const std::string note = calc::ShearListsWithoutPositionsNote(Model(), level1);
+    if (!note.empty()) platform::ShowMessage(note, platform::MessageIcon::Information);
+}
+
 void CFootingCheckForm::Display() {
     if (m_shear == 0 && m_level1 == 0)
         ShowEqMomentGrid(Model(), Out().Grid());
@@ -173,6 +178,7 @@ void CFDataFootingCalcShear::OnCalculate() {
         return;
     }
     calc::SetFootingShearCheckPositions(model, 1, -1, nullptr, nullptr, 1);
+    NoteListsWithoutPositions(1);
     RunSheet();
     Display();
 }
@@ -198,6 +204,7 @@ void CFDataFootingCalcEqMoment::OnCalculate() {
 void CFDataFootingCalcEqShear::OnCalculate() {
     if (!Level2Preconditions()) return;
     calc::SetFootingShearCheckPositions(Model(), 0, -1, nullptr, nullptr, 1);
+    NoteListsWithoutPositions(0);
     RunSheet();
     Display();
 }
