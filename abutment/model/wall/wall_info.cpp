@@ -264,6 +264,9 @@ int CAbutTWallInfo::CheckSectionCases(const CForceListRoot& forces, std::ptrdiff
     // chose the bars on it: the bending turns it in direction 0. Direction 1 would check a 1 m deep
     // section as wide as the wall is thick.
     work.m_nDirection = 0;
+    // The wall is calculated per metre of its width: its minimum rebar as a column counts the bars
+    // of the strip's two faces against 500 mm²/m on each.
+    work.m_nStripOfUnitWidth = 1;
     work.m_dN = forces.GetMaxVerticalForce();
 
     std::int32_t checked = 0;
