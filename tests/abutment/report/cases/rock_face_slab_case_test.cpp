@@ -17,6 +17,9 @@
 //   常時           qi = 209.2 + (167.4 − 209.2) × tan 9.46° / tan 43.22° = 209.2 − 41.8 × 0.17731 = 201.8;
 //   地震時 ←左     qi = 200.1 + (240.4 − 200.1) × 0.17731 = 207.3
 // (it printed 0.5 and 0.7, the wedge's top length).
+// The same document prints, for the T-load on the approach slab (1-14-6), the occupied width W
+// 2.750 m that the parapet's front face divides T by (4-2-1: R = Rf + T / 1.375); a and b, which no
+// calculation with the slab takes, stay "******".
 
 #include "abutment/calc/footing/footing_shear_recheck.h"
 #include "abutment/calc/stability/post_load_steps.h"
@@ -188,6 +191,30 @@ TEST_F(RockFaceSlabCase, TheRowQiPrintsTheReactionWhereTheSlipPlaneMeetsTheUnder
     const double qi = pushed.Value("@RD[ｑ][i]");
     EXPECT_GT(qi, q2) << "qi is a reaction of the step, not a length";
     EXPECT_LT(qi, q1);
+}
+
+// True when `value` is printed within five texts after a text of the chapter that is `label` (a
+// table row: name, symbol, "=", value, unit).
+bool RowShows(const report_test::PrintedReport& printed, int chapter, const std::string& label,
+              const std::string& value) {
+    const std::vector<std::string>& texts = printed.chapters.at(chapter).texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i] != label) continue;
+        for (std::size_t k = i + 1; k < texts.size() && k <= i + 5; ++k)
+            if (Trimmed(texts[k]) == value) return true;
+    }
+    return false;
+}
+
+TEST_F(RockFaceSlabCase, TheTLoadOnTheSlabPrintsTheWidthItsSeatTakes) {
+    const report_test::PrintedReport printed = report_test::PrintWholeReport(document);
+    ASSERT_TRUE(printed.printed);
+    EXPECT_TRUE(RowShows(printed, 0, "Ｔ荷重１組の占有幅", "2.750"))
+        << "W prints stars where the approach slab's seat takes R = Rf + T/(W/2)";
+    EXPECT_TRUE(RowShows(printed, 0, "載荷面の橋軸方向の辺長", "******")) << "a is not taken with the slab";
+    EXPECT_TRUE(RowShows(printed, 0, "載荷面の橋軸直角方向の辺長", "******")) << "b is not taken with the slab";
+    // The front face's write-up divides by the W/2 of that printed W: 2.750 / 2.
+    EXPECT_TRUE(printed.HasText(3, "Ｔ / 1.375")) << "the parapet's front face does not divide T by W/2 = 1.375";
 }
 
 }  // namespace
