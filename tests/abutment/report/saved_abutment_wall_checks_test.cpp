@@ -464,10 +464,12 @@ TEST_F(SavedAbutmentWall, TheBarRatioPrintsInPercentOfTheGrossSection) {
 // saved abutment: the selection dialog's 必要鉄筋量 Asn and "現在の配筋でﾁｪｯｸ" judge the forces the report
 // prints. The back face's governing case is the seismic sense toward the front (M 1325.7 kN·m/m,
 // N 568.0 kN/m): its stresses are the printed ones (σc 3.856, σs 125.349 N/mm², as the member test
-// works them by hand), not those of the axial force alone (σc 0.346, σs −5.183). Asn 2047.0 mm² is the
-// area that, on both faces (the library's required-area section), brings the bars to σsa 300 N/mm²
-// under that M and N, by hand with the doubly reinforced rectangle (b 1000, h 1700, d 1600, d' 100,
-// n 15); the front face, never in tension, has no case and no Asn.
+// works them by hand), not those of the axial force alone (σc 0.346, σs −5.183). Asn 2070.5 mm² is the
+// area that, on the tension face alone, brings the bars to σsa 300 N/mm² under that M and N, by hand
+// with the rectangle (b 1000, h 1700, d 1600, n 15): whatever the front face holds, bars of Asn pass
+// the check Asn is for. (The trial with as much on the compressed face gave 2047.0, which on its
+// tension face alone leaves σs 303.2 > 300: with σsa 450 it was 1335.3 for σs 452.3.) The front face,
+// never in tension, has no case and no Asn.
 TEST_F(SavedAbutmentWall, TheBarDialogsJudgeTheForcesTheReportPrints) {
     for (const Fixture fixture : saved_abutments::kAllFixtures) {
         SCOPED_TRACE(saved_abutments::FixtureName(fixture));
@@ -502,12 +504,17 @@ TEST_F(SavedAbutmentWall, TheBarDialogsJudgeTheForcesTheReportPrints) {
         }
         EXPECT_EQ(judged, 1) << "the back face's page was not shown";
 
-        // Asn of the back face (side 0, the upper grid): σs reaches σsa = 300 with that area on both faces.
-        EXPECT_EQ(Trimmed(seen[0].requiredArea[0]), "2047.0") << "必要鉄筋量 Asn of the back face";
+        // Asn of the back face (side 0, the upper grid): σs reaches σsa = 300 with that area on the
+        // tension face alone, and stays below it with bars on the other face too.
+        EXPECT_EQ(Trimmed(seen[0].requiredArea[0]), "2070.5") << "必要鉄筋量 Asn of the back face";
         const double asn = std::stod(seen[0].requiredArea[0]);
         const report_test::HandStresses atAsn =
-            report_test::DoublyReinforced(1325.7e6, 568.0e3, 1000.0, 1700.0, asn, asn, 100.0, 100.0);
-        EXPECT_NEAR(atAsn.sigmaS, 300.0, 0.2) << "Asn does not bring the bars to σsa under the printed M and N";
+            report_test::DoublyReinforced(1325.7e6, 568.0e3, 1000.0, 1700.0, asn, 0.0, 100.0, 100.0);
+        EXPECT_NEAR(atAsn.sigmaS, 300.0, 0.2)
+            << "Asn on the tension face alone does not meet σsa under the printed M and N: it counts on bars "
+               "of the compressed face that may not be there";
+        EXPECT_LE(report_test::DoublyReinforced(1325.7e6, 568.0e3, 1000.0, 1700.0, asn, asn, 100.0, 100.0).sigmaS,
+                  300.0);
         EXPECT_EQ(Trimmed(seen[0].requiredArea[1]), "0.0") << "the front face needs no bars";
     }
 }
