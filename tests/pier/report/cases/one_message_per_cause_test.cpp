@@ -3,10 +3,13 @@
 // dimension dialog's bound, tests/fixtures/cases/pier_footing_step_height_1000.zwd) once showed
 // "eNの計算に失敗しました" eight times before the main window, a footing width of 5e-324 m four times.
 
+#include "common/graphics/surface/recording_surface.h"
 #include "common/model/geometry/step_footing_shape.h"
+#include "common/report/layout/page_device.h"
 #include "pier/calc/document/document_calculations.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "pier/report/driver/pier_report_driver.h"
 #include "pier/report/fixtures/report_fixtures.h"
 #include "platform/core/archive.h"
 #include "platform/core/document_file.h"
@@ -67,6 +70,29 @@ TEST(OneMessagePerCause, ADocumentWhoseCasesAllFailForOneCauseTellsItOnceAsItOpe
         for (const auto& [text, count] : MessagesOnReading(row.file))
             EXPECT_EQ(count, 1) << "\"" << text << "\" was shown " << count << " times as the document opened";
     }
+}
+
+// The whole report of the same pier: the level-2 footing chapter cannot be computed (its message
+// says so, the report is still refused as a whole), but each cause is told once.
+TEST(OneMessagePerCause, ThePrintOfSuchADocumentTellsEachCauseOnce) {
+    test_support::GlobalsScope globals;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    auto doc = std::make_unique<pier::CVelquinDoc>();
+    ASSERT_TRUE(report_fixtures::OpenFile(test_support::FixtureFolder() / "cases" / "pier_footing_step_height_1000.zwd",
+                                          *doc));
+    ASSERT_TRUE(report_fixtures::SelectWholeReport(*doc));
+    messages.Clear();
+    auto driver = std::make_unique<pier::PierReportDriver>(*doc);
+    auto surface = std::make_unique<graphics::RecordingSurface>(graphics::MapMode::Text, 600);
+    const report::DevicePage device = report::DevicePage::ForPaper(210.0, 297.0, 600, 0.0);
+    report::PrintJob job;
+    if (driver->CheckPrintPrerequisites() && driver->BeginPrinting(*surface, device, job)) driver->EndPrinting();
+    std::map<std::string, int> shown;
+    for (const auto& m : messages.Shown()) ++shown[m.text];
+    ASSERT_FALSE(shown.empty()) << "the print of the pier told nothing";
+    for (const auto& [text, count] : shown)
+        EXPECT_EQ(count, 1) << "\"" << text << "\" was shown " << count << " times as the report was laid out";
 }
 
 }  // namespace
