@@ -5,6 +5,7 @@
 #include "abutment/calc/footing/footing_shear_recheck.h"
 #include "abutment/calc/quantities/quantities.h"
 #include "abutment/calc/stability/post_load_steps.h"
+#include "abutment/calc/quantities/quantities.h"
 #include "abutment/report/driver/abutment_report_driver.h"
 #include "common/model/globals.h"
 #include "common/rc/materials/steel_bar_table.h"
