@@ -27,8 +27,12 @@ int CEarthPressInfo::CalcCoefficient(int passive, int seismic, int slot, int rec
     m_dK[kind][slot] = 0.0;
     const bool levelOneOrdinary = level1 != 0 && seismic == 0;
 
-    // The newest edition takes the seismic and level-2 active coefficient as a0 + a1·kH.
-    if (g_CodeEdition >= 4 && !levelOneOrdinary && (passive == 0 || m_nLevel2PassiveMethod == 1)) {
+    // The newest edition takes the seismic and level-2 active coefficient of a sand as a0 + a1·kH,
+    // from its table by the kind of sand or from a wedge with its peak and residual shear
+    // resistance angles. A backfill that stands on cohesion alone (φ 0) is neither: its seismic
+    // coefficient is the Mononobe-Okabe one below, as its ordinary coefficient is Coulomb's.
+    const bool cohesiveOnly = !(m_dPhi > 0.0) && m_dC > 0.0;
+    if (g_CodeEdition >= 4 && !levelOneOrdinary && !cohesiveOnly && (passive == 0 || m_nLevel2PassiveMethod == 1)) {
         CalcWallFriction(passive, seismic, -1.0, 0, 1, level1);
         CalcWallFriction(passive, seismic, m_dPhiPeak, 1, 1, level1);
         const int result = CalcLevel2Coefficient(passive, seismic, slot, recompute);
@@ -43,7 +47,9 @@ int CEarthPressInfo::CalcCoefficient(int passive, int seismic, int slot, int rec
 
     double theta0 = 0.0;  // seismic angle atan(kH)
     if (!levelOneOrdinary && m_dKh[slot] > 0.00001) theta0 = std::atan(m_dKh[slot]);
-    const double delta = CalcWallFriction(passive, seismic, -1.0, 0, 1, level1);
+    // The rule's δ is stored as it gives it; a passive wedge's friction acts the other way.
+    const double rule = CalcWallFriction(passive, seismic, -1.0, 0, 1, level1);
+    const double delta = passive != 0 ? PassiveWallFriction(rule) : rule;
     double alpha = m_dAlpha;
     if (passive != 0 && m_bPassiveLimit != 0) alpha = std::min(alpha, m_dAlphaLimit);
 
@@ -63,14 +69,10 @@ int CEarthPressInfo::CalcCoefficient(int passive, int seismic, int slot, int rec
         dTerm = std::sin(phi - d);
         slopeTerm = phi + a;
     }
+    // A ground slope steeper than φ (or the seismic angle carrying φ - α - θ0 below zero) takes
+    // sin(φ - α - θ0) as 0: the wedge then leans on the slope alone, and the backfill keeps its
+    // earth pressure.
     const double e = slopeTerm - theta0;
-    // A ground slope steeper than a soil without cohesion can stand has no coefficient. A cohesive
-    // soil stands steeper than φ (a clay at φ 0 on any slope): there, as where only the seismic
-    // angle carries φ - α - θ0 below zero, sin(φ - α - θ0) is taken as 0.
-    if (slopeTerm < 0.0 && !(m_dC > 0.0)) {
-        ShowCoefficientFailure(passive, seismic);
-        return 0;
-    }
     const double s = e < 0.0 ? 0.0 : std::sin(e);
     const double t = std::cos(theta - a);
     const double r = h * t == 0.0 ? -1.0 : dTerm * s / (h * t);

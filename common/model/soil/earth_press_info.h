@@ -74,6 +74,15 @@ public:
     // (and the angle not entered) the result is also kept as the stored δ of that case.
     double CalcWallFriction(int passive, int seismic, double angle, int peak, int store, int level1);
     double GetWallFriction(int passive, int seismic, int peak, int level1) const;
+    // The angle the wall friction of a case acts at, as the coefficient, the forces and their
+    // write-ups take it: the stored δ on the active side. A passive wedge is pushed up along the
+    // wall, so its friction acts the other way: −|δ|, whichever rule gave δ (a rule gives a positive
+    // angle, an engineer may enter either sign).
+    double ActingWallFriction(int passive, int seismic, int peak, int level1) const {
+        const double delta = GetWallFriction(passive, seismic, peak, level1);
+        return passive != 0 ? PassiveWallFriction(delta) : delta;
+    }
+    static double PassiveWallFriction(double delta) { return delta > 0.0 ? -delta : delta; }
     void SetWallFriction(int passive, int seismic, double delta, int peak, int level1);
 
     // Computes K[kind][slot] (and for active pressure its components KH, KV): 1 on success, 0 after

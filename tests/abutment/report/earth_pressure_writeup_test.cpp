@@ -624,8 +624,10 @@ TEST_F(AbutmentEarthPressure, TheParameterListsPrintTheValuesTheCasesTake) {
 
 // The passive blocks' parameter list (heading items 7, 8) prints the passive cases' own δ: with the
 // wall friction "土と土" the active cases take δ = φ = 30° ordinary and φ/2 = 15° seismic, and the
-// passive limit of 10° holds the passive cases' δ to 10° in both states. A list that printed the
-// active cases' values would show 30.00 (and "常時 30.00, 地震時 15.00" before H14).
+// passive limit of 10° holds the passive cases' δ to 10° in both states, which act the other way on
+// the passive wedge: −10.00, the δ its coefficient KP = cos²30 / (cos10 · (1 − √(sin40 · sin30 /
+// cos10))²) = 4.143 is worked with. A list that printed the active cases' values would show 30.00
+// (and "常時 30.00, 地震時 15.00" before H14).
 TEST_F(AbutmentEarthPressure, ThePassiveParameterListPrintsThePassiveCasesValues) {
     EarthOptions options;
     options.wallFriction = 0;
@@ -639,7 +641,7 @@ TEST_F(AbutmentEarthPressure, ThePassiveParameterListPrintsThePassiveCasesValues
         int edition;
         const char* activeDelta;
         const char* passiveDelta;
-    } editions[] = {{4, "30.00", "10.00"}, {3, "常時 30.00, 地震時 15.00", "10.00"}};
+    } editions[] = {{4, "30.00", "-10.00"}, {3, "常時 30.00, 地震時 15.00", "-10.00"}};
     for (const auto& e : editions) {
         SCOPED_TRACE(e.edition);
         abutment::test::EditionGuard guard(e.edition);
