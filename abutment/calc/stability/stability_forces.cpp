@@ -238,18 +238,20 @@ struct StabilityDirection {
 };
 
 // The slope angle β of the direction, the seismic correction θ = atan kh of the bearing ground when
-// the slope asks for it, and the earth-pressure coefficients the direction's results take.
-void PrepareStabilityDirection(CTarvoACalc& model, int d, StabilityDirection& out) {
+// the slope asks for it, and the earth-pressure coefficients the direction's results take. False
+// when a coefficient cannot be computed: the direction is then not judged without its pressure.
+bool PrepareStabilityDirection(CTarvoACalc& model, int d, StabilityDirection& out) {
     out.d = d;
     out.s = model.GetStepSign(d);
     const CTarvoSafetyDirectInfo& direct = model.GetSafetyDirectRecord();
+    bool computed = true;
     if (d == model.GetStepDirection()) {
         out.beta = direct.m_slopes[static_cast<std::size_t>(d)].m_dBeta;
-        UpdateEarthPressCoefficients(model, 0, 3, 1, nullptr);
+        if (UpdateEarthPressCoefficients(model, 0, 3, 1, nullptr) == 0) computed = false;
     } else if (model.GetDirectFoundationOption() != 0) {
         out.beta = direct.m_slopes[static_cast<std::size_t>(d)].m_dBeta;
     }
-    if (d == 0) UpdateEarthPressCoefficients(model, 1, 3, 1, nullptr);
+    if (d == 0 && UpdateEarthPressCoefficients(model, 1, 3, 1, nullptr) == 0) computed = false;
     std::array<double, CTarvoACalc::kSeismicCoefficientCount> kh{};
     model.GetSeismicCoefficients(kh);
     const double groundKh = kh[static_cast<std::size_t>(CTarvoACalc::kPairBearingGround) * 2 + static_cast<std::size_t>(d)];
@@ -261,6 +263,7 @@ void PrepareStabilityDirection(CTarvoACalc& model, int d, StabilityDirection& ou
     out.soilOnFooting = model.GetSoilBlock().m_nShape != 0;
     out.backRecord = &GetEarthPressInfo(model, EarthPressMember::Footing, 1, 1);
     out.stepRecord = &GetEarthPressInfo(model, EarthPressMember::Footing, 0, 1);
+    return computed;
 }
 
 // One result: the case c of the direction with inertia index j and water index k.
@@ -398,7 +401,7 @@ void FillCaseSlidingSums(CTarvoACalc& model, const StabilityDirection& dir, cons
 // The run itself; the caller removes the direction's results when it fails.
 int RunStabilityForces(CTarvoACalc& model, int d) {
     StabilityDirection dir;
-    PrepareStabilityDirection(model, d, dir);
+    if (!PrepareStabilityDirection(model, d, dir)) return 0;
     EarthPressCaseTables& tables = model.GetEarthPressTables();
 
     CheckResultFoundationKind(model, d);

@@ -209,6 +209,12 @@ int CalcStabilityForces(CTarvoPCalc& model, int direction) {
     if (stepDirection) {
         beta = direct.m_slopes[static_cast<std::size_t>(d)].m_dBeta;
         pressureComputed = EnsureStepEarthPressureCoefficients(model) != 0;
+        // A coefficient that cannot be computed (after its message) leaves the step without its
+        // earth pressure: the direction is not judged so, and keeps no results of other inputs.
+        if (!pressureComputed) {
+            model.TruncateSafetyResults(d, 0);
+            return 0;
+        }
     } else if (direct.m_nSlopePosition != 0) {
         beta = direct.m_slopes[static_cast<std::size_t>(d)].m_dBeta;
     }

@@ -3,6 +3,7 @@
 #include "abutment/calc/checks/abutment_input_bounds.h"
 #include "abutment/calc/checks/input_checks.h"
 #include "abutment/calc/footing/footing_shear_recheck.h"
+#include "abutment/calc/quantities/quantities.h"
 #include "abutment/calc/stability/post_load_steps.h"
 #include "abutment/report/driver/abutment_report_driver.h"
 #include "common/model/globals.h"
