@@ -263,6 +263,17 @@ bool PrepareStabilityDirection(CTarvoACalc& model, int d, StabilityDirection& ou
     out.soilOnFooting = model.GetSoilBlock().m_nShape != 0;
     out.backRecord = &GetEarthPressInfo(model, EarthPressMember::Footing, 1, 1);
     out.stepRecord = &GetEarthPressInfo(model, EarthPressMember::Footing, 0, 1);
+    // A seismic active coefficient below the ordinary one of the same soil is named, once a run.
+    if (computed) {
+        const bool stepBack = d == model.GetStepDirection() && UsesStepEarthPressure(model, 1);
+        for (const CEarthPressInfo* record : {d == 0 ? out.backRecord : nullptr, stepBack ? out.stepRecord : nullptr}) {
+            if (record == nullptr || record->m_nInputMethod != 0) continue;
+            const std::string note = record->SeismicBelowOrdinaryNote();
+            if (!note.empty())
+                platform::Messages().Show(note, GetProgramTitle(), platform::MessageIcon::Warning,
+                                          platform::MessageButtons::Ok);
+        }
+    }
     return computed;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/message_service.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -29,10 +30,11 @@ int CEarthPressInfo::CalcCoefficient(int passive, int seismic, int slot, int rec
 
     // The newest edition takes the seismic and level-2 active coefficient of a sand as a0 + a1·kH,
     // from its table by the kind of sand or from a wedge with its peak and residual shear
-    // resistance angles. A backfill that stands on cohesion alone (φ 0) is neither: its seismic
-    // coefficient is the Mononobe-Okabe one below, as its ordinary coefficient is Coulomb's.
-    const bool cohesiveOnly = !(m_dPhi > 0.0) && m_dC > 0.0;
-    if (g_CodeEdition >= 4 && !levelOneOrdinary && !cohesiveOnly && (passive == 0 || m_nLevel2PassiveMethod == 1)) {
+    // resistance angles. A backfill without friction (φ 0: a clay standing on its cohesion) is none
+    // of the table's sands: with the table it takes the Mononobe-Okabe coefficient below, as its
+    // ordinary one is Coulomb's (the wedge stands on the peak and residual angles entered for it).
+    const bool frictionless = !(m_dPhi > 0.0) && m_nLevel2ActiveMethod == 0;
+    if (g_CodeEdition >= 4 && !levelOneOrdinary && !frictionless && (passive == 0 || m_nLevel2PassiveMethod == 1)) {
         CalcWallFriction(passive, seismic, -1.0, 0, 1, level1);
         CalcWallFriction(passive, seismic, m_dPhiPeak, 1, 1, level1);
         const int result = CalcLevel2Coefficient(passive, seismic, slot, recompute);
@@ -95,4 +97,13 @@ int CEarthPressInfo::CalcCoefficient(int passive, int seismic, int slot, int rec
         m_dKH[seismic != 0] = RoundDesignValue(m_dK[kind][slot] * std::cos(psi), 3);
     }
     return 1;
+}
+
+std::string CEarthPressInfo::SeismicBelowOrdinaryNote() const {
+    const double ordinary = m_dK[kKA][0], seismic = m_dK[kKEA][0];
+    if (!(ordinary > 0.0) || !(seismic > 0.0) || !(seismic < ordinary)) return std::string();
+    char text[160];
+    std::snprintf(text, sizeof text, "※地震時の主働土圧係数 KEA=%.3f が常時の主働土圧係数 KA=%.3f を下回っています", seismic,
+                  ordinary);
+    return text;
 }

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace platform {
 class Archive;
@@ -99,6 +100,11 @@ public:
     double CalcKEA2(double delta, double theta0) const;
     // out := KEA1 - KEA2: 1, or 0 after a message.
     int CalcKEADifference(double thetaS, double delta, double theta0, double& out) const;
+
+    // The note a seismic active coefficient below the ordinary one of the same soil (both computed,
+    // slot 0) gets, on the page and in the calculation's message; empty when it is not below:
+    // "※地震時の主働土圧係数 KEA=0.390 が常時の主働土圧係数 KA=1.000 を下回っています".
+    std::string SeismicBelowOrdinaryNote() const;
 
     double GetDefaultPeakFrictionAngle() const { return m_nSoilType == 1 ? 45.0 : 50.0; }
     double GetDefaultResidualFrictionAngle() const { return m_nSoilType == 1 ? 30.0 : 35.0; }

@@ -117,7 +117,14 @@ void SumStabilityForces(CTarvoPCalc& model, CTarvoSafetyBase& result, int direct
 
 int EnsureStepEarthPressureCoefficients(CTarvoPCalc& model) {
     CalcStepEarthPressures(model, StepPressureMember::Footing, 1);
-    return IsStepEarthPressDone(model, StepPressureMember::Footing, 1);
+    const int done = IsStepEarthPressDone(model, StepPressureMember::Footing, 1);
+    // A seismic active coefficient below the ordinary one of the same soil is named.
+    const CEarthPressInfo* record = GetStepEarthPressInfo(model, StepPressureMember::Footing, 1);
+    if (done != 0 && record != nullptr && record->m_nInputMethod == 0) {
+        const std::string note = record->SeismicBelowOrdinaryNote();
+        if (!note.empty()) ShowCalcMessage(note);
+    }
+    return done;
 }
 
 int CalcDeadLoadStabilityForces(CTarvoPCalc& model, int direction, int caseIndex, int inertiaDirection,

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -741,11 +743,41 @@ TEST_F(AbutmentEarthPressure, ASplitDistributionPrintsItsConditionsOnceAndItsSum
         EXPECT_EQ(Case(g[0], g[1], g[2], 9, z, 1)(nullptr, 0, 1) > 0, z == blocks - 1);
         EXPECT_GT(Case(g[0], g[1], g[2], 1, z, 1)(nullptr, 0, 1), 0);
     }
-    // The sums are printed as magnitudes.
+    // The sums are printed as magnitudes (an active case's here).
     EarthGrab sums;
     Draw(Case(g[0], g[1], g[2], 9, blocks - 1, 1), sums);
     ASSERT_EQ(sums.tables.size(), 1u);
     for (int r = 2; r < 6; ++r) EXPECT_GE(std::stod(sums.tables[0].Cell(r, 2)), 0.0);
+
+    // A passive case's ΣPv is the sum of its blocks' Pv lines, sign and all (upward: δ < 0).
+    Model().GetEarthPressTables().abutmentBack[1][0][0] = 1;
+    Start();
+    double lines = 0.0;
+    int counted = 0;
+    for (int z = 0; z < blocks; ++z) {
+        EarthGrab pv;
+        Draw(Case(1, 0, 0, 3, z, 1), pv);
+        // The line's result: the number after its last "=".
+        for (const auto& grid : pv.tables)
+            for (const auto& row : grid.text)
+                for (std::size_t c = 0; c + 1 < row.size(); ++c)
+                    if (row[c] == "=" && !row[c + 1].empty() && (std::isdigit(static_cast<unsigned char>(row[c + 1].back())) != 0)) {
+                        const std::size_t last = c + 1;
+                        bool later = false;
+                        for (std::size_t d = last + 1; d + 1 < row.size(); ++d) later = later || row[d] == "=";
+                        if (!later) {
+                            lines += std::stod(row[last]);
+                            ++counted;
+                        }
+                    }
+    }
+    ASSERT_GT(counted, 0) << "no passive Pv line printed";
+    EarthGrab passiveSums;
+    Draw(Case(1, 0, 0, 9, blocks - 1, 1), passiveSums);
+    ASSERT_EQ(passiveSums.tables.size(), 1u);
+    EXPECT_LT(lines, 0.0) << "the passive blocks' Pv lines are not upward";
+    EXPECT_NEAR(std::stod(passiveSums.tables[0].Cell(2, 2)), lines, 0.051 * counted)
+        << "ΣPv is not the sum of the blocks' Pv lines " << lines;
 }
 
 // --- Pressures entered per metre ---

@@ -119,6 +119,41 @@ TEST(AbutmentEarthCoefficientCases, APurelyCohesiveWallBackfillTakesNoSandTable)
         << "seismic Ph " << seismic.m_dH << " against ordinary " << ordinary.m_dH << " (a fifth with the sand table's K)";
 }
 
+// A seismic coefficient below the ordinary one is named: on the page of the document as it was saved
+// with the sand table's KEA 0.390 for the clay (KA 1.000), and by the stability run of a sand whose
+// table value falls below its Coulomb value (kh 0.05, soil on concrete: KEA = 0.21 + 0.90 · 0.05 =
+// 0.255 under KA = cos²30 / (cos10 · (1 + √(sin40 · sin30 / cos10))²) = 0.308).
+TEST(AbutmentEarthCoefficientCases, ASeismicCoefficientBelowTheOrdinaryOneIsNamed) {
+    {
+        test_support::GlobalsScope globals;
+        abutment::CTamsoloDoc doc;
+        ASSERT_TRUE(saved_abutments::OpenFile(test_support::FixtureFolder() / "cases" / "abutment_cohesive_wall_backfill.zwd", doc));
+        const report_test::PrintedReport printed = report_test::PrintWholeReport(doc);
+        ASSERT_TRUE(printed.printed);
+        bool named = false;
+        for (const auto& [chapter, texts] : printed.chapters) {
+            if (printed.HasText(chapter, "※地震時の主働土圧係数 KEA=0.390 が常時の主働土圧係数 KA=1.000 を下回っています")) named = true;
+            for (const std::string& past : texts.pastRightEdge)
+                EXPECT_EQ(past.find("※地震時の主働土圧係数"), std::string::npos) << "the note runs past the page: " << past;
+        }
+        EXPECT_TRUE(named) << "the page passes the clay's seismic coefficient 0.390 under its ordinary 1.000 silently";
+    }
+    test_support::GlobalsScope globals;
+    abutment::CTamsoloDoc doc;
+    ASSERT_TRUE(saved_abutments::Open(saved_abutments::Fixture::StartDirect, doc));
+    CTarvoACalc& model = doc.GetModel();
+    CEarthPressInfo& back = abutment::calc::GetEarthPressInfo(model, member::Footing, 1, 1);
+    back.m_dC = 0.0;
+    back.m_nWallFrictionRule = 1;
+    back.m_dKh[0] = 0.05;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scoped(messages);
+    EXPECT_EQ(abutment::calc::CalcStability(model), 1) << Shown(messages);
+    EXPECT_NE(Shown(messages).find("※地震時の主働土圧係数 KEA=0.255 が常時の主働土圧係数 KA=0.308 を下回っています"),
+              std::string::npos)
+        << "the stability run passes a seismic coefficient below the ordinary one silently: " << Shown(messages);
+}
+
 TEST(AbutmentEarthCoefficientCases, ACoefficientThatCannotBeComputedStopsTheStability) {
     test_support::GlobalsScope globals;
     abutment::CTamsoloDoc doc;

@@ -328,7 +328,7 @@ TEST_F(EarthPressCoefficient, APurelyCohesiveBackfillHasFiniteCoefficientsWorked
     EXPECT_TRUE(Shown().empty());
 }
 
-// The newest edition's seismic table a0 + a1·kH belongs to sands: a backfill on cohesion alone
+// The newest edition's seismic table a0 + a1·kH belongs to sands: a backfill without friction
 // (φ 0, c 20, the soil type left at 砂及び砂れき) takes the Mononobe-Okabe coefficient,
 //   KEA = cos²(0 − θ0) / (cos θ0 · cos(0 + θ0) · (1 + √(sin 0 · …))²) = 1.000 (kH 0.2, δ 0),
 // where the sand table would give 0.21 + 0.90 · 0.2 = 0.390, a fifth of its ordinary pressure.
@@ -342,6 +342,7 @@ TEST_F(EarthPressCoefficient, APurelyCohesiveBackfillTakesNoSandTable) {
         double expected;
     } cases[] = {
         {"clay φ 0, c 20", 0.0, 20.0, 1, 1.0},
+        {"a new record's soil, φ 0 and c 0", 0.0, 0.0, 0, 1.0},
         {"sand φ 30, soil on concrete", 30.0, 0.0, 1, 0.39},
         {"sand φ 30, soil on soil", 30.0, 0.0, 0, 0.382},
         {"sand φ 30 with c 10", 30.0, 10.0, 1, 0.39},
@@ -375,3 +376,24 @@ TEST_F(EarthPressCoefficient, SlotOutsideTheTwoMotionsIsRefused) {
 }
 
 }  // namespace
+
+// A seismic active coefficient below the ordinary one of the same soil is named; one that is not,
+// or a coefficient not computed, is not.
+TEST(EarthPressSeismicBelowOrdinary, TheNoteNamesBothCoefficients) {
+    const struct {
+        double ka, kea;
+        const char* note;
+    } cases[] = {
+        {1.0, 0.39, "※地震時の主働土圧係数 KEA=0.390 が常時の主働土圧係数 KA=1.000 を下回っています"},
+        {0.308, 0.39, ""},
+        {1.0, 1.0, ""},
+        {0.0, 0.39, ""},
+        {0.308, 0.0, ""},
+    };
+    for (const auto& c : cases) {
+        CEarthPressInfo info;
+        info.m_dK[CEarthPressInfo::kKA][0] = c.ka;
+        info.m_dK[CEarthPressInfo::kKEA][0] = c.kea;
+        EXPECT_EQ(info.SeismicBelowOrdinaryNote(), c.note) << "KA " << c.ka << ", KEA " << c.kea;
+    }
+}
