@@ -131,7 +131,9 @@ TEST_P(EccentricCapacityLines, PrintTheEccentricMomentAndTheCapacityTheirTablesG
 INSTANTIATE_TEST_SUITE_P(EccentricPiers, EccentricCapacityLines, testing::Values(Fixture::DirectSi4, Fixture::PileSi4));
 
 // The first block of direct_si_ed4 worked by hand (above): M0 = 250.0 + 480.0 = 730.0 where the
-// entered Me is 250.0; PcE = 533.4 and PuE = 884.4 (the capacities judged) are P − 730.0/9.8.
+// entered Me is 250.0; at the base the tables give Mc 6026.4 and Mu 13777.9 kN･m: PcE = (6026.4 −
+// 730.0)/9.8 = 540.4 and PuE = (13777.9 − 730.0)/9.8 = 1331.4 (the capacities judged), Pc = 614.9, Pu =
+// 1405.9.
 TEST(EccentricCapacityLines, TakeTheDeadLoadsMomentWithTheEnteredMe) {
     ReportBench bench;
     bench.Open(Fixture::DirectSi4);
@@ -145,10 +147,10 @@ TEST(EccentricCapacityLines, TakeTheDeadLoadsMomentWithTheEnteredMe) {
     EXPECT_TRUE(ShowsValue(b.crackingLine[0], 730.0)) << "M0 " << b.crackingLine[0] << ", not Me + the dead load's moment";
     EXPECT_TRUE(ShowsValue(b.ultimateLine[0], 730.0)) << "M0 " << b.ultimateLine[0] << ", not Me + the dead load's moment";
     EXPECT_TRUE(ShowsValue(b.crackingBelow[0], 9.8)) << "h";
-    EXPECT_TRUE(ShowsValue(b.crackingLine[2], 533.4)) << "PcE";
-    EXPECT_TRUE(ShowsValue(b.ultimateLine[2], 884.4)) << "PuE";
-    EXPECT_NEAR(Value(b.crackingLine[1]) - 730.0 / 9.8, 533.4, 0.1) << "Pc − M0/h";
-    EXPECT_NEAR(Value(b.ultimateLine[1]) - 730.0 / 9.8, 884.4, 0.1) << "Pu − M0/h";
+    EXPECT_TRUE(ShowsValue(b.crackingLine[1], 614.9)) << "Pc = Mc/h";
+    EXPECT_TRUE(ShowsValue(b.ultimateLine[1], 1405.9)) << "Pu = Mu/h";
+    EXPECT_TRUE(ShowsValue(b.crackingLine[2], 540.4)) << "PcE";
+    EXPECT_TRUE(ShowsValue(b.ultimateLine[2], 1331.4)) << "PuE";
 }
 
 }  // namespace eccentric_capacity_test
