@@ -9,7 +9,14 @@
 
 namespace fields {
 
-FieldBinding::FieldBinding(wxWindow& window, FieldEditor& editor) : window_(window), editor_(editor) {}
+namespace {
+// How long the check waits before it looks again for the focus, while no window has it.
+constexpr int kFocusWaitMs = 60;
+}  // namespace
+
+FieldBinding::FieldBinding(wxWindow& window, FieldEditor& editor) : window_(window), editor_(editor) {
+    focusWait_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { CheckNow(waitingFor_); });
+}
 
 void FieldBinding::BindControls() {
     editor_.SetHost(this);
@@ -70,12 +77,22 @@ void FieldBinding::CheckLater(int id) {
     checkQueued_ = true;
     window_.CallAfter([this, id] {
         checkQueued_ = false;
-        if (editor_.IsChecking() || editor_.IsClosing()) return;
-        // A dialog or sheet that has ended checks nothing (a page behind another tab still does).
-        wxWindow* top = TopWindow();
-        if (top == nullptr || !top->IsShown()) return;
-        editor_.ValidatePendingEdit(id);
+        CheckNow(id);
     });
+}
+
+void FieldBinding::CheckNow(int id) {
+    if (editor_.IsChecking() || editor_.IsClosing()) return;
+    // A dialog or sheet that has ended checks nothing (a page behind another tab still does).
+    wxWindow* top = TopWindow();
+    if (top == nullptr || !top->IsShown()) return;
+    if (editor_.HasEditToCheck() && WhereIsFocus().kind == FocusPlace::Nowhere) {
+        // A drop-down list's popup has the keyboard: the check comes once it has closed.
+        waitingFor_ = id;
+        focusWait_.StartOnce(kFocusWaitMs);
+        return;
+    }
+    editor_.ValidatePendingEdit(id);
 }
 
 }  // namespace fields
