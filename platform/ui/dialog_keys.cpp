@@ -1,13 +1,17 @@
 #include "platform/ui/dialog_keys.h"
 
 #include <wx/app.h>
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/label_letters.h"
+#include "platform/ui/read_only_fields.h"
 #include "platform/ui/whole_values.h"
 #include "platform/ui/window_placement.h"
 
@@ -72,6 +76,7 @@ public:
         if (inside_) return Event_Skip;
         if (event.GetEventType() == wxEVT_INIT_DIALOG) return OnInitDialog(event);
         if (event.GetEventType() == wxEVT_CHAR_HOOK) return OnKey(static_cast<wxKeyEvent&>(event));
+        if (event.GetEventType() == wxEVT_BOOKCTRL_PAGE_CHANGED) OnPageChanged(event);
         return Event_Skip;
     }
 
@@ -84,6 +89,10 @@ private:
         inside_ = true;
         dialog->GetEventHandler()->ProcessEvent(event);
         inside_ = false;
+        // Every labelled control reached by Alt and a letter of its own.
+        GiveLettersToLabels(*dialog);
+        // The Tab key only where typing goes somewhere.
+        KeepReadOnlyFieldsOutOfTabOrder(*dialog);
         FitFieldsToValues(*dialog);
         // With its final size, centred on the window it came from and wholly on the screen.
         PlaceOnScreen(*dialog);
@@ -96,6 +105,19 @@ private:
             if (first != nullptr) first->SetFocus();
         }
         return Event_Processed;
+    }
+
+    // A page made when its tab first comes to the front gets its letters then.
+    static void OnPageChanged(wxEvent& event) {
+        auto* book = dynamic_cast<wxWindow*>(event.GetEventObject());
+        auto* dialog = book != nullptr ? dynamic_cast<wxDialog*>(wxGetTopLevelParent(book)) : nullptr;
+        if (dialog == nullptr) return;
+        wxWeakRef<wxDialog> later = dialog;
+        dialog->CallAfter([later] {
+            if (!later) return;
+            GiveLettersToLabels(*later);
+            KeepReadOnlyFieldsOutOfTabOrder(*later);
+        });
     }
 
     int OnKey(wxKeyEvent& key) {

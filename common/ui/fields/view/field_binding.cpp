@@ -1,5 +1,7 @@
 #include "common/ui/fields/view/field_binding.h"
 
+#include "platform/ui/keyboard_window.h"
+
 #include <algorithm>
 
 #include <wx/nonownedwnd.h>
@@ -42,9 +44,9 @@ void FieldBinding::SetFieldText(int id, const std::string& value) {
 wxWindow* FieldBinding::TopWindow() const { return wxGetTopLevelParent(&window_); }
 
 FocusPlace FieldBinding::WhereIsFocus() {
-    wxWindow* focus = wxWindow::FindFocus();
-    if (focus == nullptr) return {FocusPlace::Nowhere, -1};
     wxWindow* top = TopWindow();
+    wxWindow* focus = platform::WindowWithKeyboard(top);
+    if (focus == nullptr) return {FocusPlace::Nowhere, -1};
     if (focus == &window_ || focus == top) return {FocusPlace::Self, -1};
     if (top != nullptr && focus == top->FindWindow(wxID_CANCEL)) return {FocusPlace::CancelButton, wxID_CANCEL};
     // A page's sheet is owned by the window that opened or embeds it.

@@ -1,0 +1,48 @@
+#include "platform/ui/read_only_fields.h"
+
+#include <glib-object.h>
+#include <wx/textctrl.h>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kWatched = "zw-read-only-out-of-tab-order";
+
+// The toolkit's entry: a Tab stop exactly while it can be edited.
+void FollowEditable(GObject* entry) {
+    gboolean editable = TRUE;
+    g_object_get(entry, "editable", &editable, nullptr);
+    g_object_set(entry, "can-focus", editable, nullptr);
+}
+
+void OnEditableChanged(GObject* entry, GParamSpec*, gpointer) { FollowEditable(entry); }
+
+void Watch(wxTextCtrl& field) {
+    if (field.IsMultiLine()) return;
+    auto* entry = reinterpret_cast<GObject*>(field.GetHandle());
+    const GType entryType = g_type_from_name("GtkEntry");
+    if (entry == nullptr || entryType == 0 || !g_type_is_a(G_OBJECT_TYPE(entry), entryType)) return;
+    if (g_object_get_data(entry, kWatched) == nullptr) {
+        g_object_set_data(entry, kWatched, entry);
+        g_signal_connect(entry, "notify::editable", G_CALLBACK(OnEditableChanged), nullptr);
+    }
+    FollowEditable(entry);
+}
+
+void WatchUnder(wxWindow& window) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (child->IsTopLevel()) continue;
+        if (auto* field = dynamic_cast<wxTextCtrl*>(child)) {
+            Watch(*field);
+            continue;
+        }
+        WatchUnder(*child);
+    }
+}
+
+}  // namespace
+
+void KeepReadOnlyFieldsOutOfTabOrder(wxWindow& root) { WatchUnder(root); }
+
+}  // namespace platform
