@@ -77,6 +77,7 @@ public:
         if (event.GetEventType() == wxEVT_INIT_DIALOG) return OnInitDialog(event);
         if (event.GetEventType() == wxEVT_CHAR_HOOK) return OnKey(static_cast<wxKeyEvent&>(event));
         if (event.GetEventType() == wxEVT_BOOKCTRL_PAGE_CHANGED) OnPageChanged(event);
+        if (event.GetEventType() == wxEVT_BUTTON) LeaveFieldForButton(event);
         return Event_Skip;
     }
 
@@ -105,6 +106,18 @@ private:
             if (first != nullptr) first->SetFocus();
         }
         return Event_Processed;
+    }
+
+    // A button pressed by its letter (or Enter) while the keyboard is in a field takes the keyboard
+    // first, as a click does: the field is left, and what was typed is read back before the button
+    // acts on it ("変更(&C)" took the bearing count shown before the count typed). Cancel leaves the
+    // keyboard where it is.
+    static void LeaveFieldForButton(wxEvent& event) {
+        auto* button = dynamic_cast<wxButton*>(event.GetEventObject());
+        if (button == nullptr || button->GetId() == wxID_CANCEL) return;
+        auto* field = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
+        if (field == nullptr || !field->IsEditable() || wxGetTopLevelParent(field) != wxGetTopLevelParent(button)) return;
+        if (button->IsShownOnScreen() && button->IsEnabled() && button->AcceptsFocus()) button->SetFocus();
     }
 
     // A page made when its tab first comes to the front gets its letters then.

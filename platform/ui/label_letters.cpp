@@ -58,6 +58,16 @@ bool AnswersTheDialog(const wxWindow& w) {
     }
 }
 
+// A text that names something: it holds a letter or a Japanese character, not a value alone ("1",
+// "-2.50") which a static beside a list shows.
+bool Names(const wxString& text) {
+    for (const wxUniChar c : text) {
+        if (!c.IsAscii()) return true;
+        if (std::isalpha(static_cast<unsigned char>(c.GetValue()))) return true;
+    }
+    return false;
+}
+
 // The labels of `window` outside its tab controls' pages, which are views of their own (`books`).
 void CollectLabels(wxWindow& window, std::vector<wxWindow*>& labels, std::vector<wxBookCtrlBase*>& books) {
     const wxWindowList& children = window.GetChildren();
@@ -73,7 +83,7 @@ void CollectLabels(wxWindow& window, std::vector<wxWindow*>& labels, std::vector
             // layout may keep hidden alternatives between them).
             for (auto next = std::next(it); next != children.end(); ++next) {
                 if (!(*next)->IsShown()) continue;
-                if (TakesInput(**next) && !child->GetLabel().empty()) labels.push_back(child);
+                if (TakesInput(**next) && Names(child->GetLabel())) labels.push_back(child);
                 break;
             }
             continue;

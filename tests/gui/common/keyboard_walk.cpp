@@ -90,7 +90,9 @@ void CollectLabels(const wxWindow& window, std::vector<Label>& labels) {
                     break;
                 }
             const std::string text = Plain(child->GetLabel());
-            const bool labels_ = next != nullptr && TakesInput(*next) && child->IsEnabled();
+            const bool names = std::any_of(text.begin(), text.end(),
+                                           [](char c) { return (c & 0x80) != 0 || std::isalpha(static_cast<unsigned char>(c)); });
+            const bool labels_ = next != nullptr && TakesInput(*next) && child->IsEnabled() && names;
             if (!text.empty()) labels.push_back({child, text, labels_});
             continue;
         }
