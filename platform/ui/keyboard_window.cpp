@@ -33,10 +33,10 @@ wxWindow* WindowWithKeyboard(wxWindow* top) {
     static const auto focusOf = reinterpret_cast<Get>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
     static const auto parentOf = reinterpret_cast<Get>(dlsym(RTLD_DEFAULT, "gtk_widget_get_parent"));
     if (grab == nullptr || focusOf == nullptr || parentOf == nullptr) return nullptr;
-    // An open popup holds the keyboard.
-    if (grab() != nullptr) return nullptr;
     Widget window = top->GetHandle();
     if (window == nullptr) return nullptr;
+    // An open popup holds the keyboard (a modal dialog holds the toolkit's grab itself).
+    if (Widget holder = grab(); holder != nullptr && holder != window) return nullptr;
     // The innermost window of ours that holds the toolkit's focus widget.
     for (Widget w = focusOf(window); w != nullptr && w != window; w = parentOf(w))
         if (wxWindow* found = WindowOn(*top, w)) return found;

@@ -1,6 +1,7 @@
 #include "platform/ui/read_only_fields.h"
 
 #include <glib-object.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 
 namespace platform {
@@ -8,12 +9,24 @@ namespace platform {
 namespace {
 
 constexpr const char* kWatched = "zw-read-only-out-of-tab-order";
+constexpr const char* kPainted = "zw-read-only-face";
 
-// The toolkit's entry: a Tab stop exactly while it can be edited.
+// The toolkit's entry: a Tab stop exactly while it can be edited, and on the dialog's face colour
+// while it cannot, as a value shown and not entered (a white entry asks for typing).
 void FollowEditable(GObject* entry) {
     gboolean editable = TRUE;
     g_object_get(entry, "editable", &editable, nullptr);
     g_object_set(entry, "can-focus", editable, nullptr);
+    auto* field = static_cast<wxTextCtrl*>(g_object_get_data(entry, kWatched));
+    if (field == nullptr) return;
+    const bool painted = g_object_get_data(entry, kPainted) != nullptr;
+    if (!editable && !painted && !field->UseBgCol()) {
+        field->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+        g_object_set_data(entry, kPainted, entry);
+    } else if (editable && painted) {
+        field->SetBackgroundColour(wxNullColour);
+        g_object_set_data(entry, kPainted, nullptr);
+    }
 }
 
 void OnEditableChanged(GObject* entry, GParamSpec*, gpointer) { FollowEditable(entry); }
@@ -24,7 +37,7 @@ void Watch(wxTextCtrl& field) {
     const GType entryType = g_type_from_name("GtkEntry");
     if (entry == nullptr || entryType == 0 || !g_type_is_a(G_OBJECT_TYPE(entry), entryType)) return;
     if (g_object_get_data(entry, kWatched) == nullptr) {
-        g_object_set_data(entry, kWatched, entry);
+        g_object_set_data(entry, kWatched, &field);
         g_signal_connect(entry, "notify::editable", G_CALLBACK(OnEditableChanged), nullptr);
     }
     FollowEditable(entry);
