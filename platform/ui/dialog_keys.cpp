@@ -91,7 +91,7 @@ private:
         dialog->GetEventHandler()->ProcessEvent(event);
         inside_ = false;
         // Every labelled control reached by Alt and a letter of its own.
-        GiveLettersToLabels(*dialog);
+        if (LabelLettersGiven()) GiveLettersToLabels(*dialog);
         // The Tab key only where typing goes somewhere.
         KeepReadOnlyFieldsOutOfTabOrder(*dialog);
         FitFieldsToValues(*dialog);
@@ -117,6 +117,8 @@ private:
         if (button == nullptr || button->GetId() == wxID_CANCEL) return;
         auto* field = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
         if (field == nullptr || !field->IsEditable() || wxGetTopLevelParent(field) != wxGetTopLevelParent(button)) return;
+        // A grid's cell editor is the grid's to close; a click moves the keyboard itself.
+        if (GridOf(field) != nullptr || button->GetScreenRect().Contains(wxGetMousePosition())) return;
         if (button->IsShownOnScreen() && button->IsEnabled() && button->AcceptsFocus()) button->SetFocus();
     }
 
@@ -128,7 +130,7 @@ private:
         wxWeakRef<wxDialog> later = dialog;
         dialog->CallAfter([later] {
             if (!later) return;
-            GiveLettersToLabels(*later);
+            if (LabelLettersGiven()) GiveLettersToLabels(*later);
             KeepReadOnlyFieldsOutOfTabOrder(*later);
         });
     }

@@ -59,8 +59,9 @@ bool AnswersTheDialog(const wxWindow& w) {
 }
 
 // A text that names something: it holds a letter or a Japanese character, not a value alone ("1",
-// "-2.50") which a static beside a list shows.
+// "-2.50") which a static beside a list shows, nor a value with its name ("内部摩擦角φ=30.00 度").
 bool Names(const wxString& text) {
+    if (text.Find('=') != wxNOT_FOUND || text.Find(wxUniChar(0xFF1D)) != wxNOT_FOUND) return false;
     for (const wxUniChar c : text) {
         if (!c.IsAscii()) return true;
         if (std::isalpha(static_cast<unsigned char>(c.GetValue()))) return true;
@@ -179,6 +180,13 @@ bool GiveLetters(wxWindow& view, std::set<char> taken, std::vector<wxWindow*>& c
 }
 
 }  // namespace
+
+namespace {
+bool g_lettersGiven = false;
+}  // namespace
+
+void SetLabelLettersGiven(bool given) { g_lettersGiven = given; }
+bool LabelLettersGiven() { return g_lettersGiven; }
 
 bool GiveLettersToLabels(wxWindow& dialog) {
     std::vector<wxWindow*> changed;

@@ -17,4 +17,9 @@ namespace platform {
 // it first comes to the front.
 bool GiveLettersToLabels(wxWindow& dialog);
 
+// Whether the dialogs' opening gives letters (dialog_keys.h): set by each program's start; a test of
+// a dialog alone sets it for as long as it runs.
+void SetLabelLettersGiven(bool given);
+bool LabelLettersGiven();
+
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "gui/common/keyboard_walk.h"
 #include "gui/common/user_actions.h"
 #include "platform/ui/dialog_keys.h"
+#include "platform/ui/label_letters.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,16 @@
 #include <vector>
 
 namespace {
+
+// The programs' start gives letters to labels; a test of a dialog alone does while it runs.
+class LettersGiven {
+public:
+    LettersGiven() : before_(platform::LabelLettersGiven()) { platform::SetLabelLettersGiven(true); }
+    ~LettersGiven() { platform::SetLabelLettersGiven(before_); }
+
+private:
+    bool before_;
+};
 
 // The text of the label before a field (the static text made just before it).
 std::string LabelBefore(wxWindow& field) {
@@ -38,6 +49,7 @@ std::string LabelBefore(wxWindow& field) {
 TEST(DialogKeyboard, AltAndEachLetterOfTheMemberSectionTakesTheKeyboardToItsField) {
     test_support::GlobalsScope globals;
     platform::InstallDialogKeys();  // as the programs' start does
+    const LettersGiven letters;
     for (const MemberSectionLayout* layout : {&kPierMemberSection, &kAbutmentMemberSection}) {
         SCOPED_TRACE(layout == &kPierMemberSection ? "the pier's dialog 469" : "the abutment's dialog 469");
         CheckSectionData data;
@@ -78,6 +90,7 @@ TEST(DialogKeyboard, AltAndEachLetterOfTheMemberSectionTakesTheKeyboardToItsFiel
 TEST(DialogKeyboard, TabFromBeamToColumnToFootingReinforcementStoresEachWhereItIsRead) {
     test_support::GlobalsScope globals;
     platform::InstallDialogKeys();
+    const LettersGiven letters;
     CVolumeDataDlg dialog(nullptr, VolumeDataPresenter::PierLayout());
     VolumeDataValues values;
     values.rebarPerConcrete = {0.1, 0.1, 0.1};

@@ -40,6 +40,27 @@ char MnemonicOf(const std::string& label) {
     return 0;
 }
 
+std::string WithoutLetter(const std::string& label) {
+    const char letter = MnemonicOf(label);
+    if (letter == 0) return label;
+    std::string text = label;
+    for (const char form : {letter, static_cast<char>(std::tolower(static_cast<unsigned char>(letter)))}) {
+        const std::string mark = std::string("(&") + form + ")";
+        if (const std::size_t at = text.find(mark); at != std::string::npos) return text.erase(at, mark.size());
+    }
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+bool ShowsCaption(const std::string& shown, const std::string& given) {
+    if (shown == given) return true;
+    return MnemonicOf(given) == 0 && MnemonicOf(shown) != 0 && WithoutLetter(shown) == given;
+}
+
 namespace keys_detail {
 
 bool Shown(const wxWindow& w) { return w.IsShownOnScreen(); }
@@ -92,7 +113,8 @@ void CollectLabels(const wxWindow& window, std::vector<Label>& labels) {
             const std::string text = Plain(child->GetLabel());
             const bool names = std::any_of(text.begin(), text.end(),
                                            [](char c) { return (c & 0x80) != 0 || std::isalpha(static_cast<unsigned char>(c)); });
-            const bool labels_ = next != nullptr && TakesInput(*next) && child->IsEnabled() && names;
+            const bool value = text.find('=') != std::string::npos || text.find("＝") != std::string::npos;
+            const bool labels_ = next != nullptr && TakesInput(*next) && child->IsEnabled() && names && !value;
             if (!text.empty()) labels.push_back({child, text, labels_});
             continue;
         }

@@ -14,6 +14,12 @@ namespace guitest {
 
 // The mnemonic letter of a label ("部材高 H(&H)" → 'H'), 0 for none ("&&" is an ampersand).
 char MnemonicOf(const std::string& label);
+// The label as written without its letter ("竪壁部(&A)" → "竪壁部", "&Open" → "Open"): the
+// caption a test looks for, whatever letter the dialog's opening gave it.
+std::string WithoutLetter(const std::string& label);
+// Whether a control shows the caption it was given: the same text, or, for a caption given without a
+// letter, that text with the letter the dialog's opening added ("参照" shown "参照(&A)").
+bool ShowsCaption(const std::string& shown, const std::string& given);
 
 // The labelled controls shown now in `window` without a letter, and the letters shown twice; one line
 // each, beginning with `where`. Each page of a tab control is looked at in turn.

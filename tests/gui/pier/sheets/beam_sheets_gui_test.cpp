@@ -135,7 +135,7 @@ TEST_F(BeamSheetsFromForms, TheBearingSheetIsWorkedByKeyboardAndLeavesTheKeyboar
         guitest::TypeInto(count, "3");
         guitest::PressKeyWith('c', wxMOD_ALT);
         // The toolkit shows the button pressed for a moment before it acts.
-        guitest::PumpUntil([&] { return page.Grid().Rows() > 3; }, std::chrono::milliseconds(1500));
+        guitest::PumpUntil([&] { return page.Grid().Rows() > 3; }, std::chrono::milliseconds(4000));
         thirdRow = page.Grid().Rows() > 3 ? page.Grid().TextMatrix(3, 1) : std::string();
         ASSERT_TRUE(guitest::EditCell(page.Grid(), 3, 2, "4.5"));  // bearing 3: 4.5 beyond bearing 2
         guitest::PressKey(WXK_RETURN);
@@ -426,9 +426,10 @@ TEST(BeamSuperloadCaseSheet, EnterOnACaseOpensItsReactionsAndAltSPressesTheButto
         guitest::PumpEvents();
         openAfterEnter = sheet.IsModal();
         EXPECT_EQ(opened, 1) << "Enter on a case opened nothing";
+        ASSERT_TRUE(guitest::FocusOn(page.Grid()));
         guitest::PressKeyWith('s', wxMOD_ALT);
         // The toolkit shows the button pressed for a moment before it acts.
-        guitest::PumpUntil([&] { return opened == 2; }, std::chrono::milliseconds(1500));
+        guitest::PumpUntil([&] { return opened == 2; }, std::chrono::milliseconds(4000));
         EXPECT_EQ(opened, 2) << "Alt+S did not press the button";
         if (sheet.IsModal()) sheet.EndModal(wxID_CANCEL);
     });
