@@ -18,6 +18,7 @@
 #include "platform/ui/toolkit_animations.h"
 #include "platform/ui/sdi_frame.h"
 #include "platform/ui/dialog_keys.h"
+#include "platform/ui/label_letters.h"
 #include "platform/ui/toolkit_catalogue.h"
 #include "platform/ui/wx_message_service.h"
 
@@ -59,6 +60,8 @@ void StartProgramServices(const std::string& title) {
     SetDefaultCaption(title);
     // Every dialog fits its fields to their values and takes Enter and Esc wherever the focus is.
     InstallDialogKeys();
+    // ... and every labelled control of a dialog has a letter of its own.
+    SetLabelLettersGiven(true);
     // The trees' fold buttons are drawn from pictures kept for the program's life.
     InstallKeptTreeButtons();
     // Controls take a new look at once: the toolkit's easing drew the form pane anew for 200 ms
