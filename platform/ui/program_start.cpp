@@ -14,6 +14,7 @@
 #include "platform/core/message_service.h"
 #include "platform/ui/file_path_text.h"
 #include "platform/ui/font_catalogue_start.h"
+#include "platform/ui/kept_indicators.h"
 #include "platform/ui/kept_tree_buttons.h"
 #include "platform/ui/toolkit_animations.h"
 #include "platform/ui/sdi_frame.h"
@@ -64,6 +65,9 @@ void StartProgramServices(const std::string& title) {
     SetLabelLettersGiven(true);
     // The trees' fold buttons are drawn from pictures kept for the program's life.
     InstallKeptTreeButtons();
+    // So are the check boxes' and radio buttons' marks: the toolkit drew each anew from its SVG
+    // whenever a button's style was worked out, most of the time a dialog of options took to open.
+    InstallKeptIndicators();
     // Controls take a new look at once: the toolkit's easing drew the form pane anew for 200 ms
     // after every click on an input item.
     TurnOffToolkitAnimations();
