@@ -189,6 +189,7 @@ int CheckDirectFoundation(CTarvoACalc& model) {
     model.SetSafetyDirectInfo(settings);
     const CBCFactor graphs(settings.m_nFactorGraph);
     bool allReactions = true;
+    stability_verdicts::UnprintableCase unprintable;  // the first case judged beside an allowance printed as asterisks
     for (int d = 0; d < 2; ++d) {
         const double margin = SlopeOf(settings, d).m_dB;
         CTarvoSafetyBasicInfo summary;
@@ -241,8 +242,13 @@ int CheckDirectFoundation(CTarvoACalc& model) {
                 ShowCaseFailure(model, d, result->GetCaseIndex(), stability_results::kCaseResultNotNumber);
                 return 0;
             }
+            // An allowance that would print as asterisks (ea = B / 1e-300): the case is not judged.
+            unprintable.Note(allow, check, settings.m_bBearingCapacityCheck != 0 && v > tolerance::kFineLoad, d,
+                             result->GetCaseIndex());
         }
     }
+    // Told once the cases are through, after any result that is not a number has been named.
+    if (unprintable.Refuse(ShowDirectCheckMessage)) return 0;
     model.SetCalcDone(CTarvoACalc::kStability, 1);
     if (allReactions) model.SetCalcDone(CTarvoACalc::kGroundReaction, 1);
     return 1;

@@ -55,6 +55,17 @@ std::string UnprintableVerdictText(int direction, int caseIndex) {
            " ｹｰｽ\n照査値または許容値が印刷できる範囲を超えるため判定できません";
 }
 
+void UnprintableCase::Note(const CTarvoSafetyDirectAllow& allow, const DirectCheckRecord& check, bool bearing,
+                           int direction, int caseIndex) {
+    if (text_.empty() && !VerdictsShown(allow, check, bearing)) text_ = UnprintableVerdictText(direction, caseIndex);
+}
+
+bool UnprintableCase::Refuse(const std::function<void(const std::string&)>& show) const {
+    if (text_.empty()) return false;
+    show(text_);
+    return true;
+}
+
 void NothingToCarry(DirectCheckRecord& check) {
     check.m_dQd = check.m_dQf = check.m_dRu = check.m_dRuDash = check.m_dQa = 0.0;
     check.m_bBearingOK = 1;

@@ -9,6 +9,7 @@
 // quotient of 0 where it divides. A verdict whose allowance or demand prints as asterisks (not finite,
 // or beyond what any field holds: ea = B / 1e-300) is never OK.
 
+#include <functional>
 #include <string>
 
 class CTarvoSafetyBasicInfo;
@@ -38,6 +39,20 @@ bool VerdictsShown(const CTarvoSafetyDirectAllow& allow, const DirectCheckRecord
 // "橋軸方向 : 3 ｹｰｽ\n照査値または許容値が印刷できる範囲を超えるため判定できません" (direction 0 the bridge axis,
 // the case from 1).
 std::string UnprintableVerdictText(int direction, int caseIndex);
+
+// The first case of a run whose verdicts VerdictsShown refuses. Each program notes its cases as it
+// judges them and, once they are all through (a result that is not a number named first), refuses
+// the run through its own message box: the case's UnprintableVerdictText, and no result kept.
+class UnprintableCase {
+public:
+    void Note(const CTarvoSafetyDirectAllow& allow, const DirectCheckRecord& check, bool bearing, int direction,
+              int caseIndex);
+    // False when every case noted printed; else its text shown through show, and true.
+    bool Refuse(const std::function<void(const std::string&)>& show) const;
+
+private:
+    std::string text_;
+};
 // Nothing presses on the ground (the case has failed its eccentricity): no load whose inclination
 // or bearing capacity could be asked for; qd, qf, Ru, Ru' and Qa are 0 and the case carries.
 void NothingToCarry(DirectCheckRecord& check);

@@ -8,6 +8,8 @@
 #include "common/report/layout/report_page.h"
 #include "common/report/pages/print_page_manage_root.h"
 
+#include <utility>
+
 namespace report {
 
 class ReportContext {
@@ -32,10 +34,19 @@ public:
     int CurrentResultItem() const { return currentResultItem_; }
     void SetCurrentResultItem(int item) { currentResultItem_ = item; }
 
+    // A section whose values cannot be computed on what the document holds (a calculation the
+    // chapter runs as it prints failed, after the calculation's own message) notes it before it
+    // fails its chapter: the print run then sets a page in the chapter's place that names it, where
+    // any other failure stops the run.
+    void NoteUncomputable() { uncomputable_ = true; }
+    // Whether it was noted since the last call; the note goes.
+    bool TakeUncomputable() { return std::exchange(uncomputable_, false); }
+
 private:
     ReportPage page_;
     CPrintPageManageRoot pages_;
     int currentResultItem_ = -1;
+    bool uncomputable_ = false;
 };
 
 }  // namespace report

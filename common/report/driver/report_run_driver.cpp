@@ -101,15 +101,57 @@ bool ReportRunDriver::PaginateChapters(graphics::DrawingSurface& surface) {
             program_.ShowMessage("印刷順の設定が正しくありません");
             return false;
         }
-        // A chapter that cannot be laid out stops the job with its name: a report printed without
-        // it, the chapters after it renumbered, would look complete.
+        const int pagesBefore = pages.GetPageCount();
+        const int contentsBefore = pages.GetContentsCount();
+        program_.Context().TakeUncomputable();
         if (!PaginateChapter(chapter, surface)) {
-            program_.ShowMessage(PaginateFailedMessage(program_.ChapterName(chapter, false)));
-            return false;
+            if (!program_.Context().TakeUncomputable()) {
+                // A chapter that cannot be laid out stops the job with its name: a report printed
+                // without it, the chapters after it renumbered, would look complete.
+                program_.ShowMessage(PaginateFailedMessage(program_.ChapterName(chapter, false)));
+                return false;
+            }
+            // What the chapter prints cannot be computed on the document (its calculation has said
+            // why): the report names it on a page in its place, under its own number.
+            pages.TruncateTo(pagesBefore, contentsBefore);
+            AddUncomputedChapterPage(chapter);
         }
         ++pages.m_nChapterCounter;
     }
     return true;
+}
+
+void ReportRunDriver::AddUncomputedChapterPage(int chapter) {
+    CPrintPageManageRoot& pages = program_.Context().Pages();
+    CPrintPageManageInfo record;
+    pages.InitPageInfo(record);
+    record.m_nChapterIndex = chapter;
+    record.m_bInPlaceOfChapter = true;
+    const int page = pages.GetPageCount();
+    CContentsInfo entry;
+    entry.m_nLevel = 0;
+    entry.m_nNumbers = {record.m_nChapterNumber, -1, -1, -1};
+    entry.m_strTitle = program_.ChapterName(chapter, true);
+    entry.m_nPageNumber = program_.Context().Page().Format().GetPageNumberForContents(page);
+    entry.m_nResultItem = program_.Context().CurrentResultItem();
+    pages.AddContents(entry);
+    pages.AddPage(record);
+}
+
+void ReportRunDriver::DrawUncomputedChapterPage(graphics::DrawingSurface& surface, const CPrintPageManageInfo& record) {
+    const ReportPage& page = program_.Context().Page();
+    const int chapter = record.m_nChapterIndex;
+    int y = page.TopOfPage();
+    y += page.PrintChapterTitle(&surface, y, record.m_nChapterNumber, program_.ChapterName(chapter, true));
+    y += 2 * page.Metrics().linePitch;
+    page.TextOutAt(&surface, page.MmToLogical(5.0), y, PaginateFailedMessage(program_.ChapterName(chapter, false)));
+}
+
+bool ReportRunDriver::IsUncomputedChapterPage(int page) {
+    CPrintPageManageRoot& pages = program_.Context().Pages();
+    pages.SetPrintSetActive(true);
+    CPrintPageManageInfo record;
+    return pages.GetPage(page - 1, record) && record.m_bInPlaceOfChapter;
 }
 
 void ReportRunDriver::ApplyRunNames() {
@@ -206,7 +248,12 @@ bool ReportRunDriver::PrintPage(graphics::DrawingSurface& surface, PrintJob& job
     {
         const graphics::SurfaceStateKeeper keep(surface);
         surface.SetFont(BodyFont());
-        drawn = DrawRecord(surface, record);
+        if (chapterPage && record.m_bInPlaceOfChapter) {
+            DrawUncomputedChapterPage(surface, record);
+            drawn = true;
+        } else {
+            drawn = DrawRecord(surface, record);
+        }
     }
     if (!drawn) {
         job.continuePrinting = false;
@@ -263,7 +310,10 @@ bool ReportRunDriver::LayoutDisplayItem(graphics::DrawingSurface& surface, const
             const graphics::SurfaceStateKeeper keep(surface);
             surface.SetFont(BodyFont());
             pages.m_nChapterCounter = chapter + 1;
+            context.TakeUncomputable();
             ran = Watched([&] { laidOut = PaginateChapter(chapter, surface); });
+            // The pane gives an item that cannot be computed no pages, as any failing item.
+            context.TakeUncomputable();
         }
         page.ForgetBodyFont();
         // A failing item has no pages, nor has one that was stopped (it is laid out when shown next).

@@ -123,7 +123,11 @@ public:
     // contents pages into the print set. False when the job was stopped: margins refused or paper
     // too small (the metrics said so), a chapter that failed ("[%s]の印刷ﾍﾟｰｼﾞを作成できませんでした")
     // or a broken print order; job.continuePrinting is then false. Also false, without a message,
-    // when the watcher stopped it (WasStopped).
+    // when the watcher stopped it (WasStopped). A chapter that failed because what it prints cannot
+    // be computed on the document (ReportContext::NoteUncomputable, after the calculation's own
+    // message) stops nothing: its pages give way to one page in its place, under its number and in
+    // the contents, with its heading and the line "[%s]の印刷ﾍﾟｰｼﾞを作成できませんでした", and the
+    // chapters after it print as numbered.
     bool BeginPrinting(graphics::DrawingSurface& surface, const DevicePage& device, PrintJob& job);
     // Pages of the last pagination of a print run (0 after one that stopped).
     int PageCount() const { return printPageCount_; }
@@ -131,6 +135,8 @@ public:
     // content. False, with job.continuePrinting false, for a page that is missing or whose drawing
     // failed (the chapter is named: "[%s]の印刷ﾍﾟｰｼﾞを出力できませんでした"): the job ends there.
     bool PrintPage(graphics::DrawingSurface& surface, PrintJob& job);
+    // Whether page `page` (1-based) of the last pagination is such a chapter's page in its place.
+    bool IsUncomputedChapterPage(int page);
     // The end of the run: the body font is let go.
     void EndPrinting();
 
@@ -164,6 +170,9 @@ private:
     bool PaginateChapters(graphics::DrawingSurface& surface);
     void ApplyRunNames();
     bool DrawRecord(graphics::DrawingSurface& surface, const CPrintPageManageInfo& record);
+    // The page in the place of a chapter that cannot be computed: laid out, and drawn.
+    void AddUncomputedChapterPage(int chapter);
+    void DrawUncomputedChapterPage(graphics::DrawingSurface& surface, const CPrintPageManageInfo& record);
     graphics::Font BodyFont() const;
 
     ReportProgram& program_;

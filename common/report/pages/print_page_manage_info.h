@@ -33,4 +33,7 @@ public:
     std::array<int, kPositionCount> m_nPositions{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::array<int, kExtraCount> m_nExtras{0, 0, 0};
     std::array<std::int16_t, 2> m_nCounters{0, 0};
+    // The page stands in the place of a chapter whose values cannot be computed: the driver draws
+    // it (the chapter's heading and the line naming it), not the chapter.
+    bool m_bInPlaceOfChapter = false;
 };

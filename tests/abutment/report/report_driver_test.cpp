@@ -166,6 +166,27 @@ TEST_F(AbutmentReportDriverTest, AChapterWithoutItsResultsIsRefusedAlsoWhileTheP
     EXPECT_TRUE(driver.CheckPrintPrerequisites());
 }
 
+// A chapter whose values cannot be computed stops no run of the abutment either: its pages give way
+// to one page under its number naming it, and the chapter after it prints numbered on.
+TEST_F(AbutmentReportDriverTest, AChapterThatCannotBeComputedIsOnePageInItsPlaceNamingIt) {
+    Install(8, {.lines = 3});
+    Install(7, {.lines = 120, .failsToPaginate = true, .uncomputable = true});  // three pages laid out
+    Install(9, {.lines = 3});
+    SetOrder({8, 7, 9});
+    Format().m_bCoverPage = 0;
+    Format().m_bContentsPages = 0;
+    Format().m_nFirstChapterNumber = 1;
+    ASSERT_TRUE(Paginate()) << "the run was refused: " << (Messages().empty() ? "" : Messages().front());
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_EQ(PageKinds(), (std::vector<int>{8, 7, 9})) << "not one page in the place of the chapter";
+    const std::string stability = abutment::GetReportChapterName(7, 0);
+    const auto inPlace = TextsOfPage(2);
+    EXPECT_TRUE(Has(inPlace, std::string("§2.") + abutment::GetReportChapterName(7, 1))) << "the page lacks the chapter's heading";
+    EXPECT_TRUE(Has(inPlace, "[" + stability + "]の印刷ﾍﾟｰｼﾞを作成できませんでした")) << "the page does not name it";
+    EXPECT_FALSE(Has(inPlace, "行1")) << "a line of the chapter that failed was printed";
+    EXPECT_TRUE(Has(TextsOfPage(3), std::string("§3.") + abutment::GetReportChapterName(9, 1))) << "the chapter after it";
+}
+
 // Every way a print run stops: the job ends, the message says why, and the document's output mode
 // is the one it had before, whatever that was.
 TEST_F(AbutmentReportDriverTest, EveryStopOfARunSaysWhyAndRestoresTheOutputMode) {

@@ -538,8 +538,12 @@ int FootingLevel2ReactionSections::PrintLevel2GroundReactionForces(graphics::Dra
     calc::Level2GroundRecord record;
     record.depth = lever;
     CForceList forces;
-    if (calc::CalcLevel2GroundReactionAtPosition(model, section, caseIndex, *c, distance, forces, record, kind) == 0)
+    // The case's level-2 forces cannot be computed on the document (its calculation has said why):
+    // the chapter cannot be printed, and the report says so in its place.
+    if (calc::CalcLevel2GroundReactionAtPosition(model, section, caseIndex, *c, distance, forces, record, kind) == 0) {
+        Context().NoteUncomputable();
         return -1;
+    }
 
     const int start = position.y;
     if (UsesEnteredReactions()) {

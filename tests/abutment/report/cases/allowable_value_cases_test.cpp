@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,36 @@ TEST(AbutmentAllowableValues, AValueTheDialogAcceptsIsNotNamed) {
                 outside += v.name + "; ";
             EXPECT_EQ(outside, "") << "a value the dialog accepts is refused";
         }
+}
+
+// The divisor n of ea = B/n at 1e-300 lies within the 許容値 sheet's open range (0, 1000), yet B/n
+// is beyond any field ("B / 0.0 = ********** m ･･･ OK" once). The document opens without a message,
+// and the stability, run as its menu runs it, refuses the first case of that situation with the
+// system's text before the run's own failure, and keeps no stability result.
+TEST(AbutmentAllowableValues, ADivisorWithinItsRangeWhoseAllowanceWouldPrintAsAsterisksRefusesTheStability) {
+    const struct {
+        bool seismic;
+        const char* refusedCase;  // the first case of the situation along the bridge axis
+    } rows[] = {{false, "橋軸方向 : 1 ｹｰｽ"}, {true, "橋軸方向 : 2 ｹｰｽ"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.seismic ? "地震時 n = 1e-300" : "常時 n = 1e-300");
+        g_set = [](abutment::CTarvoACalc& m, double v) {
+            Allowable(m, &CTarvoSafetyDirectAllow::m_dEccentricityDivisor, v < 0.0, std::fabs(v));
+        };
+        g_value = row.seismic ? -1e-300 : 1e-300;  // the sign picks the situation
+        const Case c{"divisor n", Fixture::StartDirect, SetRow, ""};
+        value_beyond_dialog::OpenedCase opened(value_beyond_dialog::CaseFile(c));
+        EXPECT_TRUE(opened.messages.Shown().empty()) << "a divisor the sheet accepts was named at opening: "
+                                                     << opened.messages.Shown().front().text;
+        std::string why;
+        EXPECT_FALSE(saved_abutments::Recalculate(*opened.doc, &why))
+            << "every calculation ran: the stability judged a case beside an allowance printed as asterisks";
+        EXPECT_EQ(why, std::string("stability / ") + row.refusedCase +
+                           "\n照査値または許容値が印刷できる範囲を超えるため判定できません / 安定計算に失敗しました")
+            << "the stability was not refused with the first case of the situation named";
+        EXPECT_EQ(opened.doc->GetModel().IsCalcDone(abutment::CTarvoACalc::kStability, 0), 0)
+            << "the stability bit claims a result judged beside asterisks";
+    }
 }
 
 }  // namespace

@@ -26,9 +26,6 @@ Bytes Stored(abutment::CTamsoloDoc& doc) {
     return ar.Bytes();
 }
 
-namespace {
-
-// The base fixture with the value set, saved: the document file the case stands for.
 Bytes CaseFile(const Case& c) {
     test_support::GlobalsScope globals;
     abutment::CTamsoloDoc doc;
@@ -37,29 +34,15 @@ Bytes CaseFile(const Case& c) {
     return Stored(doc);
 }
 
-// The file opened as the program opens it: its tables, the calculations that follow reading
-// installed, then the values beyond their dialogs named.
-struct OpenedCase {
-    test_support::GlobalsScope globals;
-    platform::RecordingMessageService messages;
-    platform::ScopedMessageService installed{messages};
-    abutment::calc::StabilityPostLoad postLoad;
-    abutment::calc::FootingShearRecheckRun recheck{
-        abutment::calc::MakeDocumentShearRecheckSteps([](const auto&) { return 1; })};
-    std::unique_ptr<abutment::CTamsoloDoc> doc = std::make_unique<abutment::CTamsoloDoc>();
-
-    explicit OpenedCase(const Bytes& file) {
-        g_AbutmentProgram = 1;
-        EXPECT_EQ(LoadSteelBarTable(), 1);
-        doc->SetPostLoadCalculations(&postLoad);
-        doc->SetFootingShearRecheck(&recheck);
-        platform::Archive in(file);
-        doc->Serialize(in);
-        abutment::calc::CheckAbutmentInput(doc->GetModel(), input_bounds::When::Opening);
-    }
-};
-
-}  // namespace
+OpenedCase::OpenedCase(const Bytes& file) {
+    g_AbutmentProgram = 1;
+    EXPECT_EQ(LoadSteelBarTable(), 1);
+    doc->SetPostLoadCalculations(&postLoad);
+    doc->SetFootingShearRecheck(&recheck);
+    platform::Archive in(file);
+    doc->Serialize(in);
+    abutment::calc::CheckAbutmentInput(doc->GetModel(), input_bounds::When::Opening);
+}
 
 void ExpectNamedOnOpeningAndRefused(const Case& c) {
     SCOPED_TRACE(c.family);

@@ -167,6 +167,47 @@ TEST_F(ReportDriverTest, AFailingChapterIsNamedAndStopsTheJobSoThatNoReportLooks
     EXPECT_EQ(driver.PageCount(), 0) << "pages of a report without its design conditions";
 }
 
+// A chapter whose values cannot be computed on the document (its calculation has told why) does not
+// stop the job: the pages it laid out go, one page under its own number stands in its place with
+// its heading and the line that names it, the contents list it there, and the chapters after it
+// keep their numbers. Any other failure still stops the job (the tests above and below).
+TEST_F(ReportDriverTest, AChapterThatCannotBeComputedIsNamedOnAPageInItsPlaceAndTheRestPrints) {
+    ScopedTestChapter input(0, 1, 2);
+    ScopedTestChapter uncomputable(1, 2, 80, true, true);  // two pages laid out before it fails
+    ScopedTestChapter forces(2, 1, 2);
+    SetOrder({0, 1, 2});
+    Format().m_nFirstChapterNumber = 1;
+    Format().m_strHeaderOdd = Format().m_strHeaderEven = "第$n章 $S";
+    ASSERT_TRUE(Paginate(false)) << "the report was refused: " << (Messages().empty() ? "" : Messages().front());
+    EXPECT_TRUE(job.continuePrinting);
+    EXPECT_TRUE(Messages().empty()) << "the driver told more than the calculation: " << Messages().front();
+    ASSERT_EQ(PageKinds(), (std::vector<int>{12, 13, 0, 1, 2}))
+        << "the design conditions' pages laid out before the failure were kept, or no page stands in their place";
+    EXPECT_FALSE(driver.Run().IsUncomputedChapterPage(3));
+    EXPECT_TRUE(driver.Run().IsUncomputedChapterPage(4));
+
+    const auto inPlace = TextsOfPage(4);
+    EXPECT_TRUE(Has(inPlace, "§2.設計条件")) << "the page in its place carries the chapter's heading and number";
+    EXPECT_TRUE(Has(inPlace, "第2章 設計条件")) << "and its header";
+    EXPECT_TRUE(Has(inPlace, "[設計条件]の印刷ﾍﾟｰｼﾞを作成できませんでした")) << "the page does not name the chapter";
+    EXPECT_FALSE(Has(inPlace, "行1-1")) << "a line of the chapter that failed was printed";
+    const auto after = TextsOfPage(5);
+    EXPECT_TRUE(Has(after, "§3.底版中心作用力")) << "the chapter after it was renumbered";
+    const auto contents = TextsOfPage(2);
+    EXPECT_TRUE(Has(contents, "§２. 設計条件")) << "the contents leave the chapter out";
+    // Its entries: the chapter's alone, on page 4 (the headings it laid out before it failed go).
+    std::vector<std::string> entries;
+    for (int n = 0; n < driver.Context().Pages().GetContentsCount(); ++n) {
+        CContentsInfo entry;
+        ASSERT_TRUE(driver.Context().Pages().GetContents(n, entry));
+        if (entry.m_nNumbers[0] == 2)
+            entries.push_back(std::to_string(entry.m_nLevel) + " " + entry.m_strTitle + " p" +
+                              std::to_string(entry.m_nPageNumber));
+    }
+    EXPECT_EQ(entries, (std::vector<std::string>{"0 設計条件 p4"}))
+        << "the contents of the chapter in place are not its one entry on its page";
+}
+
 TEST_F(ReportDriverTest, ARunWhoseEveryChapterFailsStopsAtTheFirstAndNamesIt) {
     ScopedTestChapter input(0, 1, 1, true);
     ScopedTestChapter failing(1, 1, 1, true);

@@ -20,16 +20,24 @@ namespace report_test {
 
 class TestChapter : public report::ChapterWriter {
 public:
-    TestChapter(pier::PierReportContext& context, int chapter, int sections, int lines, bool fails)
-        : report::ChapterWriter(context, chapter), sections_(sections), lines_(lines), fails_(fails) {}
+    TestChapter(pier::PierReportContext& context, int chapter, int sections, int lines, bool fails,
+                bool uncomputable = false)
+        : report::ChapterWriter(context, chapter), sections_(sections), lines_(lines), fails_(fails),
+          uncomputable_(uncomputable) {}
 
     std::string ChapterTitle() const override { return GetChapterName(ChapterIndex(), 1); }
 
+    // A chapter that cannot be computed lays out its pages and its contents first, as a real one
+    // does up to the section that fails, then notes it and fails.
     bool Paginate(graphics::DrawingSurface*) override {
-        if (fails_) return false;
+        if (fails_ && !uncomputable_) return false;
         const ChapterStart start = BeginChapter();
         report::PageFlow flow = report::PageFlow::Paginate(Page(), Pages(), start.record);
         if (!Walk(flow, start.record, true)) return false;
+        if (uncomputable_) {
+            Context().NoteUncomputable();
+            return false;
+        }
         return EndChapter(start);
     }
     bool PrintPage(graphics::DrawingSurface& surface, const CPrintPageManageInfo& record) override {
@@ -92,14 +100,16 @@ private:
     int sections_;
     int lines_;
     bool fails_;
+    bool uncomputable_;
 };
 
 // The test chapter in the chapter table for the life of the object.
+// `uncomputable`: it fails as a chapter whose values cannot be computed (with `fails`).
 class ScopedTestChapter {
 public:
-    ScopedTestChapter(int chapter, int sections, int lines, bool fails = false)
+    ScopedTestChapter(int chapter, int sections, int lines, bool fails = false, bool uncomputable = false)
         : scope_(chapter, [=](pier::PierReportContext& context) {
-              return std::make_unique<TestChapter>(context, chapter, sections, lines, fails);
+              return std::make_unique<TestChapter>(context, chapter, sections, lines, fails, uncomputable);
           }) {}
 
 private:
