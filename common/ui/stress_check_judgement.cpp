@@ -55,6 +55,8 @@ RcStressCheckTexts JudgeStressCheck(const RcStressCheckPageValues& v, int unitSy
         t.sigmaSaC = FormatNumber(format, allowable);
     }
 
+    if (!v.m_strFailedBesides.empty()) AddFailure(failed, v.m_strFailedBesides.c_str());
+
     t.summaryFailing = !failed.empty();
     if (t.summaryFailing) {
         t.summary = failed + "を満足しません";

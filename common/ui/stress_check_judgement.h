@@ -21,6 +21,9 @@ struct RcStressCheckPageValues {
     double m_dSigmaS = 0.0;
     double m_dSigmaCa = 0.0;
     double m_dSigmaC = 0.0;
+    // What the bars fail besides the stresses (the member's own further check, "最小鉄筋量"); it
+    // joins the summary's failures. Empty: nothing.
+    std::string m_strFailedBesides;
 };
 
 struct RcStressCheckTexts {
@@ -34,7 +37,8 @@ struct RcStressCheckTexts {
     bool sigmaSCFailing = false;
 };
 
-// Texts and judgements of a page; numbers "%10.3f" in SI (unitSystem 1), else "%10.2f". A value
+// Texts and judgements of a page (the summary names every failure, the stresses' allowables first,
+// then what the bars fail besides); numbers "%10.3f" in SI (unitSystem 1), else "%10.2f". A value
 // that is not a number fails its check. Without compression bars (a section whose compression bars
 // are ignored) σs' is neither judged nor named, and its texts stay empty.
 RcStressCheckTexts JudgeStressCheck(const RcStressCheckPageValues& values, int unitSystem,

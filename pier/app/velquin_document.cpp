@@ -1,6 +1,7 @@
 #include "pier/app/velquin_document.h"
 
 #include "pier/app/footing/changed_case_list_dlg.h"
+#include "pier/calc/calc_messages.h"
 #include "pier/calc/checks/pier_input_bounds.h"
 
 #include <wx/app.h>
@@ -21,6 +22,9 @@ VelquinDocument::VelquinDocument()
 
 bool VelquinDocument::OnOpenDocument(const wxString& file) {
     m_recheckedOnLoad = false;
+    // The calculations that follow reading run over every case: a cause that fails them all (a
+    // footing 1000 m deep) is told once, not once a case.
+    const calc::OneMessagePerCause once;
     // The toolkit takes a document just read for the file as it stands, and clears the flag.
     if (!ArchiveDocument::OnOpenDocument(file)) return false;
     // The user had the changed cases rechecked as it was read: the document now differs from its

@@ -8,7 +8,12 @@
 namespace pier {
 
 void CTarvoPCalc::SetUnitWeight(const CUnitWeight& in) {
+    // The records behind the step keep a copy of the step soil's weights, taken when they change:
+    // the sheet's OK on weights as they were leaves each record's own block as stored.
+    const bool stepSoilChanged = !(in.m_dStepSoil == m_unitWeight.m_dStepSoil) ||
+                                 !(in.m_dStepSoilSubmerged == m_unitWeight.m_dStepSoilSubmerged);
     m_unitWeight.CopyFrom(in);
+    if (!stepSoilChanged) return;
     for (CEarthPressInfo* record : {&m_stepEarthPress[0], &m_stepEarthPress[1], &m_column.m_earthPress,
                                     &m_column.m_earthPressLevel2}) {
         record->m_dGamma = m_unitWeight.m_dStepSoil;

@@ -24,10 +24,11 @@ namespace {
 double MainBarLength(double mm) { return mm * LengthPerMetre() / 1000.0; }
 
 struct QuietViewer : mainbars::CheckResultViewer {
-    void ShowStress(const StressResultValues&) override {}
+    void ShowStress(const StressResultValues& values) override { stresses.push_back(values); }
     void ShowYield(const YieldMomentValues&) override {}
     void ShowFaceStresses(const std::vector<mainbars::FaceStressPage>& pages) override { shown = pages; }
     std::vector<mainbars::FaceStressPage> shown;
+    std::vector<StressResultValues> stresses;
 };
 
 // The candidate grid's row of the bar named (1-based); 0 when the grid has none.
@@ -129,7 +130,8 @@ int RunFacePairSelection(const MainBarAnswer& answer, CRcArrangeDesign& design, 
 }
 
 // The one-face selection (383 and its decision 385/416).
-int RunOneFaceSelection(const MainBarAnswer& answer, CRcArrangeDesign& design, int units) {
+int RunOneFaceSelection(const MainBarAnswer& answer, CRcArrangeDesign& design, int units,
+                        const std::function<void(const StressResultValues&)>& seen) {
     mainbars::RebarSelectPresenter select;
     select.Open(&design, units);
     const int row = CandidateRow(select.BuildLayout(), answer.bar);
@@ -144,6 +146,8 @@ int RunOneFaceSelection(const MainBarAnswer& answer, CRcArrangeDesign& design, i
     });
     QuietViewer viewer;
     if (!decide.Check(viewer)) return 0;
+    if (seen)
+        for (const StressResultValues& values : viewer.stresses) seen(values);
     decide.Protocol().Accept();
     return 1;
 }
@@ -166,7 +170,7 @@ int ScriptedMainBars::RunSelection(int dialogKind, CRcArrangeDesign& design) {
         if (chosen != 0 && seen_) seen_(seen);
         return chosen;
     }
-    return RunOneFaceSelection(answer, design, units);
+    return RunOneFaceSelection(answer, design, units, stressSeen_);
 }
 
 }  // namespace test_support

@@ -50,10 +50,13 @@ public:
 
     // Called after each two-face design with what its dialogs showed.
     void OnSeen(std::function<void(const MainBarsSeen&)> seen) { seen_ = std::move(seen); }
+    // Called after each one-face design with the stress result its check showed ("応力計算結果").
+    void OnStressSeen(std::function<void(const StressResultValues&)> seen) { stressSeen_ = std::move(seen); }
 
 private:
     std::function<MainBarAnswer(const CRcArrangeDesign&)> choose_;
     std::function<void(const MainBarsSeen&)> seen_;
+    std::function<void(const StressResultValues&)> stressSeen_;
 };
 
 // The footing's member-section dialogs keep the program's data; the stirrup question is answered

@@ -69,7 +69,7 @@ print('H9 slope f', f, 'Be', be, 'qu(slope)',
 
 # Stepped rock face: one step h = 1.0, vertical riser (s = 0), tread 2.0 at the high end of a footing
 # B = 10 (L = 5 across); reaction trapezoid q(x) = 200 − 10·x from the low end (X = 12 > B); H = 500;
-# γ2 = 20; c = 100, Fc = 3. The tread starts at p = 8.
+# γ2 = 20; c = 250, Fc = 3. The tread starts at p = 8.
 print('rock face')
 h, s, f, p = 1.0, 0.0, 2.0, 8.0
 qx = lambda x: 200.0 - 10.0 * x
@@ -83,12 +83,15 @@ for i in range(20):
     nv = rnd((qx(p) + qx(p + length)) / 2 * length, 1)
     hh = rnd(abs(length * 500.0 / 10.0 / 5.0), 1)
     delta = math.atan(hh / nv) if nv > 0 else math.pi / 2
-    pr = rnd(nv if delta + w > math.pi / 2 else nv * math.cos(math.pi / 2 - w - delta), 1)
+    # The plane component of the whole reaction on the wedge: tau1 = V sin(w) + H cos(w).
+    pr = rnd(nv * math.sin(w) + hh * math.cos(w), 1)
+    qi = rnd(qx(p + length), 1)  # the reaction where the plane meets the underside
     W = 0.5 * h * reach * 20.0
     wsin = rnd(W * math.sin(w), 1)
     ls = rnd(h / math.sin(w), 3)
     P = wsin + pr
     if best is None or P / ls > best[0]:
-        best = (P / ls, i, w, reach, nv, hh, delta, pr, wsin, ls, rnd(P, 1))
-print('  governing i %d omega %.6f reach %.3f Nv %.1f Hh %.1f delta %.6f Pr %.1f Wsin %.1f ls %.3f P %.1f' % best[1:])
-print('  R = c ls / Fc =', rnd(100.0 * best[9] / 3.0, 1), 'ends q', qx(8.0), qx(10.0))
+        best = (P / ls, i, w, reach, qi, nv, hh, delta, pr, wsin, ls, rnd(P, 1))
+print('  governing i %d omega %.6f reach %.3f qi %.1f Nv %.1f Hh %.1f delta %.6f Pr %.1f Wsin %.1f ls %.3f P %.1f'
+      % best[1:])
+print('  R = c ls / Fc =', rnd(250.0 * best[10] / 3.0, 1), 'ends q', qx(8.0), qx(10.0))

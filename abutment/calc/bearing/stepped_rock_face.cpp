@@ -109,7 +109,10 @@ int CheckSteppedRockFace(const CTarvoSafetyDirectInfo& settings, const CTarvoSaf
             const double nv = IntegrateStepReaction(reaction, start, start + s.slope + reach, length);
             const double hh = b * across > kFaceTiny ? RoundFaceForce(std::fabs(length * rec.m_dH / b / across)) : 0.0;
             const double delta = nv > 0.0 ? std::atan(hh / nv) : kHalfPi;
-            const double pr = RoundFaceForce(delta + omega > kHalfPi ? nv : nv * std::cos(kHalfPi - omega - delta));
+            // The component along the plane of the whole reaction on the wedge, V and H together:
+            // τ1 = V·sin ω + H·cos ω, as the page states it. (Nv·cos(π/2 − ω − δ) would resolve only
+            // V in the direction of the resultant and lose the factor 1/cos δ, 9 % at δ 24°.)
+            const double pr = RoundFaceForce(nv * std::sin(omega) + hh * std::cos(omega));
             double gamma = 0.0;
             const double w = CalcWedgeWeight(settings, result, top, s.h, reach, gamma);
             const double wSin = RoundFaceForce(omega > kHalfPi ? w : w * std::sin(omega));
@@ -120,7 +123,7 @@ int CheckSteppedRockFace(const CTarvoSafetyDirectInfo& settings, const CTarvoSaf
                 worst = tau;
                 row.m_dBetaI = omega;
                 row.m_dV = nv;
-                row.m_dQi = length;
+                row.m_dQi = RoundFaceForce(PressureAt(reaction, start + s.slope + reach));
                 row.m_dHForce = hh;
                 row.m_dTheta = delta;
                 row.m_dTau1 = pr;

@@ -4,12 +4,14 @@
 // riser. Planes from the one reaching the end of the tread (ωmin) to the riser's own slope (ωmax, π/2
 // for a vertical riser) are tried in 20 steps; on each the ground reaction over the wedge's top Nv
 // with its horizontal share Hh, and the wedge's weight W, give the driving force along the plane
-// P = W·sin ω + Nv·cos(π/2 − ω − δ), δ = atan(Hh/Nv), over the slip length ls = h/sin ω. The plane of
-// the largest P/ls is kept; the step holds when R = c·ls/Fc is not below P. Forces per metre across.
+// P = W·sin ω + Nv·sin ω + Hh·cos ω over the slip length ls = h/sin ω (δ = atan(Hh/Nv) is the load's
+// inclination). The plane of the largest P/ls is kept; the step holds when R = c·ls/Fc is not below
+// P. Forces per metre across.
 //
 // A row of the result's check record (StepFaceRecord) holds: the step index, h, ωmax (m_dBeta1) and
-// ωmin (m_dBeta2), the reactions at the step's ends (m_dQ1, m_dQ2), ω (m_dBetaI), Nv (m_dV) and the
-// length it acts on (m_dQi), Hh (m_dHForce), δ (m_dTheta), the plane component Pr (m_dTau1),
+// ωmin (m_dBeta2), the reactions at the step's ends (m_dQ1, m_dQ2), ω (m_dBetaI), Nv (m_dV), the
+// reaction where the plane meets the underside (m_dQi), Hh (m_dHForce), δ (m_dTheta), the plane
+// component Pr = Nv·sin ω + Hh·cos ω of the reaction on the wedge (m_dTau1),
 // W·sin ω (m_dTau2), ls (m_dLi), P (m_dTauSum), R (m_dTauA), the verdict and the unit weight of the
 // wedge (m_dGamma).
 

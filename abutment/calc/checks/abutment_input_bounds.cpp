@@ -38,8 +38,13 @@ using input_bounds::Range;
 void AddQuantityData(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
     const auto& values = model.GetVolume().m_dValues;
     const auto value = [&](int index) { return values[static_cast<std::size_t>(index)]; };
-    // A value below 0 is left to the quantity calculation's own checks (the excavation line).
-    const auto upTo = [](double upper) { return Range{0.0, upper, false, false, false}; };
+    // A value below 0 is named on reading; the quantity calculation names it in its own words (the
+    // excavation line).
+    const auto upTo = [](double upper) {
+        Range range{0.0, upper, false, false, false};
+        range.namedByCalculation = true;
+        return range;
+    };
     out.push_back({"斜面の勾配 α", value(CTarvoVolume::kSlopeAngleValue), upTo(85.0), "度"});
     out.push_back({"竪壁中心・底版下面からの掘削深さ Ｈ", value(CTarvoVolume::kExcavationDepthValue), upTo(10000.0), "m"});
     out.push_back({"掘削余裕幅 ｄ", value(CTarvoVolume::kExcavationMarginValue), upTo(10000.0), "m"});
@@ -104,7 +109,8 @@ void AddSeismicCoefficients(const CTarvoACalc& model, std::vector<BoundedValue>&
 }
 
 // The superstructure reactions' sheet "上部工反力の設定", one page a direction: the reactions its grid
-// shows for the direction's input method (one bearing line), and the action position under V-X-H-Y.
+// shows for the direction's input method (one bearing line), each case's increase factor, and the
+// action position under V-X-H-Y.
 // Unless `every` value is asked for, only a reaction outside its range is listed, its name made for
 // its message alone (the result pane asks at every item, and an abutment may hold hundreds of cases).
 void AddSuperloads(const CTarvoACalc& model, bool every, std::vector<BoundedValue>& out) {
@@ -121,6 +127,10 @@ void AddSuperloads(const CTarvoACalc& model, bool every, std::vector<BoundedValu
         for (int i = 0; i < cases.GetCalcCaseCount(direction); ++i) {
             const CTarvoCalcCaseInfo* c = cases.GetCalcCase(direction, i);
             if (c == nullptr) continue;
+            if (every || !input_bounds::kAbutmentIncreaseFactor.Holds(c->m_dIncreaseFactor))
+                out.push_back({input_bounds::IncreaseFactorName("荷重ケース", direction, static_cast<std::size_t>(i),
+                                                                c->m_strName),
+                               c->m_dIncreaseFactor, input_bounds::kAbutmentIncreaseFactor, ""});
             for (int quantity = 0; quantity < SuperloadQuantity::Count; ++quantity) {
                 const double value = c->m_superload.GetValue(quantity);
                 if (!input_bounds::SuperloadQuantityShown(input, quantity)) continue;
@@ -237,6 +247,16 @@ std::vector<BoundedValue> AbutmentDimensions(const CTarvoACalc& model) {
 
 namespace {
 
+// "竪壁中心位置の設定": the wall centre from the footing centre, X and Y from −1000 to 1000 m, both
+// included (the wall's offset e that the stability, the footing and the figures take).
+void AddWallOffsets(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
+    std::array<double, 2> offsets{};
+    model.GetWallOffsets(offsets);
+    const Range offset{-1000.0, 1000.0, false, false, true};
+    out.push_back({"竪壁中心位置 底版中心～竪壁中心 X", offsets[0], offset, "m"});
+    out.push_back({"竪壁中心位置 底版中心～竪壁中心 Y", offsets[1], offset, "m"});
+}
+
 // The arbitrary loads ("任意荷重の設定"), each with the rows its form shows.
 void AddAnyloads(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
     CAnyloadInfo load;
@@ -247,6 +267,7 @@ void AddAnyloads(const CTarvoACalc& model, std::vector<BoundedValue>& out) {
 // The values of the tables; every one, or the superstructure reactions only where they lie outside.
 std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool prices) {
     std::vector<BoundedValue> all = AbutmentDimensions(model);
+    AddWallOffsets(model, all);
     AddQuantityData(model, all);
     AddPileArrangement(model, all);
     AddUnitWeights(model, all);
@@ -277,7 +298,10 @@ std::vector<BoundedValue> Collect(const CTarvoACalc& model, bool every, bool pri
         input_bounds::AddWaterLevel(level, situation, all);
     }
     // The ground data of a direct foundation, which its stability alone reads.
-    if (model.GetFoundationType() == 0) ground_data_bounds::AddSoilConstants(model.GetSafetyDirectRecord(), g_UnitSystem, all);
+    if (model.GetFoundationType() == 0) {
+        ground_data_bounds::AddSoilConstants(model.GetSafetyDirectRecord(), g_UnitSystem, all);
+        ground_data_bounds::AddAllowables(model.GetSafetyDirectRecord(), g_UnitSystem, all);
+    }
     if (model.GetFoundationType() == 0)
         ground_data_bounds::AddGroundExtras(model.GetSafetyDirectRecord(), g_CodeEdition, model.GetStepDirection(), g_UnitSystem, all);
     if (prices) AddUnitPrices(model, all);
@@ -296,8 +320,8 @@ bool AbutmentInputWithinDialogs(const CTarvoACalc& model) {
     return input_bounds::WithinDialogs(Collect(model, false, true));
 }
 
-bool CheckAbutmentInput(const CTarvoACalc& model, input_bounds::When when) {
-    return input_bounds::CheckWithinDialogs(Collect(model, false, true), when);
+bool CheckAbutmentInput(const CTarvoACalc& model, input_bounds::When when, input_bounds::Below below) {
+    return input_bounds::CheckWithinDialogs(Collect(model, false, true), when, below);
 }
 
 }  // namespace abutment::calc

@@ -29,6 +29,7 @@ std::vector<input_bounds::BoundedValue> AbutmentInputValuesBesidesPrices(const C
 // result pane).
 bool AbutmentInputWithinDialogs(const CTarvoACalc& model);
 // The same, naming what lies outside in a message that says what follows.
-bool CheckAbutmentInput(const CTarvoACalc& model, input_bounds::When when);
+bool CheckAbutmentInput(const CTarvoACalc& model, input_bounds::When when,
+                       input_bounds::Below below = input_bounds::Below::Named);
 
 }  // namespace abutment::calc

@@ -52,9 +52,9 @@ bool ProfileDimensionsUsable(const CTarvoFootingShape& shape) {
 
 }  // namespace
 
-int CheckStabilityInput(CTarvoACalc& model) {
-    // No calculation runs on a stored value that no dialog accepts.
-    if (!CheckAbutmentInput(model, input_bounds::When::Calculating)) return 0;
+namespace {
+
+int CheckStabilityOwnInput(CTarvoACalc& model) {
     std::array<double, CTarvoACalc::kUnitWeightCount> w{};
     model.GetUnitWeights(w);
     if (!NotBelowZero(w[CTarvoACalc::kWeightWallConcrete])) return BadUnitWeight("竪壁部");
@@ -78,6 +78,17 @@ int CheckStabilityInput(CTarvoACalc& model) {
     if (model.GetSoilBlock().m_nShape == kSurchargeConstantSlope && CheckSurchargeExcavationLine(model) < 0.0)
         return Fail(kGroundLineCutsFooting);
     return CheckBodyGeometry(model);
+}
+
+}  // namespace
+
+int CheckStabilityInput(CTarvoACalc& model) {
+    // No calculation runs on a stored value that no dialog accepts. A value below its range that the
+    // checks here name in their words ("竪壁部:単位重量の値が不正です") is left to them; the rest of those
+    // below are named after them.
+    if (!CheckAbutmentInput(model, input_bounds::When::Calculating, input_bounds::Below::LeftToChecks)) return 0;
+    if (CheckStabilityOwnInput(model) == 0) return 0;
+    return CheckAbutmentInput(model, input_bounds::When::Calculating, input_bounds::Below::AfterOwnChecks) ? 1 : 0;
 }
 
 int CheckBodyGeometry(CTarvoACalc& model) {

@@ -140,7 +140,7 @@ int RunFootingBendingCheckOnce(CTarvoACalc& model, int section, int side, CRcPos
 
     CRcMember& member = PreparedFootingMember(model);
     if (ArrangeFootingPositionBars(member, *bars, forces, FootingBendingTitle(section, side), side, position, width,
-                                   handOver ? &rule : nullptr) == 0)
+                                   handOver ? &rule : nullptr, true) == 0)
         return 0;
     if (EvaluateFootingAllowableStresses(member, position, forces, side) == 0) {
         ShowFootingCheckFailure("曲げに対する照査に失敗しました");

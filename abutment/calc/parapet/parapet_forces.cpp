@@ -87,6 +87,12 @@ bool ParapetFrontCheckOn(const CTarvoACalc& model) { return model.GetParapetInfo
 
 }  // namespace
 
+bool ParapetTakesTLoadWidth(const CParapetInfo& parapet, int edition) {
+    return parapet.m_nApproachSlab == 0 || edition >= 3;
+}
+
+bool ParapetTakesTLoadLengths(const CParapetInfo& parapet) { return parapet.m_nApproachSlab == 0; }
+
 void CalcParapetTLoadForce(CTarvoACalc& model, CForceList& force, double a, CParapetTLoadTerm& term) {
     force.Clear();
     term = CParapetTLoadTerm{};

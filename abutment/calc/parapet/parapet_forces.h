@@ -32,6 +32,7 @@ class CRcResultRootBase;
 namespace abutment {
 class CTarvoACalc;
 class CFallingBridgeResult;
+class CParapetInfo;
 }  // namespace abutment
 
 namespace abutment::calc {
@@ -83,6 +84,13 @@ struct CParapetAnyloadTerm {
     double lever = 0.0;  // yA − a
     double MA = 0.0;
 };
+
+// Whether the parapet's design takes the T-load's occupied width W: the T-load on the parapet
+// spreads over W/2 without an approach slab, and the slab's seat takes R = Rf + T/(W/2) from the
+// edition index 3 on (the older editions add T itself). The loaded lengths a and b act only
+// without a slab.
+bool ParapetTakesTLoadWidth(const CParapetInfo& parapet, int edition);
+bool ParapetTakesTLoadLengths(const CParapetInfo& parapet);
 
 // CTarvoACalc::CalcParapetTLoadForce: Sp = q·ln((aT + h)/aT), Mp = q·[(h + aT)·ln((aT + h)/aT) − h]
 // with q = KA·T/(W/2), acting only when h > 0.0001. force is cleared first; H = Sp, M = Mp.

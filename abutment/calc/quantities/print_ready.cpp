@@ -1,6 +1,8 @@
 #include "abutment/calc/quantities/print_ready.h"
 
 #include "abutment/calc/checks/abutment_input_bounds.h"
+#include "abutment/calc/checks/fall_prevention_input.h"
+#include "abutment/calc/checks/input_checks.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
 #include "common/report/order/print_gate.h"
@@ -14,6 +16,8 @@ namespace abutment::calc {
 namespace {
 
 constexpr int kPrintForcesChapter = 2;
+constexpr int kPrintParapetChapter = 3;
+constexpr int kPrintFootingLevel2Chapter = 6;
 constexpr int kPrintFootingLevel1Chapter = 5;
 constexpr int kPrintStabilityChapter = 7;
 
@@ -37,7 +41,7 @@ void ShowPrintReadyMessage(const std::string& text) {
 }
 
 int CheckAbutmentChapter(const CTarvoACalc& model, int chapter) {
-    if (IsAbutmentChapterReady(model, chapter) != 0) return 1;
+    if (IsAbutmentChapterReady(model, chapter) != 0) return CheckAbutmentChapterInput(model, chapter);
     const char* name = GetAbutmentChapterName(chapter, 0);
     const char* calculation = name;
     if (chapter == kPrintForcesChapter)
@@ -48,6 +52,22 @@ int CheckAbutmentChapter(const CTarvoACalc& model, int chapter) {
 }
 
 }  // namespace
+
+int CheckAbutmentChapterInput(const CTarvoACalc& model, int chapter) {
+    // The fall-prevention device's checks print in the parapet's chapter: its bending (Mo = HF·y)
+    // with the parapet's, its shear where that is stored.
+    if (chapter == kPrintParapetChapter) {
+        if (CheckFallPreventionBendingInput(model) == 0) return 0;
+        if (model.IsCalcDone(CTarvoACalc::kParapetShear, 0) != 0 && CheckFallPreventionShearInput(model) == 0) return 0;
+        return 1;
+    }
+    // The pile layout the forces and the footing checks of a pile foundation are computed on (the
+    // design conditions need nothing: they print the layout as entered).
+    const bool onPiles = chapter == kPrintForcesChapter || chapter == kPrintFootingLevel1Chapter ||
+                         chapter == kPrintFootingLevel2Chapter;
+    if (onPiles) return CheckPileFoundationInput(model);
+    return 1;
+}
 
 int IsAbutmentChapterReady(const CTarvoACalc& model, int chapter) {
     if (chapter < 0 || chapter >= CTarvoACalc::kChapterCount) return 0;

@@ -19,6 +19,15 @@ namespace abutment::calc {
 // gives 0.
 int CheckPrintReady(const CTarvoACalc& model);
 
+// For a chapter that has its results: whether the input it prints and was computed on is still
+// what its calculation takes. A document read with results and a value the calculation refuses (the
+// device's height y or a pile diameter D of 0) prints nothing of the chapter: the calculation's own
+// message ("落橋防止構造の橋座面からの作用位置が設定されていません", "杭径が設定されていません") and 0. The
+// parapet's chapter checks the device's input (its shear's where that is stored); the forces at the
+// footing centre and both footing chapters the pile layout of a pile foundation. 1 for the other
+// chapters (the design conditions print the layout as entered).
+int CheckAbutmentChapterInput(const CTarvoACalc& model, int chapter);
+
 // The same test for one chapter, without a message; 0 for an index outside the chapters.
 int IsAbutmentChapterReady(const CTarvoACalc& model, int chapter);
 

@@ -178,8 +178,9 @@ int CalcQuantities(CTarvoACalc& model) {
 
 int CheckQuantityInput(CTarvoACalc& model) {
     // No quantity is taken of a stored value that no dialog accepts.
-    if (!CheckAbutmentInput(model, input_bounds::When::Calculating)) return 0;
-    return CheckBodyGeometry(model);
+    if (!CheckAbutmentInput(model, input_bounds::When::Calculating, input_bounds::Below::LeftToChecks)) return 0;
+    if (CheckBodyGeometry(model) == 0) return 0;
+    return CheckAbutmentInput(model, input_bounds::When::Calculating, input_bounds::Below::AfterOwnChecks) ? 1 : 0;
 }
 
 }  // namespace abutment::calc

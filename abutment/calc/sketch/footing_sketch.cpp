@@ -2,9 +2,10 @@
 
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/graphics/figure/footing_sketch_fit.h"
-#include "platform/core/checked_integer.h"
+#include "common/graphics/surface/coordinates.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,9 @@ namespace {
 
 constexpr graphics::Colour kAbutSketchBlack{0, 0, 0};
 
-int TruncateSketch(double value) { return platform::TruncateToInteger<int>(value); }
+// A length of the sketch in device units, saturated (graphics::ToCoordinate): a seat width of −1e300 m
+// draws off the frame instead of overflowing the sums below.
+int TruncateSketch(double value) { return graphics::ToCoordinate(value); }
 
 void UseAbutSketchPen(graphics::DrawingSurface& surface, graphics::LineStyle style) {
     surface.SetPen(graphics::Pen{kAbutSketchBlack, 0, style});
@@ -23,8 +26,10 @@ void UseAbutSketchPen(graphics::DrawingSurface& surface, graphics::LineStyle sty
 // Device coordinates: x from the footing's left end in m, levels upward from the lowest underside.
 struct AbutSketchFrame {
     const FootingSketchRecord& r;
-    int X(double x) const { return r.left + TruncateSketch(r.scale * x); }
-    int Y(double level) const { return r.footingBottomY - TruncateSketch(r.scale * level); }
+    int X(double x) const { return graphics::SaturateCoordinate(std::int64_t{r.left} + TruncateSketch(r.scale * x)); }
+    int Y(double level) const {
+        return graphics::SaturateCoordinate(std::int64_t{r.footingBottomY} - TruncateSketch(r.scale * level));
+    }
 };
 
 // The top and the underside along the step as (profile coordinate, level) points from the origin.
@@ -126,13 +131,15 @@ void LayoutFootingSketch(const CTarvoACalc& model, FootingSketchRecord& record, 
     if (!fit.valid) return;
 
     record.scale = fit.scale;
+    // Each sum of device lengths is formed wide and saturated (a length of 1e300 m lands off the frame).
+    const auto sum = [](std::int64_t a, std::int64_t b) { return graphics::SaturateCoordinate(a + b); };
     record.left = TruncateSketch(fit.left);
-    record.right = record.left + TruncateSketch(g * fit.scale);
+    record.right = sum(record.left, TruncateSketch(g * fit.scale));
     record.footingTopY = TruncateSketch(fit.top);
-    record.footingBottomY = record.footingTopY + TruncateSketch(thickness * fit.scale);
-    record.wallCentreX = record.left + TruncateSketch((e + g / 2.0) * fit.scale);
+    record.footingBottomY = sum(record.footingTopY, TruncateSketch(thickness * fit.scale));
+    record.wallCentreX = sum(record.left, TruncateSketch((e + g / 2.0) * fit.scale));
     const int halfFace = TruncateSketch(fit.scale * f / 2.0);
-    record.wallFaceX = {record.wallCentreX - halfFace, record.wallCentreX + halfFace};
+    record.wallFaceX = {sum(record.wallCentreX, -std::int64_t{halfFace}), sum(record.wallCentreX, halfFace)};
     double near = model.GetFootingDepthAt(t - r / 2.0, 0);
     double far = model.GetFootingDepthAt(t + r / 2.0, 0);
     if (d == stepDirection) {
@@ -174,7 +181,7 @@ void DrawFootingSketch(graphics::DrawingSurface& surface, const CTarvoACalc& mod
     DrawAbutSketchOutline(surface, model, frame);
     if (model.GetFoundationType() != 1) return;
     const int stub = TruncateSketch(record.scale * record.stubLength);
-    DrawPileSketchElements(surface, record.piles, [stub](int headY) { return headY + stub; },
+    DrawPileSketchElements(surface, record.piles, [stub](int headY) { return graphics::SaturateCoordinate(std::int64_t{headY} + stub); },
                            TruncateSketch(record.scale * record.stubLength));
 }
 

@@ -383,6 +383,12 @@ bool AddEarthPressure(const WallTermContext& c, WallSectionSums& sums, bool acts
 
 }  // namespace wall_force_steps
 
+std::string WallCaseMissingText(int direction, int caseCount, std::ptrdiff_t index) {
+    const std::string cases = std::string(direction == 0 ? "橋軸方向" : "橋軸直角方向") + "の荷重ケース";
+    if (caseCount <= 0) return cases + "が設定されていません";
+    return cases + " " + std::to_string(index + 1) + " がありません";
+}
+
 int GetForceOfWallByCase0(CTarvoACalc& model, const WallForceTerms& terms, const WallSectionRequest& request,
                           CForceList& total, WallForceSummary& summary) {
     using namespace wall_force_steps;
@@ -390,8 +396,10 @@ int GetForceOfWallByCase0(CTarvoACalc& model, const WallForceTerms& terms, const
     summary = {};
     const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(total.m_nDirection, total.m_nCaseIndex);
     if (loadCase == nullptr) {
-        platform::Messages().Show("#内部ｴﾗｰ::GetForceOfWallByCase0:001", GetProgramTitle(),
-                                  platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+        platform::Messages().Show(WallCaseMissingText(total.m_nDirection,
+                                                      model.GetCalcCases().GetCalcCaseCount(total.m_nDirection),
+                                                      total.m_nCaseIndex),
+                                  GetProgramTitle(), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
         return 0;
     }
     total.m_dCaseFactor = loadCase->m_dIncreaseFactor;
@@ -594,8 +602,8 @@ int CalcWallSectionForces(CTarvoACalc& model, const WallForceTerms& terms, CWall
     for (int j = 0; j < count; ++j) {
         CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(0, j);
         if (loadCase == nullptr) {
-            platform::Messages().Show("#内部ｴﾗｰ::GetForceOfWallByCase0:001", GetProgramTitle(),
-                                      platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+            platform::Messages().Show(WallCaseMissingText(0, count, j), GetProgramTitle(), platform::MessageIcon::Warning,
+                                      platform::MessageButtons::Ok);
             return fail();
         }
         for (const int n : CaseInertiaSigns(*loadCase)) {

@@ -15,7 +15,9 @@
 #include "common/model/forces/force_list.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 class CForceTableRoot;
@@ -83,8 +85,12 @@ struct WallSectionRequest {
     WallBaseEarthPressure* baseRecord = nullptr;  // at the base filled
 };
 
+// The message when the wall's forces are asked of a load case the direction does not hold:
+// "橋軸直角方向の荷重ケースが設定されていません" when it holds none, else "橋軸方向の荷重ケース 4 がありません".
+std::string WallCaseMissingText(int direction, int caseCount, std::ptrdiff_t index);
+
 // The force of case (total.m_nDirection, total.m_nCaseIndex) with total's inertia sense and water
-// flag at height z: 1, or 0 for a missing case ("#内部ｴﾗｰ::GetForceOfWallByCase0:001"), a failing
+// flag at height z: 1, or 0 for a missing case (WallCaseMissingText), a failing
 // arbitrary-load term or, above the base, a missing base result.
 int GetForceOfWallByCase0(CTarvoACalc& model, const WallForceTerms& terms, const WallSectionRequest& request,
                           CForceList& total, WallForceSummary& summary);

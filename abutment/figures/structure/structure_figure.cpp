@@ -225,7 +225,22 @@ void DrawPiles(graphics::DrawingSurface& surface, int view, int shift) {
 }
 
 // Wall of the first view: front face, seat, parapet, back face (with the taper).
-void DrawWallFirstView(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY, bool wallAlone) {
+// A wall's outline: its upright faces broken, as the centre lines are, where a dimension text of the
+// view stands on them (the step chain above the footing runs across the wall's faces: the front face
+// struck through the last figure of the heel's "4000"); the other edges drawn whole.
+void DrawWallOutline(graphics::DrawingSurface& surface, const std::vector<graphics::Point>& outline,
+                     const TextBoxes* texts) {
+    for (std::size_t i = 1; i < outline.size(); ++i) {
+        const graphics::Point a = outline[i - 1], b = outline[i];
+        if (texts != nullptr && a.x == b.x && a.y != b.y)
+            DrawCentreLine(surface, *texts, a.x, std::min(a.y, b.y), std::max(a.y, b.y));
+        else
+            DrawFigureLine(surface, a.x, a.y, b.x, b.y);
+    }
+}
+
+void DrawWallFirstView(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY, bool wallAlone,
+                       const TextBoxes* texts = nullptr) {
     const int c = StructureCtx().anchors.firstViewCentre;
     const int back = (wallAlone || g.abutmentSide != 0) ? 1 : -1;  // the back on the right, or the left
     const double base = wallAlone ? 0.0 : g.wallBase;
@@ -242,19 +257,17 @@ void DrawWallFirstView(graphics::DrawingSurface& surface, const AbutmentFigureGe
     }
     outline.push_back({X(front + g.BW), Y(base)});
     UseStructurePen(surface, 0, 0);
-    for (std::size_t i = 1; i < outline.size(); ++i)
-        DrawFigureLine(surface, outline[i - 1].x, outline[i - 1].y, outline[i].x, outline[i].y);
+    DrawWallOutline(surface, outline, texts);
 }
 
-void DrawWallSecondView(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY) {
+void DrawWallSecondView(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY,
+                        const TextBoxes* texts = nullptr) {
     const int c = StructureCtx().anchors.secondViewCentre;
     const int half = StructureLen(g.LW / 2.0);
     const int left = StructureSum(c, -std::int64_t{half}), right = StructureSum(c, half);
     const int base = StructureSum(bottomY, StructureLen(g.wallBase)), top = StructureSum(bottomY, StructureLen(g.H));
     UseStructurePen(surface, 0, 0);
-    DrawFigureLine(surface, left, base, left, top);
-    DrawFigureLine(surface, left, top, right, top);
-    DrawFigureLine(surface, right, top, right, base);
+    DrawWallOutline(surface, {{left, base}, {left, top}, {right, top}, {right, base}}, texts);
     const int seat = StructureSum(bottomY, StructureLen(g.H - g.HP));
     if (g.HP > 0.0) DrawFigureLine(surface, left, seat, right, seat);
 }
@@ -689,13 +702,16 @@ void DrawStructureView(const CTarvoACalc& model, graphics::DrawingSurface& surfa
     const bool earth = (flags & (kFigureAbutmentBack | kFigureStepBack)) != 0;
     const int pileDrop = ToCoordinate(FigurePileDepth() * c.scale);
     const int lineTop = StructureSum(topY, StructureLines((flags & kFigureMainDimensions) ? 6.5 : 1.0));
-    // The wall in each view asked for; the body flags ask for the footing under it.
-    if (!(flags & kFigureStepBack)) {
-        if (flags & kFigureFirstView) DrawWallFirstView(surface, g, bottomY, (flags & kFigureWallAlone) != 0);
-        if (flags & kFigureSecondView) DrawWallSecondView(surface, g, bottomY);
+    // The wall in each view asked for; the body flags ask for the footing under it. With the
+    // dimensions, the wall comes after them, its faces broken where their texts stand.
+    const auto drawWall = [&](const TextBoxes* texts) {
+        if (flags & kFigureStepBack) return;
+        if (flags & kFigureFirstView) DrawWallFirstView(surface, g, bottomY, (flags & kFigureWallAlone) != 0, texts);
+        if (flags & kFigureSecondView) DrawWallSecondView(surface, g, bottomY, texts);
         if ((flags & kFigureGroundLine) && (flags & kFigureFirstView))
             DrawGroundBehind(model, surface, g, bottomY, (flags & kFigureWallAlone) != 0);
-    }
+    };
+    if (earth) drawWall(nullptr);
     const int stepped = SteppedView(g);
     const int steppedFlag = stepped == 0 ? kFigureFirstBody : kFigureSecondBody;
     const int crossFlag = stepped == 0 ? kFigureSecondBody : kFigureFirstBody;
@@ -727,6 +743,7 @@ void DrawStructureView(const CTarvoACalc& model, graphics::DrawingSurface& surfa
         DrawPlanDimensions(surface, texts, g, bottomY, topY);
     }
     DrawFootingDimensions(model, surface, texts, g, bottomY, flags);
+    drawWall(&texts);
     // The centre lines last, broken where the texts stand on them.
     UseStructurePen(surface, 1, 1);
     const int lineBottom = StructureSum(std::int64_t{bottomY} - StructureLines(5.0), -std::int64_t{pileDrop});

@@ -57,6 +57,13 @@ void StoreAllowables(CRcStressAnswerInfo& part, double sigmaCa, double sigmaSa, 
 
 }  // namespace
 
+CRcMember WallRequiredAreaMember(const CRcMember& member) {
+    CRcMember sized;
+    sized.Copy(member);
+    sized.m_nTrialCompressionBars = 0;
+    return sized;
+}
+
 CAbutTWallInfo::CAbutTWallInfo() : m_backfill(1, 0, 10.0), m_surcharge(1, 0, 10.0) {
     m_member.m_dLapLength = 30.0;            // "重ね継手長 La", bar diameters
     m_member.m_dAllowReduction = 0.8;        // "σsaの低減係数 α"
@@ -264,8 +271,12 @@ int CAbutTWallInfo::CheckSectionCases(const CForceListRoot& forces, std::ptrdiff
     // chose the bars on it: the bending turns it in direction 0. Direction 1 would check a 1 m deep
     // section as wide as the wall is thick.
     work.m_nDirection = 0;
+    // The wall is calculated per metre of its width: its minimum rebar as a column counts the bars
+    // of the strip's two faces against 500 mm²/m on each.
+    work.m_nStripOfUnitWidth = 1;
     work.m_dN = forces.GetMaxVerticalForce();
 
+    const CRcMember sized = WallRequiredAreaMember(m_member);
     std::int32_t checked = 0;
     std::int32_t failed = 0;
     for (std::size_t b = 0; b < root->GetResultCount(); ++b) {
@@ -282,7 +293,7 @@ int CAbutTWallInfo::CheckSectionCases(const CForceListRoot& forces, std::ptrdiff
 
         double area = 0.0;
         const int signFilter = part->GetMoment() >= 0.0 ? 1 : 2;
-        if (work.CalcNeedAsForCases(m_member, &forces, static_cast<int>(b), signFilter, area, nullptr) == 0) return 0;
+        if (work.CalcNeedAsForCases(sized, &forces, static_cast<int>(b), signFilter, area, nullptr) == 0) return 0;
         if (!StoreWallNeedAs(*part, sigmaCaN, sigmaSaC, area)) return 0;
         // The required-area search turned the section for its trials; the minimum-rebar check works
         // on the case's own moment and axial force.

@@ -189,4 +189,12 @@ const char* GetWallCalcRangeName(int index);  // "柱中心高", "最高部高",
 const char* GetMomentMethodName(int index);   // "逐次計算", "２つの直線分布", "１つの直線分布"
 const char* GetCutPositionName(int index);    // "計算上不要となる位置", "定着位置から逆算した位置"
 
+// The wall's member as its required tension area is found (the bar dialog's Asn and the
+// required-rebar records of the check): no bars counted on the compressed face. The check of the
+// chosen bars takes the bars the other face holds, which may be fewer than the tension face's: the
+// trial's equal compression bars gave an area that leaves σs above σsa (1335.3 mm² meets σsa 450
+// under M 1325.7 kN·m and N 568.0 kN with as much on the other face, σs 452.3 on its tension face
+// alone). A copy: the stored member words stay as they are.
+CRcMember WallRequiredAreaMember(const CRcMember& member);
+
 }  // namespace abutment

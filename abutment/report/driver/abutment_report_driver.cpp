@@ -79,6 +79,9 @@ public:
                (first >= 0 && owner_.available_[static_cast<std::size_t>(first)]);
     }
     int ResultItemChapter(int item) const override { return GetResultItemChapter(item); }
+    bool RefusesResultItem(int item) override {
+        return calc::CheckAbutmentChapterInput(Model(), GetResultItemChapter(item)) == 0;
+    }
     int ResultItemKind(int) const override { return 0; }
 
     std::optional<std::string> DocumentFingerprint() const override {

@@ -23,7 +23,7 @@ void BuildFootingDesignForces(FootingCaseForces& forces, double factor) {
 
 int ArrangeFootingPositionBars(CRcMember& member, CRcBentStArrInfo& bars, FootingCaseForces& forces,
                                const std::string& title, int side, CRcPosition& position, double width,
-                               const CRcEffectiveWidthInfo* widthRule) {
+                               const CRcEffectiveWidthInfo* widthRule, bool minimumBars) {
     CRcBase* bendingSection = bars.GetSection();
     if (bendingSection == nullptr) return 0;
     bendingSection->SetHeight(position.m_dH);
@@ -38,6 +38,11 @@ int ArrangeFootingPositionBars(CRcMember& member, CRcBentStArrInfo& bars, Footin
     design.m_strCaptions[0] = title;
     design.m_calc.m_caseLists[CRcSectionCalc::CaseListSlot(0, 0)] = &forces.design;
     design.m_pEffectiveWidth = widthRule;
+    if (minimumBars)
+        design.m_failedBesidesStresses = [&member, &forces, side, &position](const CRcBase& shown, int face) {
+            // The minimum bars are those of the tension face (face 0 the upper, 1 the lower bars).
+            return face == side ? FootingBarsFailBesidesStresses(member, forces, side, position, shown) : std::string();
+        };
     int cancelled = 0;
     if (design.SelectArrangement(&cancelled) == 0) return 0;
     // The section goes back to its own axes before its height is read: a dialog may have turned it.
@@ -58,41 +63,70 @@ void FinishFootingPosition(CRcPosition& position, std::int32_t checked, std::int
     position.MarkComputedCases();
 }
 
+namespace {
+
+// One case at level 1 on the section: its allowable stresses, stresses, required bars and minimum
+// bars into the result with their pass flags; 0 when a calculation fails.
+int EvaluateFootingCase(CRcMember& member, CRcBase& section, const CForceList& forcesOfCase, int side,
+                        CRcBeamMomentResult& result) {
+    CRcSectionCalc calc;
+    calc.m_pSection = &section;
+    const double M = forcesOfCase.m_dMx;
+    double sigmaCa = 0.0, sigmaCaN = 0.0, sigmaSa = 0.0, sigmaSaC = 0.0;
+    member.GetAllowableStresses(forcesOfCase, sigmaCa, sigmaCaN, sigmaSa, sigmaSaC);
+    result.m_dSigmaCa = sigmaCa;
+    result.m_dSigmaSa = sigmaSa;
+    result.m_dSigmaSaC = sigmaSaC;
+    calc.m_dM = M;
+    calc.m_dN = 0.0;
+    if (calc.CalcStresses(member, &result) == 0) return 0;
+    result.m_nSigmaCOk = result.m_dSigmaC <= sigmaCa ? 1 : 0;
+    result.m_nSigmaSOk = result.m_dSigmaS <= sigmaSa ? 1 : 0;
+    double required = 0.0;
+    if (calc.CalcNeedAsForCases(member, nullptr, 0, side == 0 ? 1 : 2, required, &forcesOfCase) == 0) return 0;
+    CRcNeedAs& need = result.m_needAs;
+    need.m_dSigmaCa = sigmaCa;
+    need.m_dSigmaCaN = sigmaCaN;
+    need.m_dSigmaSa = sigmaSa;
+    need.m_dSigmaSaC = sigmaSaC;
+    need.m_dAsRequired = required;
+    section.CalcRebarSums(member, M);
+    calc.m_dM = M;
+    return calc.CheckMinRebar(member, &result);
+}
+
+}  // namespace
+
+const char* const kFootingMinimumBars = "最小鉄筋量";
+
+std::string FootingBarsFailBesidesStresses(CRcMember& member, const FootingCaseForces& forces, int side,
+                                           const CRcPosition& position, const CRcBase& shown) {
+    std::unique_ptr<CRcBase> section = shown.Clone();
+    if (!section) return {};
+    section->SetDirection(0);
+    for (std::ptrdiff_t i = 0; const CForceList* forcesOfCase = forces.design.GetAt(i); ++i) {
+        if (!FootingTensionOnSide(side, forcesOfCase->m_dMx)) continue;
+        std::unique_ptr<CRcResultBase> made = position.CreateResult();
+        auto* result = dynamic_cast<CRcBeamMomentResult*>(made.get());
+        // A calculation that fails is the run's to tell, after the choice.
+        if (result == nullptr || EvaluateFootingCase(member, *section, *forcesOfCase, side, *result) == 0) return {};
+        if (result->GetCheckFlag() == 0) return kFootingMinimumBars;
+    }
+    return {};
+}
+
 int EvaluateFootingAllowableStresses(CRcMember& member, CRcPosition& position, const FootingCaseForces& forces,
                                      int side) {
     CRcBentStArrInfo* bars = position.GetBentBarArrangement();
     if (bars == nullptr || bars->GetSection() == nullptr) return 0;
     CRcBase& section = *bars->GetSection();
-    CRcSectionCalc calc;
-    calc.m_pSection = &section;
     position.DeleteResults();
     std::int32_t checked = 0, failed = 0;
     for (std::ptrdiff_t i = 0; const CForceList* forcesOfCase = forces.design.GetAt(i); ++i) {
         auto* result = AddFootingCaseResult<CRcBeamMomentResult>(position, forces, i);
         if (result == nullptr) return 0;
-        const double M = forcesOfCase->m_dMx;
-        if (!FootingTensionOnSide(side, M)) continue;
-        double sigmaCa = 0.0, sigmaCaN = 0.0, sigmaSa = 0.0, sigmaSaC = 0.0;
-        member.GetAllowableStresses(*forcesOfCase, sigmaCa, sigmaCaN, sigmaSa, sigmaSaC);
-        result->m_dSigmaCa = sigmaCa;
-        result->m_dSigmaSa = sigmaSa;
-        result->m_dSigmaSaC = sigmaSaC;
-        calc.m_dM = M;
-        calc.m_dN = 0.0;
-        if (calc.CalcStresses(member, result) == 0) return 0;
-        result->m_nSigmaCOk = result->m_dSigmaC <= sigmaCa ? 1 : 0;
-        result->m_nSigmaSOk = result->m_dSigmaS <= sigmaSa ? 1 : 0;
-        double required = 0.0;
-        if (calc.CalcNeedAsForCases(member, nullptr, 0, side == 0 ? 1 : 2, required, forcesOfCase) == 0) return 0;
-        CRcNeedAs& need = result->m_needAs;
-        need.m_dSigmaCa = sigmaCa;
-        need.m_dSigmaCaN = sigmaCaN;
-        need.m_dSigmaSa = sigmaSa;
-        need.m_dSigmaSaC = sigmaSaC;
-        need.m_dAsRequired = required;
-        section.CalcRebarSums(member, M);
-        calc.m_dM = M;
-        if (calc.CheckMinRebar(member, result) == 0) return 0;
+        if (!FootingTensionOnSide(side, forcesOfCase->m_dMx)) continue;
+        if (EvaluateFootingCase(member, section, *forcesOfCase, side, *result) == 0) return 0;
         result->SetCalculated(1);
         ++checked;
         const bool pass = result->m_nSigmaCOk != 0 && result->m_nSigmaSOk != 0 && result->GetCheckFlag() != 0;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+class CRcBase;
 class CRcBentStArrInfo;
 class CRcEffectiveWidthInfo;
 class CRcMember;
@@ -42,9 +43,18 @@ inline bool FootingTensionOnSide(int side, double moment) { return side == 0 ? m
 // design the effective-width record (null: the width stays). On a confirmed choice the position takes
 // the chosen section's height, effective depth of the tension face and member width: 1. 0 when the
 // user cancelled or the design failed ("荷重ｹｰｽが設定されていません" is the design's own message).
+// With minimumBars (level 1) the decision's verdict takes the minimum-bar check of every case as the
+// run makes it (FootingBarsFailBesidesStresses), so that bars it names satisfied are not then failed.
 int ArrangeFootingPositionBars(CRcMember& member, CRcBentStArrInfo& bars, FootingCaseForces& forces,
                                const std::string& title, int side, CRcPosition& position, double width,
-                               const CRcEffectiveWidthInfo* widthRule);
+                               const CRcEffectiveWidthInfo* widthRule, bool minimumBars = false);
+
+// "最小鉄筋量" when the bars of a section as shown fail the minimum-bar check of a case that puts the
+// side in tension (each case evaluated as EvaluateFootingAllowableStresses does, on a copy of the
+// section), else empty (also when a calculation fails: the run then says so).
+extern const char* const kFootingMinimumBars;
+std::string FootingBarsFailBesidesStresses(CRcMember& member, const FootingCaseForces& forces, int side,
+                                           const CRcPosition& position, const CRcBase& shown);
 
 // A fresh result of the position for case i carrying the case's force table and forces (the moment of
 // the design list, the shear of the case sum); null when the position makes another kind.

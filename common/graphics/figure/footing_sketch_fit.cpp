@@ -1,10 +1,11 @@
 #include "common/graphics/figure/footing_sketch_fit.h"
 
 #include "common/model/pile/pile_draw_elements.h"
-#include "platform/core/checked_integer.h"
+#include "common/graphics/surface/coordinates.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 FootingSketchFit FitFootingSketch(double boxWidth, double boxHeight, double length, double height, double sideRoom,
@@ -27,8 +28,12 @@ constexpr graphics::Colour kPileSketchWhite{255, 255, 255};
 // An equilateral triangle of the given width standing on its apex at the point.
 void DrawPileHeadTriangle(graphics::DrawingSurface& surface, graphics::Point apex, int width) {
     if (width <= 0) return;
-    const int height = platform::RoundToInteger<int>(width * std::sqrt(3.0) / 2.0);
-    const graphics::Point corners[] = {apex, {apex.x - width / 2, apex.y - height}, {apex.x + width / 2, apex.y - height}};
+    // A pile head held at the end of the integer range (a damaged document) keeps its mark off the
+    // figure: the corners are summed wide and saturated.
+    const std::int64_t height = graphics::ToCoordinate(std::round(width * std::sqrt(3.0) / 2.0));
+    const auto at = [](std::int64_t value) { return graphics::SaturateCoordinate(value); };
+    const std::int64_t x = apex.x, y = apex.y, half = width / 2;
+    const graphics::Point corners[] = {{at(x), at(y)}, {at(x - half), at(y - height)}, {at(x + half), at(y - height)}};
     surface.DrawPolygon(corners);
 }
 

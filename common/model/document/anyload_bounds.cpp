@@ -29,11 +29,13 @@ void AddAnyload(const CAnyloadInfo& load, std::size_t index, int unitSystem,
         const anyload_rows::Row& r = anyload_rows::RowOf(load.m_nLoadForm, row);
         if (r.slot < 0) continue;
         // An extent below 0 (a load laid from Ｘ1 back towards the front) is carried by the
-        // calculations as it stands; it is not named.
-        const bool namesBelow = r.quantity != anyload_rows::Quantity::Extent;
-        out.push_back({name + r.caption, load.m_dValues[static_cast<std::size_t>(r.slot)],
-                       input_bounds::Range{anyload_rows::LowerOf(r.quantity), anyload_rows::UpperOf(r.quantity), false,
-                                           false, namesBelow},
+        // calculations as it stands, as far back as the dialog lets it reach forward (−1000 m); only
+        // one beyond that is named.
+        const bool extent = r.quantity == anyload_rows::Quantity::Extent;
+        const double upper = anyload_rows::UpperOf(r.quantity);
+        input_bounds::Range range{anyload_rows::LowerOf(r.quantity), upper, false, false, !extent};
+        if (extent) range.carriedFrom = -upper;
+        out.push_back({name + r.caption, load.m_dValues[static_cast<std::size_t>(r.slot)], range,
                        UnitOf(r.quantity, unitSystem)});
     }
 }

@@ -67,6 +67,12 @@ std::string SuperloadReactionName(int direction, std::size_t caseIndex, const st
            std::to_string(caseIndex + 1) + "(" + caseName + ") " + what + (line != 0 ? " 支承2" : "");
 }
 
+std::string IncreaseFactorName(const std::string& cases, int direction, std::size_t caseIndex,
+                               const std::string& caseName) {
+    return cases + " " + (direction == 0 ? "橋軸方向" : "橋軸直角方向") + " ケース" + std::to_string(caseIndex + 1) + "(" +
+           caseName + ") 割増係数";
+}
+
 bool SuperloadQuantityShown(int method, int quantity) {
     return method == 0 || quantity == SuperloadQuantity::DeadLoadV || quantity == SuperloadQuantity::LiveLoadV ||
            quantity == SuperloadQuantity::Horizontal;
@@ -85,21 +91,32 @@ void AddWaterLevel(const CWaterLevelInfo& level, int situation, std::vector<Boun
 
 std::string UnitWeightUnit(int unitSystem) { return unitSystem == 1 ? "kN/m3" : "tf/m3"; }
 
-bool Range::Holds(double value) const {
+namespace {
+
+// The values the file format stores for a value not set: 0 of one not entered yet, −1 of a record
+// not in use.
+bool IsNotSet(double value) { return value == 0.0 || value == -1.0; }
+
+}  // namespace
+
+bool Range::Holds(double value, Below below) const {
     if (std::isnan(value)) return false;
-    const bool aboveLower = !namesBelow || (lowerOpen ? value > lower : value >= lower);
+    const bool aboveLower = (lowerOpen ? value > lower : value >= lower) ||
+                            (!namesBelow && (below == Below::LeftToChecks ||
+                                             (below == Below::AfterOwnChecks && namedByCalculation) ||
+                                             IsNotSet(value) || (carriedFrom < lower && value >= carriedFrom)));
     const bool belowUpper = upperOpen ? value < upper : value <= upper;
     return aboveLower && belowUpper;
 }
 
-std::vector<BoundedValue> Outside(const std::vector<BoundedValue>& all) {
+std::vector<BoundedValue> Outside(const std::vector<BoundedValue>& all, Below below) {
     std::vector<BoundedValue> outside;
     for (const BoundedValue& v : all)
-        if (!v.range.Holds(v.value)) outside.push_back(v);
+        if (!v.range.Holds(v.value, below)) outside.push_back(v);
     return outside;
 }
 
-bool WithinDialogs(const std::vector<BoundedValue>& all) { return Outside(all).empty(); }
+bool WithinDialogs(const std::vector<BoundedValue>& all, Below below) { return Outside(all, below).empty(); }
 
 std::string OutsideMessage(const std::vector<BoundedValue>& outside, When when) {
     std::string dimensions, values;
@@ -121,8 +138,8 @@ std::string OutsideMessage(const std::vector<BoundedValue>& outside, When when) 
     return message + subject + Consequence(when);
 }
 
-bool CheckWithinDialogs(const std::vector<BoundedValue>& all, When when) {
-    const std::vector<BoundedValue> outside = Outside(all);
+bool CheckWithinDialogs(const std::vector<BoundedValue>& all, When when, Below below) {
+    const std::vector<BoundedValue> outside = Outside(all, below);
     if (outside.empty()) return true;
     platform::ShowMessage(OutsideMessage(outside, when), platform::MessageIcon::Warning);
     return false;

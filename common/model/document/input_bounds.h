@@ -18,25 +18,39 @@ class CWaterLevelInfo;
 namespace input_bounds {
 
 // The values a field accepts: lower to upper, each bound taken or refused.
+// Which values below their ranges a check names (of the rows with namesBelow false; the "not set"
+// values always pass): every one (reading, printing); every one but those of rows whose calculation
+// names them itself as it runs (a calculation after its preconditions); or none (a calculation
+// before its preconditions, so that "支持地盤:単位重量の値が不正です" keeps its text).
+enum class Below { Named, AfterOwnChecks, LeftToChecks };
+
 struct Range {
     double lower = 0.0;
     double upper = 1000.0;
     bool lowerOpen = false;  // the lower bound itself is refused
     bool upperOpen = false;  // the upper bound itself is refused
-    // False: a value below the range is left to the check of the calculation it concerns, which
-    // names it in its own words ("橋軸方向の柱幅が不正です"); only a value above is named on reading.
+    // False: the values the file format stores for "not set" below the range (0 of a value not
+    // entered yet, −1 of a record not used) are left to the check of the calculation they concern,
+    // which names them in its own words ("橋軸方向の柱幅が不正です"); any other value below the range is
+    // named on reading like one above it (−0.5, −1e300).
     bool namesBelow = true;
-    // Whether a stored value passes: within the range, or below it where that is left to the
-    // calculations. False for a NaN.
-    bool Holds(double value) const;
+    // With namesBelow false: where below `lower`, the values from here up that the calculations
+    // carry as they stand (an extent laid backwards, from −1000 m); none when not below `lower`.
+    double carriedFrom = 0.0;
+    // With namesBelow false: the calculation that reads the value names one below in its own words
+    // as it runs ("掘削ﾗｲﾝがﾌｰﾁﾝｸﾞ下面と交差します"); reading names it, the calculation's gate leaves it.
+    bool namedByCalculation = false;
+    // Whether a stored value passes: within the range, or one of the "not set" values below it where
+    // those are left to the calculations. False for a NaN.
+    bool Holds(double value, Below below = Below::Named) const;
 };
 
-// Every dimension dialog: a length in m from 0 to 1000, both bounds included. A dimension below 0 is
-// left to the shape checks of the calculations.
+// Every dimension dialog: a length in m from 0 to 1000, both bounds included. A dimension of −1 (not
+// set) is left to the shape checks of the calculations; any other below 0 is named.
 inline constexpr Range kDimension{0.0, 1000.0, false, false, false};
 
-// The unit weights' sheet: 0 to 1000 (kN/m3 or tf/m3), both bounds included; a weight below 0 is
-// left to the calculations, which name it ("竪壁部:単位重量の値が不正です"). The horizontal seismic
+// The unit weights' sheet: 0 to 1000 (kN/m3 or tf/m3), both bounds included; a weight of −1 is left
+// to the calculations, which name it ("竪壁部:単位重量の値が不正です"), any other below 0 is named. The horizontal seismic
 // coefficients' sheet: 0 to 100, both included; no calculation checks a coefficient itself, so one
 // below 0 is named too.
 inline constexpr Range kUnitWeight{0.0, 1000.0, false, false, false};
@@ -47,6 +61,14 @@ inline constexpr Range kSeismicCoefficient{0.0, 100.0, false, false, true};
 inline constexpr Range kSuperloadReaction{-10000000.0, 10000000.0, false, false, true};
 inline constexpr Range kSuperloadX{-100000.0, 100000.0, false, false, true};
 inline constexpr Range kSuperloadY{0.0, 100000.0, false, false, true};
+
+// A load case's increase factor "割増係数" (部材設計時の割増係数): the pier's case dialogs take it above 0
+// and below 1000, the abutment's above 0 up to 1000 included. Named "荷重ケース 橋軸方向 ケース2(地震時)
+// 割増係数".
+inline constexpr Range kPierIncreaseFactor{0.0, 1000.0, true, true, true};
+inline constexpr Range kAbutmentIncreaseFactor{0.0, 1000.0, true, false, true};
+std::string IncreaseFactorName(const std::string& cases, int direction, std::size_t caseIndex,
+                               const std::string& caseName);
 
 // The water-level sheet: Ｈw from 0 to 10000 m, both included, where buoyancy is taken (without
 // buoyancy the sheet neither edits nor checks it).
@@ -78,9 +100,9 @@ void AddWaterLevel(const CWaterLevelInfo& level, int situation, std::vector<Boun
 std::string UnitWeightUnit(int unitSystem);
 
 // Those of `all` outside their ranges, in order.
-std::vector<BoundedValue> Outside(const std::vector<BoundedValue>& all);
+std::vector<BoundedValue> Outside(const std::vector<BoundedValue>& all, Below below = Below::Named);
 // True when every value of `all` lies in its range.
-bool WithinDialogs(const std::vector<BoundedValue>& all);
+bool WithinDialogs(const std::vector<BoundedValue>& all, Below below = Below::Named);
 
 // What the message says follows.
 enum class When { Opening, Calculating, Printing };
@@ -91,6 +113,6 @@ enum class When { Opening, Calculating, Printing };
 std::string OutsideMessage(const std::vector<BoundedValue>& outside, When when);
 
 // Shows the message (a warning) when a value of `all` lies outside; true when none does.
-bool CheckWithinDialogs(const std::vector<BoundedValue>& all, When when);
+bool CheckWithinDialogs(const std::vector<BoundedValue>& all, When when, Below below = Below::Named);
 
 }  // namespace input_bounds

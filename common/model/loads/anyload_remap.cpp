@@ -27,3 +27,8 @@ void RemapAssignedAnyloads(const std::vector<CTarvoCalcCaseBase*>& cases, const 
         }
     }
 }
+
+std::int32_t StoredAnyloadNumber(std::int32_t number, const std::vector<std::int32_t>& stored) {
+    if (number < 0 || static_cast<std::size_t>(number) >= stored.size()) return -1;
+    return stored[static_cast<std::size_t>(number)];
+}

@@ -22,3 +22,9 @@ inline constexpr const char* kBadAnyloadNumberMessage = "不正な任意荷重�
 // with no loads left every slot is removed; a slot holding r is pointed at the first load j with
 // keptNumbers[j] == r (its target kept), or removed when no load has r.
 void RemapAssignedAnyloads(const std::vector<CTarvoCalcCaseBase*>& cases, const std::vector<std::int32_t>& keptNumbers);
+
+// The number a load's file field (CAnyloadInfo::m_nReserved) held before a dialog numbered the loads
+// by position: the dialog's number is its own working number, and OK changes only what the engineer
+// changed. `number` is the load's number after the dialog (its position when the dialog opened, -1
+// for a load it added); stored[r] the field of the load at position r before. A new load keeps -1.
+std::int32_t StoredAnyloadNumber(std::int32_t number, const std::vector<std::int32_t>& stored);

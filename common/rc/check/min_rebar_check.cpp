@@ -152,7 +152,11 @@ double CRcSectionCalc::CalcColumnMinRebar(const CRcMember& member, CRcNeedAs* re
 double CRcSectionCalc::CalcWidthMinRebar(int check, const CRcMember& member) {
     const ShearSectionValues v = GetShearSectionValues(*m_pSection, member, m_dM);
     double width = v.ruleWidth;
-    if (check != 0) width = member.m_nUnitWidth != 0 ? 2.0 * v.ruleWidth : v.perimeter;
+    // A column calculated per unit width (a wall's 1 m strip) has its bars on its two faces: the
+    // strip's perimeter would count the two cut sides as faces (2·(b + h), 2700 mm²/m for a 1.7 m
+    // wall, where its two faces need 2·b·0.5 = 1000).
+    const bool perUnitWidth = member.m_nUnitWidth != 0 || m_nStripOfUnitWidth != 0;
+    if (check != 0) width = perUnitWidth ? 2.0 * v.ruleWidth : v.perimeter;
     // 500 mm² per metre: 0.5 mm² per mm, or 0.05 cm² per cm.
     return width * (IsSI() ? 0.5 : 0.05);
 }

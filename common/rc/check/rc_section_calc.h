@@ -150,6 +150,9 @@ public:
     double m_dFirstLayerCover = -1.0;   // negative: 100 mm (10 cm)
     std::int32_t m_nLeverArm = 0;       // 1: mode 0 takes As,req from the lever-arm formula
     std::int32_t m_nFullHeightLever = 0;  // with the lever arm: 0.85 H instead of 0.85 d
+    // 1: the section is a strip of unit width of a wall calculated per metre, whatever the member's
+    // own per-unit-width word says: the column check's width minimum takes its two faces (2·b).
+    std::int32_t m_nStripOfUnitWidth = 0;
     CRcLevel2Calc* m_pLevel2Calc = nullptr;     // not owned
     CRcSegmentBase* m_pLevel2Segment = nullptr; // not owned
     CRcBase* m_pSection = nullptr;              // not owned

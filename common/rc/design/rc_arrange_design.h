@@ -12,6 +12,7 @@
 #include "common/rc/check/rc_section_calc.h"
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 
@@ -89,6 +90,10 @@ public:
     std::array<CRcBentStArrInfo*, 2> m_pSections{};        // not owned; each owns its section
     const CRcEffectiveWidthInfo* m_pEffectiveWidth = nullptr;  // optional; not owned
     std::int32_t m_nStressCheck = 1;   // the decision's check: 1 stresses ("応力計算結果"), 0 the yield moment
+    // What the member's run checks of the bars besides the stresses (the footing's minimum bars), so
+    // that the decision's verdict is the run's: the name of what the bars of the face fail on the
+    // section as shown ("最小鉄筋量"), empty when they pass or the member checks nothing more.
+    std::function<std::string(const CRcBase& section, int face)> m_failedBesidesStresses;
     std::int32_t m_nPitchPriority = 0; // 1: the dialogs open on pitches (counts follow); 0: on bar counts
     std::int32_t m_nDetailAllowed = 0; // four-face sections: 1 lets the decision edit the bars' detailed positions
     std::int32_t m_nSignFilter = 0;     // 0 every case, 1 only M >= 0, 2 only M <= 0

@@ -242,6 +242,11 @@ bool ReportRunDriver::LayoutDisplayItem(graphics::DrawingSurface& surface, const
     // Only the item shown is laid out: laying out every item at a click took minutes on a document
     // of thousands of load cases.
     const bool known = item >= 0 && item < static_cast<int>(itemLaidOut_.size());
+    if (known && !itemLaidOut_[static_cast<std::size_t>(item)] && program_.IsResultItemAvailable(item) &&
+        program_.RefusesResultItem(item)) {
+        itemLaidOut_[static_cast<std::size_t>(item)] = true;
+        failedItems_.push_back(item);
+    }
     if (known && !itemLaidOut_[static_cast<std::size_t>(item)] && program_.IsResultItemAvailable(item)) {
         ReportPage& page = context.Page();
         page.SetPanePaper(paper);

@@ -80,6 +80,10 @@ public:
     virtual bool IsResultItemAvailable(int item) const = 0;
     virtual int ResultItemChapter(int item) const = 0;
     virtual int ResultItemKind(int item) const = 0;
+    // Whether an available item's chapter cannot be shown on what the document holds (results
+    // stored on input its calculation now refuses): true after the calculation's own message; the
+    // item then lays out no page until the document changes.
+    virtual bool RefusesResultItem(int /*item*/) { return false; }
 
     // A short digest of the document as stored (a layout made for other contents is stale); none
     // when it cannot be written down (laid out anew every time).

@@ -29,7 +29,7 @@ MemberCaseTables::MinRebarShape MemberCaseTables::GetMinRebarTableShape(int rule
     case 1: return column ? MinRebarShape{22, MctBit(18) | MctBit(21)} : MinRebarShape{17, MctBit(16)};
     case 2: return column ? MinRebarShape{13, MctBit(10)} : MinRebarShape{9, 0};
     case 3: return column ? MinRebarShape{13, MctBit(10)} : MinRebarShape{15, 0};
-    default: return column ? MinRebarShape{14, MctBit(9) | MctBit(10)} : MinRebarShape{17, MctBit(16)};
+    default: return column ? MinRebarShape{16, MctBit(11) | MctBit(12)} : MinRebarShape{17, MctBit(16)};
     }
 }
 

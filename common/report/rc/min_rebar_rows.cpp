@@ -249,9 +249,11 @@ void MinRebarRows::FillAxialMinRebarRowsUltimate(CPrintTable& table, int record,
                                                  std::string_view caption, const CRcMember& member,
                                                  const CRcResultRootBase& position, int list, int firstCase,
                                                  int lastCase) const {
-    const Row rows[] = {kAllBars, kAxialForA1, kAxialForA2, kConcreteStrength, kYieldStress,
-                        kA1Prime, kA2Prime,    kGoverningA, kAs5};
-    FillBlock(table, firstRow, caption, &member, position, list, record, firstCase, lastCase, rows, 9,
+    // A1' = Na/(0.008·σsa + σca) takes the bars' compressive and the concrete's axial allowables,
+    // not the bending ones of the stress check: its own rows print them, beside σck and σsy of A2'.
+    const Row rows[] = {kAllBars,       kAxialForA1, kAxialForA2, kConcreteStrength, kYieldStress, kAxialConcrete,
+                        kAxialSteel,    kA1Prime,    kA2Prime,    kGoverningA,       kAs5};
+    FillBlock(table, firstRow, caption, &member, position, list, record, firstCase, lastCase, rows, 11,
               "判定:Σ@RD[Ａ][S]≧@RD[Ａ][Smin]かつΣ@RD[Ａ][S]≧@RD[Ａ][s5]");
 }
 

@@ -24,7 +24,7 @@ public:
     static constexpr int kUltimateMomentRows = 13;
     static constexpr int kFailureMomentRows = 13;
     static constexpr int kAxialRows = 9;
-    static constexpr int kAxialUltimateRows = 10;
+    static constexpr int kAxialUltimateRows = 12;
     static constexpr int kCombinedRows = 18;
 
     // As ≥ As,min or As ≥ 4/3·Asn; bd002 names the minimum "0.002･b･d", else "0.005･b･d".

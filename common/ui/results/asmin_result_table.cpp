@@ -135,6 +135,9 @@ constexpr Row kC2[] = {
     {"設計軸力(A'2算出用)", "Nu", kUnitForce, NdForA2},
     {"ｺﾝｸﾘｰﾄの設計基準強度", "σck", kUnitStress, Ck},
     {"鉄筋の降伏応力度", "σsy", kUnitStress, Sy},
+    // A'1 = Na/(0.008·σsa + σca) takes the axial allowables, not the bending ones of the stress check.
+    {"ｺﾝｸﾘｰﾄの軸圧縮応力度", "σca", kUnitStress, RecordSigmaCa},
+    {"鉄筋の圧縮応力度", "σsa", kUnitStress, CompressiveSigmaSa},
     {"計算上必要な断面積", "A'1", kUnitArea, A1},
     {"計算上必要な断面積", "A'2", kUnitArea, A2},
     {"0.008･A'  max(A'1,A'2)", "Asmin", kUnitArea, AsMin},
@@ -218,7 +221,7 @@ AsminLayoutInfo GetAsminLayoutInfo(AsminLayout layout) {
     switch (layout) {
     case AsminLayout::C3: return {18, 1343, 194};
     case AsminLayout::C0: return {12, 1886, 134};
-    case AsminLayout::C2: return {13, 1882, 144};
+    case AsminLayout::C2: return {15, 1882, 164};
     case AsminLayout::B3: return {17, 1340, 184};
     case AsminLayout::B0: return {8, 1884, 94};
     case AsminLayout::B1: return {14, 1880, 154};

@@ -35,6 +35,12 @@ StressResultTexts JudgeStressResult(const StressResultValues& v, int unitSystem)
         t.summary = sufficient ? "(使用鉄筋量>=必要鉄筋量)を満足します(参考:応力度照査)"
                                : "(使用鉄筋量>=必要鉄筋量)を満足しません(参考:応力度照査)";
         t.summaryFailing = !sufficient;
+        // What the bars fail besides is named as well: the run will judge them by it.
+        if (!v.m_strFailedBesides.empty()) {
+            t.summary = (sufficient ? std::string() : std::string("(使用鉄筋量>=必要鉄筋量)と")) + v.m_strFailedBesides +
+                        kNotSatisfied + "(参考:応力度照査)";
+            t.summaryFailing = true;
+        }
     }
     return t;
 }

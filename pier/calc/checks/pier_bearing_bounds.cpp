@@ -42,6 +42,10 @@ void AddPierBearings(const CTarvoPCalc& model, bool every, std::vector<input_bou
         for (std::size_t c = 0; c < beam.GetCalcCaseCount(kind); ++c) {
             const auto* beamCase = dynamic_cast<const CBeamCalcCaseInfo*>(beam.GetCalcCase(kind, static_cast<std::ptrdiff_t>(c)));
             if (beamCase == nullptr) continue;
+            if (every || !input_bounds::kPierIncreaseFactor.Holds(beamCase->m_dIncreaseFactor))
+                out.push_back({std::string("梁の荷重ケース ") + GetBeamLoadDirectionName(kind) + " ケース" +
+                                   std::to_string(c + 1) + "(" + beamCase->m_strName + ") 割増係数",
+                               beamCase->m_dIncreaseFactor, input_bounds::kPierIncreaseFactor, ""});
             for (int line = 0; line < lines; ++line)
                 for (std::size_t i = 0; i < beamCase->GetShoeLoadCount(line); ++i) {
                     const auto read = [&](int component, const char* name) {

@@ -39,8 +39,13 @@ using input_bounds::Range;
 // The quantity data dialog "数量計算ﾃﾞｰﾀ" (432): every value from 0, both bounds included.
 void AddQuantityData(const CTarvoPCalc& model, std::vector<BoundedValue>& out) {
     const CTarvoVolume& v = model.GetVolume();
-    // A value below 0 is left to the quantity calculation's own checks (the excavation line).
-    const auto upTo = [](double upper) { return Range{0.0, upper, false, false, false}; };
+    // A value below 0 is named on reading; the quantity calculation names it in its own words (the
+    // excavation line).
+    const auto upTo = [](double upper) {
+        Range range{0.0, upper, false, false, false};
+        range.namedByCalculation = true;
+        return range;
+    };
     out.push_back({"斜面の勾配 α", v.m_dSlopeAngle, upTo(85.0), "度"});
     out.push_back({"柱中心・底版下面からの掘削深さ Ｈ", v.m_dExcavationDepth, upTo(10000.0), "m"});
     out.push_back({"掘削余裕幅 ｄ", v.m_dExcavationMargin, upTo(10000.0), "m"});
@@ -113,8 +118,8 @@ void AddSeismicCoefficients(const CTarvoPCalc& model, std::vector<BoundedValue>&
 }
 
 // The superstructure reactions' sheet "上部工反力の設定", one page a direction: the reactions its grid
-// shows for the direction's input method, on both bearing lines unless the beam carries one, and
-// the bearings' positions under V-X-H-Y. A pier may hold thousands of cases: unless `every` value is
+// shows for the direction's input method, on both bearing lines unless the beam carries one, each
+// case's increase factor, and the bearings' positions under V-X-H-Y. A pier may hold thousands of cases: unless `every` value is
 // asked for, only a reaction outside its range is listed, its name made for its message alone (the
 // result pane asks at every item).
 void AddSuperloads(const CTarvoPCalc& model, bool every, std::vector<BoundedValue>& out) {
@@ -137,6 +142,9 @@ void AddSuperloads(const CTarvoPCalc& model, bool every, std::vector<BoundedValu
         for (std::size_t i = 0; i < model.GetCalcCaseCount(direction); ++i) {
             const auto* c = dynamic_cast<const CTarvoCalcCaseInfo*>(model.GetCalcCase(direction, static_cast<std::ptrdiff_t>(i)));
             if (c == nullptr) continue;
+            if (every || !input_bounds::kPierIncreaseFactor.Holds(c->m_dIncreaseFactor))
+                out.push_back({input_bounds::IncreaseFactorName("荷重ケース", direction, i, c->m_strName),
+                               c->m_dIncreaseFactor, input_bounds::kPierIncreaseFactor, ""});
             for (int line = 0; line < lines; ++line)
                 for (int quantity = 0; quantity < SuperloadQuantity::Count; ++quantity) {
                     const double value = c->m_superload.GetValue(quantity, line);
@@ -250,7 +258,10 @@ std::vector<BoundedValue> Collect(const CTarvoPCalc& model, bool every, bool pri
         input_bounds::AddWaterLevel(level, situation, all);
     }
     // The ground data of a direct foundation, which its stability alone reads.
-    if (model.GetFoundationType() == 0) ground_data_bounds::AddSoilConstants(model.GetSafetyDirectInfo(), g_UnitSystem, all);
+    if (model.GetFoundationType() == 0) {
+        ground_data_bounds::AddSoilConstants(model.GetSafetyDirectInfo(), g_UnitSystem, all);
+        ground_data_bounds::AddAllowables(model.GetSafetyDirectInfo(), g_UnitSystem, all);
+    }
     if (model.GetFoundationType() == 0)
         ground_data_bounds::AddGroundExtras(model.GetSafetyDirectInfo(), g_CodeEdition, model.GetStepDirection(), g_UnitSystem, all);
     if (prices) AddUnitPrices(model, all);
@@ -267,8 +278,8 @@ bool PierInputWithinDialogs(const CTarvoPCalc& model) {
     return input_bounds::WithinDialogs(Collect(model, false, true));
 }
 
-bool CheckPierInput(const CTarvoPCalc& model, input_bounds::When when) {
-    return input_bounds::CheckWithinDialogs(Collect(model, false, true), when);
+bool CheckPierInput(const CTarvoPCalc& model, input_bounds::When when, input_bounds::Below below) {
+    return input_bounds::CheckWithinDialogs(Collect(model, false, true), when, below);
 }
 
 }  // namespace pier::calc

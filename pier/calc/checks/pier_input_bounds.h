@@ -29,6 +29,7 @@ std::vector<input_bounds::BoundedValue> PierInputValuesBesidesPrices(const CTarv
 // result pane).
 bool PierInputWithinDialogs(const CTarvoPCalc& model);
 // The same, naming what lies outside in a message that says what follows.
-bool CheckPierInput(const CTarvoPCalc& model, input_bounds::When when);
+bool CheckPierInput(const CTarvoPCalc& model, input_bounds::When when,
+                   input_bounds::Below below = input_bounds::Below::Named);
 
 }  // namespace pier::calc

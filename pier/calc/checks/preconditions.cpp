@@ -160,9 +160,9 @@ int CheckFootingShape(CTarvoPCalc& model, int type) {
     return 1;
 }
 
-int CheckCalcPreconditions(CTarvoPCalc& model, int type) {
-    // No calculation runs on a stored value that no dialog accepts.
-    if (!CheckPierInput(model, input_bounds::When::Calculating)) return 0;
+namespace {
+
+int CheckOwnPreconditions(CTarvoPCalc& model, int type) {
     switch (type) {
     case CalcType::CapBeam:
     case CalcType::ColumnLevel1:
@@ -185,6 +185,17 @@ int CheckCalcPreconditions(CTarvoPCalc& model, int type) {
     default:
         return 1;
     }
+}
+
+}  // namespace
+
+int CheckCalcPreconditions(CTarvoPCalc& model, int type) {
+    // No calculation runs on a stored value that no dialog accepts. A value below its range that the
+    // calculation's own checks name in their words ("支持地盤:単位重量の値が不正です") is left to them; the
+    // rest of those below are named after them.
+    if (!CheckPierInput(model, input_bounds::When::Calculating, input_bounds::Below::LeftToChecks)) return 0;
+    if (CheckOwnPreconditions(model, type) == 0) return 0;
+    return CheckPierInput(model, input_bounds::When::Calculating, input_bounds::Below::AfterOwnChecks) ? 1 : 0;
 }
 
 }  // namespace pier::calc

@@ -12,6 +12,8 @@
 // seismic coefficient (m_dValue2).
 
 #include <cstddef>
+#include <cstddef>
+#include <string>
 #include <vector>
 
 class CForceList;
@@ -24,7 +26,10 @@ class CPierColumnInfo;
 
 namespace pier::calc {
 
-inline constexpr const char* kColumnCaseMissing = "#内部ｴﾗｰ::GetForceOfColumnByCase0:001";
+// The message when the column's forces are asked of a load case the direction does not hold (a
+// pier with cases along the bridge axis only, walked across it): "橋軸直角方向の荷重ケースが設定されて
+// いません" when the direction holds none, else "橋軸方向の荷重ケース 3 がありません" (from 1).
+std::string ColumnCaseMissingText(int direction, std::size_t caseCount, std::ptrdiff_t index);
 
 class ColumnCaseForces {
 public:
@@ -33,7 +38,7 @@ public:
     // The forces of the case named by F at height z, with the section result root of the check
     // section sectionIndex (−1: the column's first section) for the earth pressure, the arbitrary
     // loads that act at z when anyloadFlag is set, and each component into table when given.
-    // 0 on failure (a missing case shows "#内部ｴﾗｰ::GetForceOfColumnByCase0:001").
+    // 0 on failure (a missing case shows ColumnCaseMissingText).
     virtual int ForcesAt(int sectionIndex, CForceList& F, double z, int anyloadFlag, CForceTableRoot* table) = 0;
 
     // The case of the direction; null out of range.

@@ -72,6 +72,12 @@ void CalcBodyAboveLevel(CTarvoPCalc& model, int direction, double level, CForceL
     out.Add(column);
 }
 
+std::string ColumnCaseMissingText(int direction, std::size_t caseCount, std::ptrdiff_t index) {
+    const std::string cases = std::string(direction == 0 ? "橋軸方向" : "橋軸直角方向") + "の荷重ケース";
+    if (caseCount == 0) return cases + "が設定されていません";
+    return cases + " " + std::to_string(index + 1) + " がありません";
+}
+
 const CTarvoCalcCaseBase* ModelColumnCaseForces::Case(int direction, int index) const {
     return model_.GetCalcCase(direction, index);
 }
@@ -87,7 +93,7 @@ int ModelColumnCaseForces::ForcesAt(int sectionIndex, CForceList& F, double z, i
     const int direction = F.m_nDirection;
     const CTarvoCalcCaseBase* c = model_.GetCalcCase(direction, F.m_nCaseIndex);
     if (c == nullptr) {
-        platform::ShowMessage(kColumnCaseMissing);
+        platform::ShowMessage(ColumnCaseMissingText(direction, model_.GetCalcCaseCount(direction), F.m_nCaseIndex));
         return 0;
     }
     F.Clear();

@@ -27,9 +27,8 @@ constexpr int kColumnSet = 1, kFootingSet = 3;  // the members whose step earth-
 // centre (-1.0: the column face), at the level the footing checks take the moment.
 bool SectionForcesAt(CTarvoPCalc& model, int section, int side, double distance, int level1,
                      SectionForceTables* tables, CForceListRoot& lists) {
-    SectionForceOptions options;
-    options.offset = distance;
-    options.depth1 = options.depth2 = GetMomentCollectLevel(model, section, side, -1.0, level1, 1);
+    const SectionForceOptions options = SectionForceOptionsFor(
+        model, side, level1, distance, GetMomentCollectLevel(model, section, side, -1.0, level1, 1));
     const auto compute = level1 != 0 ? CalcFootingSectionForces : CalcLevel2FootingSectionForces;
     return compute(model, tables, section, options, &lists) != 0;
 }

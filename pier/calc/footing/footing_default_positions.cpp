@@ -2,6 +2,8 @@
 #include "pier/calc/footing/footing_default_positions.h"
 
 #include "common/model/globals.h"
+#include "common/model/text/name_tables.h"
+#include "common/rc/positions/check_position_root.h"
 #include "common/rc/positions/footing_position_generation.h"
 #include "pier/calc/calc_rounding.h"
 #include "pier/calc/footing/footing_check_access.h"
@@ -97,6 +99,20 @@ int SetFootingShearCheckPositions(CTarvoPCalc& model, int level1, int section, C
         EndPositionRegeneration(root, remove);
     });
     return ran;
+}
+
+std::string ShearListsWithoutPositionsNote(const CTarvoPCalc& model, int level1) {
+    std::string lists;
+    for (int s = 0; s < 4; ++s) {
+        for (int side = 0; side < 2; ++side) {
+            const CCheckPositionRoot* root = GetFootingCheckRoot(model, 1, s, side, level1);
+            if (root == nullptr || root->GetPositionCount(0) != 0) continue;
+            if (!lists.empty()) lists += ", ";
+            lists += std::string(GetFootingSectionName(s, 1)) + "･" + GetRebarSideName(side);
+        }
+    }
+    if (lists.empty()) return lists;
+    return lists + " :\n既定のせん断照査位置が底版先端を越えるため照査位置がありません\n(照査位置を入力して照査できます)";
 }
 
 }  // namespace pier::calc

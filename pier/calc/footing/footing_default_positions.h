@@ -5,6 +5,8 @@
 // rows. Regenerating keeps the user's own positions; generated positions that are no longer
 // generated go, or, with keep 0 on a list that has default positions, stay.
 
+#include <string>
+
 class CCheckPositionRoot;
 
 namespace pier {
@@ -23,5 +25,12 @@ int SetFootingMomentCheckPositions(CTarvoPCalc& model, int level1, int section, 
 // position fell outside the overhang).
 int SetFootingShearCheckPositions(CTarvoPCalc& model, int level1, int section, CCheckPositionRoot* rootSide0,
                                   CCheckPositionRoot* rootSide1, int keep);
+
+// After the shear defaults of a level: the note naming the lists left without any position (their
+// default lies at or beyond the footing's edge, and the engineer has added none), so that a sheet
+// does not open on an empty list without a word: "C-C断面･上側鉄筋, C-C断面･下側鉄筋 :\n既定の
+// せん断照査位置が底版先端を越えるため照査位置がありません\n(照査位置を入力して照査できます)";
+// empty when every list holds a position.
+std::string ShearListsWithoutPositionsNote(const CTarvoPCalc& model, int level1);
 
 }  // namespace pier::calc

@@ -35,11 +35,9 @@ void ShowRunFailure(const char* text) {
 
 using PositionForces = FootingCaseForces;
 
-SectionForceOptions OptionsAt(const CRcPosition& position, double level) {
-    SectionForceOptions options;
-    options.offset = position.m_dDistance;
-    options.depth1 = options.depth2 = level;
-    return options;
+SectionForceOptions OptionsAt(const CTarvoPCalc& model, int side, int level1, const CRcPosition& position,
+                              double level) {
+    return SectionForceOptionsFor(model, side, level1, position.m_dDistance, level);
 }
 
 // The effective width of a spread rule: the column width across the section spread by a share of
@@ -76,9 +74,9 @@ std::string DesignName(int section, int side) {
 
 int RunBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& position,
                     const CCheckPositionRoot* companion) {
-    const double level = GetMomentCollectLevel(model, section, side, -1.0, 1, 0);
+    const double level = GetPositionCollectLevel(model, section, side, position, 1, 0);
     PositionForces forces;
-    if (CalcFootingSectionForces(model, &forces.tables, section, OptionsAt(position, level), &forces.lists) == 0)
+    if (CalcFootingSectionForces(model, &forces.tables, section, OptionsAt(model, side, 1, position, level), &forces.lists) == 0)
         return 0;
     CRcBentStArrInfo* bars = position.GetBentBarArrangement();
     if (bars == nullptr || bars->GetSection() == nullptr) return 0;
@@ -100,7 +98,8 @@ int RunBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& posi
         FillWidthRule(model, section, upperWidth == 1 ? 2 : (upperWidth == 2 ? 1 : 0), rule);
         follows = input != 2 && upperWidth == 1 && (lower == nullptr || g_CodeEdition > 3);
     }
-    if (ArrangeFootingPositionBars(model.GetFootingMemberRecord(), *bars, forces, DesignName(section, side), side, position, width, follows ? &rule : nullptr) == 0)
+    if (ArrangeFootingPositionBars(model.GetFootingMemberRecord(), *bars, forces, DesignName(section, side), side, position,
+                                   width, follows ? &rule : nullptr, true) == 0)
         return 0;
     if (EvaluateFootingAllowableStresses(model.GetFootingMemberRecord(), position, forces, side) == 0) {
         ShowRunFailure("曲げに対する照査に失敗しました");
@@ -117,9 +116,10 @@ int RunEqBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& po
         SpreadFirstYieldResult(position);
         return EvaluateFootingYieldMoments(model.GetFootingMemberRecord(), position, side);
     }
-    const double level = GetMomentCollectLevel(model, section, side, -1.0, 0, 0);
+    const double level = GetPositionCollectLevel(model, section, side, position, 0, 0);
     PositionForces forces;
-    if (CalcLevel2FootingSectionForces(model, &forces.tables, section, OptionsAt(position, level), &forces.lists) == 0) {
+    if (CalcLevel2FootingSectionForces(model, &forces.tables, section, OptionsAt(model, side, 0, position, level),
+                                       &forces.lists) == 0) {
         ShowRunFailure("作用力の計算に失敗しました");
         return 0;
     }

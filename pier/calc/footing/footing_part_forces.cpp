@@ -69,8 +69,8 @@ int SurchargeActsOnSide(const CTarvoPCalc& model, int side, int level1) {
 }
 
 void CalcSurchargeSoilBuoyancy(CTarvoPCalc& model, int section, int side, double fromCentre, double gamma, double hw,
-                               CForceList& out) {
-    CalcOverhangSoilForces(model, section, SurchargeActsOnSide(model, side, 1), fromCentre, out, gamma, hw);
+                               CForceList& out, int level1) {
+    CalcOverhangSoilForces(model, section, SurchargeActsOnSide(model, side, level1), fromCentre, out, gamma, hw);
 }
 
 bool HasTwoGroundReactionWidths(const CTarvoPCalc& model, int direction) {

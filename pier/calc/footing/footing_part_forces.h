@@ -35,11 +35,11 @@ void CalcSurchargeSoilWeight(CTarvoPCalc& model, int section, double fromCentre,
 void CalcSurchargeSoilDeduction(CTarvoPCalc& model, int section, double fromCentre, double gamma, double heightLimit,
                                 CForceList& out);
 // The buoyancy of the surcharge soil below the water level hw with gamma (the weight the soil loses
-// there): block less the footing inside it, each not below 0; nothing for side 1 unless the level-1
-// option "下側引張時の上載土による作用力を考慮する" is set (the footing forces follow it at both
-// levels).
+// there): block less the footing inside it, each not below 0; nothing where the soil does not act
+// for the side at the level (SurchargeActsOnSide): the soil's buoyancy goes with its weight, as in
+// the footing's section forces.
 void CalcSurchargeSoilBuoyancy(CTarvoPCalc& model, int section, int side, double fromCentre, double gamma, double hw,
-                               CForceList& out);
+                               CForceList& out, int level1);
 // 1 when the soil's forces act for the side at the level: side 0 always, side 1 with the level's
 // option (level 1 "下側引張時の上載土による作用力を考慮する", level 2 "下側鉄筋に上載土を考慮する").
 int SurchargeActsOnSide(const CTarvoPCalc& model, int side, int level1);

@@ -2,6 +2,7 @@
 #include "pier/calc/footing/footing_section_data.h"
 
 #include "common/model/globals.h"
+#include "common/model/text/name_tables.h"
 #include "common/model/units.h"
 #include "pier/calc/footing/footing_bending_reference.h"
 #include "pier/calc/footing/footing_check_access.h"
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace pier::calc {
 
@@ -103,12 +105,22 @@ int EditCheckSectionData(const CTarvoPCalc& model, CRcPosition& position, int sh
                                [&](CRcPosition& scratch) { InitCheckSectionData(model, scratch, shear, section, side, level1); });
 }
 
+std::string FaceCheckMissingText(int section, int side, int level1) {
+    return std::string(level1 != 0 ? "" : "ﾚﾍﾞﾙ2地震時 ") + GetFootingSectionName(section, 1) + "･" +
+           GetRebarSideName(side) + "の柱端の曲げﾓｰﾒﾝﾄ照査が終了していないため\n柱端断面の中心高を曲げﾓｰﾒﾝﾄ集計位置とします";
+}
+
+double GetPositionCollectLevel(const CTarvoPCalc& model, int section, int side, const CRcPosition& position,
+                               int level1, int silent) {
+    if (std::fabs(position.m_dReference) <= 0.00001 && position.m_dY >= 0.0) return position.m_dY;
+    return GetMomentCollectLevel(model, section, side, -1.0, level1, silent);
+}
+
 double GetMomentCollectLevel(const CTarvoPCalc& model, int section, int side, double level, int level1, int silent) {
     if (level >= 0.0) return level;
     double stored = 0.0;
     if (TakeFaceCollectHeight(GetFootingCheckPosition(model, 0, section, side, 0, level1), stored)) return stored;
-    if (silent == 0)
-        ShowCalcMessage("柱端の曲げﾓｰﾒﾝﾄ照査が終了していないため\n柱端断面の中心高を曲げﾓｰﾒﾝﾄ集計位置とします");
+    if (silent == 0) ShowCalcMessage(FaceCheckMissingText(section, side, level1));
     double mid = 0.0;
     GetFootingSectionHeight(model, section, 0.0, &mid, 0);
     return mid;

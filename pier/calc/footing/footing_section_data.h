@@ -4,6 +4,8 @@
 // increase factor): its defaults from the footing geometry, its editing in the member-section
 // dialogs, the collection level of the bending forces, and whether a shear list needs its check.
 
+#include <string>
+
 class CRcPosition;
 
 namespace pier {
@@ -29,9 +31,17 @@ int EditCheckSectionData(const CTarvoPCalc& model, CRcPosition& position, int sh
 
 // The level (m above the lowest underside) where the bending forces of a section are collected: a
 // given level (0 or more) as it is; else that of the first bending position of the section and side
-// when it is enabled and at the column face; else, after "柱端の曲げﾓｰﾒﾝﾄ照査が終了していないため\n
-// 柱端断面の中心高を曲げﾓｰﾒﾝﾄ集計位置とします" unless silent, the mid-height at the column face.
+// when it is enabled and at the column face; else, after FaceCheckMissingText unless silent, the
+// mid-height at the column face.
 double GetMomentCollectLevel(const CTarvoPCalc& model, int section, int side, double level, int level1, int silent);
+// The same for a bending position being checked: a position at the column face is the section
+// whose level the others take, and takes its own Y without a word.
+double GetPositionCollectLevel(const CTarvoPCalc& model, int section, int side, const CRcPosition& position,
+                               int level1, int silent);
+// The note that the list's bending check at the column face is not done, naming the list:
+// "[ﾚﾍﾞﾙ2地震時 ]A-A断面･上側鉄筋の柱端の曲げﾓｰﾒﾝﾄ照査が終了していないため\n柱端断面の中心高を曲げﾓｰﾒﾝﾄ
+// 集計位置とします".
+std::string FaceCheckMissingText(int section, int side, int level1);
 
 // A level-1 shear list needs its check when the level-1 bending list of the section and side has
 // enabled positions, or the level-2 bending list is on and "せん断照査時のﾚﾍﾞﾙ2地震時の配筋" is set;

@@ -3,6 +3,7 @@
 #include "common/model/forces/force_kind.h"
 #include "common/model/loads/calc_case_base.h"
 #include "common/model/soil/water_level_info.h"
+#include "pier/calc/footing/footing_part_forces.h"
 #include "pier/calc/footing/pile_row_reactions.h"
 #include "pier/calc/footing/section_overhang.h"
 #include "pier/calc/loads/overhang_anyloads.h"
@@ -12,6 +13,14 @@
 #include <cmath>
 
 namespace pier::calc {
+
+SectionForceOptions SectionForceOptionsFor(const CTarvoPCalc& model, int side, int level1, double offset, double depth) {
+    SectionForceOptions options;
+    options.withSoil = SurchargeActsOnSide(model, side, level1);
+    options.offset = offset;
+    options.depth1 = options.depth2 = depth;
+    return options;
+}
 
 SectionRun::SectionRun(CTarvoPCalc& model, SectionForceTables* tables, int section,
                        const SectionForceOptions& options, CForceListRoot* lists, int withSoil)

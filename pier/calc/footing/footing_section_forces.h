@@ -27,7 +27,7 @@ inline int AddSectionForceElement(CForceTableRoot* table, int kind, const CForce
 
 // Options of the section run.
 struct SectionForceOptions {
-    int withSoil = 0;
+    int withSoil = 0;        // the soil on the overhang (and its buoyancy) acts
     double factor = 1.0;     // of the pile moment at the second depth
     double offset = 0.0;     // of the section from the column centre line
     double depth1 = 0.0;     // depth of the horizontal pile reactions' moment
@@ -35,6 +35,13 @@ struct SectionForceOptions {
     int horizontalInSum = 0; // the horizontal-reaction moments also reduce the third moment sum
     int reuse = 0;           // keep the tables already there
 };
+
+// The options of the run at a check position for the bars of one side (0 upper, 1 lower) at level 1
+// or 2, offset from the column centre line, the horizontal reactions' moments taken at depth (the
+// collection level, from the footing's bottom): the soil on the overhang presses the
+// upper bars always, the lower bars only with the level's option ("下側引張時の上載土による作用力を
+// 考慮する" at level 1, "下側鉄筋に上載土を考慮する" at level 2).
+SectionForceOptions SectionForceOptionsFor(const CTarvoPCalc& model, int side, int level1, double offset, double depth);
 
 // What the level-1 and the level-2 section runs share: the section's overhang weight and soil once,
 // then per case a table and a running list that every force element of the case goes through.

@@ -88,18 +88,39 @@ bool FindShearBars(const CTarvoPCalc& model, int section, int side, const CRcPos
     return true;
 }
 
+// A bending list of the level with an enabled position.
+bool BendingChecked(const CTarvoPCalc& model, int section, int side, bool level1) {
+    const CCheckPositionRoot* root = GetFootingCheckRoot(model, 0, section, side, level1 ? 1 : 0);
+    if (root == nullptr) return false;
+    for (std::ptrdiff_t i = 0; const CRcPosition* p = root->GetPosition(i); ++i)
+        if (p->IsEnabled() != 0) return true;
+    return false;
+}
+
+// Why a shear check finds no bars, naming the bending check it misses: the side of the bars, or
+// the other side whose depth it takes, when that side's bending is not checked; else its bars.
+std::string MissingBarsText(const CTarvoPCalc& model, int section, int side, bool level1) {
+    const std::string name = std::string(level1 ? "" : "ﾚﾍﾞﾙ2地震時 ") + GetFootingSectionName(section, 1) + "･";
+    for (const int s : {side, 1 - side})
+        if (!BendingChecked(model, section, s, level1))
+            return name + GetRebarSideName(s) + "の曲げﾓｰﾒﾝﾄに対する照査が未計算です\n参照する軸方向鉄筋が特定できません";
+    return name + GetRebarSideName(side) + "の曲げﾓｰﾒﾝﾄに対する照査に軸方向鉄筋が設定されていません\n"
+                                           "参照する軸方向鉄筋が特定できません";
+}
+
 // The shear check of a position at one level.
 int RunPositionShear(CTarvoPCalc& model, int section, int side, CRcPosition& position, int silent, bool level1) {
     ShearBars bars;
-    if (!FindShearBars(model, section, side, position, level1, bars)) return 0;
+    if (!FindShearBars(model, section, side, position, level1, bars)) {
+        if (silent == 0) ShowCalcMessage(MissingBarsText(model, section, side, level1));
+        return 0;
+    }
     position.SetBarPositionIndex(static_cast<std::int32_t>(bars.reference.index));
     position.SetBarPositionSide(bars.reference.isLevel1);
     const FootingShearSpan span = SetUpShearSpan(model, section, side, position, bars.d, level1);
 
     const double level = GetMomentCollectLevel(model, section, side, -1.0, level1 ? 1 : 0, silent);
-    SectionForceOptions atPosition;
-    atPosition.offset = position.m_dDistance;
-    atPosition.depth1 = atPosition.depth2 = level;
+    const SectionForceOptions atPosition = SectionForceOptionsFor(model, side, level1 ? 1 : 0, position.m_dDistance, level);
     SectionForceOptions atFace = atPosition;
     atFace.offset = -1.0;
     SectionForceTables tables;

@@ -269,6 +269,8 @@ int PrepareFootingForces(CTarvoPCalc& model) {
 
 void RecomputeLevel2FoundationResults(CTarvoPCalc& model) {
     if (model.GetFoundationType() != 0 || model.ConsidersGroundReaction() == 0) return;
+    // Every case that fails for one cause tells it once.
+    const OneMessagePerCause once;
     for (int direction = 0; direction < 2; ++direction) {
         bool bendingOn = false;
         for (int section = 0; section < 4; ++section) {

@@ -1,9 +1,10 @@
 #include "pier/calc/sketch/check_position_marker.h"
 
 #include "common/rc/positions/rc_position.h"
-#include "platform/core/checked_integer.h"
+#include "common/graphics/surface/coordinates.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace pier::calc {
 
@@ -34,9 +35,11 @@ int DrawCheckSectionSketch(graphics::DrawingSurface& surface, const CRcPosition&
     if (!(scale > 0.0)) return 0;
     surface.SetPen(graphics::Pen{selected != 0 ? kSelectedMarker : kMarker, 0, graphics::LineStyle::Solid});
     const int toward = sketch.side == 0 || sketch.side == 2 ? 1 : -1;
-    const int x = sketch.centreX + toward * platform::RoundToInteger<int>(position.m_dDistance * scale);
+    const int x = graphics::SaturateCoordinate(std::int64_t{sketch.centreX} +
+                                               toward * graphics::ToCoordinate(std::round(position.m_dDistance * scale)));
     const int top = sketch.topY;
-    const int bottom = sketch.topY + sketch.height - platform::RoundToInteger<int>(sketch.pileCut * scale);
+    const int bottom = graphics::SaturateCoordinate(std::int64_t{sketch.topY} + sketch.height -
+                                                    graphics::ToCoordinate(std::round(sketch.pileCut * scale)));
     surface.DrawLine({x, top}, {x, bottom});
     const int far = x + toward * sketch.arrowLength;
     DrawArrowToEnd(surface, {far, top}, {x, top}, sketch.arrowHead);

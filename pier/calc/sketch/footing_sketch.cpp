@@ -6,10 +6,11 @@
 #include "pier/calc/sketch/pile_draw_build.h"
 #include "pier/model/pile/pile_draw_elements.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "platform/core/checked_integer.h"
+#include "common/graphics/surface/coordinates.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace pier::calc {
@@ -20,14 +21,20 @@ using graphics::Point;
 
 constexpr graphics::Colour kSketchBlack{0, 0, 0};
 
-int RoundToDevice(double value) { return platform::RoundToInteger<int>(value); }
+// A length of the sketch in device units, saturated (graphics::ToCoordinate): a footing width of
+// −1e300 m draws off the frame instead of overflowing the sums below.
+int RoundToDevice(double value) { return graphics::ToCoordinate(std::round(value)); }
 
 // Device coordinates of the sketch: x from the footing centre along the sketch, levels upward from
 // the lowest underside.
 struct SketchFrame {
     const FootingSketchLayout& s;
-    int X(double x) const { return s.centreX + platform::TruncateToInteger<int>(s.scale * x); }
-    int Y(double level) const { return s.baseY - platform::TruncateToInteger<int>(s.scale * level); }
+    int X(double x) const {
+        return graphics::SaturateCoordinate(std::int64_t{s.centreX} + graphics::ToCoordinate(s.scale * x));
+    }
+    int Y(double level) const {
+        return graphics::SaturateCoordinate(std::int64_t{s.baseY} - graphics::ToCoordinate(s.scale * level));
+    }
 };
 
 void UseSketchPen(graphics::DrawingSurface& surface, graphics::LineStyle style) {
@@ -101,8 +108,8 @@ void DrawSketchFootingOutline(graphics::DrawingSurface& surface, const CTarvoPCa
 
 void DrawSketchPiles(graphics::DrawingSurface& surface, const CCalcPosDrawingData& layout, const FootingSketchLayout& s) {
     const CPileDrawElementRoot& piles = layout.m_piles;
-    const int bottomY = s.baseY + platform::TruncateToInteger<int>(s.scale * s.pileDepth);
-    const int markWidth = platform::TruncateToInteger<int>(s.scale * piles.m_dDiameterBySqrt3);
+    const int bottomY = s.baseY + graphics::ToCoordinate(s.scale * s.pileDepth);
+    const int markWidth = graphics::ToCoordinate(s.scale * piles.m_dDiameterBySqrt3);
     DrawPileSketchElements(surface, piles, [bottomY](int) { return bottomY; }, markWidth);
 }
 

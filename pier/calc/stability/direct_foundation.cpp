@@ -127,6 +127,7 @@ int CheckDirectFoundation(CTarvoPCalc& model, BearingCapacityCalculator* bearing
     CTarvoSafetyDirectInfo& direct = model.GetSafetyDirectInfo();
     direct.PrepareForCheck(model.GetUnitWeight());
     bool allReactions = true;
+    std::string unprintable;  // the first case judged beside an allowance printed as asterisks
     for (int d = 0; d < 2; ++d) {
         InitSafetyBasicInfo(model, d);
         CTarvoSafetyBasicInfo& summary = model.GetSafetyBasicInfo(d);
@@ -171,7 +172,17 @@ int CheckDirectFoundation(CTarvoPCalc& model, BearingCapacityCalculator* bearing
                                                                          loadCase->m_strName));
                 return 0;
             }
+            // An allowance that would print as asterisks (ea = B / 1e-300): the case is not judged.
+            const bool bearingChecked = direct.m_bBearingCapacityCheck != 0 && bearing != nullptr &&
+                                        CarriesVerticalLoad(result->m_caseRecord.m_dV);
+            if (unprintable.empty() && !stability_verdicts::VerdictsShown(allow, check, bearingChecked))
+                unprintable = stability_verdicts::UnprintableVerdictText(d, result->GetCaseIndex());
         }
+    }
+    // Told once the cases are through, after any result that is not a number has been named.
+    if (!unprintable.empty()) {
+        ShowCalcMessage(unprintable);
+        return 0;
     }
     model.SetCalcDone(CalcBit::Stability, 1);
     if (allReactions) model.SetCalcDone(CalcBit::GroundReaction, 1);

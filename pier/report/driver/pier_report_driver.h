@@ -20,6 +20,7 @@
 // and left out; one whose page fails to draw is named and ends the job.
 
 #include "common/report/driver/report_run_driver.h"
+#include "pier/calc/calc_messages.h"
 #include "pier/report/driver/chapter_table.h"
 #include "pier/report/pier_report_context.h"
 
@@ -58,7 +59,9 @@ public:
     // false after the message that says which is missing. Every run asks, whatever the output mode.
     bool CheckPrintPrerequisites() const;
     // The footing's check positions and slab check are refreshed before the chapters paginate.
+    // A cause that fails the calculations of many cases as the chapters paginate is told once.
     bool BeginPrinting(graphics::DrawingSurface& surface, const report::DevicePage& device, report::PrintJob& job) {
+        const calc::OneMessagePerCause once;
         return run_.BeginPrinting(surface, device, job);
     }
     int PageCount() const { return run_.PageCount(); }
@@ -70,6 +73,7 @@ public:
     void MarkLayoutStale() { run_.MarkLayoutStale(); }
     bool IsLayoutStale() const { return run_.IsLayoutStale(); }
     bool LayoutDisplayItem(graphics::DrawingSurface& surface, const report::PanePaper& paper, DisplayItemPages& pages) {
+        const calc::OneMessagePerCause once;
         return run_.LayoutDisplayItem(surface, paper, pages);
     }
     bool DrawDisplayPage(graphics::DrawingSurface& surface, const report::PanePaper& paper, int page) {

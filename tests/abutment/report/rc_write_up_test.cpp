@@ -546,12 +546,12 @@ TEST_F(AbutmentRcWriteUp, ColumnUltimateRowsWithoutNuAndTheMendedTexts) {
     CRcBeamMomentResult& r = AddMoment(0, true);
     r.GetNeedAs(0)->m_dAsMin = 1234.5;
     member.m_nSecondColumnFormula = 0;
-    CPrintTable table(10, 5, Page().UnitsPerMm(), 1);
+    CPrintTable table(12, 5, Page().UnitsPerMm(), 1);
     bending.FillAxialMinRebarRowsUltimate(table, 0, 0, "最\n小", member, moment, -1, 0, 0);
     EXPECT_EQ(table.Cell(2, 4).m_strText, "-");  // Nu
-    EXPECT_EQ(table.Cell(6, 4).m_strText, "-");  // A2'
-    EXPECT_EQ(table.Cell(7, 4).m_strText, "1234.5");
-    EXPECT_EQ(table.Cell(9, 1).m_strText, "判定:Σ@RD[Ａ][S]≧@RD[Ａ][Smin]かつΣ@RD[Ａ][S]≧@RD[Ａ][s5]");
+    EXPECT_EQ(table.Cell(8, 4).m_strText, "-");  // A2'
+    EXPECT_EQ(table.Cell(9, 4).m_strText, "1234.5");
+    EXPECT_EQ(table.Cell(11, 1).m_strText, "判定:Σ@RD[Ａ][S]≧@RD[Ａ][Smin]かつΣ@RD[Ａ][S]≧@RD[Ａ][s5]");
     CPrintTable axial(9, 5, Page().UnitsPerMm(), 1);
     bending.FillAxialMinRebarRows(axial, 0, 0, "最\n小", moment, -1, 0, 0);
     EXPECT_EQ(axial.Cell(3, 1).m_strText, "鉄筋の圧縮応力度");

@@ -12,8 +12,10 @@
 //           = 79098.8 mm², Asmin = 0.008·A1' = 632.8 mm²;
 //   地震時  Na = 568.0 kN: A1' = 568000/(0.008 × 300 + 9.75) = 568000/12.15 = 46749.0 mm²,
 //           Asmin = 374.0 mm²;
-//   As5 = 500 mm²/m along the perimeter u = 2·(1.0 + 1.7) = 5.4 m: 2700.0 mm²;
-//   ΣAs = both faces, 2 × 8 × 642.4 = 10278.4 mm² ≥ 632.8 and ≥ 2700.0: OK.
+//   As5 = 500 mm²/m on each of the strip's two faces, the wall being calculated per metre:
+//   2 × 1000 mm × 0.5 mm²/mm = 1000.0 mm² (the perimeter of the 1 m strip, 2·(1.0 + 1.7) = 5.4 m,
+//   would count its two cut sides as faces: 2700.0 mm²);
+//   ΣAs = both faces, 2 × 8 × 642.4 = 10278.4 mm² ≥ 632.8 and ≥ 1000.0: OK.
 // With σca taken as 0 the block printed A1' = 640700/1.6 = 400437.5 and 568000/2.4 = 236666.7.
 
 #include "abutment/model/document/tamsolo_doc.h"
@@ -247,12 +249,14 @@ TEST_F(SavedAbutmentWall, TheColumnMinimumTakesTheAxialAllowableInPrintAndWindow
             EXPECT_NEAR(125.0 * record->m_dAsMin1, hand.a1, 0.05)
                 << "A1' = Na/(0.008·σsa' + σca) worked by hand (σca 0 gives 400437.5 / 236666.7)";
             EXPECT_NEAR(record->m_dAsMin, hand.asMin, 0.05) << "Asmin = 0.008·A1'";
-            EXPECT_NEAR(record->m_dAsMinLast, 2700.0, 1e-6) << "As5 = 500 mm²/m × u = 2·(1.0 + 1.7) m";
+            EXPECT_NEAR(record->m_dAsMinLast, 1000.0, 1e-6)
+                << "As5 of a wall calculated per metre = 500 mm²/m on its two faces, 2 × 1000 × 0.5 (the strip's "
+                   "perimeter gives 2700)";
             // The rule compared: ΣAs of both faces of the strip (the tension and the compression face).
             EXPECT_NEAR(record->m_dAsTension, 5139.2, 0.05);
             EXPECT_NEAR(record->m_dAsCompression, 5139.2, 0.05) << "ΣAs must count the compression face";
             EXPECT_NEAR(record->m_dAsProvided, 10278.4, 0.05);
-            EXPECT_EQ(record->m_nSatisfied, 1) << "10278.4 ≥ Asmin and ≥ 2700.0";
+            EXPECT_EQ(record->m_nSatisfied, 1) << "10278.4 ≥ Asmin and ≥ 1000.0";
 
             const struct {
                 const char* symbol;
@@ -262,7 +266,7 @@ TEST_F(SavedAbutmentWall, TheColumnMinimumTakesTheAxialAllowableInPrintAndWindow
                 {"@RD[Ｎ][a]", Fixed("%.1f", hand.na)},
                 {"@RD[Ａ][1]'", Fixed("%.1f", hand.a1)},
                 {"@RD[Ａ][Smin]", Fixed("%.1f", hand.asMin)},
-                {"@RD[Ａ][s5]", "2700.0"},
+                {"@RD[Ａ][s5]", "1000.0"},
             };
             for (const auto& row : printedRows) {
                 const std::vector<std::string> printed = PrintedRow("全鉄筋量", row.symbol);
@@ -280,6 +284,77 @@ TEST_F(SavedAbutmentWall, TheColumnMinimumTakesTheAxialAllowableInPrintAndWindow
             EXPECT_EQ(WindowText(window, "ΣAs", c), "10278.4") << "the window's ΣAs differs from the print's";
             EXPECT_EQ(WindowText(window, "判定", c), verdict[4 + c]) << "the window's verdict differs from the print's";
         }
+    }
+}
+
+// A wall whose two faces hold less than the 1 m strip's perimeter would ask for, but more than
+// 500 mm²/m on each face: the engineer chooses D16 at 250 mm on both faces of the saved wall. By hand
+// ΣAs = 2 × 4 × 198.6 = 1588.8 mm²/m ≥ As5 = 2 × 1000 × 0.5 = 1000.0 and ≥ Asmin (632.8, 374.0): the
+// minimum rebar as a column holds in every case, printed so. With the strip's perimeter
+// (As5 = 2·(1000 + 1700)·0.5 = 2700.0) it failed.
+TEST_F(SavedAbutmentWall, AWallPerMetreTakesItsTwoFacesForTheMinimumPerWidth) {
+    ASSERT_TRUE(Open(Fixture::StartDirect));
+    test_support::MainBarAnswer bars;
+    bars.bar = "D16";
+    bars.pitchMm = 250.0;
+    test_support::ScriptedMainBars chooser(bars);
+    ScopedRcArrangeChooser installed(chooser);
+    WallWindows windows(document);
+    abutment::ui::CFDataWallOption options(windows);
+    options.OnSettings();
+    abutment::ui::CFDataWallMomentCalc bending(windows);
+    bending.OnCalculate();
+    ASSERT_NE(Wall().GetMomentRoot(0), nullptr);
+    PrintWallChapter();
+    const std::size_t cases = Wall().GetMomentRoot(0)->GetResultCount();
+    ASSERT_EQ(cases, 3u);
+    for (std::size_t c = 0; c < cases; ++c) {
+        SCOPED_TRACE(testing::Message() << "case " << c);
+        const CRcStressAnswerInfo* result = Result(c);
+        ASSERT_NE(result, nullptr);
+        const CRcNeedAs* record = Record(*result, 0);
+        ASSERT_NE(record, nullptr);
+        EXPECT_NEAR(record->m_dAsProvided, 1588.8, 0.05) << "ΣAs of D16 at 250 on both faces";
+        EXPECT_NEAR(record->m_dAsMinLast, 1000.0, 1e-6) << "As5 of the wall's two faces per metre";
+        EXPECT_EQ(record->m_nSatisfied, 1) << "1588.8 ≥ 1000.0 and ≥ Asmin: the minimum rebar as a column fails";
+        const std::vector<std::string> printed = PrintedRow("全鉄筋量", "@RD[Ａ][s5]");
+        ASSERT_GT(printed.size(), 4 + c);
+        EXPECT_EQ(printed[4 + c], "1000.0") << "the printed As5";
+        const std::vector<std::string> verdict = PrintedRow("全鉄筋量", "判定:", false);
+        ASSERT_GT(verdict.size(), 4 + c);
+        EXPECT_EQ(verdict[4 + c], "OK") << "the printed verdict of the minimum rebar";
+    }
+}
+
+// The wall base prints beside A1' = Na/(0.008·σsa + σca) the allowables that formula takes, so that
+// an engineer redoes it from the page: σca 6.500 / 9.750 (the concrete's axial allowable, seismic × 1.5)
+// and σsa 200.000 / 300.000 (the bars' compressive allowable σsa'), not the bending allowables of
+// the stress check above (σca 8.000 / 12.000, σsa 180.000 / 300.000). From the printed rows:
+// 640.7 × 1000 / (0.008 × 200.000 + 6.500) = 79098.8 and 568.0 × 1000 / (0.008 × 300.000 + 9.750)
+// = 46749.0, the printed A1'. The result window's tab shows the same rows.
+TEST_F(SavedAbutmentWall, TheColumnMinimumPrintsTheAllowablesItsFormulaTakes) {
+    ASSERT_TRUE(Open(Fixture::StartDirect));
+    PrintWallChapter();
+    const results::ResultTable window = WindowMinimum(0, kCaseNames);
+    const std::vector<std::string> ca = PrintedRow("全鉄筋量", "@RD[σ][ca]");
+    const std::vector<std::string> sa = PrintedRow("全鉄筋量", "@RD[σ][sa]");
+    const std::vector<std::string> na = PrintedRow("全鉄筋量", "@RD[Ｎ][a]");
+    const std::vector<std::string> a1 = PrintedRow("全鉄筋量", "@RD[Ａ][1]'");
+    ASSERT_EQ(ca.size(), 7u) << "the minimum-rebar table prints no σca row for A1'";
+    ASSERT_EQ(sa.size(), 7u) << "the minimum-rebar table prints no σsa row for A1'";
+    ASSERT_EQ(na.size(), 7u);
+    ASSERT_EQ(a1.size(), 7u);
+    for (std::size_t c = 0; c < 3; ++c) {
+        SCOPED_TRACE(testing::Message() << "case " << c);
+        const HandMinimum& hand = Result(c)->GetInertiaDirection() == 0 ? kOrdinary : kSeismic;
+        const bool seismic = hand.na < 600.0;
+        EXPECT_EQ(ca[4 + c], seismic ? "9.750" : "6.500") << "σca of A1' is not the concrete's axial allowable";
+        EXPECT_EQ(sa[4 + c], seismic ? "300.000" : "200.000") << "σsa of A1' is not the bars' compressive σsa'";
+        const double redone = std::stod(na[4 + c]) * 1000.0 / (0.008 * std::stod(sa[4 + c]) + std::stod(ca[4 + c]));
+        EXPECT_EQ(Fixed("%.1f", redone), a1[4 + c]) << "A1' redone from the printed Na, σsa and σca";
+        EXPECT_EQ(a1[4 + c], Fixed("%.1f", hand.a1));
+        EXPECT_EQ(WindowText(window, "σca", c), ca[4 + c]) << "the window's σca differs from the print's";
+        EXPECT_EQ(WindowText(window, "σsa", c), sa[4 + c]) << "the window's σsa differs from the print's";
     }
 }
 
@@ -389,10 +464,12 @@ TEST_F(SavedAbutmentWall, TheBarRatioPrintsInPercentOfTheGrossSection) {
 // saved abutment: the selection dialog's 必要鉄筋量 Asn and "現在の配筋でﾁｪｯｸ" judge the forces the report
 // prints. The back face's governing case is the seismic sense toward the front (M 1325.7 kN·m/m,
 // N 568.0 kN/m): its stresses are the printed ones (σc 3.856, σs 125.349 N/mm², as the member test
-// works them by hand), not those of the axial force alone (σc 0.346, σs −5.183). Asn 2047.0 mm² is the
-// area that, on both faces (the library's required-area section), brings the bars to σsa 300 N/mm²
-// under that M and N, by hand with the doubly reinforced rectangle (b 1000, h 1700, d 1600, d' 100,
-// n 15); the front face, never in tension, has no case and no Asn.
+// works them by hand), not those of the axial force alone (σc 0.346, σs −5.183). Asn 2070.5 mm² is the
+// area that, on the tension face alone, brings the bars to σsa 300 N/mm² under that M and N, by hand
+// with the rectangle (b 1000, h 1700, d 1600, n 15): whatever the front face holds, bars of Asn pass
+// the check Asn is for. (The trial with as much on the compressed face gave 2047.0, which on its
+// tension face alone leaves σs 303.2 > 300: with σsa 450 it was 1335.3 for σs 452.3.) The front face,
+// never in tension, has no case and no Asn.
 TEST_F(SavedAbutmentWall, TheBarDialogsJudgeTheForcesTheReportPrints) {
     for (const Fixture fixture : saved_abutments::kAllFixtures) {
         SCOPED_TRACE(saved_abutments::FixtureName(fixture));
@@ -427,12 +504,17 @@ TEST_F(SavedAbutmentWall, TheBarDialogsJudgeTheForcesTheReportPrints) {
         }
         EXPECT_EQ(judged, 1) << "the back face's page was not shown";
 
-        // Asn of the back face (side 0, the upper grid): σs reaches σsa = 300 with that area on both faces.
-        EXPECT_EQ(Trimmed(seen[0].requiredArea[0]), "2047.0") << "必要鉄筋量 Asn of the back face";
+        // Asn of the back face (side 0, the upper grid): σs reaches σsa = 300 with that area on the
+        // tension face alone, and stays below it with bars on the other face too.
+        EXPECT_EQ(Trimmed(seen[0].requiredArea[0]), "2070.5") << "必要鉄筋量 Asn of the back face";
         const double asn = std::stod(seen[0].requiredArea[0]);
         const report_test::HandStresses atAsn =
-            report_test::DoublyReinforced(1325.7e6, 568.0e3, 1000.0, 1700.0, asn, asn, 100.0, 100.0);
-        EXPECT_NEAR(atAsn.sigmaS, 300.0, 0.2) << "Asn does not bring the bars to σsa under the printed M and N";
+            report_test::DoublyReinforced(1325.7e6, 568.0e3, 1000.0, 1700.0, asn, 0.0, 100.0, 100.0);
+        EXPECT_NEAR(atAsn.sigmaS, 300.0, 0.2)
+            << "Asn on the tension face alone does not meet σsa under the printed M and N: it counts on bars "
+               "of the compressed face that may not be there";
+        EXPECT_LE(report_test::DoublyReinforced(1325.7e6, 568.0e3, 1000.0, 1700.0, asn, asn, 100.0, 100.0).sigmaS,
+                  300.0);
         EXPECT_EQ(Trimmed(seen[0].requiredArea[1]), "0.0") << "the front face needs no bars";
     }
 }

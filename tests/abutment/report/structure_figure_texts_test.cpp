@@ -1,8 +1,12 @@
 // The structure figure of the design conditions (2-1 構造寸法図) as the chapter prints it, on the saved
-// abutments and on one with a shorter heel: every dimension text stands clear of its neighbours on
-// the same line (two touching figures read as one number, "5001500"), and no centre line runs
-// through a text (a dash-dot line through "4000" makes it unreadable).
+// abutments, on one with a shorter heel and on the case document with a stepped rock face
+// (tests/fixtures/cases/abutment_rock_face_loads_slab.zwd): every dimension text stands clear of its
+// neighbours on the same line (two touching figures read as one number, "5001500"), and no centre
+// line nor outline runs through a text (a dash-dot line through "4000" makes it unreadable; the
+// wall's front face ran through the last "0" of the heel's "4000" on the case document).
 
+#include "abutment/calc/footing/footing_shear_recheck.h"
+#include "abutment/calc/stability/post_load_steps.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report.h"
@@ -13,8 +17,12 @@
 #include "common/report/layout/report_page.h"
 #include "common/report/text/report_text.h"
 #include "fixtures/saved/saved_abutments.h"
+#include "common/rc/materials/steel_bar_table.h"
+#include "platform/core/archive.h"
+#include "platform/core/document_file.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -38,15 +46,38 @@ struct DrawnText {
 };
 
 struct CentreLine {
-    int x, from, to;  // a vertical dash-dot stroke, from < to
+    int x, from, to;  // a vertical stroke, from < to
 };
 
-// One saved abutment, changed as its dialogs store a change, with its structure section printed.
+// One saved abutment, changed as its dialogs store a change, or a case document of
+// tests/fixtures/cases, with its structure section printed.
 struct Variant {
     const char* name;
     Fixture fixture;
     std::function<void(CTarvoACalc&)> change;
+    const char* caseFile = nullptr;
 };
+
+// A case document read as File > Open reads it.
+bool OpenCase(const char* name, CTamsoloDoc& document) {
+    static abutment::calc::StabilityPostLoad postLoad;
+    static abutment::calc::FootingShearRecheckRun recheck(
+        abutment::calc::MakeDocumentShearRecheckSteps([](const auto&) { return 1; }));
+    g_AbutmentProgram = 1;
+    if (LoadSteelBarTable() != 1) return false;
+    std::vector<std::uint8_t> file;
+    if (platform::ReadWholeFile(test_support::FixtureFolder() / "cases" / (std::string(name) + ".zwd"), file))
+        return false;
+    document.SetPostLoadCalculations(&postLoad);
+    document.SetFootingShearRecheck(&recheck);
+    try {
+        platform::Archive in(file);
+        document.Serialize(in);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
 
 // The heel 1.0 m shorter (the top's last run 4.0 m instead of 5.0 m, the footing 6.0 m long), the
 // wall's front face kept 2.0 m behind the toe: the wall's centre line then falls on the "4000" of
@@ -68,7 +99,10 @@ protected:
         surface.SetMeasuresFollowFont(true);
     }
     void SetUp() override {
-        ASSERT_TRUE(saved_abutments::Open(GetParam().fixture, document));
+        if (GetParam().caseFile != nullptr)
+            ASSERT_TRUE(OpenCase(GetParam().caseFile, document));
+        else
+            ASSERT_TRUE(saved_abutments::Open(GetParam().fixture, document));
         if (GetParam().change) GetParam().change(document.GetModel());
         report = std::make_unique<abutment::AbutmentReport>(document);
         report->Context().Page().SetDevicePage(report::DevicePage::ForPaper(210, 297, 600, 5));
@@ -94,10 +128,11 @@ protected:
                 const graphics::Point at = call.points.at(0);
                 texts.push_back({call.text, at.x, at.y, at.x + measure.MeasureWidth(call.text), at.y + call.font.height});
             }
-            if (call.kind == Kind::DrawLine && call.pen.style == graphics::LineStyle::DashDot &&
-                call.points.at(0).x == call.points.at(1).x)
-                lines.push_back({call.points[0].x, std::min(call.points[0].y, call.points[1].y),
-                                 std::max(call.points[0].y, call.points[1].y)});
+            if (call.kind == Kind::DrawLine && call.points.at(0).x == call.points.at(1).x) {
+                const CentreLine stroke{call.points[0].x, std::min(call.points[0].y, call.points[1].y),
+                                        std::max(call.points[0].y, call.points[1].y)};
+                (call.pen.style == graphics::LineStyle::DashDot ? lines : uprights).push_back(stroke);
+            }
         }
     }
     int Mm(double mm) const { return report->Context().Page().MmToLogical(mm); }
@@ -110,6 +145,7 @@ protected:
     std::unique_ptr<abutment::AbutmentReport> report;
     std::vector<DrawnText> texts;
     std::vector<CentreLine> lines;
+    std::vector<CentreLine> uprights;  // the other vertical strokes: outlines, extension lines
 };
 
 bool IsNumber(const std::string& text) {
@@ -148,12 +184,27 @@ TEST_P(StructureFigureTexts, CentreLinesRunThroughNoText) {
         }
 }
 
+// Neither is an outline broken through a text: no upright stroke of the wall, the footing or an
+// extension line crosses a text's box (by more than a tenth of a millimetre on either side).
+TEST_P(StructureFigureTexts, UprightLinesRunThroughNoText) {
+    ASSERT_GE(uprights.size(), 8u) << "the figure drew too few upright lines to judge";
+    const int margin = Mm(0.1);
+    for (const CentreLine& line : uprights)
+        for (const DrawnText& t : texts) {
+            const bool across = t.left + margin < line.x && line.x < t.right - margin;
+            const bool along = line.from < t.bottom - margin && t.top + margin < line.to;
+            EXPECT_FALSE(across && along) << "an upright line at x " << line.x << " runs through \"" << t.text << "\"";
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(SavedAbutments, StructureFigureTexts,
                          testing::Values(Variant{"start_direct", Fixture::StartDirect, nullptr},
                                          Variant{"end_direct", Fixture::EndDirect, nullptr},
                                          Variant{"start_piles", Fixture::StartPiles, nullptr},
                                          Variant{"end_piles", Fixture::EndPiles, nullptr},
-                                         Variant{"start_direct_shorter_heel", Fixture::StartDirect, ShorterHeel}),
+                                         Variant{"start_direct_shorter_heel", Fixture::StartDirect, ShorterHeel},
+                                         Variant{"rock_face_loads_slab", Fixture::StartDirect, nullptr,
+                                                 "abutment_rock_face_loads_slab"}),
                          [](const testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
 
 }  // namespace

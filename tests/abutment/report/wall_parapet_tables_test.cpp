@@ -413,8 +413,10 @@ TEST_F(AbutmentWallParapetTables, ParapetOptionsShowTheDeviceFromEditionThreeOn)
     }
 }
 
-// "Ｔ荷重による作用力": Ｔ always; ａ, ｂ, Ｗ only without the approach slab, else "******" with the
-// unit kept. Heights: the gap, title + L, the figure box in detailed print (38 mm), 4 L.
+// "Ｔ荷重による作用力": Ｔ always; ａ, ｂ only without the approach slab, else "******" with the unit
+// kept; Ｗ also with the slab from the edition index 3 on, where the slab's seat takes
+// R = Rf + T/(W/2) (the older editions add T itself and star it). Heights: the gap, title + L, the
+// figure box in detailed print (38 mm), 4 L.
 TEST_F(AbutmentWallParapetTables, TLoadSectionStarsTheLoadedAreaUnderAnApproachSlab) {
     auto& parapet = Model().GetParapetInfo();
     parapet.m_tLoad.m_dT = 100.0;
@@ -422,9 +424,11 @@ TEST_F(AbutmentWallParapetTables, TLoadSectionStarsTheLoadedAreaUnderAnApproachS
     parapet.m_tLoad.m_dB = 0.5;
     parapet.m_tLoad.m_dW = 2.75;
     const int title = Page().PrintSubsectionTitle(nullptr, 0, 0, 5, 6, "Ｔ荷重による作用力");
+    for (int edition : {2, 4})
     for (int slab : {0, 1}) {
         for (bool detailed : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "slab " << slab << " detailed " << detailed);
+            SCOPED_TRACE(testing::Message() << "edition " << edition << " slab " << slab << " detailed " << detailed);
+            g_CodeEdition = edition;
             parapet.m_nApproachSlab = slab;
             abutment_input_chapter_fixtures::SetDetailed(Model(), 0, detailed);
             const int height = Both([&](graphics::DrawingSurface* s) {
@@ -433,13 +437,15 @@ TEST_F(AbutmentWallParapetTables, TLoadSectionStarsTheLoadedAreaUnderAnApproachS
             EXPECT_EQ(height, 2 * L() + title + L() + (detailed ? Mm(38.0) : 0) + 4 * L());
             EXPECT_TRUE(Text("100.0").has_value());
             EXPECT_TRUE(Text("kN").has_value());
-            for (const char* value : {"0.200", "0.500", "2.750"}) EXPECT_EQ(Text(value).has_value(), slab == 0) << value;
+            for (const char* value : {"0.200", "0.500"}) EXPECT_EQ(Text(value).has_value(), slab == 0) << value;
+            const bool widthTaken = slab == 0 || edition >= 3;
+            EXPECT_EQ(Text("2.750").has_value(), widthTaken) << "W is printed where, and only where, a calculation takes it";
             int stars = 0, metres = 0;
             for (const auto& call : surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText)) {
                 stars += call.text == "******" ? 1 : 0;
                 metres += call.text == "m" ? 1 : 0;
             }
-            EXPECT_EQ(stars, slab == 0 ? 0 : 3);
+            EXPECT_EQ(stars, slab == 0 ? 0 : widthTaken ? 2 : 3);
             EXPECT_EQ(metres, 3);
         }
     }

@@ -67,6 +67,32 @@ TEST(StressCheckJudgement, SummaryNamesTheFailingAllowablesInOrder) {
     }
 }
 
+// The member's own further check of the bars (the footing's minimum bars) joins the one verdict:
+// stresses that pass do not make bars the run then fails "全て満足します".
+TEST(StressCheckJudgement, AFailureBesidesTheStressesJoinsTheSummary) {
+    struct Row {
+        const char* what;
+        double sigmaS;
+        const char* besides;
+        const char* summary;
+    };
+    const Row rows[] = {
+        {"stresses pass, minimum bars fail", 150.0, "最小鉄筋量", "最小鉄筋量を満足しません"},
+        {"both fail", 181.0, "最小鉄筋量", "σsaと最小鉄筋量を満足しません"},
+        {"nothing besides", 150.0, "", "全て満足します"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        RcStressCheckPageValues v = Passing();
+        v.m_dSigmaS = row.sigmaS;
+        v.m_strFailedBesides = row.besides;
+        const RcStressCheckTexts t = JudgeStressCheck(v, 1);
+        EXPECT_EQ(t.summary, row.summary);
+        EXPECT_EQ(t.summaryFailing, std::string(row.summary) != "全て満足します") << "the summary's colour";
+        EXPECT_EQ(t.sigmaSFailing, row.sigmaS > 180.0) << "the stress keeps its own mark";
+    }
+}
+
 TEST(StressCheckJudgement, CompressionBarsInTensionAreHeldToTheTensionAllowable) {
     RcStressCheckPageValues v = Passing();
     v.m_dSigmaSC = 5.0;

@@ -48,6 +48,10 @@ protected:
     }
     void BuildCheckedDone() {
         abutment::CTarvoACalc& model = frame_->Document().GetModel();
+        // The pile fixture's piles are placed without a diameter; the pane refuses the footing's
+        // results held on piles of none ("杭径が設定されていません"): D 1.0 m, as the pile dialog takes it.
+        if (model.GetFoundationType() != 0 && !(model.GetPileArrangement().m_dDiameter > 0.0))
+            model.GetPileArrangement().m_dDiameter = 1.0;
         abutment::calc::UpdateMomentDoneFlag(model, 0, 0);
         abutment::calc::UpdateShearDoneFlag(model, 0, 0, 1);
         frame_->Document().SetModifiedFlag(false);

@@ -43,6 +43,9 @@ protected:
     void BuildDevice(bool shear) {
         parapet_fixtures::ParapetOptions options;
         options.device = true;
+        // HF entered (600 kN): the fixture's cases carry no dead-load reaction for HF = 1.5·Rd, and
+        // the pane refuses the device's results held on an HF the check would refuse.
+        options.deviceForceMode = 1;
         options.shear = shear;
         ASSERT_TRUE(parapet_fixtures::BuildParapet(frame_->Document(), options));
         ASSERT_NE(abutment::calc::IsFallPreventionBendingOn(frame_->Document().GetModel()), 0);

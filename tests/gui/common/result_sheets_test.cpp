@@ -122,10 +122,13 @@ TEST_F(ResultSheets, AsminColumnShowsEachMemberKindOnItsOwnPage) {
         EXPECT_EQ(beam.TextMatrix(3, 3), "3000.0");
         EXPECT_EQ(column.TextMatrix(3, 0), "全鉄筋量");
         EXPECT_EQ(column.TextMatrix(3, 3), "9000.0");
-        EXPECT_EQ(column.TextMatrix(12, 6), "OUT");
+        // A'1 = Na/(0.008·σsa + σca) shows the axial allowables it takes in rows 8 and 9.
+        EXPECT_EQ(column.TextMatrix(8, 1), "σca");
+        EXPECT_EQ(column.TextMatrix(9, 1), "σsa");
+        EXPECT_EQ(column.TextMatrix(14, 6), "OUT");
         guitest::ExpectGridShows(column, sheet.AsminPage(1).Shown());
         // Five cases: the judgement row keeps its height.
-        EXPECT_NEAR(column.RowHeightTwips(12), column.RowHeightTwips(0), 20);
+        EXPECT_NEAR(column.RowHeightTwips(14), column.RowHeightTwips(0), 20);
         LookAndClose(sheet, "asmin_column_sheet");
     });
     EXPECT_EQ(result, wxID_OK);

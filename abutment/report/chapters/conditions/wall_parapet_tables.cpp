@@ -1,11 +1,13 @@
 #include "abutment/report/chapters/conditions/wall_parapet_tables.h"
 
+#include "abutment/calc/parapet/parapet_forces.h"
 #include "abutment/figures/parapet/parapet_figures.h"
 #include "abutment/model/parapet/parapet_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
 #include "abutment/model/wall/wall_info.h"
 #include "abutment/report/abutment_report_context.h"
+#include "common/model/globals.h"
 #include "common/model/text/name_tables.h"
 #include "common/rc/check/rc_shear_arrangement.h"
 #include "common/rc/materials/rc_member_names.h"
@@ -126,8 +128,10 @@ int WallParapetTables::PrintTLoadForceSection(graphics::DrawingSurface* surface,
     if (surface) {
         const CParapetInfo& parapet = Model().GetParapetInfo();
         const CTLoadInfo& load = parapet.m_tLoad;
-        // With the approach slab the T-load stands on the slab: its loaded area is not an input.
-        const char* length = parapet.m_nApproachSlab != 0 ? nullptr : "%10.3f";
+        // With the approach slab the T-load stands on the slab: its loaded area is not an input. Its
+        // occupied width W still is, wherever the slab's seat takes R = Rf + T/(W/2).
+        const char* length = calc::ParapetTakesTLoadLengths(parapet) ? "%10.3f" : nullptr;
+        const char* width = calc::ParapetTakesTLoadWidth(parapet, g_CodeEdition) ? "%10.3f" : nullptr;
         const std::string force = UnitText(kForceUnit);
         const std::string metre = UnitText(kLengthUnit);
         SymbolWidths widths;
@@ -136,7 +140,7 @@ int WallParapetTables::PrintTLoadForceSection(graphics::DrawingSurface* surface,
                           force.c_str(), widths);
         SetSymbolValueRow(*surface, t, 1, "載荷面の橋軸方向の辺長", "ａ", length, load.m_dA, metre.c_str(), widths);
         SetSymbolValueRow(*surface, t, 2, "載荷面の橋軸直角方向の辺長", "ｂ", length, load.m_dB, metre.c_str(), widths);
-        SetSymbolValueRow(*surface, t, 3, "Ｔ荷重１組の占有幅", "Ｗ", length, load.m_dW, metre.c_str(), widths);
+        SetSymbolValueRow(*surface, t, 3, "Ｔ荷重１組の占有幅", "Ｗ", width, load.m_dW, metre.c_str(), widths);
         ApplySymbolWidths(*surface, t, widths);
         DrawTable(*surface, t, Mm(8.0), at);
     }

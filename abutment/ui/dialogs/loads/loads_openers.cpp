@@ -1,5 +1,7 @@
 #include "abutment/ui/dialogs/loads/loads_openers.h"
 
+#include "common/model/loads/anyload_remap.h"
+
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/dialogs/loads/loads_layouts.h"
@@ -70,9 +72,11 @@ bool EditAnyloadAssignments(forms::FormOpener& opener, abutment::CTamsoloDoc& do
         return false;
     }
     AssignAnyloadBlock block;
+    std::vector<std::int32_t> stored;
     for (std::size_t i = 0; i < model.GetAnyloadCount(); ++i) {
         CAnyloadInfo load;
         if (model.GetAnyload(load, static_cast<std::ptrdiff_t>(i)) == 0) return false;
+        stored.push_back(load.m_nReserved);
         load.m_nReserved = static_cast<std::int32_t>(i);
         block.loads.push_back(load);
     }
@@ -85,8 +89,9 @@ bool EditAnyloadAssignments(forms::FormOpener& opener, abutment::CTamsoloDoc& do
     }
     if (forms::OpenDialog(opener, kAssignAnyload, block) != forms::kIdOk) return false;
     for (std::size_t i = 0; i < block.loads.size(); ++i) {
+        // The load's stored field back: the numbering was the dialog's own.
         CAnyloadInfo load = block.loads[i];
-        load.m_nReserved = static_cast<std::int32_t>(i);
+        load.m_nReserved = StoredAnyloadNumber(static_cast<std::int32_t>(i), stored);
         model.SetAnyload(load, static_cast<std::ptrdiff_t>(i));
     }
     for (int direction = 0; direction < 2; ++direction) {

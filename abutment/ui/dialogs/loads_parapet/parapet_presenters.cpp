@@ -2,6 +2,7 @@
 
 #include "abutment/ui/dialogs/loads_parapet/checked_field.h"
 
+#include "common/model/globals.h"
 #include "common/ui/fields/field_text.h"
 
 #include <cmath>
@@ -57,13 +58,14 @@ void ParapetTLoadPresenter::CopyIn(const TLoadBlock& block) {
     record_.Copy(block.tLoad);
     approachSlab_ = block.approachSlab;
     unitSystem_ = block.unitSystem;
+    edition_ = g_CodeEdition;
     fields_.SetDefaultFormat(unitSystem_ == 1 ? "%10.1f" : "%10.2f");
 }
 
 void ParapetTLoadPresenter::UpdateAbw() {
     for (int id : {kIdA, kIdB, kIdW}) {
-        fields_.SetFieldInUse(id, AbwEnabled());
-        if (!AbwEnabled()) fields_.WriteText(id, "");
+        fields_.SetFieldInUse(id, FieldEnabled(id));
+        if (!FieldEnabled(id)) fields_.WriteText(id, "");
     }
 }
 

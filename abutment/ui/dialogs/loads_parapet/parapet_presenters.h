@@ -89,8 +89,12 @@ public:
     ParapetTLoadPresenter();
     void CopyIn(const TLoadBlock& block);
     fields::FieldEditor& Fields() { return fields_; }
+    // a and b act only without an approach slab; W also with one from the edition index 3 on, where
+    // the slab's seat takes R = Rf + T/(W/2).
     bool AbwEnabled() const { return approachSlab_ == 0; }
-    // After the first display: a, b and W out of use and empty with an approach slab.
+    bool FieldEnabled(int id) const { return id == kIdW ? approachSlab_ == 0 || edition_ >= 3 : AbwEnabled(); }
+    // After the first display: the fields out of use (a and b with an approach slab, W too in the
+    // older editions) and empty.
     void UpdateAbw();
     // "自動設定(&A)": the record's defaults (T 100 kN or 10 tf), the pending edit forgotten, shown again.
     void AutoSet();
@@ -101,6 +105,7 @@ private:
     CTLoadInfo record_;
     std::int32_t approachSlab_ = 0;
     std::int32_t unitSystem_ = 1;
+    std::int32_t edition_ = 0;  // the design-code edition at CopyIn
 };
 
 class FallingBridgeUnitPresenter {

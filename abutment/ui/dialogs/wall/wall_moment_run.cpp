@@ -41,8 +41,11 @@ WallMomentRuns MakeWallMomentRuns() {
     runs.selectBars = [](CTarvoACalc& model, CRcBentStArrInfo& bars, const CForceListRoot& forces,
                          std::array<int, 2>& governing, int& cancelled) {
         CAbutTWallInfo& wall = model.GetWallInfo();
+        // The required area the dialog shows counts no bars on the compressed face: the check of
+        // the bars chosen takes what that face holds.
+        const CRcMember sized = WallRequiredAreaMember(wall.m_member);
         CRcArrangeDesign design;
-        design.m_pMember = &wall.m_member;
+        design.m_pMember = &sized;
         design.m_pSections = {&bars, nullptr};
         design.m_nDirectionSelection = 1;
         design.m_nSectionSelection = 1;

@@ -53,13 +53,20 @@ void CFDataSetAnyload::Display() {
 
 void CFDataSetAnyload::OnSettings() {
     abutment_loads::AnyloadListBlock block;
-    if (!abutment_loads::EditAnyloads(Opener(), Document(), block)) return;
-    if (RemapAssignedAnyloads(0)) RemapAssignedAnyloads(1);
-    // The loads numbered by their position again, as the cases' assignments now hold them.
+    std::vector<std::int32_t> stored;
     for (std::size_t j = 0; j < Model().GetAnyloadCount(); ++j) {
         CAnyloadInfo load;
         if (Model().GetAnyload(load, static_cast<std::ptrdiff_t>(j)) == 0) break;
-        load.m_nReserved = static_cast<std::int32_t>(j);
+        stored.push_back(load.m_nReserved);
+    }
+    if (!abutment_loads::EditAnyloads(Opener(), Document(), block)) return;
+    if (RemapAssignedAnyloads(0)) RemapAssignedAnyloads(1);
+    // Each load takes back the field it was stored with: the numbering by position was the
+    // dialog's own, and the assignments now hold the new positions.
+    for (std::size_t j = 0; j < Model().GetAnyloadCount(); ++j) {
+        CAnyloadInfo load;
+        if (Model().GetAnyload(load, static_cast<std::ptrdiff_t>(j)) == 0) break;
+        load.m_nReserved = StoredAnyloadNumber(load.m_nReserved, stored);
         Model().SetAnyload(load, static_cast<std::ptrdiff_t>(j));
     }
     Display();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "abutment/calc/checks/fall_prevention_input.h"
+#include "abutment/calc/parapet/parapet_forces.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
@@ -255,12 +256,13 @@ void CFDataParapetTLoadInfo::Display() {
     const CParapetInfo& p = Model().GetParapetInfo();
     Out().SetText(1426, UnitText(kParapetFormForceKind));
     Out().SetNumber(1425, ForcePattern(), p.m_tLoad.m_dT, true);
-    const bool lengths = p.m_nApproachSlab == 0;
+    const bool lengths = calc::ParapetTakesTLoadLengths(p);
+    const bool width = calc::ParapetTakesTLoadWidth(p, g_CodeEdition);
     Out().SetApplicable(1147, {1429, 1431, 1152}, lengths, FormatNumberTrimmed("%10.3f", p.m_tLoad.m_dA),
                         kStars25.c_str());
     Out().SetApplicable(1524, {1728, 1730, 1637}, lengths, FormatNumberTrimmed("%10.3f", p.m_tLoad.m_dB),
                         kStars25.c_str());
-    Out().SetApplicable(1427, {1430, 1432, 1433}, lengths, FormatNumberTrimmed("%10.3f", p.m_tLoad.m_dW),
+    Out().SetApplicable(1427, {1430, 1432, 1433}, width, FormatNumberTrimmed("%10.3f", p.m_tLoad.m_dW),
                         kStars25.c_str());
 }
 

@@ -79,6 +79,7 @@ bool DecisionProtocol::StressResultOf(int face, int direction, StressResultValue
     values.m_nCompressionIgnored = design_->m_pMember->m_nIgnoreCompressionBars;
     values.m_nRequiredRebarMode = design_->IsSimpleMode();
     values.m_nRebarSufficient = section->GetRequiredRebarArea(face) <= section->GetFaceBarArea(face) ? 1 : 0;
+    if (design_->m_failedBesidesStresses) values.m_strFailedBesides = design_->m_failedBesidesStresses(*section, face);
     return true;
 }
 
@@ -101,6 +102,7 @@ bool DecisionProtocol::FaceStressOf(int face, FaceStressPage& page) const {
     CRcStressAnswerInfo answer;
     if (design_->CalcGoverningStresses(face, &answer, -1, -1) == 0) return false;
     page.values.FromAnswer(answer, section->GetRequiredRebarCase(face));
+    if (design_->m_failedBesidesStresses) page.values.m_strFailedBesides = design_->m_failedBesidesStresses(*section, face);
     return true;
 }
 

@@ -221,7 +221,7 @@ int FootingWeightItems::PrintBuoyancyForceItem(graphics::DrawingSurface* surface
     const int pitch = Pitch();
 
     CForceList net;
-    const auto computeNet = [&] { calc::CalcSurchargeSoilBuoyancy(model, section, side, fromCentre, gammaB, hw, net); };
+    const auto computeNet = [&] { calc::CalcSurchargeSoilBuoyancy(model, section, side, fromCentre, gammaB, hw, net, level1); };
     CompositePart body;
     body.gamma = gammaW;
     body.deductionTitle = "控除:底版部";

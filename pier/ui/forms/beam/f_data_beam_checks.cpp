@@ -1,5 +1,7 @@
 #include "pier/ui/forms/beam/f_data_beam_checks.h"
 
+#include "pier/calc/checks/pier_input_bounds.h"
+
 #include "pier/calc/checks/preconditions.h"
 #include "pier/model/beam/beam_names.h"
 #include "pier/model/calc_status_bits.h"
@@ -36,14 +38,14 @@ void CFDataBeamCheckForm::Display() {
 
 void CFDataBeamCheckForm::OnCalc() {
     const bool bendingDone = Model().IsCalcDone(CalcBit::BeamMoment, 0) != 0;
-    if (m_shear) {
-        if (!bendingDone) {
-            platform::ShowMessage(CFDataBeamShearCalc::kNoBendingCheck, platform::MessageIcon::None);
-            return;
-        }
-    } else if (!CheckPreconditions(calc::CalcType::CapBeam)) {
+    if (m_shear && !bendingDone) {
+        platform::ShowMessage(CFDataBeamShearCalc::kNoBendingCheck, platform::MessageIcon::None);
         return;
     }
+    // Bending and shear pass the same range gate, whether results are stored or not.
+    if (m_shear ? !calc::CheckPierInput(Model(), input_bounds::When::Calculating)
+                : !CheckPreconditions(calc::CalcType::CapBeam))
+        return;
     BeamCheckSheetBlock block{&Document(), Model().GetBeamInfo()};
     if (forms::OpenDialog(Opener(), m_shear ? kBeamShearCheckSheet : kBeamMomentCheckSheet, block) != forms::kIdOk) return;
     Model().GetBeamInfo().CopyFrom(block.beam);

@@ -1,5 +1,7 @@
 #include "pier/ui/forms/column/f_data_column_checks.h"
 
+#include "pier/calc/checks/pier_input_bounds.h"
+
 #include <memory>
 #include <string>
 
@@ -165,6 +167,8 @@ void CFDataColumnShearCalc::OnCalc() {
         platform::ShowMessage(kNoBendingCheck, platform::MessageIcon::None);
         return;
     }
+    // The shear check passes the same range gate as the bending check it follows.
+    if (!calc::CheckPierInput(model, input_bounds::When::Calculating)) return;
     auto block = std::make_unique<ColumnShearCheckBlock>();
     block->document = &Document();
     block->column.CopyFrom(model.GetColumnInfo());

@@ -1,5 +1,7 @@
 #include "pier/ui/forms/footing/footing_check_forms.h"
 
+#include "pier/calc/checks/pier_input_bounds.h"
+
 #include <cstddef>
 #include <memory>
 
@@ -48,11 +50,20 @@ bool CFootingCheckForm::Refuse(const char* message) {
     return false;
 }
 
+void CFootingCheckForm::NoteListsWithoutPositions(int level1) {
+    const std::string note = calc::ShearListsWithoutPositionsNote(Model(), level1);
+    if (!note.empty()) platform::ShowMessage(note, platform::MessageIcon::Information);
+}
+
 void CFootingCheckForm::Display() {
     if (m_shear == 0 && m_level1 == 0)
         ShowEqMomentGrid(Model(), Out().Grid());
     else
         ShowCheckCountGrid(Model(), m_shear, m_level1, Out().Grid());
+}
+
+bool CFootingCheckForm::InputWithinDialogs() {
+    return calc::CheckPierInput(Model(), input_bounds::When::Calculating);
 }
 
 bool CFootingCheckForm::Level2Preconditions() {
@@ -147,8 +158,10 @@ void CFDataFootingCalcMoment::OnCalculate() {
         Refuse(kNoGroundReactionResult);
         return;
     }
+    // The range gate and the shape checks run whether results are stored or not: a document read
+    // with results and a value no dialog accepts is refused like one without.
+    if (!CheckPreconditions(calc::CalcType::FootingLevel1)) return;
     if (model.IsCalcDone(CalcBit::FootingMoment1, 0) == 0) {
-        if (!CheckPreconditions(calc::CalcType::FootingLevel1)) return;
         // The pages check on the forces of the pile foundation: when they cannot be computed (the
         // calculation has said so) the sheet does not open on stale ones.
         if (model.GetFoundationType() != 0) {
@@ -172,19 +185,20 @@ void CFDataFootingCalcShear::OnCalculate() {
         Refuse(kNoGroundReactionResult);
         return;
     }
+    if (!InputWithinDialogs()) return;
     calc::SetFootingShearCheckPositions(model, 1, -1, nullptr, nullptr, 1);
+    NoteListsWithoutPositions(1);
     RunSheet();
     Display();
 }
 
 void CFDataFootingCalcEqMoment::OnCalculate() {
-    if (!Level2Preconditions()) return;
+    if (!InputWithinDialogs() || !Level2Preconditions() || !CheckPreconditions(calc::CalcType::FootingLevel2)) return;
     CTarvoPCalc& model = Model();
     if (model.IsCalcDone(CalcBit::Footing2 | CalcBit::FootingSlab, 0) == 0) {
         calc::ClearEqEarthPressureTable(model);
         calc::CalcStepEarthPressures(model, calc::StepPressureMember::Footing, 0);
     }
-    if (model.IsCalcDone(CalcBit::FootingMoment2, 0) == 0 && !CheckPreconditions(calc::CalcType::FootingLevel2)) return;
     calc::SetFootingMomentCheckPositions(model, 0, -1, nullptr, nullptr, 1);
     if (RunSheet()) {
         WaitCursor wait(*this);
@@ -196,8 +210,9 @@ void CFDataFootingCalcEqMoment::OnCalculate() {
 }
 
 void CFDataFootingCalcEqShear::OnCalculate() {
-    if (!Level2Preconditions()) return;
+    if (!InputWithinDialogs() || !Level2Preconditions()) return;
     calc::SetFootingShearCheckPositions(Model(), 0, -1, nullptr, nullptr, 1);
+    NoteListsWithoutPositions(0);
     RunSheet();
     Display();
 }
@@ -241,6 +256,8 @@ bool CFDataFootingSlabCalc::MarkCheckableSlabs(int& checkable, std::string& refu
 }
 
 void CFDataFootingSlabCalc::OnCalculate() {
+    // The slabs are checked on the level-2 results: the same range gate as those checks.
+    if (!calc::CheckPierInput(Model(), input_bounds::When::Calculating)) return;
     CTarvoPCalc& model = Model();
     if (calc::CalcFootingSlab(model) == 0) {
         platform::ShowMessage("版としての照査位置の設定に失敗しました");

@@ -58,7 +58,13 @@ protected:
     // The level-2 forms' preconditions, in order: the edition, the stability results, the ground
     // reaction, the level-2 cases built, the design seismic coefficients set. The last two change
     // the model even when a later one refuses.
+    // The range gate every calculation passes, whether results are stored or not (the values no
+    // dialog accepts named, "…を修正してから計算してください。"); false after its message.
+    bool InputWithinDialogs();
     bool Level2Preconditions();
+    // After the shear defaults of a level: tells which shear lists hold no position (their default
+    // falls beyond the footing's edge) before the sheet opens on them.
+    void NoteListsWithoutPositions(int level1);
     // The sheet's pages as the data model of the check forms lists them.
     void FillPages(CheckPositionSheetBlock& block);
     // Opens the sheet of the form's lists; true on OK, with every list the pages hold copied back

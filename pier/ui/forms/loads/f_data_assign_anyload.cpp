@@ -1,5 +1,7 @@
 #include "pier/ui/forms/loads/f_data_assign_anyload.h"
 
+#include "common/model/loads/anyload_remap.h"
+
 #include <string>
 
 #include "common/model/loads/load_names.h"
@@ -93,9 +95,11 @@ void CFDataAssignAnyload::OnSettings() {
         return;
     }
     AssignAnyloadBlock block;
+    std::vector<std::int32_t> stored;
     for (std::size_t i = 0; i < Model().GetAnyloadCount(); ++i) {
         CAnyloadInfo load;
         if (!Model().GetAnyload(load, static_cast<std::ptrdiff_t>(i))) return;
+        stored.push_back(load.m_nReserved);
         load.m_nReserved = static_cast<std::int32_t>(i);
         block.loads.push_back(load);
     }
@@ -107,7 +111,10 @@ void CFDataAssignAnyload::OnSettings() {
     }
     if (forms::OpenDialog(Opener(), kAssignAnyloadDialog, block) != forms::kIdOk) return;
     for (std::size_t i = 0; i < block.loads.size(); ++i) {
-        if (!Model().SetAnyload(block.loads[i], static_cast<std::ptrdiff_t>(i))) return;
+        // The load's stored field back: the numbering was the dialog's own.
+        CAnyloadInfo load = block.loads[i];
+        load.m_nReserved = StoredAnyloadNumber(load.m_nReserved, stored);
+        if (!Model().SetAnyload(load, static_cast<std::ptrdiff_t>(i))) return;
     }
     for (int direction = 0; direction < 2; ++direction)
         CopyCasesBack(Model(), direction, block.pages[static_cast<std::size_t>(direction)].cases);

@@ -59,9 +59,11 @@ void CFDataSetAnyload::Display() {
 void CFDataSetAnyload::OnSettings() {
     AnyloadListBlock block;
     block.unitSystem = g_UnitSystem;
+    std::vector<std::int32_t> stored;
     for (std::size_t i = 0; i < Model().GetAnyloadCount(); ++i) {
         CAnyloadInfo load;
         if (!Model().GetAnyload(load, static_cast<std::ptrdiff_t>(i))) return;
+        stored.push_back(load.m_nReserved);
         // Numbered by position: the number the cases' assignments hold.
         load.m_nReserved = static_cast<std::int32_t>(i);
         block.loads.push_back(load);
@@ -71,6 +73,13 @@ void CFDataSetAnyload::OnSettings() {
     for (const CAnyloadInfo& load : block.loads) Model().AddAnyload(load);
     RepointAssignments(0);
     RepointAssignments(1);
+    // Each load takes back the field it was stored with: the numbering was the dialog's own.
+    for (std::size_t j = 0; j < Model().GetAnyloadCount(); ++j) {
+        CAnyloadInfo load;
+        if (!Model().GetAnyload(load, static_cast<std::ptrdiff_t>(j))) break;
+        load.m_nReserved = StoredAnyloadNumber(load.m_nReserved, stored);
+        Model().SetAnyload(load, static_cast<std::ptrdiff_t>(j));
+    }
     Display();
     MarkModified();
     Model().ClearCalcDone(kClearMask);

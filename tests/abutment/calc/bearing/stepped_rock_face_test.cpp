@@ -64,20 +64,42 @@ TEST_F(SteppedRockFace, TheSteepestStressGoverningPlaneIsKept) {
     EXPECT_DOUBLE_EQ(row.m_dBeta2, std::atan(0.5));
     EXPECT_DOUBLE_EQ(row.m_dQ1, 120.0);
     EXPECT_DOUBLE_EQ(row.m_dQ2, 100.0);
-    // Plane 5 of 20: ω = 0.740435, reaching 1.094 along the tread.
+    // Plane 5 of 20: ω = 0.740435, reaching 1.094 along the tread, where the reaction is
+    // q(8 + 1.094) = 200 − 90.94 = 109.1.
     EXPECT_NEAR(row.m_dBetaI, 0.740435, 1e-6);
-    EXPECT_DOUBLE_EQ(row.m_dQi, 1.094);
+    EXPECT_DOUBLE_EQ(row.m_dQi, 109.1) << "q_i is the ground reaction where the slip plane meets the underside";
     EXPECT_DOUBLE_EQ(row.m_dV, 125.3);
     EXPECT_DOUBLE_EQ(row.m_dHForce, 10.9);
     EXPECT_NEAR(row.m_dTheta, 0.086773, 1e-6);
-    EXPECT_DOUBLE_EQ(row.m_dTau1, 92.2);
+    // τ1 = V·sin ω + H·cos ω = 125.3 × 0.67466 + 10.9 × 0.73812 = 84.54 + 8.05 = 92.6 (Nv resolved
+    // alone in the resultant's direction, Nv·sin(ω + δ), gave 92.2).
+    EXPECT_DOUBLE_EQ(row.m_dTau1, 92.6) << "τ1 is not V·sin βi + H·cos βi";
     EXPECT_DOUBLE_EQ(row.m_dTau2, 7.4);
     EXPECT_DOUBLE_EQ(row.m_dGamma, 20.0);
     EXPECT_DOUBLE_EQ(row.m_dLi, 1.482);
-    EXPECT_DOUBLE_EQ(row.m_dTauSum, 99.6);
+    EXPECT_DOUBLE_EQ(row.m_dTauSum, 100.0);
     EXPECT_DOUBLE_EQ(row.m_dTauA, 123.5);
     EXPECT_EQ(row.m_bOK, 1);
     EXPECT_EQ(check.m_bStepOK, 1);
+}
+
+TEST_F(SteppedRockFace, AStronglyInclinedLoadDrivesTheWedgeWithItsWholeHorizontalShare) {
+    // H = 2500 over B·L = 50 m²: plane 3 of 20 governs, ω = 0.629720 (sin 0.58892, cos 0.80819),
+    // reaching 1.372: V = (120 + 106.28)/2 × 1.372 = 155.2, H = 1.372 × 50 = 68.6, δ 23.8°.
+    // τ1 = 155.2 × 0.58892 + 68.6 × 0.80819 = 91.40 + 55.44 = 146.8; τ2 = ½·20·1.372·0.58892 = 8.1;
+    // P = 154.9 > R = 260 × 1.698 / 3 = 147.2: the step fails. Resolving V alone along the
+    // resultant, V·sin(ω + δ) = 134.3, would have passed it with P = 142.4.
+    result.m_caseRecord.m_dH = 2500.0;
+    settings.m_dC = 260.0;
+    EXPECT_EQ(Check(), 0) << "the wedge under a strongly inclined load passes with too small a driving force";
+    const StepFaceRecord& row = result.m_checkRecord.m_stepFaces[0];
+    EXPECT_NEAR(row.m_dBetaI, 0.629720, 1e-6);
+    EXPECT_DOUBLE_EQ(row.m_dV, 155.2);
+    EXPECT_DOUBLE_EQ(row.m_dHForce, 68.6);
+    EXPECT_DOUBLE_EQ(row.m_dTau1, 146.8) << "τ1 is not V·sin βi + H·cos βi";
+    EXPECT_DOUBLE_EQ(row.m_dTauSum, 154.9);
+    EXPECT_DOUBLE_EQ(row.m_dTauA, 147.2);
+    EXPECT_DOUBLE_EQ(row.m_dQi, 106.3);  // q(8 + 1.372) = 200 − 93.72
 }
 
 TEST_F(SteppedRockFace, WithoutCohesionTheStepFails) {

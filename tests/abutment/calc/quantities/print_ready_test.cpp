@@ -23,6 +23,7 @@ struct PrintCase {
     bool directStability;            // the direct foundation's stability done besides
     int expected;
     std::string message;             // empty: none
+    bool noPileDiameter = false;     // results held on piles of no diameter (the pile layout is given else)
 };
 
 TEST(PrintReady, EachChapterWaitsForTheResultsItPrints) {
@@ -32,6 +33,12 @@ TEST(PrintReady, EachChapterWaitsForTheResultsItPrints) {
         {"forces on piles wait for the level-1 footing bending, not the stability", 1, {0, 2},
          CTarvoACalc::kStability, false, 0, "[底版中心作用力]はフーチングの設計(レベル１地震動)" + blocked},
         {"forces on piles with the footing bending", 1, {2}, CTarvoACalc::kFootingBending, false, 1, ""},
+        // Results held on input the calculation refuses: the chapter is refused with its message.
+        {"forces held on piles of no diameter", 1, {2}, CTarvoACalc::kFootingBending, false, 0,
+         "杭径が設定されていません", true},
+        {"level-1 footing held on piles of no diameter", 1, {5}, CTarvoACalc::kFootingBending, false, 0,
+         "杭径が設定されていません", true},
+        {"the design conditions print the layout as entered", 1, {1}, 0, false, 1, "", true},
         {"forces on a direct foundation wait for the stability", 0, {2}, CTarvoACalc::kFootingBending, false, 0,
          "[底版中心作用力]は安定計算" + blocked},
         {"forces on a direct foundation with the stability", 0, {2}, CTarvoACalc::kStability, false, 1, ""},
@@ -57,6 +64,8 @@ TEST(PrintReady, EachChapterWaitsForTheResultsItPrints) {
             model->SetCalcDone(CTarvoACalc::kStability, 1);
         }
         model->SetFoundationType(c.foundation);
+        model->GetPileArrangement().m_dDiameter = c.noPileDiameter ? 0.0 : 1.0;
+        model->GetPileArrangement().m_nPileCount = 12;
         if (c.done != 0) model->SetCalcDone(c.done, 1);
         for (int chapter : c.chapters) model->GetPrintOrder().Select(chapter);
         EXPECT_EQ(CheckPrintReady(*model), c.expected);

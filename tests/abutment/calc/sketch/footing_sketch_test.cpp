@@ -7,7 +7,10 @@
 
 #include "abutment/calc/sketch/pile_draw_build.h"
 #include "abutment/calc/support/small_abutments.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "common/graphics/surface/coordinates.h"
 #include "common/graphics/surface/recording_surface.h"
+#include "common/model/geometry/step_footing_shape.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +115,58 @@ TEST(FootingSketch, PilesAreMappedAndDrawnUnderTheUnderside) {
         filled += call.brush.style == graphics::FillStyle::Solid ? 1 : 0;
     EXPECT_EQ(filled, 2);
     EXPECT_EQ(surface.CallsOf(Kind::DrawPolygon).size(), 4u);
+}
+
+// A length a damaged file holds (−1e300 m, 1e300 m) reaches the sketch only through a result pane
+// opened on purpose; laid out and drawn, every device point stays within the coordinate range
+// instead of overflowing an int (the sanitizer build stops on an overflow at the sum).
+TEST(FootingSketch, ExtremeLengthsDrawWithinTheCoordinateRange) {
+    const struct {
+        const char* name;
+        void (*set)(CTarvoACalc& model);
+    } cases[] = {
+        {"1段目下面高 HB1 = -1e300",
+         [](CTarvoACalc& m) {
+             CTarvoFootingShape shape = m.GetFootingShapeRecord();
+             shape.m_dBottom[StepProfile::H1] = -1e300;
+             m.SetFootingShape(shape);
+         }},
+        {"1段目下面高 HB1 = 1e300",
+         [](CTarvoACalc& m) {
+             CTarvoFootingShape shape = m.GetFootingShapeRecord();
+             shape.m_dBottom[StepProfile::H1] = 1e300;
+             m.SetFootingShape(shape);
+         }},
+        {"支承部幅 BS = -1e300",
+         [](CTarvoACalc& m) {
+             CTarvoStructWall wall = m.GetStructWallRecord();
+             wall.m_dBS = -1e300;
+             m.SetStructWall(wall);
+         }},
+        {"竪壁幅 LW = 1e300",
+         [](CTarvoACalc& m) {
+             CTarvoStructWall wall = m.GetStructWallRecord();
+             wall.m_dLW = 1e300;
+             m.SetStructWall(wall);
+         }},
+    };
+    for (const auto& c : cases)
+        for (int direction = 0; direction < 2; ++direction) {
+            SCOPED_TRACE(std::string(c.name) + (direction == 0 ? ", along the step" : ", across it"));
+            auto model = test::MakeSmallAbutment({});
+            c.set(*model);
+            FootingSketchRecord record;
+            record.direction = direction;
+            record.margin = 10;
+            record.textHeight = 10.0;
+            LayoutFootingSketch(*model, record, 1000, 200, 0);
+            RecordingSurface surface;
+            DrawFootingSketch(surface, *model, record);
+            for (const auto& call : surface.DrawingCalls())
+                for (const graphics::Point& p : call.points)
+                    ASSERT_TRUE(std::abs(p.x) <= graphics::kCoordinateLimit && std::abs(p.y) <= graphics::kCoordinateLimit)
+                        << "a point of the sketch lies at (" << p.x << ", " << p.y << "), beyond the coordinate range";
+        }
 }
 
 }  // namespace

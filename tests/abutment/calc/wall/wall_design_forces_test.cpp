@@ -240,15 +240,20 @@ TEST_F(WallDesignForcesTest, ElementsShowOnlyTheComponentsEachTermHas) {
     EXPECT_NEAR(total.m_dV, 960.0, kWallForceTol);
 }
 
-TEST_F(WallDesignForcesTest, MissingCaseShowsTheInternalErrorAndFails) {
+// A case the direction does not hold fails with a message that says which, in the system's words
+// (it once showed the internal "#内部ｴﾗｰ::GetForceOfWallByCase0:001").
+TEST_F(WallDesignForcesTest, AMissingCaseFailsWithAMessageThatSaysWhatIsMissing) {
     platform::RecordingMessageService messages;
     platform::ScopedMessageService scope(messages);
     CForceList total = CaseTotal(0);
     total.m_nCaseIndex = 3;
+    ASSERT_LT(model_->GetCalcCases().GetCalcCaseCount(0), 4);
+    ASSERT_GT(model_->GetCalcCases().GetCalcCaseCount(0), 0);
     WallForceSummary summary{};
     EXPECT_EQ(GetForceOfWallByCase0(*model_, StandInTerms(), WallSectionRequest{}, total, summary), 0);
     ASSERT_EQ(messages.Shown().size(), 1u);
-    EXPECT_EQ(messages.Shown()[0].text, "#内部ｴﾗｰ::GetForceOfWallByCase0:001");
+    EXPECT_EQ(messages.Shown()[0].text, "橋軸方向の荷重ケース 4 がありません");
+    EXPECT_EQ(WallCaseMissingText(1, 0, 0), "橋軸直角方向の荷重ケースが設定されていません");
 }
 
 TEST_F(WallDesignForcesTest, SectionsAboveTheBaseFollowTheMomentMethodPerMetre) {

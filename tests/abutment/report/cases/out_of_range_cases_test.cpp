@@ -46,6 +46,9 @@ const Case kCases[] = {
      {"次の値が入力できる範囲の外にあります。", "単価 ｺﾝｸﾘｰﾄ 竪壁部 = 1.798e+308 円 (0 以上 10000000 以下)"}},
     {"abutment_footing_width_1e300",
      {"次の寸法が入力できる範囲(0.000 以上 1000.000 以下)の外にあります。", "段差直角方向底版幅 LF = 1.000e+300 m"}},
+    // A safety factor against sliding of 0: "f = 2.689 ＞ 0.00 ･･･ OK" where it was judged.
+    {"abutment_allowable_Fs_0",
+     {"次の値が入力できる範囲の外にあります。", "許容値 常時 せん断抵抗の安全率 Fs = 0.000e+000 (0 より大きく 1000 より小)"}},
 };
 
 Bytes Stored(abutment::CTamsoloDoc& doc) {

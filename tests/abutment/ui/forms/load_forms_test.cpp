@@ -289,6 +289,35 @@ TEST(TamsoloAnyloadForms, AssignmentsFollowTheirLoadsThroughDeletesReordersAndTw
     EXPECT_EQ(across->GetAssignCount(), 0);
 }
 
+// The number a load carries in the file (its reserved field, −1 as the loads were made) is the
+// list dialog's working number only while it is open: OK on an untouched list, or a reordered one,
+// leaves each load's field as stored (it once came back 0, 1, 2).
+TEST(TamsoloAnyloadForms, OkLeavesEachLoadsStoredFieldAsItWas) {
+    TamsoloFormContext context;
+    for (const char* name : {"A", "B", "C"}) context.Model().AddAnyload(NamedLoad(name));
+    CTarvoCalcCaseInfo* c = AddLoadCase(context, 0, "常時");
+    for (int load : {0, 2}) Assign(*c, load, 0);
+    CFDataSetAnyload list(context);
+    list.OnInitialUpdate();
+    const auto fields = [&context] {
+        std::vector<std::int32_t> out;
+        for (std::size_t j = 0; j < context.Model().GetAnyloadCount(); ++j) {
+            CAnyloadInfo load;
+            context.Model().GetAnyload(load, static_cast<std::ptrdiff_t>(j));
+            out.push_back(load.m_nReserved);
+        }
+        return out;
+    };
+    ASSERT_EQ(fields(), (std::vector<std::int32_t>{-1, -1, -1}));
+    ListDialogDoes(context, [](std::vector<CAnyloadInfo>&) {});
+    list.OnSettings();
+    EXPECT_EQ(fields(), (std::vector<std::int32_t>{-1, -1, -1})) << "an untouched OK rewrote the loads' stored fields";
+    ListDialogDoes(context, [](std::vector<CAnyloadInfo>& loads) { std::swap(loads[0], loads[2]); });
+    list.OnSettings();
+    EXPECT_EQ(fields(), (std::vector<std::int32_t>{-1, -1, -1})) << "a reorder rewrote the loads' stored fields";
+    EXPECT_EQ(AssignedLoads(*c), (std::vector<std::int32_t>{2, 0})) << "the assignments no longer follow their loads";
+}
+
 TEST(TamsoloAnyloadForms, TheAssignmentFormShowsTheCurrentCaseOfTheVisibleTab) {
     TamsoloFormContext context;
     CFDataAssignAnyload empty(context);

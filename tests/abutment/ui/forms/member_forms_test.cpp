@@ -518,9 +518,18 @@ TEST(AbutmentParapetForms, DeviceTLoadAndUnitsFollowTheOptions) {
     EXPECT_FALSE(device.Shown().IsEnabled(1728));
     EXPECT_EQ(tLoad.Shown().Text(1425), "100.00");
     EXPECT_EQ(tLoad.Shown().Text(1426), "tf");
-    for (int id : {1147, 1524, 1427}) {
-        EXPECT_EQ(tLoad.Shown().Text(id), std::string(25, '*'));
-        EXPECT_FALSE(tLoad.Shown().IsEnabled(id));
+    // With the approach slab the loaded lengths a and b are not taken; W is, from the edition index 3
+    // on, where the slab's seat takes R = Rf + T/(W/2).
+    for (const auto& [edition, widthShown] : {std::pair{2, false}, std::pair{4, true}}) {
+        SCOPED_TRACE(testing::Message() << "edition " << edition);
+        g_CodeEdition = edition;
+        tLoad.OnUpdate();
+        for (int id : {1147, 1524}) {
+            EXPECT_EQ(tLoad.Shown().Text(id), std::string(25, '*'));
+            EXPECT_FALSE(tLoad.Shown().IsEnabled(id));
+        }
+        EXPECT_EQ(tLoad.Shown().Text(1427), widthShown ? "2.750" : std::string(25, '*'));
+        EXPECT_EQ(tLoad.Shown().IsEnabled(1427), widthShown) << "W the slab's seat takes is not shown";
     }
     g_UnitSystem = 1;
     tLoad.OnUpdate();

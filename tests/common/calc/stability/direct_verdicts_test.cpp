@@ -73,6 +73,50 @@ TEST_F(DirectVerdicts, EachCheckPassesUpToItsAllowableValueAndCountsItsFailures)
     }
 }
 
+// An allowance that prints as asterisks ("B / 0.0 = ********** m ･･･ OK" with a divisor of 1e-300,
+// "Qa = ********** ･･･ OK" with qa 1e300) is never OK, and the case is named as not judgeable.
+TEST_F(DirectVerdicts, NoVerdictIsOkBesideAnAllowanceThatPrintsAsAsterisks) {
+    const struct {
+        const char* what;
+        void (*set)(CTarvoSafetyDirectAllow&);
+        int eccentricityOk, slidingOk, reactionOk;
+    } rows[] = {
+        {"divisor 1e-300: ea = 5.0 / 1e-300", [](CTarvoSafetyDirectAllow& a) { a.m_dEccentricityDivisor = 1e-300; }, 0, 1, 1},
+        {"qa 1e300", [](CTarvoSafetyDirectAllow& a) { a.m_dQa = 1e300; }, 1, 1, 0},
+        {"Fs 1e300", [](CTarvoSafetyDirectAllow& a) { a.m_dFs = 1e300; }, 1, 0, 1},
+    };
+    for (const auto& row : rows) {
+        VerdictSetup fixture;
+        row.set(fixture.allow);
+        fixture.check.m_dE = 0.5;
+        fixture.check.m_dSlidingFactor = 2.0;
+        fixture.check.m_dQ1 = 250.0;
+        fixture.check.m_bReactionComputed = 1;
+        stability_verdicts::JudgeDirectCase(fixture.allow, fixture.summary, fixture.check);
+        EXPECT_EQ(fixture.check.m_bEccentricityOK, row.eccentricityOk) << row.what << ": eccentricity verdict";
+        EXPECT_EQ(fixture.check.m_bSlidingOK, row.slidingOk) << row.what << ": sliding verdict";
+        EXPECT_EQ(fixture.check.m_bReactionOK, row.reactionOk) << row.what << ": ground-reaction verdict";
+        EXPECT_FALSE(stability_verdicts::VerdictsShown(fixture.allow, fixture.check, false))
+            << row.what << ": a case judged beside asterisks";
+    }
+    // Fq 1e-300: Qa = 3000 / 1e-300 prints as asterisks and carries nothing.
+    check.m_dRuDash = 3000.0;
+    allow.m_dFq = 1e-300;
+    stability_verdicts::JudgeBearingCapacity(allow, 1000.0, summary, check);
+    EXPECT_EQ(check.m_bBearingOK, 0) << "V judged carried by a Qa that prints as asterisks";
+    EXPECT_FALSE(stability_verdicts::VerdictsShown(allow, check, true));
+    // The values of the fixture print: the case is judged.
+    VerdictSetup within;
+    within.check.m_dE = 0.5;
+    within.check.m_dSlidingFactor = 2.0;
+    within.check.m_dQ1 = 250.0;
+    within.check.m_bReactionComputed = 1;
+    stability_verdicts::JudgeDirectCase(within.allow, within.summary, within.check);
+    EXPECT_TRUE(stability_verdicts::VerdictsShown(within.allow, within.check, false));
+    EXPECT_EQ(stability_verdicts::UnprintableVerdictText(1, 2),
+              "橋軸直角方向 : 3 ｹｰｽ\n照査値または許容値が印刷できる範囲を超えるため判定できません");
+}
+
 TEST_F(DirectVerdicts, TheBearingCapacityCarriesVUpToRuDashOverFq) {
     check.m_dRuDash = 3000.0;
     stability_verdicts::JudgeBearingCapacity(allow, 1000.0, summary, check);

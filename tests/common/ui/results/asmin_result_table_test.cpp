@@ -49,7 +49,7 @@ TEST(AsminLayoutChoice, EachLayoutHasItsGridAndRowCount) {
         int rows, grid, height;
     };
     const Info infos[] = {{AsminLayout::C3, 18, 1343, 194}, {AsminLayout::C0, 12, 1886, 134},
-                          {AsminLayout::C2, 13, 1882, 144}, {AsminLayout::B3, 17, 1340, 184},
+                          {AsminLayout::C2, 15, 1882, 164}, {AsminLayout::B3, 17, 1340, 184},
                           {AsminLayout::B0, 8, 1884, 94},   {AsminLayout::B1, 14, 1880, 154},
                           {AsminLayout::B2, 17, 1340, 184}};
     CRcMember member;
@@ -152,14 +152,17 @@ TEST_F(AsminTable, ColumnBaseFromH8ShowsBothAxialForcesOrDashesWithoutTheSecond)
     const auto names = ColumnCaseNames();
     member.m_nSecondColumnFormula = 1;
     const results::ResultTable with = Build(*root, names, 1, 1, 0, 3);
-    ASSERT_EQ(with.Rows(), 13);
-    // A'1 = 12 × 125 = 1500; A'2 = 10 × 125 = 1250 (0.008·A' back to A').
+    ASSERT_EQ(with.Rows(), 15);
+    // A'1 = 12 × 125 = 1500; A'2 = 10 × 125 = 1250 (0.008·A' back to A'). A'1 = Na/(0.008·σsa + σca)
+    // shows the axial allowables it takes, σca 8.5 and the bars' compressive σsa' 200.
     const std::vector<Row> expected = {
         {"全鉄筋量", "ΣAs", "mm2", "9000.0", "9000.0", "9000.0", "9000.0", "-"},
         {"設計軸力(A'1算出用)", "Na", "kN", "4000.0", "4000.0", "4000.0", "4000.0", "-"},
         {"設計軸力(A'2算出用)", "Nu", "kN", "3000.0", "3000.0", "3000.0", "3000.0", "-"},
         {"ｺﾝｸﾘｰﾄの設計基準強度", "σck", "N/mm2", "24.000", "24.000", "24.000", "24.000", "-"},
         {"鉄筋の降伏応力度", "σsy", "N/mm2", "345.000", "345.000", "345.000", "345.000", "-"},
+        {"ｺﾝｸﾘｰﾄの軸圧縮応力度", "σca", "N/mm2", "8.500", "8.500", "8.500", "8.500", "-"},
+        {"鉄筋の圧縮応力度", "σsa", "N/mm2", "200.000", "200.000", "200.000", "200.000", "-"},
         {"計算上必要な断面積", "A'1", "mm2", "1500.0", "1500.0", "1500.0", "1500.0", "-"},
         {"計算上必要な断面積", "A'2", "mm2", "1250.0", "1250.0", "1250.0", "1250.0", "-"},
         {"0.008･A'  max(A'1,A'2)", "Asmin", "mm2", "12.0", "12.0", "12.0", "12.0", "-"},
@@ -168,13 +171,13 @@ TEST_F(AsminTable, ColumnBaseFromH8ShowsBothAxialForcesOrDashesWithoutTheSecond)
     };
     for (int row = 3; row < with.Rows(); ++row)
         EXPECT_EQ(RowTexts(with, row), expected[static_cast<size_t>(row - 3)]) << row;
-    EXPECT_EQ(with.RowHeightTimes(12), 1);
+    EXPECT_EQ(with.RowHeightTimes(14), 1);
 
     member.m_nSecondColumnFormula = 0;
     const results::ResultTable without = Build(*root, names, 1, 1, 0, 3);
     EXPECT_EQ(RowTexts(without, 5), (Row{"設計軸力(A'2算出用)", "Nu", "kN", "-", "-", "-", "-", "-"}));
-    EXPECT_EQ(RowTexts(without, 9), (Row{"計算上必要な断面積", "A'2", "mm2", "-", "-", "-", "-", "-"}));
-    EXPECT_EQ(RowTexts(without, 10), expected[7]);
+    EXPECT_EQ(RowTexts(without, 11), (Row{"計算上必要な断面積", "A'2", "mm2", "-", "-", "-", "-", "-"}));
+    EXPECT_EQ(RowTexts(without, 12), expected[9]);
     EXPECT_EQ(without.Cell(5, 3).align, results::kCentre);
 }
 
@@ -208,7 +211,7 @@ TEST_F(AsminTable, TheTwoSelectorsShowTheBeamAndColumnRecordsOfTheSameResults) {
     EXPECT_EQ(RowTexts(asBeam, 3), (Row{"引張鉄筋量", "Ast", "mm2", "3000.0", "3000.0", "3000.0", "3000.0", "-"}));
     EXPECT_EQ(RowTexts(asColumn, 3), (Row{"全鉄筋量", "ΣAs", "mm2", "9000.0", "9000.0", "9000.0", "9000.0", "-"}));
     EXPECT_EQ(RowTexts(asBeam, 16), (Row{"判定", "判定", "判定", "OK", "OK", "OK", "OK", "-"}));
-    EXPECT_EQ(RowTexts(asColumn, 12), (Row{"判定", "判定", "判定", "OK", "OK", "OK", "OUT", "-"}));
+    EXPECT_EQ(RowTexts(asColumn, 14), (Row{"判定", "判定", "判定", "OK", "OK", "OK", "OUT", "-"}));
     EXPECT_EQ(RowTexts(asBeam, 2), RowTexts(asColumn, 2));
 }
 

@@ -92,6 +92,22 @@ TEST(StressResultDialog, TheRequiredRebarModeJudgesTheAmountAndStillMarksTheStre
     EXPECT_TRUE(shortOf.summaryFailing);
 }
 
+// A failure besides the stresses is named in both modes of dialog 140.
+TEST(StressResultDialog, AFailureBesidesTheStressesIsNamedInTheVerdict) {
+    StressResultValues v = Stresses(-10.0);
+    v.m_strFailedBesides = "最小鉄筋量";
+    const StressResultTexts stresses = JudgeStressResult(v, 1);
+    EXPECT_EQ(stresses.summary, "最小鉄筋量を満足しません");
+    EXPECT_TRUE(stresses.summaryFailing);
+    v.m_nRequiredRebarMode = 1;
+    v.m_nRebarSufficient = 1;
+    const StressResultTexts enough = JudgeStressResult(v, 1);
+    EXPECT_EQ(enough.summary, "最小鉄筋量を満足しません(参考:応力度照査)");
+    EXPECT_TRUE(enough.summaryFailing);
+    v.m_nRebarSufficient = 0;
+    EXPECT_EQ(JudgeStressResult(v, 1).summary, "(使用鉄筋量>=必要鉄筋量)と最小鉄筋量を満足しません(参考:応力度照査)");
+}
+
 TEST(YieldMomentDialog, MdAgainstMyAndAsAgainstHalfTheBalancedRebar) {
     const struct {
         int governing;

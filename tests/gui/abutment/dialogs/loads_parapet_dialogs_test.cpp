@@ -188,14 +188,17 @@ TEST_F(AbutmentLoadsParapetDialogs, TLoadWithAnApproachSlabEditsOnlyTAndAutoSetR
     std::vector<std::string> texts;
     ASSERT_TRUE(run.Run([&] { abutment::ui::EditParapetTLoad(opener, fixture.document); },
                         [&](wxDialog& dialog) {
-                            for (int id : {int(P::kIdA), int(P::kIdB), int(P::kIdW), 1429, 1152}) {
+                            for (int id : {int(P::kIdA), int(P::kIdB), int(P::kIdW), 1429, 1152, 1430, 1433}) {
                                 enabled.push_back(Control(dialog, id).IsEnabled());
                             }
                             for (int id : {int(P::kIdA), int(P::kIdB), int(P::kIdW)}) texts.push_back(TextOf(dialog, id));
                             guitest::TypeAndClick(dialog, P::kIdT, "0", Control(dialog, wxID_OK));
                         }));
-    EXPECT_EQ(enabled, std::vector<bool>(5, false));
-    EXPECT_EQ(texts, std::vector<std::string>(3, ""));
+    // a and b, which no calculation with the slab takes, are off and empty; W, which the slab's seat
+    // divides T by (W/2) from the edition index 3 on, stays in use with its label and unit.
+    ASSERT_GE(g_CodeEdition, 3);
+    EXPECT_EQ(enabled, (std::vector<bool>{false, false, true, false, false, true, true}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"", "", "3.000"}));
     EXPECT_DOUBLE_EQ(parapet.m_tLoad.m_dT, 0.0) << "T = 0 is kept";
     EXPECT_DOUBLE_EQ(parapet.m_tLoad.m_dA, 0.3);
     EXPECT_DOUBLE_EQ(parapet.m_tLoad.m_dB, 0.6);

@@ -118,12 +118,18 @@ TEST_F(ColumnForcesOfTheModel, WeightReactionAndInertiaAboveAHeight) {
     }
 }
 
-TEST_F(ColumnForcesOfTheModel, AMissingCaseFailsWithItsMessage) {
+// A case the direction does not hold is named in the system's words: its direction and number, or
+// that the direction holds no case at all (a pier whose cases all lie along the bridge axis).
+TEST_F(ColumnForcesOfTheModel, AMissingCaseFailsWithAMessageThatSaysWhatIsMissing) {
     ModelColumnCaseForces forces(model, model.GetColumnInfo());
+    ASSERT_LT(model.GetCalcCaseCount(0), 6u);
+    ASSERT_GT(model.GetCalcCaseCount(0), 0u);
     CForceList F = Case(5, 0);
     EXPECT_EQ(forces.ForcesAt(-1, F, 0.0, 1, nullptr), 0);
     ASSERT_EQ(messages.Shown().size(), 1u);
-    EXPECT_EQ(messages.Shown()[0].text, kColumnCaseMissing);
+    EXPECT_EQ(messages.Shown()[0].text, "橋軸方向の荷重ケース 6 がありません");
+    EXPECT_EQ(ColumnCaseMissingText(1, 0, 0), "橋軸直角方向の荷重ケースが設定されていません");
+    EXPECT_EQ(messages.Shown()[0].text.find("内部"), std::string::npos) << "an internal text is shown";
 }
 
 // The earth pressure at the base: intensity 0.5·18·2 = 18.0 at the base, the resultant 18.0 kN/m

@@ -157,6 +157,25 @@ TEST_F(FootingPositions, LevelTwoLowerDefaultOutsideTheOverhangIsNotMade) {
     ExpectFootingPositions(Root(1, 2, 0, 0), {{1.5, 0.0, kPositionDefault, -1}});
 }
 
+// C-C's overhang 3 − 1.1 − 1.5 = 0.4 m (the column moved 1.1 m across) lies within half the footing's
+// thickness: neither default shear position of C-C is made, and the note before the sheet names both
+// lists; a position the engineer adds leaves that list out of it.
+TEST_F(FootingPositions, ShearListsLeftWithoutPositionsAreNamed) {
+    EXPECT_EQ(SetFootingShearCheckPositions(model, 1, -1, nullptr, nullptr, 1), 1);
+    EXPECT_EQ(ShearListsWithoutPositionsNote(model, 1), "") << "every list holds its default";
+    model.SetColumnCenterPosition({0.5, 1.1});
+    SetFootingShearCheckPositions(model, 1, -1, nullptr, nullptr, 1);
+    ASSERT_EQ(Root(1, 2, 0).GetPositionCount(0), 0u);
+    ASSERT_EQ(Root(1, 2, 1).GetPositionCount(0), 0u);
+    EXPECT_EQ(ShearListsWithoutPositionsNote(model, 1),
+              "C-C断面･上側鉄筋, C-C断面･下側鉄筋 :\n既定のせん断照査位置が底版先端を越えるため照査位置がありません\n"
+              "(照査位置を入力して照査できます)");
+    Root(1, 2, 1).InsertPosition(MakeUserPosition(Root(1, 2, 1), 1.7), -1);
+    EXPECT_EQ(ShearListsWithoutPositionsNote(model, 1),
+              "C-C断面･上側鉄筋 :\n既定のせん断照査位置が底版先端を越えるため照査位置がありません\n"
+              "(照査位置を入力して照査できます)");
+}
+
 TEST_F(FootingPositions, PileRowsBecomePositionsAndMergeWithTheDefault) {
     PlacePiles(model);
     // Rows along the axis at −3, −1, 1, 3, column centre at 0.5, hw = 1.

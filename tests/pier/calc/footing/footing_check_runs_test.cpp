@@ -162,8 +162,9 @@ TEST_F(FootingRuns, CancelledArrangementLeavesTheResults) {
     EXPECT_EQ(RunBendingCheck(model, 1, 1, position, nullptr), 0);
     EXPECT_EQ(position.GetResultCount(), 0u);
     EXPECT_EQ(position.IsEnabled(), 0);
-    // Only the collection level's notice: no bending position at the column face yet.
-    ASSERT_EQ(messages.Shown().size(), 1u);
+    // The position lies at the column face: it is the section whose level the others take, and no
+    // notice that the column face's check is missing comes with it.
+    EXPECT_TRUE(messages.Shown().empty()) << messages.Shown().front().text;
 }
 
 // An allowable-stress increase factor of 0.001 (the load-case dialog accepts (0, 1000)) divides the
@@ -370,13 +371,42 @@ TEST_F(FootingRuns, CollectionLevelWithoutAColumnFacePosition) {
     EXPECT_DOUBLE_EQ(GetMomentCollectLevel(model, 1, 1, -1.0, 1, 0), 0.75);
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].text,
-              "柱端の曲げﾓｰﾒﾝﾄ照査が終了していないため\n柱端断面の中心高を曲げﾓｰﾒﾝﾄ集計位置とします");
+              "B-B断面･下側鉄筋の柱端の曲げﾓｰﾒﾝﾄ照査が終了していないため\n柱端断面の中心高を曲げﾓｰﾒﾝﾄ集計位置とします");
     EXPECT_DOUBLE_EQ(GetMomentCollectLevel(model, 1, 1, 0.4, 1, 0), 0.4);
     // An enabled bending position at the face gives its own level.
     CRcPosition& face = AddPosition(0, 1, 1, 1, 1.0);
     face.SetEnabled(1, 0);
     face.m_dY = 0.6;
     EXPECT_DOUBLE_EQ(GetMomentCollectLevel(model, 1, 1, -1.0, 1, 0), 0.6);
+}
+
+// A refusal or notice of a footing check names what is missing: the list whose column-face bending
+// check is not done (not the column's check), and, for a shear check without its bars, the bending
+// check of the side it misses. The column-face position itself is checked without a notice.
+TEST_F(FootingRuns, NoticesNameTheStepThatIsMissing) {
+    // Level 1, B-B upper bars: the face position first, then one 0.75 m beyond it.
+    CRcPosition& face = AddPosition(0, 1, 0, 1, 1.0);
+    ASSERT_EQ(RunBendingCheck(model, 1, 0, face, nullptr), 1);
+    EXPECT_TRUE(messages.Shown().empty()) << "the face position's own run: " << messages.Shown().front().text;
+    CRcPosition& beyond = AddPosition(0, 1, 0, 1, 1.75);
+    face.SetEnabled(0, 0);  // the face's check undone
+    ASSERT_EQ(RunBendingCheck(model, 1, 0, beyond, nullptr), 1);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text,
+              "B-B断面･上側鉄筋の柱端の曲げﾓｰﾒﾝﾄ照査が終了していないため\n柱端断面の中心高を曲げﾓｰﾒﾝﾄ集計位置とします");
+    EXPECT_EQ(FaceCheckMissingText(2, 1, 0),
+              "ﾚﾍﾞﾙ2地震時 C-C断面･下側鉄筋の柱端の曲げﾓｰﾒﾝﾄ照査が終了していないため\n柱端断面の中心高を曲げﾓｰﾒﾝﾄ集計位置とします");
+
+    // A shear check of C-C's lower bars with no bending check of C-C: refused with its name, in a
+    // run the user started; the runs over every list stay silent.
+    messages.Clear();
+    CRcPosition& shear = AddPosition(1, 2, 1, 1, 2.0);
+    EXPECT_EQ(RunShearCheck(model, 2, 1, shear, 1), 0);
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_EQ(RunShearCheck(model, 2, 1, shear, 0), 0);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text,
+              "C-C断面･下側鉄筋の曲げﾓｰﾒﾝﾄに対する照査が未計算です\n参照する軸方向鉄筋が特定できません");
 }
 
 TEST_F(FootingRuns, SectionDialogsEditTheDataAndTheirDefaultsRefillIt) {

@@ -185,6 +185,50 @@ TEST_F(Level2Foundation, EveryLevel2CaseOfTheDirectionGetsItsOverhangForces) {
     EXPECT_TRUE(messages.Shown().empty());
 }
 
+// The soil on the heel's overhang (1 m over 3 × 6 m, γ 18: V 324.0 kN, Mx 486.0 kN·m at the column
+// face) presses the upper bars at both levels, the lower bars only with the level's own option:
+// "下側引張時の上載土による作用力を考慮する" at level 1, "下側鉄筋に上載土を考慮する" at level 2.
+TEST_F(Level2Foundation, TheSoilOnTheOverhangActsOnEachSideByItsLevelsOption) {
+    g_CodeEdition = 4;
+    ASSERT_EQ(CalcStability(model), 1);
+    ASSERT_EQ(CheckDirectFoundation(model), 1);
+    model.GetEqCaseRoot().UpdateCases(0, nullptr);
+    struct Row {
+        int side, level1, level1Option, level2Option;
+        bool soil;
+    };
+    const Row rows[] = {
+        {0, 1, 0, 0, true},  {0, 0, 0, 0, true},  {1, 1, 0, 1, false}, {1, 1, 1, 0, true},
+        {1, 0, 1, 0, false}, {1, 0, 0, 1, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << (r.side == 0 ? "upper" : "lower") << " bars, level " << (r.level1 ? 1 : 2)
+                                        << ", level-1 option " << r.level1Option << ", level-2 option "
+                                        << r.level2Option);
+        CFootingOption options;
+        model.GetFootingOption(options);
+        options.m_nOptions[kFootLowerSurcharge] = r.level1Option;
+        options.m_nOptions[kFootLowerBarsSurcharge] = r.level2Option;
+        model.SetFootingOption(options);
+        SectionForceTables tables;
+        const SectionForceOptions run = SectionForceOptionsFor(model, r.side, r.level1, -1.0, 0.75);
+        const int done = r.level1 ? CalcFootingSectionForces(model, &tables, 1, run, nullptr)
+                                  : CalcLevel2FootingSectionForces(model, &tables, 1, run, nullptr);
+        ASSERT_EQ(done, 1);
+        ASSERT_GT(tables.GetCount(), 0u);
+        for (std::size_t i = 0; i < tables.GetCount(); ++i) {
+            const CForceTableElement* soil = tables.GetAt(i)->FindElement(ForceKind::SurchargeSoil);
+            if (!r.soil) {
+                EXPECT_EQ(soil, nullptr) << "case " << i + 1 << ": the soil acts where its option leaves it out";
+                continue;
+            }
+            ASSERT_NE(soil, nullptr) << "case " << i + 1 << ": the soil on the overhang is left out";
+            EXPECT_NEAR(soil->m_dV, 324.0, 1e-9);
+            EXPECT_NEAR(soil->m_dMx, 486.0, 1e-9);
+        }
+    }
+}
+
 TEST_F(Level2Foundation, ReadingADocumentBackRecomputesTheCasesOfDirectionsWithBendingOn) {
     ASSERT_EQ(BuildLevel2Cases(model), 1);
     ASSERT_GT(model.GetEqCaseRoot().GetCaseCount(0), 0);

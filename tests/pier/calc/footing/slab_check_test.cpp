@@ -280,5 +280,47 @@ TEST_F(FootingSlab, PileHeadForcesAddTheHorizontalReactionAndThePileHeadMoment) 
     EXPECT_NEAR(vertical.m_dMx, 2000.0, 1e-9);
 }
 
+// The soil on the slab, "一定高さ" 1.0 m: the footing's top raised by 1.0 m over the whole overhang
+// 0..3.5, slope and all: 1.0 · 3.5 · 6 m · 18 = 378.0 kN at 1.75 from the face (661.5 kN·m), a third
+// on the strip: 126.0 kN and 220.5 kN·m. It acts with "下側鉄筋に上載土を考慮する" in the cases
+// without buoyancy (this fixture's level-2 cases have none), and not at all without it.
+TEST_F(FootingSlab, TheSoilOnTheSlabByItsOptions) {
+    CTarvoSoilData soil = model.GetSoilData();
+    soil.m_nShape = 2;
+    soil.m_nRange = 2;
+    soil.m_dHd = 1.0;
+    model.SetSoilData(soil);
+    ASSERT_EQ(BuildLevel2Cases(model), 1);
+    CalcFootingSlab(model);
+    CFootingSlabRoot& a = *model.GetFootingSlabRoot(0);
+    a.m_dValue27 = 2000.0;
+    struct Row {
+        int lowerBars, withBuoyancy;
+    };
+    for (const Row r : {Row{1, 0}, Row{0, 1}}) {
+        SCOPED_TRACE(testing::Message() << "下側鉄筋に上載土 " << r.lowerBars << ", 浮力考慮時に上載土 " << r.withBuoyancy);
+        CFootingOption options;
+        model.GetFootingOption(options);
+        options.m_nOptions[kFootLowerBarsSurcharge] = r.lowerBars;
+        options.m_nOptions[kFootBuoyancySurcharge] = r.withBuoyancy;
+        model.SetFootingOption(options);
+        CForceListRoot lists;
+        ASSERT_EQ(CalcSlabForces(model, 0, a, lists), 1);
+        ASSERT_GT(a.GetResultCount(), 0u);
+        for (std::size_t i = 0; i < a.GetResultCount(); ++i) {
+            const CRcResultBase& result = *a.GetResult(static_cast<std::ptrdiff_t>(i), 0);
+            const bool acts = r.lowerBars != 0 && (result.GetBuoyancy() == 0 || r.withBuoyancy != 0);
+            const CForceTableElement* onSlab = result.FindElement(ForceKind::SurchargeSoil);
+            if (!acts) {
+                EXPECT_EQ(onSlab, nullptr) << "case " << i + 1 << ": the soil acts where its options leave it out";
+                continue;
+            }
+            ASSERT_NE(onSlab, nullptr) << "case " << i + 1 << ": the soil on the slab is missing";
+            EXPECT_NEAR(onSlab->m_dV, 126.0, 0.05) << "case " << i + 1;
+            EXPECT_NEAR(onSlab->m_dMx, 220.5, 0.1) << "case " << i + 1;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pier::calc

@@ -4,7 +4,10 @@
 #include "pier/calc/sketch/pile_draw_build.h"
 
 #include "../footing/footing_fixture.h"
+#include "common/graphics/surface/coordinates.h"
 #include "common/graphics/surface/recording_surface.h"
+#include "common/model/geometry/step_footing_shape.h"
+#include "pier/model/structure/tarvo_struct_pier.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +166,63 @@ TEST_F(PileSketch, NoRoomNoSketch) {
     RecordingSurface surface;
     DrawFootingSketch(surface, model, layout, s);
     EXPECT_TRUE(surface.Calls().empty());
+}
+
+// A length a damaged file holds (−1e300 m, 1e300 m) reaches the sketch only through a result pane
+// opened on purpose; laid out and drawn, with and without piles, every device point stays within
+// the coordinate range instead of overflowing an int (the sanitizer build stops on an overflow).
+TEST_F(PileSketch, ExtremeLengthsDrawWithinTheCoordinateRange) {
+    const struct {
+        const char* name;
+        void (*set)(CTarvoPCalc& model);
+    } cases[] = {
+        {"直角方向柱幅 L3 = -1e300",
+         [](CTarvoPCalc& m) {
+             CTarvoStructPier pier = m.GetStructPier();
+             pier.m_dL3 = -1e300;
+             m.SetStructPier(pier);
+         }},
+        {"橋軸方向柱幅 B3 = 1e300",
+         [](CTarvoPCalc& m) {
+             CTarvoStructPier pier = m.GetStructPier();
+             pier.m_dB3 = 1e300;
+             m.SetStructPier(pier);
+         }},
+        {"1段目下面高 HB1 = -1e300",
+         [](CTarvoPCalc& m) {
+             CTarvoFootingShape shape = m.GetFootingShapeRecord();
+             shape.m_dBottom[StepProfile::H1] = -1e300;
+             m.SetFootingShape(shape);
+         }},
+        {"1段目下面高 HB1 = 1e300",
+         [](CTarvoPCalc& m) {
+             CTarvoFootingShape shape = m.GetFootingShapeRecord();
+             shape.m_dBottom[StepProfile::H1] = 1e300;
+             m.SetFootingShape(shape);
+         }},
+    };
+    for (const auto& c : cases)
+        for (int foundation = 0; foundation < 2; ++foundation)
+            for (int direction = 0; direction < 2; ++direction) {
+                SCOPED_TRACE(std::string(c.name) + (foundation == 0 ? ", direct" : ", piles") +
+                             (direction == 0 ? ", along the step" : ", across it"));
+                CTarvoPCalc extreme;
+                ShapeSteppedFooting(extreme);
+                PlacePiles(extreme);
+                extreme.SetFoundationType(foundation);
+                c.set(extreme);
+                BuildPileDrawElements(extreme);
+                CCalcPosDrawingData layout;
+                layout.m_nDirection = direction;
+                const FootingSketchLayout s = LayoutFootingSketch(extreme, layout, SketchBox{500, 300, 10, 5}, 1);
+                RecordingSurface surface;
+                DrawFootingSketch(surface, extreme, layout, s);
+                for (const auto& call : surface.DrawingCalls())
+                    for (const graphics::Point& p : call.points)
+                        ASSERT_TRUE(std::abs(p.x) <= graphics::kCoordinateLimit &&
+                                    std::abs(p.y) <= graphics::kCoordinateLimit)
+                            << "a point of the sketch lies at (" << p.x << ", " << p.y << "), beyond the coordinate range";
+            }
 }
 
 }  // namespace

@@ -87,6 +87,26 @@ TEST(OverflowingDimension, AResultThatIsNotANumberIsNamedOnceAndNotKept) {
     EXPECT_EQ(model.IsCalcDone(CalcBit::GroundReaction, 0), 0);
 }
 
+// An allowable value the 許容値 dialog's open range admits but whose quotient no field prints (the
+// divisor n of ea = B/n at 1e-300: "B / 0.0 = ********** m ･･･ OK" once) leaves the case unjudged:
+// one message that names the case, and no result kept.
+TEST(OverflowingDimension, ACaseWhoseAllowanceWouldPrintAsAsterisksIsNotJudged) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scoped{messages};
+    test_support::GlobalsScope keep;
+    CTarvoPCalc model;
+    pier_calc_test::PrepareStability(model);
+    model.GetSafetyDirectInfo().m_ordinaryAllow.m_dEccentricityDivisor = 1e-300;
+    model.GetSafetyDirectInfo().m_seismicAllow.m_dEccentricityDivisor = 1e-300;
+    ASSERT_EQ(CheckCalcPreconditions(model, CalcType::Stability), 1) << "1e-300 lies within the dialog's range";
+    ASSERT_EQ(model.CalcStability(), 1);
+    EXPECT_EQ(model.CheckDirectFoundation(), 0) << "a case was judged against an allowance printed as asterisks";
+    ASSERT_EQ(messages.Shown().size(), 1u) << "the case must be named exactly once";
+    EXPECT_NE(messages.Shown()[0].text.find("照査値または許容値が印刷できる範囲を超えるため判定できません"), std::string::npos)
+        << messages.Shown()[0].text;
+    EXPECT_EQ(model.IsCalcDone(CalcBit::Stability, 0), 0) << "the stability bit claims a result";
+}
+
 // Saving the input never fails because of a result: the strict stream refuses the overflowed
 // results, and once every result is marked as not calculated the input is written, the result
 // numbers as 0.0, and the document reads back with its dimension and without results.

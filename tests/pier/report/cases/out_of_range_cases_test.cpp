@@ -39,6 +39,9 @@ using Bytes = std::vector<std::uint8_t>;
 struct Case {
     const char* file;
     std::vector<std::string> named;  // the lines of the opening message that name the values
+    // The calculations' message where their own check names the value in its words (a width below
+    // 0); empty: the range message, which names it as the opening does.
+    std::string calculating = {};
 };
 
 const Case kCases[] = {
@@ -49,6 +52,13 @@ const Case kCases[] = {
      {"次の寸法が入力できる範囲(0.000 以上 1000.000 以下)の外にあります。", "柱高 H = 1.000e+300 m"}},
     {"pier_footing_width_1e300",
      {"次の寸法が入力できる範囲(0.000 以上 1000.000 以下)の外にあります。", "段差直角方向底版幅 LF = 1.000e+300 m"}},
+    // An allowable ground pressure no dialog accepts: "Qa = ********** ･･･ OK" where it was judged.
+    {"pier_allowable_qa_1e300",
+     {"次の値が入力できる範囲の外にあります。", "許容値 常時 許容地盤反力度 qa = 1.000e+300 tf/m2 (0 より大きく 1000000 より小)"}},
+    // A dimension below its range is named as one above it.
+    {"pier_column_width_minus_1e300",
+     {"次の寸法が入力できる範囲(0.000 以上 1000.000 以下)の外にあります。", "直角方向柱幅 L3 = -1.000e+300 m"},
+     "直角方向の柱幅が不正です"},
 };
 
 Bytes FileBytes(const Case& c) {
@@ -123,6 +133,10 @@ TEST(OutOfRangePierCases, EveryCalculationThePrintAndTheResultPaneRefuseThem) {
             opened.messages.Clear();
             EXPECT_EQ(pier::calc::CheckCalcPreconditions(model, type), 0) << "calculation " << type << " ran";
             ASSERT_EQ(opened.messages.Shown().size(), 1u);
+            if (!c.calculating.empty()) {
+                EXPECT_EQ(opened.messages.Shown()[0].text, c.calculating) << "calculation " << type;
+                continue;
+            }
             EXPECT_NE(opened.messages.Shown()[0].text.find(Lines(c.named) ), std::string::npos);
             EXPECT_NE(opened.messages.Shown()[0].text.find("を修正してから計算してください。"), std::string::npos);
         }

@@ -330,15 +330,18 @@ TEST_F(RcCaseTablesTest, MinimumRebarRowsPrintTheRecordAndItsProducts) {
     Rc().FillAxialMinRebarRowsUltimate(*axial, 0, 0, "a", member, position, -1, 0, 0);
     EXPECT_EQ(axial->Cell(1, 4).m_strText, "700.0");
     EXPECT_EQ(axial->Cell(2, 4).m_strText, "-");
-    EXPECT_EQ(axial->Cell(5, 4).m_strText, "1250.0");
-    EXPECT_TRUE(axial->Cell(5, 1).m_nFlags & cell::kMidLine);  // a fraction
-    EXPECT_EQ(axial->Cell(6, 4).m_strText, "-");
-    EXPECT_EQ(axial->Cell(6, 4).m_nFlags, cell::kDefault);
-    EXPECT_EQ(axial->Cell(7, 4).m_strText, "30.0");
+    // A1' = Na/(0.008·σsa + σca): the rows above it print the axial allowables it takes.
+    EXPECT_EQ(axial->Cell(5, 1).m_strText, "ｺﾝｸﾘｰﾄの軸圧縮応力度");
+    EXPECT_EQ(axial->Cell(6, 1).m_strText, "鉄筋の圧縮応力度");
+    EXPECT_EQ(axial->Cell(7, 4).m_strText, "1250.0");
+    EXPECT_TRUE(axial->Cell(7, 1).m_nFlags & cell::kMidLine);  // a fraction
+    EXPECT_EQ(axial->Cell(8, 4).m_strText, "-");
+    EXPECT_EQ(axial->Cell(8, 4).m_nFlags, cell::kDefault);
+    EXPECT_EQ(axial->Cell(9, 4).m_strText, "30.0");
     member.m_nSecondColumnFormula = 1;
     Rc().FillAxialMinRebarRowsUltimate(*axial, 0, 0, "a", member, position, -1, 0, 0);
     EXPECT_EQ(axial->Cell(2, 4).m_strText, "800.0");
-    EXPECT_EQ(axial->Cell(6, 4).m_strText, "2500.0");
+    EXPECT_EQ(axial->Cell(8, 4).m_strText, "2500.0");
 
     // Combined: 18 rows, the judgement last.
     auto combined = Table(pier::MinRebarRows::kCombinedRows, 1);

@@ -288,10 +288,14 @@ bool CParapetTLoadDlg::TransferDataToWindow() {
 
 void CParapetTLoadDlg::AfterOpen() {
     m_presenter.UpdateAbw();
-    for (int id : {ParapetTLoadPresenter::kIdA, ParapetTLoadPresenter::kIdB, ParapetTLoadPresenter::kIdW})
-        FindWindow(id)->Enable(m_presenter.AbwEnabled());
-    for (int id : ParapetTLoadPresenter::kAbwLabels)
-        if (wxWindow* label = FindWindow(id)) label->Enable(m_presenter.AbwEnabled());
+    const int edits[] = {ParapetTLoadPresenter::kIdA, ParapetTLoadPresenter::kIdB, ParapetTLoadPresenter::kIdW};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const bool enabled = m_presenter.FieldEnabled(edits[k]);
+        FindWindow(edits[k])->Enable(enabled);
+        // Each edit's label, symbol and unit caption, three by three.
+        for (std::size_t l = 3 * k; l < 3 * k + 3; ++l)
+            if (wxWindow* label = FindWindow(ParapetTLoadPresenter::kAbwLabels[l])) label->Enable(enabled);
+    }
 }
 
 void CParapetTLoadDlg::OnAutoSet(wxCommandEvent&) { m_presenter.AutoSet(); }

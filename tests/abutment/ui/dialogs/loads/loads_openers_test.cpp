@@ -259,10 +259,12 @@ TEST_F(AbutmentLoadOpeners, AssignmentsNeedALoadAndNumberEveryLoadByItsPosition)
     });
     ASSERT_TRUE(abutment_loads::EditAnyloadAssignments(opener, doc));
 
+    // The dialog's numbering is its own: each load keeps the field the document stored (99), whatever
+    // number the dialog left on it.
     for (std::size_t i = 0; i < 2; ++i) {
         CAnyloadInfo load;
         Model().GetAnyload(load, static_cast<std::ptrdiff_t>(i));
-        EXPECT_EQ(load.m_nReserved, static_cast<std::int32_t>(i));
+        EXPECT_EQ(load.m_nReserved, 99) << "OK rewrote load " << i << "'s stored field";
     }
     EXPECT_EQ(Names(0), (std::vector<std::string>{"常時", "地震時"}));
     EXPECT_EQ(Names(1), (std::vector<std::string>{"温度時"}));

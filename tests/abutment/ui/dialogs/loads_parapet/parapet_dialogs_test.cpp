@@ -10,6 +10,8 @@
 
 #include "loads_parapet_fixture.h"
 
+#include "common/model/globals.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -103,22 +105,37 @@ TEST(ParapetTLoadDialog, RangesTheApproachSlabAndTheAutomaticSetting) {
         EXPECT_EQ(LastMessage(messages), c.message) << c.typed;
     }
 
+    // With an approach slab a and b are out of use; W too in the editions that add T itself to the
+    // slab's reaction, but from the edition index 3 on the seat takes R = Rf + T/(W/2): W stays in use.
     block.approachSlab = 1;
-    ParapetTLoadPresenter slab;
-    slab.CopyIn(block);
-    FakeFieldHost slabHost(slab.Fields());
-    slab.Fields().Open();
-    slab.UpdateAbw();
-    for (int id : {ParapetTLoadPresenter::kIdA, ParapetTLoadPresenter::kIdB, ParapetTLoadPresenter::kIdW}) {
-        EXPECT_EQ(slabHost.texts[id], "") << id;
-        EXPECT_FALSE(slab.Fields().IsFieldInUse(id)) << id;
+    const int savedEdition = g_CodeEdition;
+    for (const auto& [edition, widthInUse] : {std::pair{2, false}, std::pair{3, true}, std::pair{4, true}}) {
+        SCOPED_TRACE(testing::Message() << "edition " << edition);
+        g_CodeEdition = edition;
+        ParapetTLoadPresenter slab;
+        slab.CopyIn(block);
+        FakeFieldHost slabHost(slab.Fields());
+        slab.Fields().Open();
+        slab.UpdateAbw();
+        for (int id : {ParapetTLoadPresenter::kIdA, ParapetTLoadPresenter::kIdB}) {
+            EXPECT_EQ(slabHost.texts[id], "") << id;
+            EXPECT_FALSE(slab.Fields().IsFieldInUse(id)) << id;
+        }
+        EXPECT_EQ(slab.Fields().IsFieldInUse(ParapetTLoadPresenter::kIdW), widthInUse)
+            << "W, which the slab's seat divides T by (W/2), cannot be entered";
+        EXPECT_EQ(slabHost.texts[ParapetTLoadPresenter::kIdW], widthInUse ? "3.000" : "");
+        slabHost.Type(ParapetTLoadPresenter::kIdT, "60");
+        if (widthInUse) {
+            ASSERT_TRUE(slabHost.LeaveTo(ParapetTLoadPresenter::kIdT, ParapetTLoadPresenter::kIdW));
+            slabHost.Type(ParapetTLoadPresenter::kIdW, "2.5");
+        }
+        ASSERT_TRUE(slab.Fields().OnOk());
+        EXPECT_DOUBLE_EQ(slab.Result().m_dT, 60.0);
+        EXPECT_DOUBLE_EQ(slab.Result().m_dA, 0.3);
+        EXPECT_DOUBLE_EQ(slab.Result().m_dB, 0.6);
+        EXPECT_DOUBLE_EQ(slab.Result().m_dW, widthInUse ? 2.5 : 3.0);
     }
-    slabHost.Type(ParapetTLoadPresenter::kIdT, "60");
-    ASSERT_TRUE(slab.Fields().OnOk());
-    EXPECT_DOUBLE_EQ(slab.Result().m_dT, 60.0);
-    EXPECT_DOUBLE_EQ(slab.Result().m_dA, 0.3);
-    EXPECT_DOUBLE_EQ(slab.Result().m_dB, 0.6);
-    EXPECT_DOUBLE_EQ(slab.Result().m_dW, 3.0);
+    g_CodeEdition = savedEdition;
 
     for (const auto& [unit, t] : {std::pair{1, 100.0}, std::pair{0, 10.0}}) {
         block.unitSystem = unit;

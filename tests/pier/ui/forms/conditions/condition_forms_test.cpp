@@ -93,6 +93,30 @@ TEST(UnitWeightForm, OkStoresEachOfTheTenWeightsInItsOwnPlace) {
     EXPECT_EQ(context.opener.AskedFor()[0].id, 134);
 }
 
+// OK on the sheet as it opened changes nothing stored: the step earth-pressure records keep the
+// weights their own blocks hold (a record whose level-2 block held 0 and 0 once took the step
+// soil's 18 and 9). A step-soil weight the engineer changes reaches every record behind the step.
+TEST(UnitWeightForm, AnUntouchedOkLeavesTheStepEarthPressureRecordsAsStored) {
+    FakeFormContext context;
+    CEarthPressInfo& level2 = *context.Model().GetStepEarthPressRecord(1);
+    level2.m_dGamma = 0.0;
+    level2.m_dGammaSubmerged = 0.0;
+    CFDataUnitWeight form(context);
+    form.OnInitialUpdate();
+    context.opener.Answer<UnitWeightSheetBlock>("CDataUWPropSheet", [](UnitWeightSheetBlock&) { return forms::kIdOk; });
+    form.OnSettings();
+    EXPECT_DOUBLE_EQ(level2.m_dGamma, 0.0) << "an untouched OK wrote the step soil's weight into the record";
+    EXPECT_DOUBLE_EQ(level2.m_dGammaSubmerged, 0.0);
+
+    context.opener.Answer<UnitWeightSheetBlock>("CDataUWPropSheet", [](UnitWeightSheetBlock& b) {
+        b.weights.m_dStepSoil = 19.0;
+        return forms::kIdOk;
+    });
+    form.OnSettings();
+    EXPECT_DOUBLE_EQ(level2.m_dGamma, 19.0) << "a changed step-soil weight did not reach the record";
+    EXPECT_DOUBLE_EQ(context.Model().GetStepEarthPressRecord(0)->m_dGamma, 19.0);
+}
+
 TEST(SeismicCoefficientForm, ShowsTwelveValuesAndTakesNewValuesOnlyWhenOpenedAgain) {
     FakeFormContext context;
     CKhDirectionInfo perpendicular;

@@ -179,6 +179,22 @@ TEST_F(FootingCheckForms, APileFoundationAlwaysHasItsGroundReaction) {
     EXPECT_EQ(context.opener.AskedFor()[0].id, 174);
 }
 
+// A shear list whose default position falls beyond the footing's edge is named before the sheet
+// opens on it: direct_si_ed4 with its column moved 1.0 m across leaves C-C an overhang of
+// 3 − 1.0 − 1.5 = 0.5 m, within half the footing's thickness there.
+TEST_F(FootingCheckForms, TheShearFormNamesListsLeftWithoutPositions) {
+    Open(kDirectFixture);
+    Model().SetColumnCenterPosition({0.0, 1.0});
+    Model().CalcStability();
+    Model().CheckDirectFoundation();
+    AnswerSheet("CPSheetMomentPos");
+    Press<CFDataFootingCalcShear>(context);
+    ASSERT_EQ(context.opener.AskedFor().size(), 1u) << "the sheet still opens";
+    ASSERT_EQ(Texts(context).size(), 1u);
+    EXPECT_EQ(Texts(context)[0], "C-C断面･上側鉄筋, C-C断面･下側鉄筋 :\n既定のせん断照査位置が底版先端を越えるため照査位置がありません\n"
+                                 "(照査位置を入力して照査できます)");
+}
+
 // The mended stop: the forces of the pile foundation are computed before the first bending check;
 // when they fail (a load case that is no stability case) the calculation has said so and the
 // sheet does not open on the old ones.

@@ -379,6 +379,23 @@ TEST_F(Repointing, TwoEditsInARowAfterADeleteKeepTheAssignmentsOnTheirLoads) {
     EXPECT_EQ(c.m_strName, "C");
 }
 
+// The number a load carries in the file (its reserved field, −1 as the loads were made) is the
+// list dialog's working number only while it is open: OK on an untouched list, or on one reordered,
+// leaves each load's field as stored (it once came back 0, 1, 2).
+TEST_F(Repointing, OkLeavesEachLoadsStoredFieldAsItWas) {
+    for (const std::vector<std::string>& names : {std::vector<std::string>{"A", "B", "C"}, {"C", "A"}}) {
+        Edit(names);
+        for (std::size_t j = 0; j < context.Model().GetAnyloadCount(); ++j) {
+            CAnyloadInfo load;
+            ASSERT_TRUE(context.Model().GetAnyload(load, static_cast<std::ptrdiff_t>(j)));
+            EXPECT_EQ(load.m_nReserved, -1) << load.m_strName << ": OK rewrote the field the file stored";
+        }
+    }
+    // The assignments still follow their loads: C is first now, A second, B gone.
+    EXPECT_EQ(Assigned(context.Model(), 0, 0), (std::vector<int>{1, 0}));
+    EXPECT_TRUE(Assigned(context.Model(), 1, 0).empty());
+}
+
 TEST_F(Repointing, AnEmptyListRemovesEveryAssignment) {
     Edit({});
     EXPECT_TRUE(Assigned(context.Model(), 0, 0).empty());
