@@ -886,21 +886,22 @@ def coulomb(side, seismic):
     """The Coulomb (Mononobe-Okabe with θ0) coefficient of the side."""
     name = ("E" if seismic else "") + ("A" if side == 0 else "P")
     pm = "−" if side == 0 else "+"   # φ ∓ θ (active φ − θ, passive φ + θ)
-    mp = "+" if side == 0 else "−"
     t0 = [J(" − "), J("θ"), Script(R("0"))] if seismic else []
     t0_plus = [J(" + "), J("θ"), Script(R("0"))] if seismic else []
     top = cos2(paren(J("φ"), *t0, J(" " + pm + " "), J("θ")))
     inner_top = Row(R("sin"), paren(J("φ"), J(" " + ("+" if side == 0 else "−") + " "), J("δ")), R("·sin"),
                     paren(J("φ"), J(" " + ("−" if side == 0 else "+") + " "), J("α"), *t0))
-    inner_bottom = Row(R("cos"), paren(J("θ"), *(t0_plus if side == 0 else t0), J(" " + mp + " "), J("δ")),
-                       R("·cos"), paren(J("θ"), J(" − "), J("α")))
+    # The wall friction term: active cos(θ + θ0 + δ), passive cos(θ + δ − θ0), the passive δ
+    # being negative (the wedge's friction acts the other way).
+    friction = (paren(J("θ"), *t0_plus, J(" + "), J("δ")) if side == 0
+                else paren(J("θ"), J(" + "), J("δ"), *t0))
+    inner_bottom = Row(R("cos"), friction, R("·cos"), paren(J("θ"), J(" − "), J("α")))
     braces = Row(R("{1"), J(" + " if side == 0 else " − "), Root(Frac(inner_top, inner_bottom)), R("}"),
                  Script(R("2"), up=True))
     bottom_items = []
     if seismic:
         bottom_items += [R("cos"), J("θ"), Script(R("0")), R("·")]
-    bottom_items += [cos2(J("θ")), R("·cos"),
-                     paren(J("θ"), *(t0_plus if side == 0 else t0), J(" " + mp + " "), J("δ")), R("·"), braces]
+    bottom_items += [cos2(J("θ")), R("·cos"), friction, R("·"), braces]
     return Row(sub("K", name), R(" = "), Frac(top, Row(*bottom_items)))
 
 

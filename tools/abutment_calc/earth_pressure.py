@@ -4,9 +4,10 @@
 Coefficients: Mononobe-Okabe for a vertical wall back (theta = 0) under a level backfill
 (alpha = 0); with kh = 0 they are Coulomb's.
     active   K = cos^2(phi - t0) / (cos t0 cos(d + t0) (1 + sqrt(sin(phi + d) sin(phi - t0) / cos(d + t0)))^2)
-    passive  K = cos^2(phi - t0) / (cos t0 cos(d - t0) (1 - sqrt(sin(phi - d) sin(phi - t0) / cos(d - t0)))^2)
-(the passive form of the Japanese highway code, whose wall friction enters as sin(phi - d),
-cos(d - t0): the wall friction lowers the passive resistance)
+    passive  K = cos^2(phi - t0) / (cos t0 cos(d + t0) (1 - sqrt(sin(phi + d) sin(phi - t0) / cos(d + t0)))^2)
+(d the size of the wall friction angle: the passive wedge is pushed up along the wall, so its
+friction acts the other way and adds to the passive resistance; with d = 0 and kh = 0 both are
+Rankine's, tan^2(45 -/+ phi/2))
 with t0 = atan(kh). Coefficients to 3 decimals, intensities p = K * gamma * z to 2.
 
 The backfill of the tests: phi = 30 degrees; wall friction "soil on soil": delta = phi in the
@@ -32,8 +33,8 @@ def mo_active(phi, delta, kh):
 
 def mo_passive(phi, delta, kh):
     p, d, t0 = radians(phi), radians(delta), atan(kh)
-    root = sqrt(sin(p - d) * sin(p - t0) / cos(d - t0))
-    return cos(p - t0) ** 2 / (cos(t0) * cos(d - t0) * (1 - root) ** 2)
+    root = sqrt(sin(p + d) * sin(p - t0) / cos(d + t0))
+    return cos(p - t0) ** 2 / (cos(t0) * cos(d + t0) * (1 - root) ** 2)
 
 
 PHI, GAMMA, Z = 30.0, 18.0, 4.0

@@ -101,7 +101,7 @@ void TakeComputedCoefficient(CEarthPressInfo& record, int state, int seismic, in
     record.CalcCoefficient(state, seismic, 0, 1, level1);
     record.m_dKh[0] = own;
     face.k = record.GetCoefficient(CEarthPressInfo::KindOf(state, seismic), 0);
-    face.delta = record.GetWallFriction(state, seismic, 0, level1);
+    face.delta = record.ActingWallFriction(state, seismic, 0, level1);
 }
 
 }  // namespace
@@ -394,6 +394,9 @@ void KeepEarthPressLoadingWidth(CEarthPressInfo& record, double width) { record.
 bool EarthPressCoefficientStillCurrent(const CTarvoACalc& model, const CEarthPressInfo& record, int state, int seismic, int k,
                              int member, int level1, int abutmentBack) {
     if (level1 == 0) return false;
+    // The wall's case flags are those of its stored bending results, not of this run: a wall run
+    // after its backfill changed must compute the coefficients of the backfill as it now is.
+    if (member == EarthPressMember::Wall) return false;
     if (!(record.GetCoefficient(CEarthPressInfo::KindOf(state, seismic), 0) > 0.0)) return false;
     return HasEarthPressCases(model, state != 0 ? 1 : 0, seismic != 0 ? 1 : 0, k != 0 ? 1 : 0, member, level1,
                               abutmentBack);
@@ -464,7 +467,7 @@ int CalcWallEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int
             record.CalcCoefficient(state, seismic, 0, 1, level1);
         if (level1 == 0 && sharedWithLevel1) record.m_dKh[0] = levelOneSlot;
         face.k = record.GetCoefficient(CEarthPressInfo::KindOf(state, seismic), 0);
-        face.delta = record.GetWallFriction(state, seismic, 0, level1);
+        face.delta = record.ActingWallFriction(state, seismic, 0, level1);
     }
 
     int sloped = 0;
@@ -582,7 +585,9 @@ void CalcBackEarthPressure(CTarvoACalc& model, int state, int seismic, int k, in
         }
         ApplyAbutmentSideSigns(model, out);
     }
-    if (state == 1 && record.m_nInputMethod != kInputPressures) {
+    // A computed passive pressure carries its upward friction in its δ (−|δ|); an entered vertical
+    // coefficient is entered for the active side and is turned round here.
+    if (state == 1 && record.m_nInputMethod == 2) {
         out.m_dV = -out.m_dV;
         out.m_dMx = -out.m_dMx;
     }

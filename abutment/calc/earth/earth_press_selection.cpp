@@ -28,10 +28,14 @@ int ModelRecordIndex(const CTarvoACalc& model, int abutmentBack, int level1) {
 
 // The active and passive, ordinary and seismic coefficients of the ordinary slot, when the record
 // computes them.
-void ComputeLevel1Coefficients(CEarthPressInfo& record) {
-    if (record.m_nInputMethod != 0) return;
+// False when one of them cannot be computed (after the coefficient's message).
+bool ComputeLevel1Coefficients(CEarthPressInfo& record) {
+    if (record.m_nInputMethod != 0) return true;
+    bool ok = true;
     for (int seismic = 0; seismic < 2; ++seismic)
-        for (int passive = 0; passive < 2; ++passive) record.CalcCoefficient(passive, seismic, 0, 1, 1);
+        for (int passive = 0; passive < 2; ++passive)
+            if (record.CalcCoefficient(passive, seismic, 0, 1, 1) == 0) ok = false;
+    return ok;
 }
 
 }  // namespace
@@ -119,14 +123,15 @@ double GetEqEarthPressKh(const CTarvoACalc& model, int direction, int motionType
     return data.GetValue(CHorizontEnduranceData::kKhcGRow, motionType);
 }
 
-void UpdateEarthPressCoefficients(CTarvoACalc& model, int abutmentBack, int type, int level1,
-                                  CEarthPressInfo* record) {
-    if (abutmentBack == 0 && !UsesStepEarthPressure(model, level1)) return;
+int UpdateEarthPressCoefficients(CTarvoACalc& model, int abutmentBack, int type, int level1,
+                                 CEarthPressInfo* record) {
+    if (abutmentBack == 0 && !UsesStepEarthPressure(model, level1)) return 1;
     CEarthPressInfo* current = record;
+    bool levelOneComputed = true;
     if (type != 1) {
         if (type < 0 || level1 != 0) {
             if (current == nullptr) current = &GetEarthPressInfo(model, EarthPressMember::Footing, abutmentBack, 1);
-            ComputeLevel1Coefficients(*current);
+            levelOneComputed = ComputeLevel1Coefficients(*current);
         }
         const int option = Level2EarthPressOption(model);
         if ((type < 0 || level1 == 0) && option != 0) {
@@ -149,9 +154,9 @@ void UpdateEarthPressCoefficients(CTarvoACalc& model, int abutmentBack, int type
             }
         }
     }
-    if (type == 3 || (type >= 0 && level1 == 0)) return;
+    if (type == 3 || (type >= 0 && level1 == 0)) return levelOneComputed ? 1 : 0;
     if (current == nullptr) current = &GetEarthPressInfo(model, EarthPressMember::Wall, abutmentBack, 1);
-    ComputeLevel1Coefficients(*current);
+    return ComputeLevel1Coefficients(*current) && levelOneComputed ? 1 : 0;
 }
 
 }  // namespace abutment::calc

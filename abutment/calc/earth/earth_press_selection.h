@@ -82,8 +82,9 @@ double GetEqEarthPressKh(const CTarvoACalc& model, int direction, int motionType
 // record, a negative type every level; level1 1 the level-1 records, 0 the level-2 ones. With the
 // separate level-2 records each motion type j computes its own active and passive pair in the
 // record's level-2 slot (slot 1) from khcG of the step direction and type j, so that a type-I
-// result reads the type-I pair and a type-II result the type-II pair.
-void UpdateEarthPressCoefficients(CTarvoACalc& model, int abutmentBack, int type, int level1,
-                                  CEarthPressInfo* record);
+// result reads the type-I pair and a type-II result the type-II pair. 0 when a level-1 coefficient
+// it computes cannot be computed (after the coefficient's message): no case may be judged on it.
+int UpdateEarthPressCoefficients(CTarvoACalc& model, int abutmentBack, int type, int level1,
+                                 CEarthPressInfo* record);
 
 }  // namespace abutment::calc

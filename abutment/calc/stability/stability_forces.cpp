@@ -259,18 +259,20 @@ struct StabilityDirection {
 };
 
 // The slope angle β of the direction, the seismic correction θ = atan kh of the bearing ground when
-// the slope asks for it, and the earth-pressure coefficients the direction's results take.
-void PrepareStabilityDirection(CTarvoACalc& model, int d, StabilityDirection& out) {
+// the slope asks for it, and the earth-pressure coefficients the direction's results take. False
+// when a coefficient cannot be computed: the direction is then not judged without its pressure.
+bool PrepareStabilityDirection(CTarvoACalc& model, int d, StabilityDirection& out) {
     out.d = d;
     out.s = model.GetStepSign(d);
     const CTarvoSafetyDirectInfo& direct = model.GetSafetyDirectRecord();
+    bool computed = true;
     if (d == model.GetStepDirection()) {
         out.beta = direct.m_slopes[static_cast<std::size_t>(d)].m_dBeta;
-        UpdateEarthPressCoefficients(model, 0, 3, 1, nullptr);
+        if (UpdateEarthPressCoefficients(model, 0, 3, 1, nullptr) == 0) computed = false;
     } else if (model.GetDirectFoundationOption() != 0) {
         out.beta = direct.m_slopes[static_cast<std::size_t>(d)].m_dBeta;
     }
-    if (d == 0) UpdateEarthPressCoefficients(model, 1, 3, 1, nullptr);
+    if (d == 0 && UpdateEarthPressCoefficients(model, 1, 3, 1, nullptr) == 0) computed = false;
     std::array<double, CTarvoACalc::kSeismicCoefficientCount> kh{};
     model.GetSeismicCoefficients(kh);
     const double groundKh = kh[static_cast<std::size_t>(CTarvoACalc::kPairBearingGround) * 2 + static_cast<std::size_t>(d)];
@@ -282,6 +284,18 @@ void PrepareStabilityDirection(CTarvoACalc& model, int d, StabilityDirection& ou
     out.soilOnFooting = model.GetSoilBlock().m_nShape != 0;
     out.backRecord = &GetEarthPressInfo(model, EarthPressMember::Footing, 1, 1);
     out.stepRecord = &GetEarthPressInfo(model, EarthPressMember::Footing, 0, 1);
+    // A seismic active coefficient below the ordinary one of the same soil is named, once a run.
+    if (computed) {
+        const bool stepBack = d == model.GetStepDirection() && UsesStepEarthPressure(model, 1);
+        for (const CEarthPressInfo* record : {d == 0 ? out.backRecord : nullptr, stepBack ? out.stepRecord : nullptr}) {
+            if (record == nullptr || record->m_nInputMethod != 0) continue;
+            const std::string note = record->SeismicBelowOrdinaryNote();
+            if (!note.empty())
+                platform::Messages().Show(note, GetProgramTitle(), platform::MessageIcon::Warning,
+                                          platform::MessageButtons::Ok);
+        }
+    }
+    return computed;
 }
 
 // One result: the case c of the direction with inertia index j and water index k.
@@ -420,7 +434,7 @@ void FillCaseSlidingSums(CTarvoACalc& model, const StabilityDirection& dir, cons
 // The run itself; the caller removes the direction's results when it fails.
 int RunStabilityForces(CTarvoACalc& model, int d) {
     StabilityDirection dir;
-    PrepareStabilityDirection(model, d, dir);
+    if (!PrepareStabilityDirection(model, d, dir)) return 0;
     EarthPressCaseTables& tables = model.GetEarthPressTables();
 
     CheckResultFoundationKind(model, d);

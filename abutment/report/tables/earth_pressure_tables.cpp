@@ -81,6 +81,9 @@ int EarthPressureCoefficientTables::PrintSeismicEpCoefficientTable(graphics::Dra
     auto table = NewTable(rows, columns, Row12());
     int height = TableHeight(*table) + pitch * (passive ? 2 : 1);
     if (passive) height += Mm(3.0) + (record.m_bPassiveLimit != 0 ? 2 * pitch : 0);
+    // A seismic active coefficient below the ordinary one is named under the table.
+    const std::string below = level1 && record.m_nInputMethod == 0 ? record.SeismicBelowOrdinaryNote() : std::string();
+    if (!below.empty()) height += pitch;
     if (!surface) return height;
 
     int y = position.y;
@@ -172,6 +175,10 @@ int EarthPressureCoefficientTables::PrintSeismicEpCoefficientTable(graphics::Dra
         }
     for (int c = 1; c < columns; ++c) t.SetColumnWidth(c, widest + Mm(1.0));
     y += DrawTable(*surface, t, position.x, y);
+    if (!below.empty()) {
+        TextLine(surface, position.x, y, below);
+        y += pitch;
+    }
 
     if (passive) {
         y += Mm(3.0);

@@ -9,6 +9,7 @@
 #include "platform/core/message_service.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -27,8 +28,13 @@ int CEarthPressInfo::CalcCoefficient(int passive, int seismic, int slot, int rec
     m_dK[kind][slot] = 0.0;
     const bool levelOneOrdinary = level1 != 0 && seismic == 0;
 
-    // The newest edition takes the seismic and level-2 active coefficient as a0 + a1·kH.
-    if (g_CodeEdition >= 4 && !levelOneOrdinary && (passive == 0 || m_nLevel2PassiveMethod == 1)) {
+    // The newest edition takes the seismic and level-2 active coefficient of a sand as a0 + a1·kH,
+    // from its table by the kind of sand or from a wedge with its peak and residual shear
+    // resistance angles. A backfill without friction (φ 0: a clay standing on its cohesion) is none
+    // of the table's sands: with the table it takes the Mononobe-Okabe coefficient below, as its
+    // ordinary one is Coulomb's (the wedge stands on the peak and residual angles entered for it).
+    const bool frictionless = !(m_dPhi > 0.0) && m_nLevel2ActiveMethod == 0;
+    if (g_CodeEdition >= 4 && !levelOneOrdinary && !frictionless && (passive == 0 || m_nLevel2PassiveMethod == 1)) {
         CalcWallFriction(passive, seismic, -1.0, 0, 1, level1);
         CalcWallFriction(passive, seismic, m_dPhiPeak, 1, 1, level1);
         const int result = CalcLevel2Coefficient(passive, seismic, slot, recompute);
@@ -43,7 +49,9 @@ int CEarthPressInfo::CalcCoefficient(int passive, int seismic, int slot, int rec
 
     double theta0 = 0.0;  // seismic angle atan(kH)
     if (!levelOneOrdinary && m_dKh[slot] > 0.00001) theta0 = std::atan(m_dKh[slot]);
-    const double delta = CalcWallFriction(passive, seismic, -1.0, 0, 1, level1);
+    // The rule's δ is stored as it gives it; a passive wedge's friction acts the other way.
+    const double rule = CalcWallFriction(passive, seismic, -1.0, 0, 1, level1);
+    const double delta = passive != 0 ? PassiveWallFriction(rule) : rule;
     double alpha = m_dAlpha;
     if (passive != 0 && m_bPassiveLimit != 0) alpha = std::min(alpha, m_dAlphaLimit);
 
@@ -63,14 +71,10 @@ int CEarthPressInfo::CalcCoefficient(int passive, int seismic, int slot, int rec
         dTerm = std::sin(phi - d);
         slopeTerm = phi + a;
     }
+    // A ground slope steeper than φ (or the seismic angle carrying φ - α - θ0 below zero) takes
+    // sin(φ - α - θ0) as 0: the wedge then leans on the slope alone, and the backfill keeps its
+    // earth pressure.
     const double e = slopeTerm - theta0;
-    // A ground slope steeper than a soil without cohesion can stand has no coefficient. A cohesive
-    // soil stands steeper than φ (a clay at φ 0 on any slope): there, as where only the seismic
-    // angle carries φ - α - θ0 below zero, sin(φ - α - θ0) is taken as 0.
-    if (slopeTerm < 0.0 && !(m_dC > 0.0)) {
-        ShowCoefficientFailure(passive, seismic);
-        return 0;
-    }
     const double s = e < 0.0 ? 0.0 : std::sin(e);
     const double t = std::cos(theta - a);
     const double r = h * t == 0.0 ? -1.0 : dTerm * s / (h * t);
@@ -93,4 +97,13 @@ int CEarthPressInfo::CalcCoefficient(int passive, int seismic, int slot, int rec
         m_dKH[seismic != 0] = RoundDesignValue(m_dK[kind][slot] * std::cos(psi), 3);
     }
     return 1;
+}
+
+std::string CEarthPressInfo::SeismicBelowOrdinaryNote() const {
+    const double ordinary = m_dK[kKA][0], seismic = m_dK[kKEA][0];
+    if (!(ordinary > 0.0) || !(seismic > 0.0) || !(seismic < ordinary)) return std::string();
+    char text[160];
+    std::snprintf(text, sizeof text, "※地震時の主働土圧係数 KEA=%.3f が常時の主働土圧係数 KA=%.3f を下回っています", seismic,
+                  ordinary);
+    return text;
 }

@@ -175,7 +175,9 @@ double CEarthPressInfo::CalcWallFriction(int passive, int seismic, double angle,
         if (!levelOneOrdinary) delta *= 0.5;
         break;
     }
-    if (passive != 0 && m_bPassiveLimit != 0) delta = std::min(delta, m_dDeltaLimit);
+    // The limit bounds the size of a passive angle, whichever sign it was entered with.
+    if (passive != 0 && m_bPassiveLimit != 0)
+        delta = delta < 0.0 ? -std::min(-delta, m_dDeltaLimit) : std::min(delta, m_dDeltaLimit);
     if (store != 0 && m_nWallFrictionRule != 2) SetWallFriction(passive, seismic, delta, peak, level1);
     return delta;
 }

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace platform {
 class Archive;
@@ -74,6 +75,15 @@ public:
     // (and the angle not entered) the result is also kept as the stored δ of that case.
     double CalcWallFriction(int passive, int seismic, double angle, int peak, int store, int level1);
     double GetWallFriction(int passive, int seismic, int peak, int level1) const;
+    // The angle the wall friction of a case acts at, as the coefficient, the forces and their
+    // write-ups take it: the stored δ on the active side. A passive wedge is pushed up along the
+    // wall, so its friction acts the other way: −|δ|, whichever rule gave δ (a rule gives a positive
+    // angle, an engineer may enter either sign).
+    double ActingWallFriction(int passive, int seismic, int peak, int level1) const {
+        const double delta = GetWallFriction(passive, seismic, peak, level1);
+        return passive != 0 ? PassiveWallFriction(delta) : delta;
+    }
+    static double PassiveWallFriction(double delta) { return delta > 0.0 ? -delta : delta; }
     void SetWallFriction(int passive, int seismic, double delta, int peak, int level1);
 
     // Computes K[kind][slot] (and for active pressure its components KH, KV): 1 on success, 0 after
@@ -90,6 +100,11 @@ public:
     double CalcKEA2(double delta, double theta0) const;
     // out := KEA1 - KEA2: 1, or 0 after a message.
     int CalcKEADifference(double thetaS, double delta, double theta0, double& out) const;
+
+    // The note a seismic active coefficient below the ordinary one of the same soil (both computed,
+    // slot 0) gets, on the page and in the calculation's message; empty when it is not below:
+    // "※地震時の主働土圧係数 KEA=0.390 が常時の主働土圧係数 KA=1.000 を下回っています".
+    std::string SeismicBelowOrdinaryNote() const;
 
     double GetDefaultPeakFrictionAngle() const { return m_nSoilType == 1 ? 45.0 : 50.0; }
     double GetDefaultResidualFrictionAngle() const { return m_nSoilType == 1 ? 30.0 : 35.0; }

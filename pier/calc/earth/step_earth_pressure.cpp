@@ -222,7 +222,9 @@ bool MakeStepPressureParameters(CTarvoPCalc& model, int side, int seismic, int m
     p.water = waterActs ? waterLevel : -1.0;
     p.width = ActingWidth(model, *record, member);
     p.lever = IsColumn(member) ? ColumnWidthAlongStep(model) / 2.0 : model.GetFootingShapeRecord().m_dLength;
-    p.delta = record->GetWallFriction(side, seismic, 0, level1);
+    // The passive wedge's friction acts the other way (−|δ|): its vertical force comes out upward,
+    // in the block and in the sums alike.
+    p.delta = record->ActingWallFriction(side, seismic, 0, level1);
     p.passive = side;
     return true;
 }
@@ -259,7 +261,9 @@ void CalcStepEarthPressureSide(CTarvoPCalc& model, int side, int seismic, int bu
     else
         CalcStepEarthPressureFromCoefficients(model, side, seismic, buoyancy, member, slot, level1, waterLevel, out,
                                               noSurcharge);
-    if (side != 0) {
+    // Entered forces are entered for the active side: the passive side turns their vertical force
+    // round. A pressure from coefficients carries its direction in its wall friction angle.
+    if (side != 0 && record->m_nInputMethod == kInputForces) {
         out.m_dV = -out.m_dV;
         out.m_dMx = -out.m_dMx;
     }

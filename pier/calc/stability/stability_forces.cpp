@@ -117,7 +117,14 @@ void SumStabilityForces(CTarvoPCalc& model, CTarvoSafetyBase& result, int direct
 
 int EnsureStepEarthPressureCoefficients(CTarvoPCalc& model) {
     CalcStepEarthPressures(model, StepPressureMember::Footing, 1);
-    return IsStepEarthPressDone(model, StepPressureMember::Footing, 1);
+    const int done = IsStepEarthPressDone(model, StepPressureMember::Footing, 1);
+    // A seismic active coefficient below the ordinary one of the same soil is named.
+    const CEarthPressInfo* record = GetStepEarthPressInfo(model, StepPressureMember::Footing, 1);
+    if (done != 0 && record != nullptr && record->m_nInputMethod == 0) {
+        const std::string note = record->SeismicBelowOrdinaryNote();
+        if (!note.empty()) ShowCalcMessage(note);
+    }
+    return done;
 }
 
 int CalcDeadLoadStabilityForces(CTarvoPCalc& model, int direction, int caseIndex, int inertiaDirection,
@@ -209,6 +216,12 @@ int CalcStabilityForces(CTarvoPCalc& model, int direction) {
     if (stepDirection) {
         beta = direct.m_slopes[static_cast<std::size_t>(d)].m_dBeta;
         pressureComputed = EnsureStepEarthPressureCoefficients(model) != 0;
+        // A coefficient that cannot be computed (after its message) leaves the step without its
+        // earth pressure: the direction is not judged so, and keeps no results of other inputs.
+        if (!pressureComputed) {
+            model.TruncateSafetyResults(d, 0);
+            return 0;
+        }
     } else if (direct.m_nSlopePosition != 0) {
         beta = direct.m_slopes[static_cast<std::size_t>(d)].m_dBeta;
     }

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -624,8 +626,10 @@ TEST_F(AbutmentEarthPressure, TheParameterListsPrintTheValuesTheCasesTake) {
 
 // The passive blocks' parameter list (heading items 7, 8) prints the passive cases' own δ: with the
 // wall friction "土と土" the active cases take δ = φ = 30° ordinary and φ/2 = 15° seismic, and the
-// passive limit of 10° holds the passive cases' δ to 10° in both states. A list that printed the
-// active cases' values would show 30.00 (and "常時 30.00, 地震時 15.00" before H14).
+// passive limit of 10° holds the passive cases' δ to 10° in both states, which act the other way on
+// the passive wedge: −10.00, the δ its coefficient KP = cos²30 / (cos10 · (1 − √(sin40 · sin30 /
+// cos10))²) = 4.143 is worked with. A list that printed the active cases' values would show 30.00
+// (and "常時 30.00, 地震時 15.00" before H14).
 TEST_F(AbutmentEarthPressure, ThePassiveParameterListPrintsThePassiveCasesValues) {
     EarthOptions options;
     options.wallFriction = 0;
@@ -639,7 +643,7 @@ TEST_F(AbutmentEarthPressure, ThePassiveParameterListPrintsThePassiveCasesValues
         int edition;
         const char* activeDelta;
         const char* passiveDelta;
-    } editions[] = {{4, "30.00", "10.00"}, {3, "常時 30.00, 地震時 15.00", "10.00"}};
+    } editions[] = {{4, "30.00", "-10.00"}, {3, "常時 30.00, 地震時 15.00", "-10.00"}};
     for (const auto& e : editions) {
         SCOPED_TRACE(e.edition);
         abutment::test::EditionGuard guard(e.edition);
@@ -739,11 +743,41 @@ TEST_F(AbutmentEarthPressure, ASplitDistributionPrintsItsConditionsOnceAndItsSum
         EXPECT_EQ(Case(g[0], g[1], g[2], 9, z, 1)(nullptr, 0, 1) > 0, z == blocks - 1);
         EXPECT_GT(Case(g[0], g[1], g[2], 1, z, 1)(nullptr, 0, 1), 0);
     }
-    // The sums are printed as magnitudes.
+    // The sums are printed as magnitudes (an active case's here).
     EarthGrab sums;
     Draw(Case(g[0], g[1], g[2], 9, blocks - 1, 1), sums);
     ASSERT_EQ(sums.tables.size(), 1u);
     for (int r = 2; r < 6; ++r) EXPECT_GE(std::stod(sums.tables[0].Cell(r, 2)), 0.0);
+
+    // A passive case's ΣPv is the sum of its blocks' Pv lines, sign and all (upward: δ < 0).
+    Model().GetEarthPressTables().abutmentBack[1][0][0] = 1;
+    Start();
+    double lines = 0.0;
+    int counted = 0;
+    for (int z = 0; z < blocks; ++z) {
+        EarthGrab pv;
+        Draw(Case(1, 0, 0, 3, z, 1), pv);
+        // The line's result: the number after its last "=".
+        for (const auto& grid : pv.tables)
+            for (const auto& row : grid.text)
+                for (std::size_t c = 0; c + 1 < row.size(); ++c)
+                    if (row[c] == "=" && !row[c + 1].empty() && (std::isdigit(static_cast<unsigned char>(row[c + 1].back())) != 0)) {
+                        const std::size_t last = c + 1;
+                        bool later = false;
+                        for (std::size_t d = last + 1; d + 1 < row.size(); ++d) later = later || row[d] == "=";
+                        if (!later) {
+                            lines += std::stod(row[last]);
+                            ++counted;
+                        }
+                    }
+    }
+    ASSERT_GT(counted, 0) << "no passive Pv line printed";
+    EarthGrab passiveSums;
+    Draw(Case(1, 0, 0, 9, blocks - 1, 1), passiveSums);
+    ASSERT_EQ(passiveSums.tables.size(), 1u);
+    EXPECT_LT(lines, 0.0) << "the passive blocks' Pv lines are not upward";
+    EXPECT_NEAR(std::stod(passiveSums.tables[0].Cell(2, 2)), lines, 0.051 * counted)
+        << "ΣPv is not the sum of the blocks' Pv lines " << lines;
 }
 
 // --- Pressures entered per metre ---

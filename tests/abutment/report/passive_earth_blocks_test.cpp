@@ -484,15 +484,16 @@ TEST_F(PassiveBlockNames, TheWallsBlocksNameTheirPressuresBySide) {
 // The passive blocks' lines and intensities, as an engineer works them from what the block prints,
 // on the stability run and on the wall pushed into its backfill, each with a backfill without and
 // with a cohesion C 10 kN/m² (the cohesion raises the passive intensity by 2c√K where it lowers the
-// active one). By hand, the stability run's ordinary passive block without buoyancy (KP 2.238, q 10,
-// γ 18.0, the abutment's back 7.000 m high, δ 10°, L 4.000 m):
-//   p(top) = 2.238 × 10 = 22.38 kN/m², p(bottom) = 22.38 + 2.238 × 18.0 × 7.000 = 22.38 + 281.99 =
-//   304.37 kN/m², Pp = (22.38 + 304.37) × 7.000 / 2 = 1143.63 kN/m,
-//   Ph = 1143.63 × cos 10° × 4.000 = 1143.63 × 0.98481 × 4 = 4505.0 kN,
-//   Pv = 1143.63 × sin 10° × 4.000 = 1143.63 × 0.17365 × 4 = 794.4 kN;
-// and the wall's (C 10, KP 2.238, q 10, γ 19.0 over the wall's 6.000 m):
-//   p(top) = 2.238 × 10 + 2 × 10 × √2.238 = 22.38 + 29.92 = 52.30 kN/m²,
-//   p(bottom) = 52.30 + 2.238 × 19.0 × 6.000 = 52.30 + 255.13 = 307.43 kN/m².
+// active one). By hand, the stability run's ordinary passive block without buoyancy (φ 30, the rule's
+// δ φ/3 = 10° acting the other way on the passive wedge, δ −10°: KP = cos²30 / (cos10 · (1 −
+// √(sin40 · sin30 / cos10))²) = 4.143; q 10, γ 18.0, the abutment's back 7.000 m high, L 4.000 m):
+//   p(top) = 4.143 × 10 = 41.43 kN/m², p(bottom) = 41.43 + 4.143 × 18.0 × 7.000 = 41.43 + 522.02 =
+//   563.45 kN/m², Pp = (41.43 + 563.45) × 7.000 / 2 = 2117.08 kN/m,
+//   Ph = 2117.08 × cos(−10°) × 4.000 = 2117.08 × 0.98481 × 4 = 8339.7 kN,
+//   Pv = 2117.08 × sin(−10°) × 4.000 = −2117.08 × 0.17365 × 4 = −1470.5 kN (upward);
+// and the wall's (C 10, KP 4.143, q 10, γ 19.0 over the wall's 6.000 m):
+//   p(top) = 4.143 × 10 + 2 × 10 × √4.143 = 41.43 + 40.71 = 82.14 kN/m²,
+//   p(bottom) = 82.14 + 4.143 × 19.0 × 6.000 = 82.14 + 472.30 = 554.44 kN/m².
 class PassiveBlockForces : public PassiveBlockNames {};
 
 TEST_F(PassiveBlockForces, EveryLineIsWhatItsPrintedFactorsGiveAndTheIntensitiesFollowKqcAndGamma) {
@@ -504,10 +505,10 @@ TEST_F(PassiveBlockForces, EveryLineIsWhatItsPrintedFactorsGiveAndTheIntensities
         const char* top;
         const char* bottom;
     } runs[] = {
-        {"the stability run", false, 0.0, "■受働土圧  常時 (浮力無視)", "22.38", "304.37"},
+        {"the stability run", false, 0.0, "■受働土圧  常時 (浮力無視)", "41.43", "563.45"},
         {"the stability run, C 10", false, 10.0, nullptr, nullptr, nullptr},
         {"the wall pushed into its backfill", true, 0.0, nullptr, nullptr, nullptr},
-        {"the wall pushed into its backfill, C 10", true, 10.0, "■受働土圧  常時 (浮力無視)", "52.30", "307.43"},
+        {"the wall pushed into its backfill, C 10", true, 10.0, "■受働土圧  常時 (浮力無視)", "82.14", "554.44"},
     };
     for (const auto& run : runs) {
         SCOPED_TRACE(run.name);
@@ -547,32 +548,34 @@ TEST_F(PassiveBlockForces, EveryLineIsWhatItsPrintedFactorsGiveAndTheIntensities
         EXPECT_EQ(layer.topText, run.top) << "p(top) by hand";
         EXPECT_EQ(layer.bottomText, run.bottom) << "p(bottom) by hand";
         if (!run.wall) {
-            EXPECT_EQ(layer.resultantText, "1143.63") << "Pp by hand";
+            EXPECT_EQ(layer.resultantText, "2117.08") << "Pp by hand";
             const auto printed = [&](const std::string& name) {
                 for (const std::string& line : worked.lines)
                     if (line.rfind(std::string(run.handCaption) + " | " + name + " | ", 0) == 0)
                         return line.substr(line.rfind(' ') + 1);
                 return std::string("(not printed)");
             };
-            EXPECT_EQ(printed("@RD[P][h]"), "4505.0") << "Ph by hand: 1143.63 × cos(10.00) × 4.000";
-            EXPECT_EQ(printed("@RD[P][v]"), "794.4") << "Pv by hand: 1143.63 × sin(10.00) × 4.000";
+            EXPECT_EQ(printed("@RD[P][h]"), "8339.7") << "Ph by hand: 2117.08 × cos(-10.00) × 4.000";
+            EXPECT_EQ(printed("@RD[P][v]"), "-1470.5")
+                << "Pv by hand: 2117.08 × sin(-10.00) × 4.000 (the passive wedge's friction holds the abutment up)";
         }
     }
 }
 
 // The wall pushed into its backfill, as the wall's force summary (作用力の集計) and the wall-base check
-// take its passive pressure. The write-up prints the whole passive pressure of the ordinary case:
-// Pv 624.9 kN, Mpv 312.5 kN·m, Ph 3544.0 kN, Mph 7616.1 kN·m. The wall takes only as much of it as
-// the other forces call for: the superstructure's H −300.0 kN, so the pressure is limited by
-// f = 300.0/3544.0 = 0.08465 (ΣH = 0), H 300.0 and My = 7616.1 × f = 644.7 kN·m. The wall option
+// take its passive pressure. The write-up prints the whole passive pressure of the ordinary case
+// (KP 4.143 with δ −10°, q 10, γ 19.0, 6.000 m, L 4.000 m: p 41.43 .. 513.73 kN/m², P 1665.48 kN/m at
+// 2.149 m, X 0.500 m): Pv −1156.8 kN, Mpv −578.4 kN·m, Ph 6560.7 kN, Mph 14099.0 kN·m. The wall takes
+// only as much of it as the other forces call for: the superstructure's H −300.0 kN, so the pressure
+// is limited by f = 300.0/6560.7 = 0.04573 (ΣH = 0), H 300.0 and My = 14099.0 × f = 644.7 kN·m. The wall option
 // "土圧の鉛直成分の取扱" decides whether its vertical component counts:
 //   考慮しない: V and Mx "-", ΣV = 400.0 + 517.4 = 917.4 kN, ΣM = 0.0 − 795.3 = −795.3 kN·m
 //              (ΣMy = −1440.0 + 644.7); per metre of the 4.0 m wall N = 917.4/4 = 229.4 kN,
 //              M = −795.3/4 = −198.8 kN·m;
-//   考慮する:   V = −624.9 × f = −52.9 kN (the passive wall friction lifts the wall), Mx = 312.5 × f =
-//              +26.5 kN·m (that lift at the back face, X 0.500 m behind the centre, presses the front
-//              face), ΣV = 917.4 − 52.9 = 864.5 kN, ΣM = 26.5 − 795.3 = −768.8 kN·m; N = 864.5/4 =
-//              216.1 kN, M = −768.8/4 = −192.2 kN·m.
+//   考慮する:   V = −1156.8 × f = −52.9 kN (the passive wall friction lifts the wall), Mx = 578.4 × f =
+//              +26.4 kN·m (that lift at the back face, X 0.500 m behind the centre, presses the front
+//              face), ΣV = 917.4 − 52.9 = 864.5 kN, ΣM = 26.4 − 795.3 = −768.9 kN·m; N = 864.5/4 =
+//              216.1 kN, M = −768.9/4 = −192.2 kN·m.
 // Every printed case table's rows add up to its "合　計" row and its ΣM line, a component the table
 // leaves out ("-") counts nowhere, and the wall base is checked with the sums per metre.
 class WallBackfillForces : public PassiveBlockNames {};
@@ -589,7 +592,7 @@ TEST_F(WallBackfillForces, TheCaseTableTheSumsAndTheWallBaseTakeWhatTheWallKeeps
         const char* m;
     } runs[] = {
         {"土圧の鉛直成分を考慮しない", false, "-", "-", "917.4", "-795.3", "229.4", "-198.8"},
-        {"土圧の鉛直成分を考慮する", true, "-52.9", "26.5", "864.5", "-768.8", "216.1", "-192.2"},
+        {"土圧の鉛直成分を考慮する", true, "-52.9", "26.4", "864.5", "-768.9", "216.1", "-192.2"},
     };
     const std::string ordinary = "(1)常時 (浮力無視)";
     const std::string block = "■受働土圧  常時 (浮力無視)";
@@ -648,12 +651,15 @@ TEST_F(WallBackfillForces, TheCaseTableTheSumsAndTheWallBaseTakeWhatTheWallKeeps
             const double f = h / ph;
             EXPECT_NEAR(number(cell("橋台背面土圧", 4)), mph * f, 0.051 + 0.05 * mph / ph)
                 << "My is not Mph × f = " << mph << " × " << h << "/" << ph;
-            EXPECT_EQ(cell("橋台背面土圧", 4), "644.7") << "My = 7616.1 × 300.0/3544.0 by hand";
+            EXPECT_EQ(cell("橋台背面土圧", 4), "644.7") << "My = 14099.0 × 300.0/6560.7 by hand";
             if (run.vertical) {
-                EXPECT_NEAR(number(cell("橋台背面土圧", 1)), -pv * f, 0.051 + 0.05 * pv / ph)
-                    << "V is not −Pv × f (the passive wall friction lifts the wall): −" << pv << " × " << h << "/" << ph;
-                EXPECT_NEAR(number(cell("橋台背面土圧", 3)), mpv * f, 0.051 + 0.05 * mpv / ph)
-                    << "Mx is not Mpv × f: " << mpv << " × " << h << "/" << ph;
+                EXPECT_LT(pv, 0.0) << "the passive block's Pv line is not upward";
+                EXPECT_NEAR(number(cell("橋台背面土圧", 1)), pv * f, 0.051 + 0.05 * std::fabs(pv) / ph)
+                    << "V is not the block's Pv × f (the passive wall friction lifts the wall): " << pv << " × " << h
+                    << "/" << ph;
+                EXPECT_NEAR(number(cell("橋台背面土圧", 3)), -mpv * f, 0.051 + 0.05 * std::fabs(mpv) / ph)
+                    << "Mx is not −Mpv × f (the lift at the back face presses the front face): " << mpv << " × " << h
+                    << "/" << ph;
             }
             EXPECT_EQ(cell("橋台背面土圧", 1), run.v) << "V of the backfill pressure by hand";
             EXPECT_EQ(cell("橋台背面土圧", 3), run.mx) << "Mx of the backfill pressure by hand";

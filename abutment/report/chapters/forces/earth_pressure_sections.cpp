@@ -468,7 +468,7 @@ bool EarthPressureSections::Distribute(int kind, int state, int buoyancy, int bl
 }
 
 int EarthPressureSections::PrintEpForceTotals(graphics::DrawingSurface* surface, graphics::Point position,
-                                              const CForceList& forces) {
+                                              const CForceList& forces, bool upward) {
     auto table = NewTable(6, 4, Pitch(), false);
     const int height = TableHeight(*table);
     if (!surface) return height;
@@ -483,7 +483,9 @@ int EarthPressureSections::PrintEpForceTotals(graphics::DrawingSurface* surface,
     for (int r = 0; r < 4; ++r) {
         table->SetCell(r + 2, 0, rows[r].symbol, kLeftCell);
         table->SetCell(r + 2, 1, "=", kRightCell);
-        table->SetCell(r + 2, 2, Force(IsSi() ? 1 : 0, std::fabs(rows[r].value)), kRightCell);
+        const double size = std::fabs(rows[r].value);
+        const double value = upward && (r == 0 || r == 1) && size > 0.0 ? -size : size;
+        table->SetCell(r + 2, 2, Force(IsSi() ? 1 : 0, value), kRightCell);
         table->SetCell(r + 2, 3, UnitText(rows[r].unit), kLeftCell);
     }
     for (int c = 0; c < 4; ++c)
@@ -516,7 +518,8 @@ int EarthPressureSections::PrintEpCalculation(graphics::DrawingSurface* surface,
             calc::CalcBackEarthPressure(model, kind, state, buoyancy, use, footingFlag,
                                         WaterLevel(state, buoyancy, use), forces, abutmentBack, 0, 1);
         }
-        return at.y - y + PrintEpForceTotals(surface, at, forces);
+        const bool upward = kind != 0 && !kvKh;
+        return at.y - y + PrintEpForceTotals(surface, at, forces, upward);
     }
 
     const bool horizontalPass = kvKh && item >= 5;

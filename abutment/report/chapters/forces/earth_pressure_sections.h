@@ -104,7 +104,10 @@ public:
         return PrintEpCalculation(surface, y, kind, state, buoyancy, item, -1, 3, 1, 0, firstOnPage);
     }
     // "■土圧による作用力の合計" and ΣPv, ΣMpv, ΣPh, ΣMph (magnitudes) of the list.
-    int PrintEpForceTotals(graphics::DrawingSurface* surface, graphics::Point position, const CForceList& forces);
+    // The totals of a case's blocks, as their lines print them: magnitudes, but for the vertical
+    // force and its moment of a computed passive pressure (upward: its δ is negative).
+    int PrintEpForceTotals(graphics::DrawingSurface* surface, graphics::Point position, const CForceList& forces,
+                           bool upward = false);
 
     // The distribution of a case as the write-up prints it: the shape (1 triangle, 2 trapezoid, 3
     // triangle over trapezoid, 4 two trapezoids; 0 none), p0, p1, p2, H1, H2, the lower end level z,

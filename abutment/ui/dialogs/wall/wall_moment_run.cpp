@@ -1,19 +1,23 @@
 #include "abutment/ui/dialogs/wall/wall_moment_run.h"
 
+#include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/calc/wall/wall_design_forces.h"
 #include "abutment/calc/wall/wall_section_change.h"
 #include "abutment/calc/wall/wall_shear_rebar.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/text/abutment_names.h"
 #include "abutment/model/wall/wall_info.h"
 #include "abutment/ui/sheets/wall/wall_moment_display.h"
 #include "common/model/forces/force_list.h"
 #include "common/model/globals.h"
+#include "common/model/soil/earth_press_info.h"
 #include "common/rc/design/rc_arrange_design.h"
 #include "common/rc/design/section_arrangement.h"
 #include "common/rc/section/rc_base.h"
 #include "platform/core/message_service.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -35,8 +39,17 @@ WallMomentRuns MakeWallMomentRuns() {
     WallMomentRuns runs;
     runs.baseForces = [records](CTarvoACalc& model, CWallMomentRoot& root, CForceListRoot& forces) {
         model.UpdateEarthPressCoefficients(1);
-        return calc::CalcWallSectionForces(model, calc::MakeModelWallForceTerms(model), &root, forces, 0.0, 1,
-                                           *records);
+        const int done = calc::CalcWallSectionForces(model, calc::MakeModelWallForceTerms(model), &root, forces, 0.0,
+                                                     1, *records);
+        // A seismic active coefficient of the backfill below its ordinary one is named.
+        const CEarthPressInfo& backfill = calc::GetEarthPressInfo(model, calc::EarthPressMember::Wall, 1, 1);
+        if (done != 0 && backfill.m_nInputMethod == 0) {
+            const std::string note = backfill.SeismicBelowOrdinaryNote();
+            if (!note.empty())
+                platform::Messages().Show(note, GetProgramTitle(), platform::MessageIcon::Warning,
+                                          platform::MessageButtons::Ok);
+        }
+        return done;
     };
     runs.selectBars = [](CTarvoACalc& model, CRcBentStArrInfo& bars, const CForceListRoot& forces,
                          std::array<int, 2>& governing, int& cancelled) {

@@ -74,16 +74,16 @@ bool StepEarthCaseSection::Compute(int side, int state, int buoyancy, int member
 }
 
 StepEarthCaseSection::LineResults StepEarthCaseSection::ResultsOf(const calc::StepPressureCase& pressure) {
-    // The forces of the case (the passive side's V and Mx are kept negated there).
+    // The forces of the case as the stability takes them, sign and all: a passive block's Pv is
+    // upward (its δ is negative), in its line, its sum and the case's forces.
     const CForceList& f = pressure.forces;
-    return {std::fabs(f.m_dV), std::fabs(f.m_dMx), std::fabs(f.m_dH), std::fabs(f.m_dMy)};
+    return {f.m_dV, f.m_dMx, f.m_dH, f.m_dMy};
 }
 
 StepEarthCaseSection::LineResults StepEarthCaseSection::LineResultsOf(const calc::StepPressureCase& pressure) {
-    const LineResults m = ResultsOf(pressure);
-    const double a = pressure.parameters.delta / kDegreesPerRadian;
-    const double sinSign = std::sin(a) < 0.0 ? -1.0 : 1.0, cosSign = std::cos(a) < 0.0 ? -1.0 : 1.0;
-    return {sinSign * m.pv, sinSign * m.mpv, cosSign * m.ph, cosSign * m.mph};
+    // One block per case: its lines end on the case's forces, which are P·sin δ·L and so on with
+    // the δ the lines print.
+    return ResultsOf(pressure);
 }
 
 int StepEarthCaseSection::PrintConditionRows(graphics::DrawingSurface* surface, graphics::Point position,

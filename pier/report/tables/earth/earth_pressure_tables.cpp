@@ -83,6 +83,9 @@ int EarthPressureTables::PrintEarthPressureCoefficientTable(graphics::DrawingSur
     auto table = NewTable(rows, 1 + static_cast<int>(columns.size()), Row12());
     int height = pitch * (passive ? 2 : 1) + TableHeight(*table);
     if (passive) height += Mm(3.0) + (info.m_bPassiveLimit != 0 ? 2 * pitch : 0);
+    // A seismic active coefficient below the ordinary one is named under the table.
+    const std::string below = level1 && info.m_nInputMethod == 0 ? info.SeismicBelowOrdinaryNote() : std::string();
+    if (!below.empty()) height += pitch;
     if (!surface) return height;
 
     int y = position.y;
@@ -177,6 +180,10 @@ int EarthPressureTables::PrintEarthPressureCoefficientTable(graphics::DrawingSur
         }
     for (int column = 1; column < table->GetColumnCount(); ++column) table->SetColumnWidth(column, widest + Mm(1.0));
     y += DrawTable(*surface, *table, position.x, y);
+    if (!below.empty()) {
+        TextLine(surface, position.x, y, below);
+        y += pitch;
+    }
 
     if (passive) {
         y += Mm(3.0);

@@ -289,11 +289,15 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Level2Coefficients,
     ::testing::Values(
         // Separate level-2 records: type I from khcG 0.12, type II from 0.24, in slot 1. (Computed as
-        // level 1, type I would be the ordinary 0.297 of δ = φ without its khcG.)
-        CoefficientCase{3, 0, 2, 1, 0.383, 1.864, 27.58}, CoefficientCase{3, 1, 2, 1, 0.492, 1.781, 35.42},
-        // Options 1 and 2 refresh the level-1 records: ordinary (δ = φ, no kh) and level-1 seismic (kh 0.2).
-        CoefficientCase{1, 0, 0, 0, 0.297, 0.866, 21.38}, CoefficientCase{1, 1, 0, 0, 0.452, 1.810, 32.54},
-        CoefficientCase{2, 0, 0, 0, 0.297, 0.866, 21.38}, CoefficientCase{2, 1, 0, 0, 0.452, 1.810, 32.54}));
+        // level 1, type I would be the ordinary 0.297 of δ = φ without its khcG.) The passive wedge's
+        // friction acts the other way (δ −15): KEP = cos²(30 − θ0) / (cos θ0 · cos(15 + θ0) ·
+        // (1 − √(sin45 · sin(30 − θ0) / cos(15 + θ0)))²), θ0 6.843 → 4.477, θ0 13.496 → 3.949.
+        CoefficientCase{3, 0, 2, 1, 0.383, 4.477, 27.58}, CoefficientCase{3, 1, 2, 1, 0.492, 3.949, 35.42},
+        // Options 1 and 2 refresh the level-1 records: ordinary (δ = φ, no kh; passive δ −30:
+        // KP = 0.75 / (cos30 · (1 − √(sin60 · sin30 / cos30))²) = 0.75 / (0.86603 · 0.29289²) = 10.095)
+        // and level-1 seismic (kh 0.2; passive δ −15: 4.129).
+        CoefficientCase{1, 0, 0, 0, 0.297, 10.095, 21.38}, CoefficientCase{1, 1, 0, 0, 0.452, 4.129, 32.54},
+        CoefficientCase{2, 0, 0, 0, 0.297, 10.095, 21.38}, CoefficientCase{2, 1, 0, 0, 0.452, 4.129, 32.54}));
 
 TEST(Level2Coefficients, OptionZeroLeavesEveryRecordAlone) {
     auto model = MakeSmallAbutment({1, 0, false, 0});

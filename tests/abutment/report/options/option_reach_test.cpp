@@ -423,14 +423,15 @@ const std::vector<OptionRow>& FootingOptionRows() {
                 EditionH8ShortToeSpan),
         Footing("地盤反力による作用力 (考慮しない)", kFootGroundReaction, 0, {kFootingLevel1}, Fixture::StartDirect),
         Footing("受働土圧による作用力", kFootPassiveEarthPressure, 1, {kInput}),
-        // The ordinary case's passive step back: Pv = -150.7 kN (the stability result's step-back
-        // element) spread as a triangle over the toe, a = 2.000 m, at the wall face (X 0, e = a):
-        // qs = 0, qe = 2·Pv/a = -150.7 kN/m, S = (qs + qe)·e/2 = -150.7 kN, lever = 2e/3 = 1.333 m,
-        // M = -150.7 · 1.333 = -200.9 kN·m. Left out of the forces, the term is not printed.
+        // The ordinary case's passive step back: Pv = -279.0 kN (the stability result's step-back
+        // element, its passive wedge's friction upward) spread as a triangle over the toe,
+        // a = 2.000 m, at the wall face (X 0, e = a): qs = 0, qe = 2·Pv/a = -279.0 kN/m,
+        // S = (qs + qe)·e/2 = -279.0 kN, lever = 2e/3 = 1.333 m, M = -279.0 · 1.333 = -371.9 kN·m.
+        // Left out of the forces, the term is not printed.
         [] {
             OptionRow row = Footing("受働土圧による作用力 (含めない; 受働側の段差背面)", kFootPassiveEarthPressure, 1,
                                     {kFootingLevel1}, Fixture::StartDirect, PassiveStepOnTheBack);
-            row.handWorked = "1|常時|-150.7|0.0|-150.7|1.333|-150.7|-200.9";
+            row.handWorked = "1|常時|-279.0|0.0|-279.0|1.333|-279.0|-371.9";
             row.handWorkedInSaved = true;
             return row;
         }(),

@@ -49,7 +49,7 @@ TEST_F(SmallPierStability, OneResultPerCaseInertiaDirectionAndBuoyancyInTheirOrd
     EXPECT_EQ(flags[0][0][1], 0);
     EXPECT_EQ(flags[0][1][0], 1);
     EXPECT_EQ(flags[0][1][1], 1);
-    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_TRUE(messages.Shown().empty()) << (messages.Shown().empty() ? std::string() : messages.Shown()[0].text);
 }
 
 TEST_F(SmallPierStability, TheOrdinaryCaseCarriesBodySoilAndSuperstructure) {

@@ -10,9 +10,10 @@
 //                (a passive block's δ is negative: its Pv and Mpv print negative),
 //   names        a passive block's intensities are pp and its resultants Pp (its coefficient is Kp),
 //                an active block's pa and Pa,
-//   sums         ΣPv, ΣMpv, ΣPh, ΣMph are the lines' results,
+//   sums         ΣPv, ΣMpv, ΣPh, ΣMph are the lines' results, sign and all (a passive block's ΣPv
+//                is its negative Pv line: the wedge's friction holds the footing up),
 //   the case     in the case's force table (1-6 "作用力の集計") the step earth-pressure row is the
-//                block's sums times one factor f ≦ 1 (V and Mx with the passive side's sign), f no
+//                block's sums times one factor f ≦ 1 (V with the block's own sign), f no
 //                larger than keeps the case's horizontal force from turning round (f ≦ |ΣH of the
 //                other rows| / ΣPh where it would), and a cut force (f < 1) stops where one of the
 //                case's sums ΣH, ΣV or ΣM' (the moment about the toe) reaches 0.
@@ -21,9 +22,9 @@
 // By hand, direct_si_ed4 pushed in, the ordinary passive block (Kp 4.143, q 10, c 5, γ 18, H 3.0 m,
 // δ −10°, L 6 m): p(top) = 4.143·10 + 2·5·√4.143 = 41.43 + 20.35 = 61.78, p(bottom) = 61.78 +
 // 4.143·18·3.0 = 285.51 kN/m², P = (61.78 + 285.51)·3.0/2 = 520.94 kN/m, Ph = 520.94·cos 10°·6 =
-// 3078.2 kN, Pv = 520.94·sin(−10°)·6 = −542.8 kN (ΣPv 542.8). Its case "常時 段差側へ押す" has only
-// the superstructure's −3000.0 kN besides: f = 3000.0/3078.2 = 0.9746, the row prints H 3000.0,
-// V 542.8·0.9746 = 529.0 and the case's ΣH 0.0.
+// 3078.2 kN, Pv = 520.94·sin(−10°)·6 = −542.8 kN (ΣPv −542.8, upward). Its case "常時 段差側へ押す"
+// has only the superstructure's −3000.0 kN besides: f = 3000.0/3078.2 = 0.9746, the row prints
+// H 3000.0, V −542.8·0.9746 = −529.0 and the case's ΣH 0.0.
 
 #include "passive_step_pier.h"
 
@@ -300,8 +301,18 @@ TEST_P(StepEarthBlockForces, EveryBlocksForcesAreWhatItsPrintedInputsGive) {
             EXPECT_NEAR(layer.resultant, resultant, HalfDigit(layer.resultantText) + 0.0051 * layer.height)
                 << "layer " << i + 1 << ": P is not (p_top + p_bottom)·h/2";
         }
-        // Every force line takes the block's δ.
+        // Every force line takes the block's δ, and every sum adds up the block's lines (one line
+        // of each force per block), sign and all.
         EXPECT_EQ(b.lines, 4) << "not every force line printed its numbers";
+        if (b.results.size() == 4) {
+            const char* names[] = {"Pv", "Mpv", "Ph", "Mph"};
+            for (std::size_t i = 0; i < 4; ++i) {
+                ASSERT_EQ(b.sums.count(names[i]), 1u) << "Σ" << names[i] << " not printed";
+                EXPECT_DOUBLE_EQ(b.sums.at(names[i]), Number(b.results[i]))
+                    << "Σ" << names[i] << " " << b.sums.at(names[i]) << " is not the sum of the block's line "
+                    << b.results[i] << (b.sums.at(names[i]) == -Number(b.results[i]) ? " (the sum turned its sign)" : "");
+            }
+        }
         for (const std::string& t : b.trigs)
             EXPECT_NEAR(std::atof(t.c_str() + 4), b.delta, 0.0051) << "a force line's angle " << t << " is not the block's δ";
         if (GetParam().fixture == Fixture::DirectSi4 && GetParam().pushed && b.passive && !b.seismic) {
@@ -310,10 +321,10 @@ TEST_P(StepEarthBlockForces, EveryBlocksForcesAreWhatItsPrintedInputsGive) {
             EXPECT_EQ(first.resultantText, "520.94") << "P by hand";
             EXPECT_DOUBLE_EQ(b.sums.at("Ph"), 3078.2) << "ΣPh by hand";
             // Pv = P·sin δ·L = 520.94 × sin(−10°) × 6.000 = 520.94 × (−0.17365) × 6.000 = −542.8 kN,
-            // its total ΣPv the magnitude 542.8.
+            // and its total ΣPv the same, upward.
             ASSERT_FALSE(b.results.empty());
             EXPECT_EQ(b.results.front(), "-542.8") << "Pv by hand: 520.94 × sin(-10.00) × 6.000";
-            EXPECT_DOUBLE_EQ(b.sums.at("Pv"), 542.8) << "ΣPv prints the magnitude";
+            EXPECT_DOUBLE_EQ(b.sums.at("Pv"), -542.8) << "ΣPv by hand: the block's one Pv line, upward";
             ++handWorked;
         }
         ++worked;
@@ -438,12 +449,17 @@ TEST_P(StepEarthBlockForces, ThePassiveCasesTakeTheirBlocksSumsAsTheLimitAllows)
                 << "the passive force was cut to " << f << " of the block's without bringing the case's ΣH " << total[1]
                 << ", ΣV " << total[0] << " or ΣM' " << moment << " to 0";
         }
-        EXPECT_NEAR(std::fabs(e[0]), f * block->sums.at("Pv"), 0.06 + 0.0002 * block->sums.at("Pv")) << "V is not f·ΣPv";
-        EXPECT_NEAR(std::fabs(e[2]), f * block->sums.at("Mpv"), 0.06 + 0.0002 * block->sums.at("Mpv")) << "Mx is not f·ΣMpv";
+        // The vertical force acts as the block computes it: a passive wedge holds the footing up.
+        const double pv = block->sums.at("Pv");
+        EXPECT_NEAR(e[0], f * pv, 0.06 + 0.0002 * std::fabs(pv))
+            << (std::fabs(e[0] + f * pv) < 0.06 + 0.0002 * std::fabs(pv) ? "the case took the block's Pv downward: " : "")
+            << "V is not f·ΣPv";
+        EXPECT_NEAR(std::fabs(e[2]), f * std::fabs(block->sums.at("Mpv")), 0.06 + 0.0002 * std::fabs(block->sums.at("Mpv")))
+            << "Mx is not f·ΣMpv";
         EXPECT_NEAR(std::fabs(e[3]), f * block->sums.at("Mph"), 0.11 + 0.0002 * block->sums.at("Mph")) << "My is not f·ΣMph";
         if (GetParam().fixture == Fixture::DirectSi4 && !seismic) {
             EXPECT_DOUBLE_EQ(e[1], 3000.0) << "H limited to the superstructure's 3000.0 by hand";
-            EXPECT_DOUBLE_EQ(e[0], 529.0) << "V = 542.8·3000.0/3078.2 by hand";
+            EXPECT_DOUBLE_EQ(e[0], -529.0) << "V = −542.8·3000.0/3078.2 by hand, upward";
             EXPECT_DOUBLE_EQ(total[1], 0.0) << "the case's ΣH by hand";
         }
         ++checked;
