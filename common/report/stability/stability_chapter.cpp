@@ -26,7 +26,6 @@ struct StabilityChapterWalk::WalkState {
     bool measuring;
     bool stopped = false;  // printing: the page is full
     bool failed = false;
-    int caseCounter = 0;   // printed cases so far (of the direction, where the program restarts it)
 
     // True while the walk has not reached the page's first unit and the key lies before it.
     bool Before(const UnitKey& key) {
@@ -149,19 +148,19 @@ bool StabilityChapterWalk::WalkDirection(WalkState& walk, int direction, int num
         if (at[0] == kDirections && at[1] == direction) firstCase = std::clamp(at[2], 0, std::max(0, count - 1));
     }
     const bool rockFace = stability::HasStepFaceCheck(writers_.source, direction);
-    if (CaseNumbersRestartPerDirection()) walk.caseCounter = 0;
     for (int c = firstCase; c < count; ++c) {
         ++casesWalked_;
         const int state = writers_.source.PrintState(direction, c);
         if (state == 0) continue;
-        ++walk.caseCounter;
         const int casePage = Pages().GetPageCount();
         const auto forces = [&](graphics::DrawingSurface* s, int y, bool first) {
             return writers_.cases.PrintCaseForces(s, y, cn, number, direction, c, first);
         };
         if (!PlaceUnit(walk, {kDirections, direction, c, kForcesPart, 0}, number, forces, true)) return false;
         if (walk.measuring && !Context().InResultPane())
-            AddHeadingContents(2, cn, number, walk.caseCounter, -1, stability::FormatCaseTitle(writers_.source, direction, c),
+            // The case's number on its page, "(n)" with n its place in the direction's list: the
+            // contents give it the same, whichever cases before it are printed.
+            AddHeadingContents(2, cn, number, c + 1, -1, stability::FormatCaseTitle(writers_.source, direction, c),
                                casePage);
         const auto overturning = [&](graphics::DrawingSurface* s, int y, bool first) {
             return writers_.cases.PrintOverturningCheck(s, y, direction, c, first);

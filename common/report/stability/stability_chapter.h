@@ -95,9 +95,6 @@ protected:
     // What the chapter prints alone, under its title, for a pile foundation; null: the chapter
     // walks as usual (the source then answers no results).
     virtual const char* PileFoundationNote() const { return nullptr; }
-    // True: the contents number the printed cases of each direction from 1 (the abutment's
-    // 7-3-1, 7-3-2, ...); false: one running number over both directions (the pier's).
-    virtual bool CaseNumbersRestartPerDirection() const { return false; }
 
 private:
     using UnitKey = std::array<int, 5>;  // section, block or direction, case or table, part or row, sub-part

@@ -84,6 +84,8 @@ int CalcSlabShearCapacity(CTarvoPCalc& model, int side, CFootingSlabRoot& root, 
         const double width = section->GetWidth();
         face.m_dAs = width > 0.0 ? section->GetFaceBarArea(0) / width * face.m_dB : 0.0;
         face.CalcConcreteShare(root.m_dTauC);
+        // Each face's share as it is printed, as the bars' share is: ΣSc is the sum of its rows.
+        face.m_dSc = RoundForce(face.m_dSc);
         root.m_dSc += face.m_dSc;
         if (!barsEntered) {
             face.m_dBarAreaPerUnit = barsPerUnit;

@@ -2,7 +2,9 @@
 #include "pier/calc/print/print_preconditions.h"
 
 #include "common/model/text/name_tables.h"
+#include "common/report/format/print_form_info.h"
 #include "common/report/order/print_gate.h"
+#include "common/report/order/print_order.h"
 #include "common/rc/positions/check_position_root.h"
 #include "pier/calc/checks/pier_input_bounds.h"
 #include "pier/calc/footing/footing_check_access.h"
@@ -45,6 +47,9 @@ constexpr std::array<ChapterGate, PrintOrder::kChapterCount> kGates = {{
     {CalcBit::Cost, 0},
 }};
 
+constexpr const char* kNothingToPrint = "印刷項目が設定されていません";
+constexpr const char* kOnlyFrontMatterQuestion = "印刷する章が選択されていません。\n表紙・目次のみを印刷しますか？";
+
 void ShowPrintGateMessage(const std::string& text) {
     ShowCalcMessage(text);
 }
@@ -74,16 +79,14 @@ bool ShearBarsListed(const CTarvoPCalc& model, int level1) {
     return true;
 }
 
-// 1 when the chapter may print, else 0 after its message.
-int CheckPrintChapter(const CTarvoPCalc& model, int chapter) {
-    if (IsChapterPrintReady(model, chapter) != 0) return 1;
+// Why the chapter cannot print: "[%s]は%sを終了しないと印刷できません"; empty when it can.
+std::string ChapterBlockedText(const CTarvoPCalc& model, int chapter) {
+    if (IsChapterPrintReady(model, chapter) != 0) return {};
     const char* name = GetChapterName(chapter, 0);
     if (chapter == kGateForcesChapter)
-        ShowPrintPrecondition(name, model.GetFoundationType() == 0 ? GetChapterName(kGateStabilityChapter, 0)
-                                                                   : GetChapterName(kGateFootingLevel1Chapter, 1));
-    else
-        ShowPrintPrecondition(name, name);
-    return 0;
+        return PrintBlockedText(name, model.GetFoundationType() == 0 ? GetChapterName(kGateStabilityChapter, 0)
+                                                                     : GetChapterName(kGateFootingLevel1Chapter, 1));
+    return PrintBlockedText(name, name);
 }
 
 }  // namespace
@@ -113,9 +116,32 @@ int CheckPrintPreconditions(const CTarvoPCalc& model) {
     // Nothing is printed of a document that holds a value no dialog accepts: the chapters compute on
     // the input as they print it (weights, quantities, figures), and its numbers would overflow.
     if (!CheckPierInput(model, input_bounds::When::Printing)) return 0;
-    return CheckPrintOrderReady(
-        model.GetPrintOrder(), model.GetPrintForm(), [&model](int chapter) { return CheckPrintChapter(model, chapter); },
-        ShowPrintGateMessage);
+    const std::vector<int> chapters = model.GetPrintOrder().Chapters();
+    if (chapters.empty()) {
+        const CPrintFormInfo& form = model.GetPrintForm();
+        if (form.m_bCoverPage != 0 || form.m_bContentsPages != 0) return 1;
+        ShowPrintGateMessage(kNothingToPrint);
+        return 0;
+    }
+    // Every chapter that waits for its calculation, in print order, in one message.
+    std::string blocked;
+    for (const int chapter : chapters) {
+        const std::string text = ChapterBlockedText(model, chapter);
+        if (text.empty()) continue;
+        if (!blocked.empty()) blocked += "\n";
+        blocked += text;
+    }
+    if (blocked.empty()) return 1;
+    ShowPrintGateMessage(blocked);
+    return 0;
+}
+
+int ConfirmPrintingWithoutChapters(const CTarvoPCalc& model) {
+    if (!model.GetPrintOrder().Chapters().empty()) return 1;
+    return platform::Messages().Show(kOnlyFrontMatterQuestion, GetAppTitle(), platform::MessageIcon::Question,
+                                     platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes
+               ? 1
+               : 0;
 }
 
 }  // namespace pier::calc

@@ -1,6 +1,6 @@
 #pragma once
 // Before the report is paginated: every chapter of the user's print order must have its
-// calculation done; the first that has not is named in a message.
+// calculation done; those that have not are named, all of them, in one message.
 
 namespace pier {
 class CTarvoPCalc;
@@ -9,10 +9,15 @@ class CTarvoPCalc;
 namespace pier::calc {
 
 // 1 when printing may start. An empty print order passes only when the page format prints a
-// cover page or a table of contents, else "印刷項目が設定されていません". A chapter whose
-// calculation is not done stops with ShowPrintPrecondition. The walk follows the print order's
-// chain, which ends at an index outside the chapters and at a chapter met a second time.
+// cover page or a table of contents, else "印刷項目が設定されていません". Chapters whose
+// calculation is not done: one message, a line "[%s]は%sを終了しないと印刷できません" for each of
+// them in print order, and 0. The walk follows the print order's chain, which ends at an index
+// outside the chapters and at a chapter met a second time.
 int CheckPrintPreconditions(const CTarvoPCalc& model);
+
+// Before the print dialog: with no chapter chosen the engineer is asked whether the cover and the
+// contents alone are to be printed (1 on Yes, 0 on No); 1 without a question when a chapter is chosen.
+int ConfirmPrintingWithoutChapters(const CTarvoPCalc& model);
 
 // 1 when the chapter's calculation is done, without a message: the forces chapter waits for the
 // stability calculation (the level-1 footing bending for a pile foundation), the stability chapter

@@ -82,11 +82,13 @@ double ColumnFaceFormwork(const ColumnFaces& c) {
 
 double FootingOutlineLength(const FootingOutline& o) {
     using namespace element_formwork;
+    // The toe face, each sloping run of the top that a form holds (a riser once), the heel face.
     double length = o.baseHeight;
     for (int i = 0; i < 2; ++i) {
-        if (o.run[i] <= 3.0 * o.rise[i] + (o.thickness - o.g1 - o.g2))
-            length += R3(std::sqrt(o.run[i] * o.run[i] + o.rise[i] * o.rise[i]));
+        if (o.run[i] <= 3.0 * o.rise[i]) length += R3(std::sqrt(o.run[i] * o.run[i] + o.rise[i] * o.rise[i]));
     }
+    const double heel = o.thickness - o.g1 - o.g2;
+    if (heel > 0.0) length += heel;
     return length;
 }
 

@@ -45,9 +45,10 @@ struct ColumnFaces {
 };
 double ColumnFaceFormwork(const ColumnFaces& faces);
 
-// The footing's outline per unit width: its base height and the two sloping runs of its top
-// (horizontal run s and rise h), each counted when s ≤ 3·h + (H − g1 − g2), H the footing's
-// thickness and g1, g2 the rises of its underside.
+// The footing's outline per unit width, what its faces across the step direction are formed on:
+// the toe face (its base height), the two sloping runs of its top (horizontal run s and rise h),
+// each counted when s ≤ 3·h (a flatter top is cast without a form), and the heel face, H − g1 − g2
+// high, H the footing's thickness and g1, g2 the rises of its underside.
 struct FootingOutline {
     double baseHeight = 0.0;
     double thickness = 0.0;

@@ -114,8 +114,9 @@ constexpr std::array<ResultItem, kResultItemCount> kResultItems{{
     {-1, "§7.フーチングの設計(レベル１地震時)", T::Group, 0, 0},              // 6
     {-1, "§8.フーチングの設計(レベル２地震時)", T::Group, 0, 0},              // 7
     {-1, "§9.安定計算", T::Group, 0, 0},                                      // 8
-    {-1, "§11.数量計算", T::CalcDone, CalcBit::Volume, 0},                    // 9
-    {-1, "§12.概算工費", T::CalcDone, CalcBit::Cost, 0},                      // 10
+    // Numbered as the printed report numbers its chapters: the quantities are §10, the cost §11.
+    {-1, "§10.数量計算", T::CalcDone, CalcBit::Volume, 0},                    // 9
+    {-1, "§11.概算工費", T::CalcDone, CalcBit::Cost, 0},                      // 10
     {2, "3-1.躯体自重による作用力", T::FoundationForces, 0, kForcesFlag},     // 11
     {2, "3-2.上載土による作用力", T::FoundationForces, 1, kForcesFlag},       // 12
     {2, "3-3.浮力による作用力", T::FoundationForces, 2, kForcesFlag},         // 13

@@ -145,6 +145,40 @@ TEST_F(ReportPrinting, NothingToPrintIsRefusedBeforeAnyDialog) {
     EXPECT_EQ(messages.Shown()[1].text, "印刷項目が設定されていません");
 }
 
+// A new document printed with no chapter ticked: before the print dialog the engineer is asked
+// whether the cover and the contents alone are meant; "いいえ" prints nothing and opens no dialog.
+TEST_F(ReportPrinting, PrintingNoChapterAsksBeforeThePrintDialog) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed(messages);
+    messages.Script(platform::MessageAnswer::No);
+    CPrintFormInfo& format = Doc()->GetModel().GetPrintForm();
+    format.m_bCoverPage = 1;
+    format.m_bContentsPages = 1;
+    ASSERT_TRUE(Doc()->GetModel().GetPrintOrder().Chapters().empty());
+    guitest::ModalDialogScript dialogs;  // a print dialog would be one nobody expected
+    frame_->RunCommand(kCmdFilePrint);
+    ASSERT_EQ(messages.Shown().size(), 1u) << "the cover and an empty contents page went to the printer without a word";
+    EXPECT_EQ(messages.Shown()[0].text, "印刷する章が選択されていません。\n表紙・目次のみを印刷しますか？");
+    EXPECT_EQ(messages.Shown()[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(dialogs.Shown(), 0) << "the print dialog opened after the answer No";
+}
+
+// Every chapter ticked on a new document: one message, before any dialog, names each chapter whose
+// calculation has not run.
+TEST_F(ReportPrinting, EveryChapterThatCannotPrintIsNamedInOneMessage) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed(messages);
+    for (int chapter = 0; chapter < PrintOrder::kChapterCount; ++chapter) Doc()->GetModel().GetPrintOrder().Select(chapter);
+    guitest::ModalDialogScript dialogs;
+    frame_->RunCommand(kCmdFilePrint);
+    ASSERT_EQ(messages.Shown().size(), 1u) << "one message for all the chapters that wait";
+    const std::string& text = messages.Shown()[0].text;
+    for (const char* chapter : {"[底版中心作用力]", "[梁の設計]", "[柱の設計(ﾚﾍﾞﾙ1地震)]", "[柱の設計(ﾚﾍﾞﾙ2地震)]",
+                                "[ﾌｰﾁﾝｸﾞの設計(ﾚﾍﾞﾙ1地震)]", "[ﾌｰﾁﾝｸﾞの設計(ﾚﾍﾞﾙ2地震)]", "[安定計算]", "[数量計算]", "[概算工費]"})
+        EXPECT_NE(text.find(chapter), std::string::npos) << chapter << " is not named in: " << text;
+    EXPECT_EQ(dialogs.Shown(), 0);
+}
+
 TEST_F(ReportPrinting, ThePreviewHasThePagesOfAPdfOfTheSamePaperAndResolution) {
     const report_test::ScopedTestChapter input(0, 2, 70);
     Doc()->GetModel().GetPrintOrder().Select(0);

@@ -51,11 +51,6 @@ public:
     // The write-ups and the design conditions' writers tell the observer what they print.
     void SetObserver(report::TableObserver* observer);
 
-protected:
-    // The subsection number of a case starts again at 1 in each direction (7-3-1 for the first
-    // printed case across the bridge axis).
-    bool CaseNumbersRestartPerDirection() const override { return true; }
-
 private:
     ConditionWriter embedment_;
     ConditionWriter allowable_;

@@ -216,7 +216,8 @@ int ColumnLevel2Check::BuildColumnLevel2Points(int a, int s, int t, std::vector<
         std::unique_ptr<CRcBase> section = CreateColumnLevel2Section(point, a, s);
         if (section == nullptr) return 0;
         double A = 0.0, I = 0.0, yc = 0.0;
-        section->CalcLevel2SectionProperties(CompressionFace(a, s), segment.m_nBarModel, 1, ratio, A, I, yc);
+        // With the side faces' bars, as the point's moment-curvature takes them.
+        section->CalcLevel2SectionProperties(CompressionFace(a, s), segment.m_nBarModel, 0, ratio, A, I, yc);
         point.m_dA = A;
         point.m_dI = I;
         point.m_dYe = yc;

@@ -109,6 +109,9 @@ int ColumnLevel2Check::CalcLevel2PointAnswers(int a, int s, int t, std::size_t i
     calc.m_nShapeKind = section->GetShapeKind();
     calc.m_nFace = CompressionFace(a, s);
     calc.m_nEarthquakeType = t;
+    // The section's level-2 model takes every bar the engineer placed: the side faces' bars too, as
+    // a thin plate or bar by bar by the segment's "鉄筋断面積の取扱".
+    calc.m_nSideBars = 1;
     calc.m_dN = point.m_dN;
     calc.m_pTies = column_.GetLevel2Tie(a, point.m_nTieZone);
     CRcSegmentStressData data;

@@ -37,7 +37,7 @@ struct CurveFormats {
 struct CurveState {
     int record = 0;
     const char* letter = "";
-    const char* force = "";         // "Ｐc =%s"
+    const char* force = "";         // "Ｐc =%s" ("ＰcE =%s" with the eccentric moment)
     const char* displacement = "";  // "δc =%s"
     bool labelsAbove = false;
     bool cracking = false;
@@ -61,12 +61,19 @@ void DrawLoadDisplacementCurve(graphics::DrawingSurface& surface, const graphics
     const int h = graphics::GetFigureContext().lineHeight;
     const CurveFormats fmt;
     const auto& states = result.m_states;
-    const auto P = [&](int k) { return states[static_cast<std::size_t>(k)].m_dPWithoutMe; };
+    // With the eccentric moment the curve starts at δ0 under no horizontal force and each state stands at
+    // the force that reaches it with the eccentric moment acting, (M − M0)/y: the capacities the check
+    // judges (ＰuE), labelled with their "E"; without it at M/y.
+    const bool eccentric = result.m_bEccentricPresent != 0;
+    const auto P = [&](int k) {
+        const CColumnLV2MomentResult& state = states[static_cast<std::size_t>(k)];
+        return eccentric ? state.m_dP : state.m_dPWithoutMe;
+    };
     const auto d = [&](int k) { return states[static_cast<std::size_t>(k)].m_dDelta * fmt.factor; };
 
     double largest = 0.0;
     for (int k = 0; k < CColumnLevel2Result::kStates; ++k) largest = std::max(largest, P(k));
-    const int pw = surface.GetTextExtent(FillCaption("Ｐu =%s", FormatNumber(fmt.force, P(3)))).width;
+    const int pw = surface.GetTextExtent(FillCaption(eccentric ? "ＰuE =%s" : "Ｐu =%s", FormatNumber(fmt.force, P(3)))).width;
     const int tw = surface.GetTextExtent(FormatNumberTrimmed("%20.0f", largest)).width;
     const int Wp = W - tw - pw - Mm(2.0) - h - Mm(3.0) - Mm(1.5) - Mm(0.8);
     const int Hp = H - 4 * (h + Mm(0.8)) - Mm(2.0);
@@ -90,7 +97,7 @@ void DrawLoadDisplacementCurve(graphics::DrawingSurface& surface, const graphics
     // The curve.
     const int r = Mm(0.8);
     int px = x0;
-    if (result.m_bEccentricPresent != 0) {
+    if (eccentric) {
         px = x0 + ToCoordinate(result.m_dDelta0 * fmt.factor * sx);
         graphics::DrawFigureArc(surface, px, y0, r, 0.0, 360.0, 0);
         DrawFigureTextOriented(surface, {px + Mm(1.5), y0 + h + Mm(0.8)}, {50, h},
@@ -99,13 +106,13 @@ void DrawLoadDisplacementCurve(graphics::DrawingSurface& surface, const graphics
     int py = y0;
     std::vector<CurveState> shown;
     if (g_CodeEdition < 3) {
-        shown.push_back({0, "Ｃ", "Ｐc =%s", "δc =%s", false, true, false});
-        shown.push_back({1, "Ｙ", "Ｐy =%s", "δy =%s", false, false, false});
+        shown.push_back({0, "Ｃ", eccentric ? "ＰcE =%s" : "Ｐc =%s", "δc =%s", false, true, false});
+        shown.push_back({1, "Ｙ", eccentric ? "ＰyE =%s" : "Ｐy =%s", "δy =%s", false, false, false});
     } else {
-        shown.push_back({1, "Ｙo", "Ｐyo =%s", "δyo =%s", false, false, false});
-        shown.push_back({2, "Ｙ", "Ｐy =%s", "δy =%s", true, false, false});
+        shown.push_back({1, "Ｙo", eccentric ? "ＰyoE =%s" : "Ｐyo =%s", "δyo =%s", false, false, false});
+        shown.push_back({2, "Ｙ", eccentric ? "ＰyE =%s" : "Ｐy =%s", "δy =%s", true, false, false});
     }
-    shown.push_back({3, "Ｕ", "Ｐu =%s", "δu =%s", false, false, true});
+    shown.push_back({3, "Ｕ", eccentric ? "ＰuE =%s" : "Ｐu =%s", "δu =%s", false, false, true});
     for (const CurveState& state : shown) {
         const int x = x0 + ToCoordinate(d(state.record) * sx);
         const int y = y0 + ToCoordinate(P(state.record) * sy);
@@ -116,6 +123,10 @@ void DrawLoadDisplacementCurve(graphics::DrawingSurface& surface, const graphics
             DrawFigureTextOriented(surface, {x - 50, y + Mm(0.8) + h}, {100, h}, state.letter, 1, 4);
         else if (state.cracking)
             DrawFigureTextOriented(surface, {x - h - 100, y + h / 2}, {100, h}, state.letter, 1, 5);
+        else if (state.labelsAbove)
+            // The yield point stands close above the first yield: its letter a line higher than the
+            // first yield's, which stands just above its own point, so that the two never overlap.
+            DrawFigureTextOriented(surface, {x - h / 2 - 100, y + 2 * h}, {100, h}, state.letter, 1, 5);
         else
             DrawFigureTextOriented(surface, {x - h / 2 - 100, y + h}, {100, h}, state.letter, 1, 5);
         const int forceTop = state.labelsAbove ? y + 2 * h + Mm(0.8) : y - Mm(0.8);

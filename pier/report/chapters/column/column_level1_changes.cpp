@@ -376,7 +376,7 @@ int ColumnLevel1Changes::PrintColumnStressStrainPart(graphics::DrawingSurface* s
         TextLine(surface, Mm(8.0), at, "■応力ひずみ曲線");
         at += 2 * pitch;
         graphics::Point position{Mm(8.0), at};
-        const int h = stressStrain_.PrintStressStrainTable(surface, position, column.UsesLateralTies() != 0, data);
+        const int h = stressStrain_.PrintStressStrainTable(surface, position, ColumnLevel2StressStrain::ConfinedLaw(column), data);
         if (h < 0) return h;
         return at - y + h;
     }

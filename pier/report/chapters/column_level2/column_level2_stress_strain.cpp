@@ -36,11 +36,13 @@ int ColumnLevel2StressStrain::TableRows(bool ties, int edition) {
     return ties ? (h8 ? 12 : 9) : (h8 ? 5 : 4);
 }
 
+bool ColumnLevel2StressStrain::ConfinedLaw(const CPierColumnInfo& column) { return column.m_segment.m_nStressStrainLaw == 1; }
+
 int ColumnLevel2StressStrain::SectionCount(int d) const {
     const CPierColumnInfo& column = Model().GetColumnInfo();
     const CColumnEqDirectionInfo* dir = column.GetLevel2Direction(d);
     if (dir == nullptr) return 0;
-    if (column.UsesLateralTies() == 0) return dir->GetItemCount() > 0 ? 1 : 0;
+    if (!ConfinedLaw(column)) return dir->GetItemCount() > 0 ? 1 : 0;
     return static_cast<int>(dir->GetItemCount());
 }
 
@@ -133,7 +135,7 @@ int ColumnLevel2StressStrain::PrintStressStrainSection(graphics::DrawingSurface*
     TextLine(surface, Mm(8.0), at, "■" + where);
     at += 2 * pitch;
     graphics::Point position{Mm(8.0), at};
-    const int table = PrintStressStrainTable(surface, position, column.UsesLateralTies() != 0, record->m_stressData);
+    const int table = PrintStressStrainTable(surface, position, ConfinedLaw(column), record->m_stressData);
     if (table < 0) return table;
     return at - y + table;
 }

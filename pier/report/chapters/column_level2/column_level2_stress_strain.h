@@ -13,6 +13,8 @@ class CRcSegmentStressData;
 
 namespace pier {
 
+class CPierColumnInfo;
+
 class ColumnLevel2StressStrain : public TableWriter {
 public:
     using TableWriter::TableWriter;
@@ -30,6 +32,9 @@ public:
                                int firstOnPage);
     // Rows of the table: 12 / 9 with lateral ties from / before H8, else 5 / 4.
     static int TableRows(bool lateralTies, int edition);
+    // Whether the column's stress-strain records come from the law of the concrete the ties confine
+    // (the segment's "応力ひずみ曲線"), in any edition: the table's labels and its tie rows follow it.
+    static bool ConfinedLaw(const CPierColumnInfo& column);
 };
 
 }  // namespace pier

@@ -7,6 +7,7 @@
 #include "common/model/text/name_tables.h"
 #include "common/rc/positions/rc_position.h"
 #include "common/rc/positions/rc_result_base.h"
+#include "common/report/forces/force_numbers.h"
 #include "common/report/forces/section_force_tables.h"
 #include "common/report/layout/report_page.h"
 #include "common/report/pages/page_flow.h"
@@ -58,7 +59,9 @@ void FootingReactionItems::SetEntryCells(CPrintTable& table, int row, const calc
         table.SetCell(row, 1, report::FormatText("%d", f.row + 1), cell::kDefault);
     }
     previousPileRow = f.row;
-    table.SetCell(row, 2, ForceText(f.reaction), cell::kRightMiddle);
+    // The pile's force as the row's total takes it (n × the force, rounded to the printed digits):
+    // one rounding, so that a pile's 65.05 reads 65.1 beside the row's 65.1.
+    table.SetCell(row, 2, ForceText(report::RoundForceAsPrinted(f.reaction)), cell::kRightMiddle);
     table.SetCell(row, 3, report::FormatText("%d", f.piles), cell::kRightMiddle);
     if (part == 2) {
         table.SetCell(row, 4, "-", cell::kDefault);

@@ -238,15 +238,24 @@ int ColumnLevel2WriteUps::PrintHorizontalCapacity(graphics::DrawingSurface* surf
     const char* sub = kind == kCrackingCapacity ? "c" : kind == kYieldCapacity ? "y" : "u";
     const char* caption = kind == kCrackingCapacity ? "ひびわれ水平耐力" : kind == kYieldCapacity ? "降伏水平耐力" : "終局水平耐力";
     const int state = kind == kCrackingCapacity ? 0 : kind == kYieldCapacity ? 1 : 3;
-    const double pe = result.m_states[static_cast<std::size_t>(state)].m_dP;
+    const CColumnLV2MomentResult& record = result.m_states[static_cast<std::size_t>(state)];
+    const double pe = record.m_dP;
     const std::string force = UnitText(kForceKind);
     const std::string s = sub;
     Text(surface, q, caption, 1, true);
     if (result.m_bEccentricPresent != 0) {
-        const std::size_t t = motionType == 1 ? 1 : 0;
-        const double m0 = direction.m_dMe[t];
-        const double h = direction.m_dHeight[t];
-        const double p = h != 0.0 ? pe + m0 / h : pe;  // the capacity before the eccentric moment's share
+        // The terms the capacity was taken from at its governing point: M/y there, the eccentric
+        // moment there (the entered Me with the dead load's moment) and the lever y, so that the
+        // line's own figures give P_E. A record of an older file kept no M0: it follows from M and P_E.
+        double h = record.m_dY;
+        double p = record.m_dPWithoutMe;
+        double m0 = record.m_nVersion >= 1 ? record.m_dMe : record.m_dM - pe * h;
+        if (!(h > 0.0)) {
+            const std::size_t t = motionType == 1 ? 1 : 0;
+            h = direction.m_dHeight[t];
+            m0 = direction.m_dMeTotal[t];
+            p = h != 0.0 ? pe + m0 / h : pe;
+        }
         FormulaLine(surface, q, {C::Symbol("@RD[Ｐ][" + s + "E]"), C::Equals(), C::Centre("@RD[Ｐ][" + s + "]"),
                                  C::Centre("-"), C::Fraction("@RD[Ｍ][0]\nｈ"), C::Equals(), C::Right(Force(p)),
                                  C::Centre(MinusSign(m0)),

@@ -6,6 +6,7 @@
 #include "common/ui/report_print/display_run.h"
 #include "common/ui/report_print/view/pane_layout_run.h"
 #include "common/ui/report_print/view/report_print_run.h"
+#include "pier/calc/print/print_preconditions.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/ui/frame/view/tab_frame_view.h"
 #include "pier/ui/preview/view/page_setup_paper.h"
@@ -56,6 +57,8 @@ void PrintingReportDriver::Print() {
     if (doc == nullptr) return;
     ReportPrintout printout(*doc, DocumentNames(), PrinterPaper(), [this](int first) { m_firstChapterNumber = first; });
     if (!printout.Driver().CheckPrintPrerequisites()) return;
+    // No chapter chosen: the cover and the contents alone go to the printer only when asked for.
+    if (calc::ConfirmPrintingWithoutChapters(doc->GetModel()) == 0) return;
     // The toolkit's dialog chooses the printer (its "Print to File" writes the user's PDF).
     report_print::RunPrintJob(wxGetTopLevelParent(&m_tabs), printout);
 }

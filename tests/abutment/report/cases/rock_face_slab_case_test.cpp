@@ -7,16 +7,17 @@
 // The table's rows: h, β1, β2, q1, q2 (the reaction at the step's two ends), βi (the slip plane),
 // qi, Li, H and V (the horizontal share and the reaction on the wedge's top), θ, τ1, τ2; the page
 // states τ1 = V·sin βi + H·cos βi. By hand from the printed rows (the stability with the approach
-// slab's reaction on the parapet's seat and the passive pressure limited to balance):
-//   常時           V 119.5, H 2.6, βi 43.22°: 119.5 × 0.68475 + 2.6 × 0.72883 = 81.83 + 1.89 = 83.7
+// slab's reaction on the parapet's seat, the passive pressure with its wall friction acting upward,
+// limited to balance):
+//   常時           V 119.4, H 2.7, βi 43.22°: 119.4 × 0.68475 + 2.7 × 0.72883 = 81.76 + 1.97 = 83.7
 //                  (Nv resolved alone along the resultant, V·sin(βi + θ), printed less);
-//   地震時 ←左     V 110.1, H 0.0, βi 43.22°: 110.1 × 0.68475 = 75.4;
+//   地震時 ←左     V 110.4, H 0.0, βi 43.22°: 110.4 × 0.68475 = 75.6;
 //   地震時 右→     V 112.3, H 50.0, βi 36.12°: 112.3 × 0.58954 + 50.0 × 0.80776 = 66.21 + 40.39 = 106.6
 //                  (V·sin(βi + θ) alone printed 9 % below its own formula).
 // qi is the ground reaction where the slip plane meets the underside, h/tan βi beyond the step's
 // foot; the reaction runs linearly from q1 to q2 over the step's h/tan β2 while both are compressed:
-//   常時           q1 = q2 = 224.6: qi = 224.6;
-//   地震時 ←左     qi = 203.3 + (244.2 − 203.3) × tan 9.46° / tan 43.22° = 203.3 + 40.9 × 0.17731 = 210.6
+//   常時           q1 = q2 = 224.5: qi = 224.5;
+//   地震時 ←左     qi = 203.7 + (246.7 − 203.7) × tan 9.46° / tan 43.22° = 203.7 + 43.0 × 0.17731 = 211.3
 // (it printed 0.5 and 0.7, the wedge's top length).
 // The same document prints, for the T-load on the approach slab (1-14-6), the occupied width W
 // 2.750 m that the parapet's front face divides T by (4-2-1: R = Rf + T / 1.375); a and b, which no
@@ -145,7 +146,7 @@ TEST_F(RockFaceSlabCase, TheRockFacesShearIsTheFormulaItsPagePrints) {
     const std::vector<FaceTable> tables = FaceTables();
     // The step direction's three cases: 常時, 地震時 ←左, 地震時 右→ (hand values in the header).
     ASSERT_EQ(tables.size(), 3u) << "the stepped-face table of every case of the step direction";
-    const double handTau1[] = {83.7, 75.4, 106.6};
+    const double handTau1[] = {83.7, 75.6, 106.6};
     for (std::size_t k = 0; k < tables.size(); ++k) {
         SCOPED_TRACE(testing::Message() << "case " << k + 1);
         const FaceTable& t = tables[k];
@@ -167,7 +168,7 @@ TEST_F(RockFaceSlabCase, TheRowQiPrintsTheReactionWhereTheSlipPlaneMeetsTheUnder
     ASSERT_NO_FATAL_FAILURE(PrintStabilityChapter());
     const std::vector<FaceTable> tables = FaceTables();
     ASSERT_EQ(tables.size(), 3u);
-    const double handQi[] = {224.6, 210.6};
+    const double handQi[] = {224.5, 211.3};
     // The two cases whose reaction is compressed over the whole step (q2 > 0): linear from q1 to q2.
     for (std::size_t k = 0; k < 2; ++k) {
         SCOPED_TRACE(testing::Message() << "case " << k + 1);

@@ -160,13 +160,15 @@ protected:
 TEST_F(SlabCapacity, ConcreteAndBarSharesWorkedByHand) {
     // Per face: d = 1350, As = 5000/1000·3000 = 15000, pt = 0.370 %, Ce(1.35 m) = 0.9475,
     // Cpt = 1.0704; τc·Ce·b·Cpt·d/1000 = 1437.594 kN times Cdc = 6.3/(0.8 (a/d)² + 1.3) for the
-    // spans a = 2500, 800, 200 mm: 1.55806, 3.98499, 4.78157 → Sc = 2239.861 + 5728.798 + 6873.961
-    // = 14842.62. Ss = 1000·345·(sin 45° + cos 45°)/1000 = 345·√2 = 487.904.
+    // spans a = 2500, 800, 200 mm: 1.55806, 3.98499, 4.78157 → Sc = 2239.861, 5728.798 and 6873.961,
+    // each kept as printed, 2239.9 + 5728.8 + 6874.0 = 14842.7 (not 14842.62 → 14842.6 beside its
+    // printed faces). Ss = 1000·345·(sin 45° + cos 45°)/1000 = 345·√2 = 487.904.
     CFootingSlabRoot& a = *model.GetFootingSlabRoot(0);
     ASSERT_EQ(CalcSlabShearCapacity(model, 0, a, -1), 1);
-    EXPECT_NEAR(a.m_faces[0].m_dSc, 2239.861, 0.001);
-    EXPECT_NEAR(a.m_faces[2].m_dSc, 6873.961, 0.001);
-    EXPECT_NEAR(a.m_dSc, 14842.621, 0.001);
+    EXPECT_NEAR(a.m_faces[0].m_dSc, 2239.9, 1e-9);
+    EXPECT_NEAR(a.m_faces[1].m_dSc, 5728.8, 1e-9);
+    EXPECT_NEAR(a.m_faces[2].m_dSc, 6874.0, 1e-9);
+    EXPECT_NEAR(a.m_dSc, 14842.7, 1e-9) << "ΣSc is not the sum of the faces' shares as printed";
     EXPECT_NEAR(a.m_dSs, 345.0 * std::sqrt(2.0), 1e-9);
     EXPECT_NEAR(a.m_dPs, a.m_dSc + a.m_dSs, 1e-9);
     // The lever arm (1500 − 150)/1.15 = 1173.9 mm is more than a span of 800: the range is 0.8 m.
@@ -175,9 +177,9 @@ TEST_F(SlabCapacity, ConcreteAndBarSharesWorkedByHand) {
 }
 
 TEST_F(SlabCapacity, CasesAreCheckedAgainstScPlusSs) {
-    // Sc = 14842.62, Ps = 15330.52. A shear 300 above Sc needs (300)·1000/345/√2 = 614.875 mm²
-    // of diagonal bars and passes; one above Ps fails; one below Sc needs no bars.
-    AddCase(-10.0, 14842.62 + 300.0);
+    // Sc = 14842.7 (the faces as printed), Ps = 15330.6. A shear 300 above Sc needs (300)·1000/345/√2
+    // = 614.875 mm² of diagonal bars and passes; one above Ps fails; one below Sc needs no bars.
+    AddCase(-10.0, 14842.7 + 300.0);
     AddCase(-10.0, 16000.0);
     AddCase(-10.0, 10000.0);
     AddCase(5.0, 16000.0);  // a positive moment needs no required area

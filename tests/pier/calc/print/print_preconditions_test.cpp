@@ -61,6 +61,24 @@ TEST_F(PrintPreconditionsTest, EmptyOrderNeedsFrontMatter) {
     EXPECT_EQ(Texts(), std::vector<std::string>{"印刷項目が設定されていません"});
 }
 
+// No chapter chosen: the printer gets the cover and the contents alone only when the engineer says
+// so; a chosen chapter prints without the question.
+TEST_F(PrintPreconditionsTest, PrintingWithoutAChapterIsAskedFirst) {
+    const std::string question = "印刷する章が選択されていません。\n表紙・目次のみを印刷しますか？";
+    for (const auto answer : {platform::MessageAnswer::Yes, platform::MessageAnswer::No}) {
+        messages.Clear();
+        messages.Script(answer);
+        Chain({});
+        EXPECT_EQ(ConfirmPrintingWithoutChapters(model), answer == platform::MessageAnswer::Yes ? 1 : 0);
+        ASSERT_EQ(Texts(), std::vector<std::string>{question}) << "a report of no chapter goes to the printer without a word";
+        EXPECT_EQ(messages.Shown()[0].buttons, platform::MessageButtons::YesNo);
+    }
+    messages.Clear();
+    Chain({1});
+    EXPECT_EQ(ConfirmPrintingWithoutChapters(model), 1);
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
 TEST_F(PrintPreconditionsTest, InputAndDesignConditionsAlwaysPrint) {
     EXPECT_EQ(Check({1, 0}), 1);
     EXPECT_TRUE(messages.Shown().empty());
@@ -99,11 +117,30 @@ TEST_F(PrintPreconditionsTest, EachChapterWaitsForAnyBitOfItsMask) {
     }
 }
 
-TEST_F(PrintPreconditionsTest, MessagesNameTheFirstChapterThatIsNotReady) {
+// One message names every chapter that waits for its calculation, a line each in print order.
+TEST_F(PrintPreconditionsTest, OneMessageNamesEveryChapterThatIsNotReady) {
     model.SetCalcDone(CalcBit::BeamMoment, 1);
     EXPECT_EQ(Check({0, 3, 5, 9}), 0);
-    EXPECT_EQ(Texts(), std::vector<std::string>{"[柱の設計(ﾚﾍﾞﾙ2地震)]は柱の設計(ﾚﾍﾞﾙ2地震)を終了しないと印刷できません"});
+    EXPECT_EQ(Texts(), std::vector<std::string>{"[柱の設計(ﾚﾍﾞﾙ2地震)]は柱の設計(ﾚﾍﾞﾙ2地震)を終了しないと印刷できません\n"
+                                                "[数量計算]は数量計算を終了しないと印刷できません"})
+        << "a chapter that cannot print is left unnamed";
     EXPECT_EQ(messages.Shown()[0].icon, platform::MessageIcon::Warning);
+    // Every chapter ticked on a document whose calculations have not run: the nine that wait, in
+    // the order they print (the forces chapter for the stability calculation of a direct foundation).
+    messages.Clear();
+    model.ClearCalcDone(CalcBit::All);
+    EXPECT_EQ(Check({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 0);
+    ASSERT_EQ(messages.Shown().size(), 1u) << "one message, not one per chapter";
+    EXPECT_EQ(Texts()[0],
+              "[底版中心作用力]は安定計算を終了しないと印刷できません\n"
+              "[梁の設計]は梁の設計を終了しないと印刷できません\n"
+              "[柱の設計(ﾚﾍﾞﾙ1地震)]は柱の設計(ﾚﾍﾞﾙ1地震)を終了しないと印刷できません\n"
+              "[柱の設計(ﾚﾍﾞﾙ2地震)]は柱の設計(ﾚﾍﾞﾙ2地震)を終了しないと印刷できません\n"
+              "[ﾌｰﾁﾝｸﾞの設計(ﾚﾍﾞﾙ1地震)]はﾌｰﾁﾝｸﾞの設計(ﾚﾍﾞﾙ1地震)を終了しないと印刷できません\n"
+              "[ﾌｰﾁﾝｸﾞの設計(ﾚﾍﾞﾙ2地震)]はﾌｰﾁﾝｸﾞの設計(ﾚﾍﾞﾙ2地震)を終了しないと印刷できません\n"
+              "[安定計算]は安定計算を終了しないと印刷できません\n"
+              "[数量計算]は数量計算を終了しないと印刷できません\n"
+              "[概算工費]は概算工費を終了しないと印刷できません");
 }
 
 TEST_F(PrintPreconditionsTest, ForcesChapterDependsOnTheFoundation) {

@@ -90,17 +90,18 @@ TEST(ElementFormwork, ColumnFacesAcrossTheStep) {
     EXPECT_EQ(ColumnFaceFormwork(faces), 0.0);
 }
 
-// The outline: base height 1 and the sloping runs that a form holds, those within three times
-// their rise plus what the thickness leaves above the underside's rises; √10 = 3.162 for a run of
-// 3 over 1, √(6.5² + 1.5²) = 6.671.
+// The outline: the toe face (base height 1), the sloping runs that a form holds, those within three
+// times their rise, and the heel face, the thickness above the underside's rises; √10 = 3.162 for a
+// run of 3 over 1, √(4.5² + 1.5²) = 4.743.
 TEST(ElementFormwork, FootingOutline) {
     const struct {
         double thickness, g1, run1, rise1;
         double length;
     } cases[] = {
-        {2.0, 0.0, 8.0, 1.5, 1.0 + 3.162},          // 8 > 3·1.5 + 2: left out
-        {1.0, 1.0, 3.3, 1.0, 1.0 + 3.162},          // 3 = 3·1 counts, 3.3 does not
-        {3.0, 1.0, 6.5, 1.5, 1.0 + 3.162 + 6.671},  // 6.5 ≤ 3·1.5 + 2
+        {2.0, 0.0, 8.0, 1.5, 1.0 + 3.162 + 2.0},          // 8 > 3·1.5: left out; a heel 2.0 high
+        {1.0, 1.0, 3.3, 1.0, 1.0 + 3.162},                // 3 = 3·1 counts, 3.3 does not; no heel face
+        {3.0, 1.0, 6.5, 1.5, 1.0 + 3.162 + 2.0},          // 6.5 > 4.5 however thick the footing
+        {3.0, 0.5, 4.5, 1.5, 1.0 + 3.162 + 4.743 + 2.5},  // 4.5 = 3·1.5 counts
     };
     for (const auto& c : cases) {
         FootingOutline o;
@@ -111,7 +112,7 @@ TEST(ElementFormwork, FootingOutline) {
         o.rise[0] = 1.0;
         o.run[1] = c.run1;
         o.rise[1] = c.rise1;
-        EXPECT_NEAR(FootingOutlineLength(o), c.length, 1e-9) << c.run1;
+        EXPECT_NEAR(FootingOutlineLength(o), c.length, 1e-9) << "run " << c.run1 << ", thickness " << c.thickness;
     }
 }
 

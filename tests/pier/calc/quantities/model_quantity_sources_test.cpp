@@ -53,15 +53,38 @@ TEST_F(ModelQuantities, VolumesFormworkAndExcavationOfTheSmallPier) {
     EXPECT_DOUBLE_EQ(Q(CTarvoVolume::kConcrete, 1), 36.0);             // 2·3·6
     EXPECT_DOUBLE_EQ(Q(CTarvoVolume::kConcrete, 2), 58.5);             // 9.75·6
     EXPECT_DOUBLE_EQ(Q(CTarvoVolume::kNormalFormwork, 1), 60.0);       // 2·(2 + 3)·6 all round
-    // Both ends 2·9.75, the toe face and the sloping top on the width (1.0 + 1.118)·6 = 12.7, less
-    // the sloping top's own face R3(√(1 + 0.25))·6 = 6.7.
-    EXPECT_NEAR(Q(CTarvoVolume::kNormalFormwork, 2), 19.5 + 12.7 - 6.7, 1e-9);
+    // Both ends 2·9.75, the toe face, the sloping top and the heel face (1.5 thick above the
+    // underside's rise of 0.5) on the width (1.0 + 1.118 + 1.0)·6 = 18.708 → 18.7, less the sloping
+    // top's own face R3(√(1 + 0.25))·6 = 6.7: 31.5.
+    EXPECT_NEAR(Q(CTarvoVolume::kNormalFormwork, 2), 19.5 + 18.7 - 6.7, 1e-9);
     // A flat excavation line 3 m deep at the column centre, vertical walls, no margin: 3 m over
     // the first 6 m and 2.5 m under the raised heel, on 6 m: 6·(3·6 + 2.5·2).
     EXPECT_DOUBLE_EQ(volume.m_dExcavation, 138.0);
     EXPECT_NE(model.IsCalcDone(kQuantitiesDone, 0), 0);
     EXPECT_NE(model.IsCalcDone(kCostDone, 0), 0);
     EXPECT_TRUE(messages.Shown().empty());
+}
+
+// A flat footing 7.0 m along the step direction, 7.0 m across and 2.0 m thick is formed on its four
+// sides: the two ends 2·(7.0·2.0) = 28.0 and the toe and heel faces 7.0·(2.0 + 2.0) = 28.0, 56.0 m²;
+// priced at 5000 yen a square metre the formwork of the footing costs 56.0·5000 = 280 000 yen, 280.0 in
+// thousands, beside the parts above it.
+TEST_F(ModelQuantities, AFlatFootingIsFormedOnAllFourSides) {
+    namespace P = pier::StepProfile;
+    pier::CTarvoFootingShape shape;
+    shape.m_dWidth = 7.0;
+    shape.m_dTop[P::H1] = 2.0;
+    shape.m_dTop[P::B1] = 7.0;
+    model.SetFootingShape(shape);
+    volume.m_dUnitPrice[3] = 5000.0;  // 普通型枠
+    ASSERT_EQ(CalcModelQuantities(model, volume), 1);
+    EXPECT_NEAR(Q(CTarvoVolume::kNormalFormwork, 2), 56.0, 1e-9) << "a face of the footing is left without formwork";
+    const double above = Q(CTarvoVolume::kNormalFormwork, 0) + Q(CTarvoVolume::kNormalFormwork, 1);
+    EXPECT_NEAR(volume.m_dNormalFormworkTotal, above + 56.0, 1e-9);
+    CTarvoVolume footingAlone = volume;
+    footingAlone.m_dQuantity[CTarvoVolume::kNormalFormwork][0] = footingAlone.m_dQuantity[CTarvoVolume::kNormalFormwork][1] = 0.0;
+    footingAlone.CalcCost();
+    EXPECT_NEAR(footingAlone.m_dAmount[3], 280.0, 1e-9) << "the footing's formwork is not priced on all its faces";
 }
 
 // A round column 2 m across standing 6 m from the footing top (level 1.5) to the beam underside

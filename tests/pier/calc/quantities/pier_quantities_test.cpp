@@ -95,12 +95,13 @@ TEST_F(PierQuantities, EveryPartAndTheCost) {
     EXPECT_DOUBLE_EQ(q[CTarvoVolume::kCircularFormwork][1], 25.1);
     EXPECT_NEAR(q[CTarvoVolume::kHollowFormwork][1], 41.9, 1e-9);
     EXPECT_DOUBLE_EQ(volume.m_dHollowShoring, 6.8);
-    // 底版部: 12.5·6 = 75; the ends 2·12.5 and 6·(1 + 3.162) = 25.0 less the slope 13.4.
+    // 底版部: 12.5·6 = 75; the ends 2·12.5, the toe, the slope of 3 over 1 and the heel 2.0 on the width
+    // 6·(1 + 3.162 + 2.0) = 36.972 → 37.0, less the slope 13.4: 25 + 37.0 − 13.4 = 48.6.
     EXPECT_DOUBLE_EQ(q[CTarvoVolume::kConcrete][2], 75.0);
-    EXPECT_NEAR(q[CTarvoVolume::kNormalFormwork][2], 36.6, 1e-9);
+    EXPECT_NEAR(q[CTarvoVolume::kNormalFormwork][2], 48.6, 1e-9);
     EXPECT_DOUBLE_EQ(volume.m_dExcavation, 199.5);
     // The cost ran after the quantities: its totals and the excavation's amount.
-    EXPECT_NEAR(volume.m_dNormalFormworkTotal, 55.7 + 80.0 + 36.6, 1e-9);
+    EXPECT_NEAR(volume.m_dNormalFormworkTotal, 55.7 + 80.0 + 48.6, 1e-9);
     EXPECT_GT(volume.m_dAmount[CTarvoVolume::kExcavationItem], 0.0);
     EXPECT_EQ(sources.marked, (std::vector<std::int32_t>{kQuantitiesDone, kCostDone}));
     EXPECT_TRUE(messages.Shown().empty());

@@ -64,7 +64,14 @@ TEST(TreeItems, TheResultTreeHasItsSixtyThreeSectionsAndTheirFirstImages) {
     ASSERT_EQ(items.size(), 63u);
     EXPECT_EQ(CountRoots(items), 11);
     EXPECT_STREQ(items[0].label, "§1.入力データ");
-    EXPECT_STREQ(items[9].label, "§11.数量計算");  // the chapter numbers skip 10
+    EXPECT_STREQ(items[9].label, "§10.数量計算");
+    EXPECT_STREQ(items[10].label, "§11.概算工費");
+    // Each chapter node carries the number the printed report gives its chapter, §1 … §11 in order.
+    for (int chapter = 0; chapter <= 10; ++chapter) {
+        const std::string label = items[static_cast<std::size_t>(chapter)].label;
+        EXPECT_EQ(label.rfind("§" + std::to_string(chapter + 1) + ".", 0), 0u)
+            << label << " is not numbered as the report prints chapter " << chapter + 1;
+    }
     EXPECT_STREQ(items[62].label, "9-4.計算結果集計");
     EXPECT_EQ(items[47].parent, 44);
     const std::set<int> groups{2, 3, 4, 5, 6, 7, 8, 19, 20, 33, 34, 44, 45, 46};

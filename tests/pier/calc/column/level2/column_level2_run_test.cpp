@@ -97,16 +97,14 @@ TEST_F(ColumnLevel2Run, ComputesEveryRequestedResult) {
             EXPECT_DOUBLE_EQ(st[kLevel2Yield].m_dP, st[kLevel2Ultimate].m_dP);
             EXPECT_DOUBLE_EQ(st[kLevel2Ultimate].m_dP, st[kLevel2Ultimate].m_dM / 11.5);
             EXPECT_EQ(r.m_bMcBelowMy, 1);
-            // Across the bridge axis only five bars resist on the tension face (the side bars are
-            // not counted): the ultimate moment falls below the first yield, which the check says.
+            // Across the bridge axis five bars resist on the tension face and the eight of the upper
+            // and lower faces stand on its sides; counted with them the section reaches its ultimate
+            // moment beyond its first yield in both directions.
             const auto& answers = base.m_answers;
-            const bool yieldBelowUltimate = answers[kLevel2FirstYield].m_dM <= answers[kLevel2Ultimate].m_dM;
-            EXPECT_EQ(yieldBelowUltimate, a == 0);
-            EXPECT_EQ(r.m_bMyBelowMu, yieldBelowUltimate ? 1 : 0);
-            if (yieldBelowUltimate) {
-                EXPECT_LT(st[kLevel2FirstYield].m_dDelta, st[kLevel2Yield].m_dDelta);
-                EXPECT_LT(st[kLevel2Yield].m_dDelta, st[kLevel2Ultimate].m_dDelta);
-            }
+            EXPECT_LE(answers[kLevel2FirstYield].m_dM, answers[kLevel2Ultimate].m_dM);
+            EXPECT_EQ(r.m_bMyBelowMu, 1);
+            EXPECT_LT(st[kLevel2FirstYield].m_dDelta, st[kLevel2Yield].m_dDelta);
+            EXPECT_LT(st[kLevel2Yield].m_dDelta, st[kLevel2Ultimate].m_dDelta);
             EXPECT_GT(r.m_ps0.m_dPs, r.m_ps.m_dPs);
             EXPECT_GE(r.m_dMua, 1.0);
             EXPECT_DOUBLE_EQ(r.m_dD, a == 0 ? 1.5 : 1.2);
@@ -114,11 +112,11 @@ TEST_F(ColumnLevel2Run, ComputesEveryRequestedResult) {
             EXPECT_EQ(r.m_bOverallOk, r.m_bCapacityOk != 0 && r.m_bResidualOk != 0 ? 1 : 0);
         }
     }
-    // One warning for each result across the bridge axis, and no message box.
+    // No warning of an ultimate moment below the first yield, and no message box.
     int warnings = 0;
     for (std::size_t i = 0; i < column.m_eqBasic.GetMessageCount(); ++i)
         warnings += column.m_eqBasic.GetMessage(static_cast<std::ptrdiff_t>(i))->find("Ｍy0＞Ｍu となります。") != std::string::npos;
-    EXPECT_EQ(warnings, 4);
+    EXPECT_EQ(warnings, 0);
     EXPECT_TRUE(messages.Shown().empty());
 }
 

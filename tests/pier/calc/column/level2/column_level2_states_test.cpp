@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace pier::calc {
 namespace column_level2_states_test {
@@ -119,6 +121,83 @@ TEST_F(ColumnLevel2States, TheStoredForceDecidesWhichPointGoverns) {
         EXPECT_EQ(record.m_dP, 0.0);
         EXPECT_DOUBLE_EQ(record.m_dMe, 50000.0);
     }
+}
+
+
+// The section's level-2 model takes the bars of the side faces: a bar counts by where it stands, not
+// by the face it is listed on. Two sections of the 1500 × 1200 column with twenty D32 bars each, bent
+// along the bridge axis: one with 10 bars on each of the upper and lower faces at 100 mm, the other
+// with 8 there and, on each side face, one bar at +650 mm and one at −650 mm from mid-depth, i.e. at
+// 1500/2 − 650 = 100 mm from either edge. Both hold 10 bars at 100 mm from each edge, so their
+// cracking, first-yield and ultimate moments at the base are one and the same; left out, the side
+// bars would leave the second section 8 bars a face and 20 % less steel.
+using Faces = std::vector<std::vector<double>>;  // upper, lower, left, right: bar positions (mm)
+
+// The 1500 × 1200 column section with one layer of D32 bars at 100 mm on each face given.
+std::unique_ptr<CRcSectionLevel2Rectangle> SectionWith(const Faces& faces) {
+    auto rectangle = std::make_unique<CRcSectionLevel2Rectangle>(1500.0, 1200.0, 0.0, 0.0);
+    for (int face = 0; face < 4; ++face) {
+        const std::vector<double>& at = faces[static_cast<std::size_t>(face)];
+        if (at.empty()) continue;
+        auto* layout = static_cast<CRcSteelBarRectangleLevel2*>(rectangle->GetBarLayout(face));
+        layout->SetLayerCount(1);
+        CRcSteelBarSuitePosition* layer = layout->GetLayer(0);
+        layer->SetCover(100.0);
+        layer->SetBarArea(794.2);
+        layer->SetBarCount(static_cast<int>(at.size()));
+        for (std::size_t j = 0; j < at.size(); ++j) layer->SetBarPosition(static_cast<int>(j), at[j], 0);
+        layer->SetLayerArea(794.2 * static_cast<double>(at.size()));
+        layout->SetProvidedArea(layer->GetLayerArea());
+    }
+    return rectangle;
+}
+
+TEST(ColumnLevel2SideBars, ABarCountsByWhereItStandsNotByTheFaceItIsListedOn) {
+    test_support::GlobalsScope globals;
+    g_UnitSystem = 1;
+    g_CodeEdition = 4;
+    const std::vector<double> ten = {-540, -420, -300, -180, -60, 60, 180, 300, 420, 540};
+    const std::vector<double> eight = {-490, -350, -210, -70, 70, 210, 350, 490};
+    const Faces onBendingFaces = {ten, ten, {}, {}};
+    const Faces withSideBars = {eight, eight, {-650, 650}, {-650, 650}};
+    double moments[2][3] = {};
+    for (int k = 0; k < 2; ++k) {
+        CTarvoStructPier pier = column_level2_test::Pier();
+        CPierColumnInfo column;
+        column_level2_test::StubLoads loads;
+        column_level2_test::GiveColumn(column);
+        column.GetLevel2Section(0)->SetSection(SectionWith(k == 0 ? onBendingFaces : withSideBars));
+        ASSERT_EQ(column.PrepareLevel2Material(), 1);
+        ColumnLevel2Check check{pier, column, loads};
+        ASSERT_EQ(check.PrepareColumnLevel2Direction(0), 1);
+        ASSERT_EQ(check.BuildColumnLevel2Points(0, 0, 0), 1);
+        ASSERT_EQ(check.CalcColumnLevel2States(nullptr, 0, 0, 0), 1);
+        const CColumnLevel2Result& r = *column.GetLevel2Result(0, 0, 0);
+        const CColumnLV2SegmentResult& base = *r.GetItem(static_cast<std::ptrdiff_t>(r.GetItemCount() - 1));
+        ASSERT_EQ(base.m_dHeight, 0.0);
+        for (int state : {kLevel2Cracking, kLevel2FirstYield, kLevel2Ultimate})
+            moments[k][state == kLevel2Cracking ? 0 : state == kLevel2FirstYield ? 1 : 2] =
+                base.m_answers[static_cast<std::size_t>(state)].m_dM;
+    }
+    const char* names[] = {"cracking moment Mc", "first-yield moment My0", "ultimate moment Mu"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(moments[1][i], moments[0][i], 1e-6 * moments[0][i])
+            << "the " << names[i] << " leaves out the side faces' bars: " << moments[1][i] << " kN･m against "
+            << moments[0][i] << " with the same bars on the bending faces";
+}
+
+// Bent across the bridge axis (1200 deep) with five bars on each bending face and none beside them,
+// the section's ultimate moment falls below its first yield: the check says so for the result.
+TEST_F(ColumnLevel2States, AnUltimateMomentBelowTheFirstYieldIsWarnedOf) {
+    const std::vector<double> five = {-500, -250, 0, 250, 500};
+    column.GetLevel2Section(0)->SetSection(SectionWith({{}, {}, five, five}));
+    ASSERT_EQ(check.PrepareColumnLevel2Direction(1), 1);
+    ASSERT_EQ(check.BuildColumnLevel2Points(1, 0, 0), 1);
+    ASSERT_EQ(check.CalcColumnLevel2States(nullptr, 1, 0, 0), 1);
+    const CColumnLevel2Result& r = *column.GetLevel2Result(1, 0, 0);
+    EXPECT_EQ(r.m_bMyBelowMu, 0);
+    const std::vector<std::string> texts = Messages();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "[橋軸直角方向][慣性力方向-左方向](ﾀｲﾌﾟⅠ)\r\nＭy0＞Ｍu となります。"), texts.end());
 }
 
 }  // namespace column_level2_states_test

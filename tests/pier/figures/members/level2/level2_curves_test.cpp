@@ -37,6 +37,7 @@ protected:
             state.m_dM = M[k];
             state.m_dY = 3.0;
             state.m_dPWithoutMe = M[k] / 3.0;
+            state.m_dP = M[k] / 3.0;  // no eccentric moment
             state.m_dDelta = delta[k];
         }
     }
@@ -82,9 +83,41 @@ TEST_F(LoadDisplacementCurve, TheInitialDisplacementMovesTheStart) {
     result.m_bEccentricPresent = 1;
     result.m_dDelta0 = 0.005;
     DrawLoadDisplacementCurve(surface, kCurveFrame, result);
-    // 5 mm × 10 from x0, circled and labelled mm(1.5) right of it one line above the axis.
-    EXPECT_TRUE(HasLine(surface, {163, 92}, {313, 692}));
-    EXPECT_EQ(TextAt(surface, "δ0=    5.00"), (Point{163 + 15 + 5, 92 + 28 + 8}));
+    // The ultimate label "ＰuE =   400.0" (pw = 28 + 12·14 = 196) leaves Wp = 986: sx = 9.86 per mm. δ0
+    // 5 mm: trunc(49.3) = 49 from x0, circled and labelled mm(1.5) right of it one line above the axis;
+    // the first yield at 113 + trunc(20 × 9.86) = 310.
+    EXPECT_TRUE(HasLine(surface, {162, 92}, {310, 692}));
+    EXPECT_EQ(TextAt(surface, "δ0=    5.00"), (Point{162 + 15 + 5, 92 + 28 + 8}));
+}
+
+TEST_F(LoadDisplacementCurve, TheYieldAndFirstYieldLettersStandApartWhereTheirPointsAlmostMeet) {
+    g_CodeEdition = 4;
+    // Py 301 kN against Pyo 300 kN (sy = 2: two units apart), δy 20.5 mm against δyo 20 mm.
+    result.m_states[2].m_dPWithoutMe = 301.0;
+    result.m_states[2].m_dDelta = 0.0205;
+    DrawLoadDisplacementCurve(surface, kCurveFrame, result);
+    const Point yo = TextAt(surface, "Ｙo"), y = TextAt(surface, "Ｙ");
+    // Each letter a line (h = 28) high: their lines do not overlap.
+    EXPECT_GE(std::abs(y.y - yo.y), 28) << "the letters Ｙ at " << y.y << " and Ｙo at " << yo.y << " are drawn over one another";
+}
+
+TEST_F(LoadDisplacementCurve, WithTheEccentricMomentItDrawsAndNamesTheCapacitiesJudged) {
+    g_CodeEdition = 4;
+    // (M − M0)/y with M0 = 150 kN･m at y = 3 m: 50 kN below each M/y.
+    for (auto& state : result.m_states) state.m_dP = state.m_dPWithoutMe - 50.0;
+    result.m_bEccentricPresent = 1;
+    result.m_dDelta0 = 0.002;
+    DrawLoadDisplacementCurve(surface, kCurveFrame, result);
+    EXPECT_EQ(CountText(surface, "ＰuE =   350.0"), 1) << "the ultimate point is not the judged PuE = Pu − M0/y";
+    EXPECT_EQ(CountText(surface, "ＰyoE =   250.0"), 1);
+    EXPECT_EQ(CountText(surface, "ＰyE =   300.0"), 1);
+    EXPECT_EQ(CountText(surface, "Ｐu =   400.0"), 0) << "M/y drawn as though it were the capacity";
+    // Without it the same states stand at M/y and carry no "E".
+    surface.Clear();
+    result.m_bEccentricPresent = 0;
+    DrawLoadDisplacementCurve(surface, kCurveFrame, result);
+    EXPECT_EQ(CountText(surface, "Ｐu =   400.0"), 1);
+    EXPECT_EQ(CountText(surface, "ＰuE =   350.0"), 0);
 }
 
 TEST_F(LoadDisplacementCurve, TicksEveryNiceStepInsideTheFrame) {

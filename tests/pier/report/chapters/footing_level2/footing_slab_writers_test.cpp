@@ -87,7 +87,7 @@ TEST(FootingSlabTables, TheConcreteSharePrintsEachFacesSectionAndShearSpan) {
     }
     EXPECT_EQ(t.Text(10, 3), "5874.8");
     EXPECT_EQ(t.Text(10, 4), "10405.2");
-    EXPECT_EQ(t.Text(11, 3), "26685.1");
+    EXPECT_EQ(t.Text(11, 3), "26685.2");  // 5874.8 + 10405.2 + 10405.2, the faces as printed
     // The legend above names b and d without values: another section's (A-A's upper shear position,
     // 1125 thick) once stood there.
     dump.Clear();

@@ -1,8 +1,8 @@
 // A footing that fails as a slab (report_fixtures::MakeSlabCaseFail): the failing case is judged
 // "OUT" on the printed page and in the result window, never hidden behind "-" or shown as passing.
-// By hand: slab A-A of pile_si_ed4 has ΣSc = 26685.1 kN and no diagonal bars (Ss = 0.0), so
-// Ps = 26685.1 + 0.0 = 26685.1 kN < Sd = 30000.0 kN: the second case fails; the others keep their
-// verdicts.
+// By hand: slab A-A of pile_si_ed4 has ΣSc = 5874.8 + 10405.2 + 10405.2 = 26685.2 kN (the sum of its
+// faces' printed shares) and no diagonal bars (Ss = 0.0), so Ps = 26685.2 + 0.0 = 26685.2 kN < Sd =
+// 30000.0 kN: the second case fails; the others keep their verdicts.
 
 #include "pier/report/fixtures/failing_slab.h"
 #include "pier/report/support/printed_values.h"
@@ -36,13 +36,13 @@ protected:
 TEST_F(FailingSlab, TheCheckJudgesTheCaseAboveItsCapacityOut) {
     const auto* r = dynamic_cast<const pier::CFootingSlabResult*>(Slab().GetResult(kFailingSlabCase, 1));
     ASSERT_NE(r, nullptr);
-    EXPECT_NEAR(r->m_dR[0], 26685.1, 0.05) << "ΣSc";
+    EXPECT_NEAR(r->m_dR[0], 26685.2, 0.05) << "ΣSc";
     EXPECT_NEAR(r->m_dR[1], 0.0, 1e-9) << "Ss";
-    EXPECT_NEAR(r->m_dR[2], 26685.1, 0.05) << "Ps = ΣSc + Ss";
-    EXPECT_EQ(r->m_nJudgement, 0) << "Sd 30000.0 > Ps 26685.1 passes";
+    EXPECT_NEAR(r->m_dR[2], 26685.2, 0.05) << "Ps = ΣSc + Ss";
+    EXPECT_EQ(r->m_nJudgement, 0) << "Sd 30000.0 > Ps 26685.2 passes";
     // The diagonal bars the case needs, σsy 345 N/mm² at θ = 90°: Awn = (Sd − ΣSc)·1000/σsy/(sin θ + cos θ)
-    // = (30000.0 − 26685.1)·1000/345/1 = 9608.4 mm².
-    EXPECT_NEAR(r->m_dR[3], 9608.4, 0.05) << "Awn";
+    // = (30000.0 − 26685.2)·1000/345/1 = 9608.1 mm².
+    EXPECT_NEAR(r->m_dR[3], 9608.1, 0.05) << "Awn";
     EXPECT_EQ(Slab().m_nPositionOk, 0) << "the section passes with a failing case";
 }
 
@@ -60,8 +60,8 @@ TEST_F(FailingSlab, ThePrintedTableSaysOutUnderTheFailingCase) {
     ASSERT_GT(ps.size(), k);
     ASSERT_GT(verdict.size(), k) << "the verdict row prints fewer cases than the shear row";
     EXPECT_EQ(sd[k], "30000.0") << "Sd of the failing case";
-    EXPECT_EQ(ps[k], "26685.1") << "Ps of the failing case";
-    EXPECT_EQ(verdict[k], "OUT") << "the failing case (Sd 30000.0 > Ps 26685.1) prints " << verdict[k];
+    EXPECT_EQ(ps[k], "26685.2") << "Ps of the failing case";
+    EXPECT_EQ(verdict[k], "OUT") << "the failing case (Sd 30000.0 > Ps 26685.2) prints " << verdict[k];
     for (std::size_t c = 0; c < verdict.size() && c < sd.size(); ++c) {
         if (c == k || sd[c] == "-") continue;
         EXPECT_EQ(verdict[c], std::stod(sd[c]) <= std::stod(ps[c]) ? "OK" : "OUT") << "case " << c + 1;

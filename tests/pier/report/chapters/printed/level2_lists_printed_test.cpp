@@ -5,9 +5,10 @@
 //            (δ0 0 where it is not printed);  "判定 (Pc ≦ Pu)" and "判定 (khc·W ≦ Pa)" follow their
 //            printed values
 //   cap beam φu = εc/x (the strain compatibility at the compression edge)
-// By hand: direct_si_ed4, bridge axis, type I: khc·W = 0.40·5945.6 = 2378.2 kN; Ky = 870.6/((23.31 -
-// 0.57)/1000) = 38285 ≈ 38283.570 kN/m (the printed displacements' rounding); khc·W 2378.2 > Pa 884.4:
-// OUT. direct_gravity_ed2: Ky = 116.40/0.01222 = 9525.4 tf/m. The cap beam of direct_si_ed4: φu =
+// By hand: direct_si_ed4, bridge axis, type I: khc·W = 0.40·5945.6 = 2378.2 kN; Ky = 1154.3/((29.30 -
+// 0.56)/1000) = 40163 ≈ 40168.376 kN/m (the printed displacements' rounding, ±0.01 mm of 28.74, is ±14);
+// khc·W 2378.2 > Pa 1331.4: OUT. direct_gravity_ed2: Ky = 143.87/0.02037 = 7062.8 tf/m ≈ 7061.371 (δy's
+// rounding ±0.000005 m is ±1.7). The cap beam of direct_si_ed4: φu =
 // 0.0035/0.1378 = 0.02540 1/m (printed 2.54070e-002).
 
 #include "pier/report/support/printed_values.h"
@@ -112,9 +113,9 @@ TEST_P(Level2Lists, TheColumnsListsGiveTheirSeismicForceStiffnessAndVerdictsFrom
                                                        << "/(" << dy << " - " << d0 << ")";
             if (GetParam() == Fixture::DirectSi4 && lists == 1 && t == 0) {
                 EXPECT_DOUBLE_EQ(force, 2378.2) << "khc·W by hand";
-                EXPECT_NEAR(ky, 38285.0, 5.0) << "Ky by hand";
+                EXPECT_NEAR(ky, 40163.0, 15.0) << "Ky by hand";
             }
-            if (GetParam() == Fixture::DirectGravity2 && lists == 1 && t == 0) EXPECT_NEAR(ky, 9525.4, 0.5) << "Ky by hand";
+            if (GetParam() == Fixture::DirectGravity2 && lists == 1 && t == 0) EXPECT_NEAR(ky, 7062.8, 2.0) << "Ky by hand";
         }
     }
     EXPECT_EQ(lists, 4) << "a list for each direction and side of the inertia force";

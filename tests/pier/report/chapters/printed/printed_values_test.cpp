@@ -1144,6 +1144,10 @@ TEST_P(PrintedValues, TheFootingForcesSummaryPrintsEveryCasesTotals) {
 // and each item's quantity, unit price and cost as stored, in their rows. By hand (all four piers
 // share the footing): the footing's concrete 8·6·1.0 + 5·6·0.5 + ½·1·0.5·6 − 2·6·0.5 = 58.5 m³, its
 // reinforcement 0.08·58.5 = 4.68 → 4.7 tf; the cap beam's concrete at 15000.4 yen: 41.0·15000.4 = 615 thousand yen.
+// The footing's formwork on all its sides: the two ends 2·9.75 (its profile, 58.5/6) = 19.5, the toe face
+// 1.0, the sloping top R3(√(1² + 0.5²)) = 1.118 and the heel face 1.5 − 0.5 = 1.0 on the width
+// 6·3.118 = 18.7, less the sloping top's own face R1(1.118·6) = 6.7: 31.5 m² (the toe, the slope and the
+// ends alone gave 25.5); at the fixtures' 5,000 yen a square metre 31.5·5000 = 157,500 → 158 thousand yen.
 TEST_P(PrintedValues, TheQuantitiesAndCostPrintEachPartsAmountsInTheirRows) {
     const pier::CTarvoVolume& volume = Model().GetVolume();
     const auto& q = volume.m_dQuantity;
@@ -1163,6 +1167,8 @@ TEST_P(PrintedValues, TheQuantitiesAndCostPrintEachPartsAmountsInTheirRows) {
             }
         EXPECT_NEAR(q[pier::CTarvoVolume::kConcrete][2], 58.5, 1e-6);
         EXPECT_NEAR(q[pier::CTarvoVolume::kRebar][2], 4.7, 1e-6);  // 0.08·58.5 = 4.68, kept to 0.1 tf
+        EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.Find("底版部", 1)), {31.5}))
+            << "the footing's formwork is not every face of it";
         EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.Find("掘　　削")), {volume.m_dExcavation}));
     }
     {
@@ -1182,6 +1188,8 @@ TEST_P(PrintedValues, TheQuantitiesAndCostPrintEachPartsAmountsInTheirRows) {
         }
         EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.Find("合　計")), {"-", "-", "-", "-", volume.m_dTotalCost}));
         EXPECT_NEAR(volume.m_dAmount[0], 41.0 * 15000.4 / 1000.0, 0.5);
+        EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.Find("底版部", 1)), {31.5, 5000.0, 158.0}))
+            << "the footing's formwork is not priced on every face of it";
     }
 }
 

@@ -136,9 +136,13 @@ TEST_F(StabilityChapterTest, DetailedPrintStartsEveryCaseOnAPageAndRecordsTheCon
     const std::vector<std::pair<int, std::string>> expected{
         {0, "安定計算"}, {1, "設計条件"}, {1, "橋軸方向の安定計算"}, {1, "橋軸直角方向の安定計算"}, {1, "計算結果集計"}};
     EXPECT_EQ(heads, expected);
-    // Level 2: the running count of printed cases over both directions.
+    // Level 2: each case by the number its page heads it with, "(n)" for the n-th of its direction's
+    // list: 1 … 5 along the bridge axis, then again 1 … 5 across it (not 6 … 10).
     ASSERT_EQ(static_cast<int>(caseNumbers.size()), counts[0] + counts[1]);
-    for (std::size_t k = 0; k < caseNumbers.size(); ++k) EXPECT_EQ(caseNumbers[k], static_cast<int>(k) + 1);
+    for (std::size_t k = 0; k < caseNumbers.size(); ++k) {
+        const int expectedNumber = k < static_cast<std::size_t>(counts[0]) ? static_cast<int>(k) + 1 : static_cast<int>(k) - counts[0] + 1;
+        EXPECT_EQ(caseNumbers[k], expectedNumber) << "contents entry " << k << " numbers its case apart from its page";
+    }
 
     const auto texts = AllTexts();
     EXPECT_EQ(Count(texts, SectionTitle(1, "設計条件")), 1);
@@ -169,6 +173,12 @@ TEST_F(StabilityChapterTest, PrintStatesChooseTheCasesAndADirectionWithoutPrinte
     const auto texts = AllTexts();
     EXPECT_FALSE(HasPrefix(texts, "(1)" + pier::stability::FormatCaseTitle(Model(), 0, 0)));
     EXPECT_TRUE(HasPrefix(texts, "(2)" + pier::stability::FormatCaseTitle(Model(), 0, 1)));
+    // The contents list the first printed case as its page does, 2, whatever case is left out before it.
+    std::vector<int> caseNumbers;
+    for (const CContentsInfo& e : Contents())
+        if (e.m_nLevel == 2) caseNumbers.push_back(e.m_nNumbers[2]);
+    ASSERT_FALSE(caseNumbers.empty());
+    EXPECT_EQ(caseNumbers.front(), 2) << "the contents number the case (2) apart from its page";
     // Print state 1: the sliding check is its safety factor alone, under the part's heading.
     const int full = Model().GetSafetyResultCount(0) - 2;
     EXPECT_EQ(Count(texts, "2)滑動に対する安定"), full + 1);

@@ -141,38 +141,38 @@ struct FirstBlock {
 
 TEST(Level2FixtureWriteUps, PrintedValuesAgreeWithTheFormulasWorkedByHand) {
     {
-        // direct_si_ed4, H14, the column 2.0 m deep along the bridge axis: Lp = 0.2·9.8 − 0.1·2.0 =
-        // 1.760 → 0.5·D = 1.000; δu = 0.02367 + (0.0220201 − 0.0012150)·1.000·(9.800 − 1.000/2)
-        // = 0.02367 + 0.0208051·9.3 = 0.21716 m; μa = 1 + (217.16 − 23.67)/(2.4·(23.67 − 0.57))
-        // = 1 + 193.49/55.44 = 4.4901 from the printed terms; cS = 1/√(2·4.4899 − 1) = 0.354,
-        // khc = cS·cZ·khc0 = 0.354·1.00·0.70 = 0.25.
+        // direct_si_ed4, H14, the column 2.0 m deep along the bridge axis, its 38 bars all taken (the
+        // side faces' too): Lp = 0.2·9.8 − 0.1·2.0 = 1.760 → 0.5·D = 1.000; δu = 0.03371 +
+        // (0.0131845 − 0.0014243)·1.000·(9.800 − 1.000/2) = 0.03371 + 0.0117602·9.3 = 0.14308 m;
+        // μa = 1 + (143.08 − 33.71)/(2.4·(33.71 − 0.56)) = 1 + 109.37/79.56 = 2.3747 from the printed
+        // terms; cS = 1/√(2·2.37486 − 1) = 1/√3.74972 = 0.516, khc = cS·cZ·khc0 = 0.516·1.00·0.70 = 0.36.
         FirstBlock b(Fixture::DirectSi4);
         auto& [bench, opened, dump, w, column, r, dir, p] = b;
         ASSERT_GT(w.PrintUltimateDisplacement(&bench.surface, p, dir, r, 0, 1), 0);
         ASSERT_EQ(dump.Tables().size(), 4u);
         EXPECT_EQ(dump.Tables()[0].Text(0, 4), "1.760");
         EXPECT_EQ(dump.Tables()[0].Text(0, 5), "m → 1.000 m (採用値)");
-        EXPECT_NEAR(NumberIn(dump.Tables()[3].Text(0, 2)), 0.21716, 0.00002);
+        EXPECT_NEAR(NumberIn(dump.Tables()[3].Text(0, 2)), 0.14308, 0.00002);
         dump.Clear();
         ASSERT_GT(w.PrintAllowableDuctility(&bench.surface, p, r, false, 1), 0);
-        EXPECT_NEAR(NumberIn(dump.Tables().back().Text(0, 5)), 4.4901, 0.002);
+        EXPECT_NEAR(NumberIn(dump.Tables().back().Text(0, 5)), 2.3747, 0.002);
         dump.Clear();
         ASSERT_GT(w.PrintStructureFactor(&bench.surface, p, column, dir, r), 0);
-        EXPECT_EQ(dump.Tables()[0].Text(0, 4), "0.354");
-        EXPECT_EQ(dump.Tables()[1].Text(0, 4), "0.25");
+        EXPECT_EQ(dump.Tables()[0].Text(0, 4), "0.516");
+        EXPECT_EQ(dump.Tables()[1].Text(0, 4), "0.36");
     }
     {
-        // direct_gravity_ed2, before H8: Ky = Py/δy = 116.40/0.01222 = 9525.4 tf/m, WT = 500.00 +
-        // 0.3·188.65 = 556.60 tf, δ = WT/Ky = 0.05843 m, TEQ = 2.01·√0.05843 = 0.4859 s,
-        // khc = cZ·cI·cR·khc0 = 0.70.
+        // direct_gravity_ed2, before H8: Ky = Py/δy = 143.87/0.02037 = 7062.8 tf/m (7061.371 from the
+        // unrounded terms), WT = 500.00 + 0.3·188.65 = 556.60 tf, δ = WT/Ky = 556.60/7061.371 = 0.07882 m,
+        // TEQ = 2.01·√0.07882 = 2.01·0.28075 = 0.5643 s, khc = cZ·cI·cR·khc0 = 0.70.
         FirstBlock b(Fixture::DirectGravity2);
         auto& [bench, opened, dump, w, column, r, dir, p] = b;
         ASSERT_GT(w.PrintEquivalentPeriodValues(&bench.surface, p, dir, r, dir.m_dT[0], 0), 0);
         ASSERT_EQ(dump.Tables().size(), 4u);
-        EXPECT_NEAR(NumberIn(dump.Tables()[0].Text(0, 4)), 9525.4, 2.0);
+        EXPECT_NEAR(NumberIn(dump.Tables()[0].Text(0, 4)), 7062.8, 2.0);
         EXPECT_EQ(dump.Tables()[1].Text(0, 4), "556.60");
-        EXPECT_NEAR(NumberIn(dump.Tables()[2].Text(0, 4)), 0.05843, 0.00002);
-        EXPECT_EQ(dump.Tables()[3].Text(0, 4), "0.4859");
+        EXPECT_NEAR(NumberIn(dump.Tables()[2].Text(0, 4)), 0.07882, 0.00002);
+        EXPECT_EQ(dump.Tables()[3].Text(0, 4), "0.5643");
         dump.Clear();
         ASSERT_GT(w.PrintDesignSeismicCoefficient(&bench.surface, p, 0, column, r, 1), 0);
         EXPECT_EQ(dump.Tables().back().Text(0, 4), "0.70");

@@ -179,15 +179,29 @@ TEST_F(Level2WriteUpsTest, TheUltimateDisplacementChoosesItsFigureAndLegendByThe
 }
 
 TEST_F(Level2WriteUpsTest, TheCapacityWithTheEccentricMomentWorksPFromPeAndM0) {
-    // P = P_E + M0/h = 1500 + (−300)/10 = 1470.0; the negative M0 is added as "+ 300.0 / 10.000".
+    // The state governed at y = 10 m with M = 14700 and M0 = −300 (the entered Me with the dead
+    // load's moment there): P = M/y = 1470.0, P_E = (M − M0)/y = 15000/10 = 1500.0; the negative M0
+    // is added as "+ 300.0 / 10.000". The entered Me alone (−100) is not the moment the capacity took.
     result.m_bEccentricPresent = 1;
+    direction.m_dMe = {-100.0, -100.0};
+    direction.m_dHeight = {12.0, 12.0};
+    CColumnLV2MomentResult& state = result.m_states[1];
+    state.m_dY = 10.0;
+    state.m_dM = 14700.0;
+    state.m_dPWithoutMe = 1470.0;
+    state.m_dMe = -300.0;
+    const std::string expected = "@RD[Ｐ][yE] | = | @RD[Ｐ][y] | - | @RD[Ｍ][0]\nｈ | = | 1470.0 | + | 300.0\n10.000 | = | 1500.0 | kN";
     const int h = Both([&](auto* s, auto& p) {
         return writeups.PrintHorizontalCapacity(s, p, direction, result, kYieldCapacity, 0, 2, true);
     });
-    const DumpedTable& line = Table(0);
-    EXPECT_EQ(line.RowText(0), "@RD[Ｐ][yE] | = | @RD[Ｐ][y] | - | @RD[Ｍ][0]\nｈ | = | 1470.0 | + | 300.0\n10.000 | = | 1500.0 | kN");
+    EXPECT_EQ(Table(0).RowText(0), expected) << "the line does not print the M0, P and h its capacity took";
     EXPECT_EQ(Table(1).rows, 6);  // with the cracking capacity's two rows
     EXPECT_EQ(h, 2 * L() + 4 * L() + 6 * L());
+    // A record of an older file kept no M0: M0 = M − P_E·y = 14700 − 15000 = −300 again.
+    state.m_nVersion = 0;
+    state.m_dMe = 0.0;
+    Both([&](auto* s, auto& p) { return writeups.PrintHorizontalCapacity(s, p, direction, result, kYieldCapacity, 0, 1, false); });
+    EXPECT_EQ(Table(0).RowText(0), expected) << "an older record's M0 is not worked back from M and P_E";
     // Without the eccentric moment: the stored force alone, no legend.
     result.m_bEccentricPresent = 0;
     EXPECT_EQ(Both([&](auto* s, auto& p) {

@@ -13,7 +13,7 @@ result block (bridge axis, side 0, type I); column_level2_writeups_test.cpp hold
 from math import sqrt
 
 # direct_si_ed4 (H14, SI): h, D, dy, phi_u, phi_y, d0 (m), alpha, cZ, khc0
-h, D, dy, phu, phy, d0, alpha, cz, khc0 = 9.8, 3.0, 0.01655, 0.0146746, 0.0008190, 0.00025, 2.4, 1.00, 0.70
+h, D, dy, phu, phy, d0, alpha, cz, khc0 = 9.8, 2.0, 0.03371, 0.0131845, 0.0014243, 0.00056, 2.4, 1.00, 0.70
 lp = min(max(0.2 * h - 0.1 * D, 0.1 * D), 0.5 * D)
 du = dy + (phu - phy) * lp * (h - lp / 2)
 mua = 1 + (du - dy) / (alpha * (dy - d0))
@@ -21,7 +21,7 @@ cs = 1 / sqrt(2 * mua - 1)
 print(f"direct_si_ed4: Lp {0.2 * h - 0.1 * D:.3f} -> {lp:.3f}, du {du:.5f}, mua {mua:.5f}, cS {cs:.3f}, khc {cs * cz * khc0:.4f}")
 
 # direct_gravity_ed2 (H6, gravitational): Py (tf), dy (m), WU, WP (tf), cZ, cI, cR, khc0
-py, dy2, wu, wp, cz2, ci, cr, khc02 = 355.02, 0.02107, 500.0, 1886.5, 1.00, 1.00, 0.70, 1.00
+py, dy2, wu, wp, cz2, ci, cr, khc02 = 143.87, 0.02037, 500.0, 188.65, 1.00, 1.00, 0.70, 1.00
 ky = py / dy2
 wt = wu + 0.3 * wp
 d = wt / ky
