@@ -58,8 +58,7 @@ if [ "$smoke" -eq 1 ]; then
   tools/instrumented_build.sh zw_bench zw_bench_abutment
   source tools/sanitizer_env.sh
   at_once=1
-  # Each routine once: the print dialog's row measures against the export's routine, which its own
-  # row runs already, and the trees' walks and the calculation buttons run on one fixture of each
+  # Each routine once: the whole report's rows time one pair of calls (ZW_BENCH_PAIRS=1), and the trees' walks and the calculation buttons run on one fixture of each
   # program, as the other fixtures' rows walk the same trees and press the same buttons (a whole
   # report or a whole walk costs tens of seconds under the sanitizers). A filter given among the
   # arguments replaces this one.
@@ -67,9 +66,11 @@ if [ "$smoke" -eq 1 ]; then
   # chapter's row runs the same tables. The abutment's report of 500 load cases a direction takes
   # minutes there too; its 50-case row runs the same chapters. The whole report's rows on the
   # pier's gravitational-unit fixtures and on the abutment's end side run the routines of the
-  # direct and pile rows on other documents.
+  # direct and pile rows on other documents. A tree's first walk in a process of its own runs on the
+  # pier's first fixture only (the walk of the same tree, in a process started for it).
+  export ZW_BENCH_PAIRS=1
   run_all build-sanitize --benchmark_min_time=0 \
-    '--benchmark_filter=-^((pier|abutment)/report/whole_print_[a-z]+/baseline|(pier|abutment)/report/whole_(pdf|print)_(gravity|end)_[a-z]+|pier/(tree_click/|calc_button/[a-z]+_)(direct_gravity_ed2|pile_si_ed4|pile_gravity_ed4)|abutment/(tree_click/|calc_button/[a-z]+_)(start_piles|end_direct|end_piles)|pier/report/piles_100x100/whole_report|abutment/report/many_cases/cases_500)/' "${args[@]}"
+    '--benchmark_filter=-^((pier|abutment)/report/whole_(pdf|print)_(gravity|end)_[a-z]+|pier/(tree_click(_fresh)?/|calc_button/[a-z]+_)(direct_gravity_ed2|pile_si_ed4|pile_gravity_ed4)|abutment/tree_click_fresh/[a-z_]+|abutment/(tree_click/|calc_button/[a-z]+_)(start_piles|end_direct|end_piles)|pier/report/piles_100x100/whole_report|abutment/report/many_cases/cases_500)/' "${args[@]}"
   exit
 fi
 # Without unity batches: a source file's code is compiled the same whatever files join its library,

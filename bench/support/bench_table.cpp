@@ -2,7 +2,10 @@
 
 #include "bench/support/clock_seconds.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace zw_bench {
 
@@ -44,6 +47,64 @@ void RunInTurns(benchmark::State& state, const CallSetUp& routineSetUp, const Ca
     state.counters[kBaselineSecondsCounter] = benchmark::Counter(baselineSeconds, benchmark::Counter::kAvgIterations);
 }
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 != 0 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
+}
+
+// (largest − smallest) / median of the last `count` ratios.
+double Spread(const std::vector<double>& ratios, std::size_t count) {
+    const std::vector<double> last(ratios.end() - static_cast<std::ptrdiff_t>(count), ratios.end());
+    const auto [least, most] = std::minmax_element(last.begin(), last.end());
+    return (*most - *least) / Median(last);
+}
+
+// Pairs of calls, the routine's then the baseline's, until their ratios are steady (bench_table.h).
+void RunPairsUntilSteady(benchmark::State& state, const CheckedCallSetUp& routineSetUp,
+                         const CheckedCallSetUp& baselineSetUp) {
+    const CheckedCall routine = routineSetUp(state);
+    const CheckedCall baseline = routine ? baselineSetUp(state) : CheckedCall();
+    if (!routine || !baseline) return;
+    const char* pairs = std::getenv("ZW_BENCH_PAIRS");
+    const std::size_t least = pairs != nullptr && std::string(pairs) == "1" ? 1 : kSteadyPairs;
+    for (auto _ : state) {
+        std::vector<double> routineSeconds, baselineSeconds, ratios;
+        double spread = 0.0;
+        while (routineSeconds.size() < static_cast<std::size_t>(kMostPairs)) {
+            const double start = ProcessCpuSeconds();
+            const bool routineDone = routine();
+            const double middle = ProcessCpuSeconds();
+            const bool baselineDone = baseline();
+            const double end = ProcessCpuSeconds();
+            if (!routineDone || !baselineDone) {
+                state.SkipWithError(!routineDone ? "the routine's call failed" : "the baseline's call failed");
+                return;
+            }
+            routineSeconds.push_back(middle - start);
+            baselineSeconds.push_back(end - middle);
+            ratios.push_back((middle - start) / std::max(end - middle, 1e-9));
+            if (ratios.size() < least) continue;
+            spread = Spread(ratios, least);
+            if (spread <= kSteadySpread) break;
+        }
+        state.SetIterationTime(Median(routineSeconds));
+        state.counters[kBaselineSecondsCounter] = Median(baselineSeconds);
+        state.counters["pairs"] = static_cast<double>(ratios.size());
+        state.counters["spread"] = spread;
+    }
+}
+
+void RegisterSteadyPairs(const std::string& name, CheckedCallSetUp routine, CheckedCallSetUp baseline, double maxRatio) {
+    Rows().push_back({name, true, maxRatio, 0.0, Clock::ProcessCpu, true});
+    Add(
+        name,
+        [routine = std::move(routine), baseline = std::move(baseline)](benchmark::State& state) {
+            RunPairsUntilSteady(state, routine, baseline);
+        },
+        Clock::Manual, 1);
+}
+
 }  // namespace
 
 const std::vector<TableRow>& TableRows() { return Rows(); }
@@ -76,10 +137,9 @@ void RegisterInTurns(const std::string& name, CallSetUp routine, CallSetUp basel
         Clock::Manual);
 }
 
-void RegisterWholeReportRows(const std::string& program, const std::string& suffix, const Routine& pdf,
-                             Routine bareReplay, Routine printed) {
-    RegisterWithBaseline(program + "/report/whole_pdf_" + suffix, pdf, std::move(bareReplay), 1.2);
-    RegisterWithBaseline(program + "/report/whole_print_" + suffix, std::move(printed), pdf, 1.25);
+void RegisterWholeReportRows(const std::string& program, const std::string& suffix, WholeReportCalls calls) {
+    RegisterSteadyPairs(program + "/report/whole_pdf_" + suffix, calls.pdf, std::move(calls.bareReplay), 1.2);
+    RegisterSteadyPairs(program + "/report/whole_print_" + suffix, std::move(calls.printed), calls.pdf, 1.25);
 }
 
 const TableRow* FindRow(const std::string& name) {

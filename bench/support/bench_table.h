@@ -63,11 +63,26 @@ void RegisterWithBaseline(const std::string& name, Routine routine, Routine base
 // A calculation and its baseline timed call by call in turns, each on the CPU time of the process, in
 // one benchmark: for a ratio that must hold on a machine whose speed drifts.
 void RegisterInTurns(const std::string& name, CallSetUp routine, CallSetUp baseline, double maxRatio);
+// One call that says whether it did its work (a report written whole), made ready by its set-up;
+// empty when the set-up failed (and said why with State::SkipWithError).
+using CheckedCall = std::function<bool()>;
+using CheckedCallSetUp = std::function<CheckedCall(benchmark::State&)>;
+// The calls of a program's whole report on one fixture: the export, the bare cairo replay of its
+// drawing, the print dialog's path.
+struct WholeReportCalls {
+    CheckedCallSetUp pdf, bareReplay, printed;
+};
 // A program's two whole-report rows of one fixture, `<program>/report/whole_pdf_<suffix>` and
 // `.../whole_print_<suffix>`: the export at most 1.2 times the bare cairo replay of its drawing, the
-// print dialog's path at most 1.25 times the export.
-void RegisterWholeReportRows(const std::string& program, const std::string& suffix, const Routine& pdf,
-                             Routine bareReplay, Routine printed);
+// print dialog's path at most 1.25 times the export. Each row times its routine and its yardstick
+// in pairs, one call of each in turn on the CPU time of the process, until the ratios of the last
+// kSteadyPairs pairs lie within kSteadySpread of one another (at most kMostPairs pairs; one pair
+// where ZW_BENCH_PAIRS=1, as in the smoke run): a run's time and its yardstick's are the medians of
+// its pairs, the pairs and their spread are shown under the row.
+inline constexpr int kSteadyPairs = 3;
+inline constexpr int kMostPairs = 12;
+inline constexpr double kSteadySpread = 0.05;
+void RegisterWholeReportRows(const std::string& program, const std::string& suffix, WholeReportCalls calls);
 // The row of a name, null for none.
 const TableRow* FindRow(const std::string& name);
 

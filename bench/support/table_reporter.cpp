@@ -138,8 +138,15 @@ void TableReporter::Finalize() {
             std::snprintf(line, sizeof line, "%-*s  %s\n", static_cast<int>(width), "", routine->label.c_str());
             out << line;
         }
-        if (routine->counters.count("pages") != 0 && routine->counters.at("pages") > 0) {
-            const double pages = routine->counters.at("pages");
+        // A row run in turns keeps its counters with its baseline's measure.
+        const auto& counters = row.inTurns && baseline != nullptr ? baseline->counters : routine->counters;
+        if (counters.count("pairs") != 0) {
+            std::snprintf(line, sizeof line, "%-*s  %.0f pairs in the last run, their last ratios within %.1f %%\n",
+                          static_cast<int>(width), "", counters.at("pairs"), 100.0 * counters.at("spread"));
+            out << line;
+        }
+        if (counters.count("pages") != 0 && counters.at("pages") > 0) {
+            const double pages = counters.at("pages");
             std::snprintf(line, sizeof line, "%-*s  %.0f pages, %s per page\n", static_cast<int>(width), "", pages,
                           FormatTime(time / pages).c_str());
             out << line;

@@ -1,13 +1,25 @@
 #include "bench/support/tree_click.h"
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
 #include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/core/program_folder.h"
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/uiaction.h>
 
 #include "bench/support/gui_session.h"
+
+extern char** environ;
 
 namespace zw_bench {
 
@@ -113,6 +125,71 @@ void SettleClick() {
         }
         if (std::chrono::duration<double>(now - quietSince).count() >= kQuietSeconds) return;
         Nap();
+    }
+}
+
+void WriteWalkResult(const char* file, const WalkSummary& summary, const std::string& worstItem) {
+    std::ofstream out(file);
+    out << summary.worstFirst.seconds << '\n' << summary.median << '\n' << summary.slow << '\n' << summary.clicks << '\n'
+        << worstItem << '\n';
+}
+
+std::optional<FreshWalk> WalkInFreshProcess(const std::string& row, std::string& error) {
+    char folder[] = "/tmp/zw-fresh-walk.XXXXXX";
+    if (::mkdtemp(folder) == nullptr) {
+        error = "no folder for the walk's result";
+        return std::nullopt;
+    }
+    const std::string result = std::string(folder) + "/walk.txt";
+    std::vector<std::string> args{platform::ProgramPath().string(), "--benchmark_filter=^" + row + "(/|$)",
+                                  "--benchmark_repetitions=1"};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> environment{"ZW_BENCH_WALK_RESULT=" + result};
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        if (std::string(*variable).rfind("ZW_BENCH_WALK_RESULT=", 0) != 0) environment.emplace_back(*variable);
+    std::vector<char*> envp;
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        error = "the fresh process of " + row + " failed";
+    FreshWalk walk;
+    std::ifstream in(result);
+    if (error.empty() && !(in >> walk.worst >> walk.median >> walk.slow >> walk.clicks && std::getline(in >> std::ws, walk.item)))
+        error = "the fresh process of " + row + " gave no walk";
+    std::remove(result.c_str());
+    ::rmdir(folder);
+    if (!error.empty()) return std::nullopt;
+    return walk;
+}
+
+void RunFreshWalk(benchmark::State& state, const std::string& row) {
+    // Every run's worst click so far, each a process's first walk.
+    static std::map<std::string, std::vector<double>> worstOfRuns;
+    std::vector<double>& runs = worstOfRuns[row];
+    for (auto _ : state) {
+        std::string error;
+        const std::optional<FreshWalk> walk = WalkInFreshProcess(row, error);
+        if (!walk) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        state.SetIterationTime(walk->worst);
+        runs.push_back(walk->worst);
+        std::string each;
+        for (const double worst : runs) each += (each.empty() ? "" : ", ") + std::to_string(std::lround(worst * 1e3));
+        state.SetLabel("worst click " + Milliseconds(walk->worst) + " (" + walk->item + "); " +
+                       std::to_string(walk->slow) + " of " + std::to_string(walk->clicks) +
+                       " clicks 100 ms or more; median " + Milliseconds(walk->median) + "; each process's worst: " +
+                       each + " ms");
     }
 }
 

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -135,6 +136,22 @@ std::vector<int> WalkedItemsOf(const Window& window, bool& chosen) {
     const auto handle = [&](int item) { return window.Handle(item); };
     return WalkedItems(ItemsInTreeOrder(window.Tree(), window.ItemCount(), handle), window.ItemCount(), chosen);
 }
+// A first walk in a process of its own (the process's first windows, pictures, fonts and forms):
+// the benchmark program started again with ZW_BENCH_WALK_RESULT naming a file, its row `row` alone,
+// which walks once and writes there the worst click's seconds, its item, the clicks of 100 ms or
+// more, the clicks and the median. Nullopt with `error` set when the process failed.
+struct FreshWalk {
+    double worst = 0.0, median = 0.0;
+    std::string item;
+    int slow = 0, clicks = 0;
+};
+std::optional<FreshWalk> WalkInFreshProcess(const std::string& row, std::string& error);
+// The environment's file for a walk's result, or null in an ordinary run.
+inline const char* WalkResultFile() { return std::getenv("ZW_BENCH_WALK_RESULT"); }
+void WriteWalkResult(const char* file, const WalkSummary& summary, const std::string& worstItem);
+
+// The row of a fresh process's first walk of `row` (a tree_click row), timed by its worst click.
+void RunFreshWalk(benchmark::State& state, const std::string& row);
 
 // One row: `open()` gives a std::unique_ptr<Window> that has opened the fixture afresh; a Window has
 // Error(), ItemCount(), Tree(), Handle(item), Expect(item) (what the click must show, read before
@@ -142,6 +159,8 @@ std::vector<int> WalkedItemsOf(const Window& window, bool& chosen) {
 // and MessageShown().
 template <class Window, class Open>
 void RunTreeWalks(benchmark::State& state, Open open, int walks = 2) {
+    const char* resultFile = WalkResultFile();
+    if (resultFile != nullptr) walks = 1;
     std::vector<ClickTime> times;
     for (auto _ : state) {
         std::unique_ptr<Window> window = open();
@@ -177,6 +196,7 @@ void RunTreeWalks(benchmark::State& state, Open open, int walks = 2) {
                              window->ItemName(click.item).c_str(), click.seconds * 1e3, click.from, click.to);
         }
         const WalkSummary summary = Summarise(times);
+        if (resultFile != nullptr && error.empty()) WriteWalkResult(resultFile, summary, window->ItemName(summary.worstFirst.item));
         std::string label = "first click worst " + Milliseconds(summary.worstFirst.seconds) + " (" +
                             window->ItemName(summary.worstFirst.item) + ")";
         if (walks > 1)

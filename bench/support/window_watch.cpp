@@ -11,6 +11,10 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -108,10 +112,54 @@ private:
     pid_t pid_ = -1;
 };
 
+// The processor time of every thread of the process so far (the scheduler's nanoseconds of each
+// task); negative once the process is gone.
+double ProcessThreadsSeconds(pid_t pid) {
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    double seconds = 0.0;
+    bool any = false;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream stat(task.path() / "schedstat");
+        unsigned long long ranNs = 0;
+        if (stat >> ranNs) {
+            seconds += static_cast<double>(ranNs) * 1e-9;
+            any = true;
+        }
+    }
+    return any ? seconds : -1.0;
+}
+
+// From the mapping on, the first moment after which the program stays idle (window_watch.h); its
+// seconds from `start`, or nullopt when the program ended or never went idle before `end`.
+std::optional<double> IdleAfter(pid_t pid, std::chrono::steady_clock::time_point start,
+                                std::chrono::steady_clock::time_point end) {
+    struct Sample {
+        double wall, cpu;
+    };
+    std::vector<Sample> samples;
+    const auto now = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    while (std::chrono::steady_clock::now() < end) {
+        const double cpu = ProcessThreadsSeconds(pid);
+        if (cpu < 0.0) return std::nullopt;
+        samples.push_back({now(), cpu});
+        // The earliest sample whose following window is complete and nearly without processor time.
+        for (std::size_t first = 0; first < samples.size(); ++first) {
+            if (samples.back().wall - samples[first].wall < kIdleWindowSeconds) break;
+            std::size_t last = first;
+            while (last + 1 < samples.size() && samples[last + 1].wall - samples[first].wall <= kIdleWindowSeconds)
+                ++last;
+            if (samples[last].cpu - samples[first].cpu < kIdleCpuSeconds) return samples[first].wall;
+        }
+        ::usleep(1000);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<ShownMainWindow> StartUntilShown(const std::string& program, const std::vector<std::string>& arguments,
-                                               std::chrono::milliseconds timeout) {
+                                               std::chrono::milliseconds timeout, StartEnd startEnd) {
     Connection x;
     if (x.get() == nullptr) return std::nullopt;
     // Told of every window mapped on the screen from now on.
@@ -128,8 +176,14 @@ std::optional<ShownMainWindow> StartUntilShown(const std::string& program, const
             if (event.type != MapNotify || event.xmap.override_redirect) continue;
             const auto shown = std::chrono::steady_clock::now();
             if (!IsMainWindowOf(x, event.xmap.window, started.Pid())) continue;
-            return ShownMainWindow{std::chrono::duration<double>(shown - start).count(),
+            ShownMainWindow window{std::chrono::duration<double>(shown - start).count(),
                                    x.Text(event.xmap.window, "_NET_WM_NAME")};
+            if (startEnd == StartEnd::Idle) {
+                const std::optional<double> idle = IdleAfter(started.Pid(), start, end);
+                if (!idle) return std::nullopt;
+                window.seconds = std::max(*idle, window.seconds);
+            }
+            return window;
         }
         if (started.Ended()) return std::nullopt;
         pollfd wait{ConnectionNumber(x.get()), POLLIN, 0};

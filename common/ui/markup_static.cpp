@@ -13,6 +13,7 @@
 CMarkupStatic::CMarkupStatic(wxWindow* parent, wxWindowID id, const wxString& markup)
     : wxControl(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE), m_markup(markup) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);  // the paint fills the background itself
+    SetCanFocus(false);                    // no Tab stop
     Bind(wxEVT_PAINT, &CMarkupStatic::OnPaint, this);
     SetInitialSize();
 }

@@ -28,6 +28,9 @@ public:
     void TakeFontOf(const wxWindow& window);
     // The toolkit's font and colours for a caption, asked of it once for all captions.
     wxVisualAttributes GetDefaultAttributes() const override;
+    // A caption, as a static text: the keyboard passes it by.
+    bool AcceptsFocus() const override { return false; }
+    bool AcceptsFocusFromKeyboard() const override { return false; }
 
 protected:
     wxSize DoGetBestClientSize() const override;

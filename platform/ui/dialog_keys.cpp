@@ -1,13 +1,17 @@
 #include "platform/ui/dialog_keys.h"
 
 #include <wx/app.h>
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/label_letters.h"
+#include "platform/ui/read_only_fields.h"
 #include "platform/ui/whole_values.h"
 #include "platform/ui/window_placement.h"
 
@@ -72,6 +76,8 @@ public:
         if (inside_) return Event_Skip;
         if (event.GetEventType() == wxEVT_INIT_DIALOG) return OnInitDialog(event);
         if (event.GetEventType() == wxEVT_CHAR_HOOK) return OnKey(static_cast<wxKeyEvent&>(event));
+        if (event.GetEventType() == wxEVT_BOOKCTRL_PAGE_CHANGED) OnPageChanged(event);
+        if (event.GetEventType() == wxEVT_BUTTON) LeaveFieldForButton(event);
         return Event_Skip;
     }
 
@@ -84,6 +90,10 @@ private:
         inside_ = true;
         dialog->GetEventHandler()->ProcessEvent(event);
         inside_ = false;
+        // Every labelled control reached by Alt and a letter of its own.
+        if (LabelLettersGiven()) GiveLettersToLabels(*dialog);
+        // The Tab key only where typing goes somewhere.
+        KeepReadOnlyFieldsOutOfTabOrder(*dialog);
         FitFieldsToValues(*dialog);
         // With its final size, centred on the window it came from and wholly on the screen.
         PlaceOnScreen(*dialog);
@@ -96,6 +106,33 @@ private:
             if (first != nullptr) first->SetFocus();
         }
         return Event_Processed;
+    }
+
+    // A button pressed by its letter (or Enter) while the keyboard is in a field takes the keyboard
+    // first, as a click does: the field is left, and what was typed is read back before the button
+    // acts on it ("変更(&C)" took the bearing count shown before the count typed). Cancel leaves the
+    // keyboard where it is.
+    static void LeaveFieldForButton(wxEvent& event) {
+        auto* button = dynamic_cast<wxButton*>(event.GetEventObject());
+        if (button == nullptr || button->GetId() == wxID_CANCEL) return;
+        auto* field = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
+        if (field == nullptr || !field->IsEditable() || wxGetTopLevelParent(field) != wxGetTopLevelParent(button)) return;
+        // A grid's cell editor is the grid's to close; a click moves the keyboard itself.
+        if (GridOf(field) != nullptr || button->GetScreenRect().Contains(wxGetMousePosition())) return;
+        if (button->IsShownOnScreen() && button->IsEnabled() && button->AcceptsFocus()) button->SetFocus();
+    }
+
+    // A page made when its tab first comes to the front gets its letters then.
+    static void OnPageChanged(wxEvent& event) {
+        auto* book = dynamic_cast<wxWindow*>(event.GetEventObject());
+        auto* dialog = book != nullptr ? dynamic_cast<wxDialog*>(wxGetTopLevelParent(book)) : nullptr;
+        if (dialog == nullptr) return;
+        wxWeakRef<wxDialog> later = dialog;
+        dialog->CallAfter([later] {
+            if (!later) return;
+            if (LabelLettersGiven()) GiveLettersToLabels(*later);
+            KeepReadOnlyFieldsOutOfTabOrder(*later);
+        });
     }
 
     int OnKey(wxKeyEvent& key) {

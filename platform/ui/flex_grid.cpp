@@ -626,6 +626,20 @@ void FlexGrid::OnCellLeftClick(wxGridEvent& event) {
     if (x >= cell.GetRight() - CellButtonRenderer::ButtonWidth(cell) + 1) cellButton_(event.GetRow(), event.GetCol());
 }
 
+void FlexGrid::ScrollWindow(int dx, int dy, const wxRect* rect) {
+    // 1: a hidden child, 2: a shown one (which the scroll must move with the cells).
+    int children = 0;
+    for (const wxWindow* window :
+         {GetGridWindow(), GetFrozenRowGridWindow(), GetFrozenColGridWindow(), GetFrozenCornerGridWindow()})
+        if (window != nullptr)
+            for (const wxWindow* child : window->GetChildren()) children |= child->IsShown() ? 2 : 1;
+    if (children != 1) {
+        wxGrid::ScrollWindow(dx, dy, rect);
+        return;
+    }
+    Refresh();
+}
+
 void FlexGrid::OnGridKeyDown(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     if (key == WXK_SPACE && !IsCellEditControlEnabled() && ToggleCheckBox(GetGridCursorRow(), GetGridCursorCol())) return;

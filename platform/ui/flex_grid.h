@@ -45,6 +45,12 @@ public:
 
     int Rows() const { return GetNumberRows(); }
     int Cols() const { return GetNumberCols(); }
+
+    // The toolkit's scroll of a window moves its children, hidden ones too, and warns of each hidden
+    // one (a cell's editor put away after an edit: "gtk_widget_set_allocation: assertion ... visible"
+    // as the engineer typed from cell to cell). With only editors put away in it, the grid is drawn
+    // anew at its new place instead of moved.
+    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
     void SetRows(int rows);
     void SetCols(int cols);
 

@@ -14,10 +14,12 @@
 #include "platform/core/message_service.h"
 #include "platform/ui/file_path_text.h"
 #include "platform/ui/font_catalogue_start.h"
+#include "platform/ui/kept_indicators.h"
 #include "platform/ui/kept_tree_buttons.h"
 #include "platform/ui/toolkit_animations.h"
 #include "platform/ui/sdi_frame.h"
 #include "platform/ui/dialog_keys.h"
+#include "platform/ui/label_letters.h"
 #include "platform/ui/toolkit_catalogue.h"
 #include "platform/ui/wx_message_service.h"
 
@@ -59,8 +61,13 @@ void StartProgramServices(const std::string& title) {
     SetDefaultCaption(title);
     // Every dialog fits its fields to their values and takes Enter and Esc wherever the focus is.
     InstallDialogKeys();
+    // ... and every labelled control of a dialog has a letter of its own.
+    SetLabelLettersGiven(true);
     // The trees' fold buttons are drawn from pictures kept for the program's life.
     InstallKeptTreeButtons();
+    // So are the check boxes' and radio buttons' marks: the toolkit drew each anew from its SVG
+    // whenever a button's style was worked out, most of the time a dialog of options took to open.
+    InstallKeptIndicators();
     // Controls take a new look at once: the toolkit's easing drew the form pane anew for 200 ms
     // after every click on an input item.
     TurnOffToolkitAnimations();

@@ -1,5 +1,6 @@
 // The GUI suite's own main: wx is started once (under Xvfb) before the tests and stopped after them.
 
+#include "platform/ui/label_letters.h"
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
@@ -36,6 +37,9 @@ void FailOnAssert(const wxString& file, int line, const wxString& function, cons
 class ToolkitMessageGuard : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override {
+        // Letters are given to the labels of a program's dialogs once it has started (or where a test
+        // asks): a test of a dialog alone sees its captions as written, whatever ran before it.
+        platform::SetLabelLettersGiven(false);
         messages_ = std::make_unique<guitest::ToolkitMessages>();
         messages_->At("the test");
     }

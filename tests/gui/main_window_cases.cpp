@@ -23,11 +23,14 @@
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/notebook.h>
 #include <wx/toolbar.h>
+#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/frame/view/key_indicator_bar.h"
+#include "common/ui/frame/view/tab_frame_view.h"
 #include "gui/common/user_actions.h"
 #include "gui/common/xdnd_drop.h"
 #include "gui/gui_test_support.h"
@@ -426,6 +429,34 @@ TEST_P(MainWindow, TheStatusBarShowsEachLockKeyInItsOwnPane) {
             << "turned back, the " << c.what << " did not put its pane back";
         EXPECT_EQ(shown(), before) << "the panes with the " << c.what << " turned back";
     }
+}
+
+// The engineer clicks the input tab's label, then an item of the tree: the keyboard is in the tree,
+// and the Down key takes him to the next item (it went nowhere until the tree was clicked again).
+TEST_P(MainWindow, AClickOnTheInputTabsLabelThenOnATreeItemLeavesTheKeyboardInTheTree) {
+    auto* tabs = dynamic_cast<wxNotebook*>(frame_->FindWindow(mainframe::CTabFrameBase::kTabControl));
+    auto* tree = dynamic_cast<wxTreeCtrl*>(frame_->FindWindow(mainframe::CTabFrameBase::kInputTree));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(tree, nullptr);
+    tree->ExpandAll();
+    guitest::PumpEvents();
+    // The first tab's label, at the top left of the tab control.
+    guitest::ClickAt(*tabs, 24, 10);
+    guitest::PumpEvents();
+    // The second item the tree shows.
+    wxTreeItemId item = tree->GetNextVisible(tree->GetFirstVisibleItem());
+    ASSERT_TRUE(item.IsOk());
+    wxRect rect;
+    ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
+    guitest::ClickAt(*tree, rect.x + rect.width / 2, rect.y + rect.height / 2);
+    guitest::PumpEvents();
+    ASSERT_EQ(tree->GetSelection(), item) << "the click did not select the item";
+    guitest::PumpUntil([&] { return wxWindow::FindFocus() == tree; });
+    EXPECT_EQ(wxWindow::FindFocus(), tree) << "the keyboard is not in the tree after the click on its item";
+    const wxTreeItemId next = tree->GetNextVisible(item);
+    guitest::PressKey(WXK_DOWN);
+    guitest::PumpEvents();
+    EXPECT_EQ(tree->GetSelection(), next) << "the Down key went nowhere";
 }
 
 TEST_P(MainWindow, ExitClosesTheWindowAndItsDocument) {

@@ -4,6 +4,7 @@
 #include "abutment/calc/quantities/excavation_footing.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
+#include "common/model/text/text_format.h"
 #include "common/model/text/unit_weight_message.h"
 #include "common/pile/arrangement/pile_layout_input.h"
 #include "platform/core/message_service.h"
@@ -130,8 +131,17 @@ int CheckBodyGeometry(CTarvoACalc& model) {
         return Fail("橋軸方向の竪壁幅が小さいか沓座／ﾊﾟﾗﾍﾟｯﾄ幅が大き過ぎます");
 
     const double wx = wall.m_dBW, wy = wall.m_dLW;
-    if (!(wx > 0.0)) return Fail("橋軸方向の竪壁幅が小さ過ぎます");
-    if (!(wx <= bx + kTolerance)) return Fail("橋軸方向の竪壁幅が大き過ぎます");
+    // A wall of constant thickness has no width of its own: BW is BP + BS, and its refusal names the
+    // two widths the engineer entered.
+    const auto widthFrom = [&wall, varying](const char* text, const std::string& against) {
+        if (varying) return std::string(text);
+        return std::string(text) + "\n(BW = BP + BS = " + FormatNumber("%.3f", wall.m_dBP) + " + " +
+               FormatNumber("%.3f", wall.m_dBS) + " = " + FormatNumber("%.3f", wall.m_dBW) + " m" + against +
+               ")\nﾊﾟﾗﾍﾟｯﾄ幅 BP、沓座幅 BS を見直してください";
+    };
+    if (!(wx > 0.0)) return Fail(widthFrom("橋軸方向の竪壁幅が小さ過ぎます", "").c_str());
+    if (!(wx <= bx + kTolerance))
+        return Fail(widthFrom("橋軸方向の竪壁幅が大き過ぎます", " > 底版幅 " + FormatNumber("%.3f", bx) + " m").c_str());
     if (!(wy > 0.0)) return Fail("直角方向の竪壁幅が小さ過ぎます");
     if (!(wy <= by + kTolerance)) return Fail("直角方向の竪壁幅が大き過ぎます");
 

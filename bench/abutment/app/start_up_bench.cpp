@@ -12,10 +12,16 @@ namespace zw_bench {
 namespace {
 
 void StartAbutment(benchmark::State& state) { TimeStart(state, "tamsolo", {"--no-splash"}, abutment::kAppTitle); }
+void StartAbutmentUntilIdle(benchmark::State& state) {
+    TimeStart(state, "tamsolo", {"--no-splash"}, abutment::kAppTitle, StartEnd::Idle);
+}
 
 // At most twice the minimal frame, as the pier program.
 [[maybe_unused]] const bool registered =
-    (RegisterWithBaseline("abutment/start_up/main_window", StartAbutment, StartMinimalFrame, 2.0, Clock::Manual), true);
+    (RegisterWithBaseline("abutment/start_up/main_window", StartAbutment, StartMinimalFrame, 2.0, Clock::Manual),
+     // The window finished and idle, beside the minimal frame's, at most twice its time too.
+     RegisterWithBaseline("abutment/start_up/idle_window", StartAbutmentUntilIdle, StartMinimalFrameUntilIdle, 2.0, Clock::Manual),
+     true);
 
 }  // namespace
 

@@ -21,6 +21,8 @@
 #include <cairo.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -96,34 +98,48 @@ struct ReportRun {
     }
 };
 
-void WholeReport(benchmark::State& state, const SavedAbutment& abutment) {
-    ReportRun run(abutment);
-    if (!run.error.empty()) {
-        state.SkipWithError(run.error.c_str());
-        return;
-    }
-    const fs::path path = run.folder / "abutment_report.pdf";
-    const report::ReportPdfResult first = WritePdf(run.doc, run.names, path);
-    if (!first.written || first.pages != run.pages || PdfPageCount(path) != run.pages || run.scope.MessageShown()) {
-        state.SkipWithError(("the report PDF is not written whole: " + first.error).c_str());
-        return;
-    }
-    for (auto _ : state)
-        if (!WritePdf(run.doc, run.names, path).written) {
-            state.SkipWithError("the report PDF could not be written");
-            return;
-        }
-    state.counters["pages"] = run.pages;
-    state.SetLabel(DrawnLabel(CountDrawn(run.traced.drawn)));
+// The run of a fixture that a row's two calls share: opened and traced once for both.
+std::shared_ptr<ReportRun> SharedRun(const SavedAbutment& abutment) {
+    static std::map<std::string, std::weak_ptr<ReportRun>> runs;
+    std::weak_ptr<ReportRun>& kept = runs[abutment.suffix];
+    if (std::shared_ptr<ReportRun> run = kept.lock()) return run;
+    auto run = std::make_shared<ReportRun>(abutment);
+    kept = run;
+    return run;
 }
 
-void WholeReportBaseline(benchmark::State& state, const SavedAbutment& abutment) {
-    ReportRun run(abutment);
-    if (!run.error.empty()) {
-        state.SkipWithError(run.error.c_str());
-        return;
+CheckedCall WholeReport(benchmark::State& state, const SavedAbutment& abutment) {
+    std::shared_ptr<ReportRun> run = SharedRun(abutment);
+    if (!run->error.empty()) {
+        state.SkipWithError(run->error.c_str());
+        return {};
     }
-    TimeBareReplay(state, kPaper, run.folder / "abutment_bare.pdf", run.traced, run.pages);
+    const fs::path path = run->folder / "abutment_report.pdf";
+    const report::ReportPdfResult first = WritePdf(run->doc, run->names, path);
+    if (!first.written || first.pages != run->pages || PdfPageCount(path) != run->pages || run->scope.MessageShown()) {
+        state.SkipWithError(("the report PDF is not written whole: " + first.error).c_str());
+        return {};
+    }
+    state.counters["pages"] = run->pages;
+    state.SetLabel(DrawnLabel(CountDrawn(run->traced.drawn)));
+    return [run, path] { return WritePdf(run->doc, run->names, path).written; };
+}
+
+CheckedCall WholeReportBaseline(benchmark::State& state, const SavedAbutment& abutment) {
+    std::shared_ptr<ReportRun> run = SharedRun(abutment);
+    if (!run->error.empty()) {
+        state.SkipWithError(run->error.c_str());
+        return {};
+    }
+    const fs::path path = run->folder / "abutment_bare.pdf";
+    const auto replay = [run, path] {
+        return ReplayOntoPdf(path.string(), kPaper.widthMm, kPaper.heightMm, kPaper.dotsPerInch, run->traced);
+    };
+    if (!replay() || PdfPageCount(path) != run->pages) {
+        state.SkipWithError("the bare loop's PDF does not read back");
+        return {};
+    }
+    return replay;
 }
 
 // The whole report as the print dialog prints it on GTK: the printout lays the report out for the
@@ -138,32 +154,27 @@ int PrintReport(abutment::CTamsoloDoc& doc, const report::ReportDocumentNames& n
     });
 }
 
-void WholeReportPrinted(benchmark::State& state, const SavedAbutment& abutment) {
-    ReportRun run(abutment);
-    if (!run.error.empty()) {
-        state.SkipWithError(run.error.c_str());
-        return;
+CheckedCall WholeReportPrinted(benchmark::State& state, const SavedAbutment& abutment) {
+    std::shared_ptr<ReportRun> run = SharedRun(abutment);
+    if (!run->error.empty()) {
+        state.SkipWithError(run->error.c_str());
+        return {};
     }
-    const fs::path path = run.folder / "abutment_printed.pdf";
-    if (PrintReport(run.doc, run.names, path) != run.pages || PdfPageCount(path) != run.pages ||
-        run.scope.MessageShown()) {
+    const fs::path path = run->folder / "abutment_printed.pdf";
+    if (PrintReport(run->doc, run->names, path) != run->pages || PdfPageCount(path) != run->pages || run->scope.MessageShown()) {
         state.SkipWithError("the printed report does not have the export's pages");
-        return;
+        return {};
     }
-    for (auto _ : state)
-        if (PrintReport(run.doc, run.names, path) != run.pages) {
-            state.SkipWithError("the report could not be printed");
-            return;
-        }
-    state.counters["pages"] = run.pages;
+    return [run, path] { return PrintReport(run->doc, run->names, path) == run->pages; };
 }
 
 [[maybe_unused]] const bool registered = [] {
     for (const SavedAbutment& abutment : kReportAbutments)
         RegisterWholeReportRows(
-            "abutment", abutment.suffix, [&abutment](benchmark::State& state) { WholeReport(state, abutment); },
-            [&abutment](benchmark::State& state) { WholeReportBaseline(state, abutment); },
-            [&abutment](benchmark::State& state) { WholeReportPrinted(state, abutment); });
+            "abutment", abutment.suffix,
+            {[&abutment](benchmark::State& state) { return WholeReport(state, abutment); },
+             [&abutment](benchmark::State& state) { return WholeReportBaseline(state, abutment); },
+             [&abutment](benchmark::State& state) { return WholeReportPrinted(state, abutment); }});
     return true;
 }();
 

@@ -28,6 +28,13 @@ const char* const kFixtures[] = {"abutment_start_direct", "abutment_start_piles"
                               });
                           },
                           kSlowClickSeconds, Clock::Manual, 1);
+    // The first walk of each fixture in a process of its own, timed by its worst click.
+    for (const char* fixture : kFixtures) {
+        const std::string name = fixture + std::string("abutment_").size();
+        RegisterWithLimit("abutment/tree_click_fresh/" + name,
+                          [name](benchmark::State& state) { RunFreshWalk(state, "abutment/tree_click/" + name); },
+                          kSlowClickSeconds, Clock::Manual, 1);
+    }
     return true;
 }();
 

@@ -13,10 +13,16 @@ namespace zw_bench {
 namespace {
 
 void StartPier(benchmark::State& state) { TimeStart(state, "velquin", {"--no-splash"}, pier::kAppTitle); }
+void StartPierUntilIdle(benchmark::State& state) {
+    TimeStart(state, "velquin", {"--no-splash"}, pier::kAppTitle, StartEnd::Idle);
+}
 
 // At most twice the minimal frame.
 [[maybe_unused]] const bool registered =
-    (RegisterWithBaseline("pier/start_up/main_window", StartPier, StartMinimalFrame, 2.0, Clock::Manual), true);
+    (RegisterWithBaseline("pier/start_up/main_window", StartPier, StartMinimalFrame, 2.0, Clock::Manual),
+     // The window finished and idle, beside the minimal frame's, at most twice its time too.
+     RegisterWithBaseline("pier/start_up/idle_window", StartPierUntilIdle, StartMinimalFrameUntilIdle, 2.0, Clock::Manual),
+     true);
 
 }  // namespace
 

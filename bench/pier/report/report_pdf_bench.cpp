@@ -22,6 +22,8 @@
 #include <cairo.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -101,35 +103,48 @@ struct ReportRun {
     }
 };
 
-void WholeReport(benchmark::State& state, const ReportPier& bridge) {
-    ReportRun run(bridge);
-    if (!run.error.empty()) {
-        state.SkipWithError(run.error.c_str());
-        return;
-    }
-    const fs::path path = run.folder / "report.pdf";
-    const pier::ReportPdfResult first = pier::WriteReportPdf(run.doc, path, kPaper, run.names);
-    if (!first.written || first.pages != run.pages || PdfPageCount(path) != run.pages || run.scope.MessageShown()) {
-        state.SkipWithError(("the report PDF is not written whole: " + first.error).c_str());
-        return;
-    }
-    for (auto _ : state) {
-        if (!pier::WriteReportPdf(run.doc, path, kPaper, run.names).written) {
-            state.SkipWithError("the report PDF could not be written");
-            return;
-        }
-    }
-    state.counters["pages"] = run.pages;
-    state.SetLabel(DrawnLabel(CountDrawn(run.traced.drawn)));
+// The run of a fixture that a row's two calls share: opened and traced once for both.
+std::shared_ptr<ReportRun> SharedRun(const ReportPier& bridge) {
+    static std::map<std::string, std::weak_ptr<ReportRun>> runs;
+    std::weak_ptr<ReportRun>& kept = runs[bridge.suffix];
+    if (std::shared_ptr<ReportRun> run = kept.lock()) return run;
+    auto run = std::make_shared<ReportRun>(bridge);
+    kept = run;
+    return run;
 }
 
-void WholeReportBaseline(benchmark::State& state, const ReportPier& bridge) {
-    ReportRun run(bridge);
-    if (!run.error.empty()) {
-        state.SkipWithError(run.error.c_str());
-        return;
+CheckedCall WholeReport(benchmark::State& state, const ReportPier& bridge) {
+    std::shared_ptr<ReportRun> run = SharedRun(bridge);
+    if (!run->error.empty()) {
+        state.SkipWithError(run->error.c_str());
+        return {};
     }
-    TimeBareReplay(state, kPaper, run.folder / "bare.pdf", run.traced, run.pages);
+    const fs::path path = run->folder / "report.pdf";
+    const pier::ReportPdfResult first = pier::WriteReportPdf(run->doc, path, kPaper, run->names);
+    if (!first.written || first.pages != run->pages || PdfPageCount(path) != run->pages || run->scope.MessageShown()) {
+        state.SkipWithError(("the report PDF is not written whole: " + first.error).c_str());
+        return {};
+    }
+    state.counters["pages"] = run->pages;
+    state.SetLabel(DrawnLabel(CountDrawn(run->traced.drawn)));
+    return [run, path] { return pier::WriteReportPdf(run->doc, path, kPaper, run->names).written; };
+}
+
+CheckedCall WholeReportBaseline(benchmark::State& state, const ReportPier& bridge) {
+    std::shared_ptr<ReportRun> run = SharedRun(bridge);
+    if (!run->error.empty()) {
+        state.SkipWithError(run->error.c_str());
+        return {};
+    }
+    const fs::path path = run->folder / "bare.pdf";
+    const auto replay = [run, path] {
+        return ReplayOntoPdf(path.string(), kPaper.widthMm, kPaper.heightMm, kPaper.dotsPerInch, run->traced);
+    };
+    if (!replay() || PdfPageCount(path) != run->pages) {
+        state.SkipWithError("the bare loop's PDF does not read back");
+        return {};
+    }
+    return replay;
 }
 
 // The whole report as the print dialog prints it on GTK: the printout lays the report out for the
@@ -143,31 +158,27 @@ int PrintReport(pier::CVelquinDoc& doc, const pier::ReportDocumentNames& names, 
     });
 }
 
-void WholeReportPrinted(benchmark::State& state, const ReportPier& bridge) {
-    ReportRun run(bridge);
-    if (!run.error.empty()) {
-        state.SkipWithError(run.error.c_str());
-        return;
+CheckedCall WholeReportPrinted(benchmark::State& state, const ReportPier& bridge) {
+    std::shared_ptr<ReportRun> run = SharedRun(bridge);
+    if (!run->error.empty()) {
+        state.SkipWithError(run->error.c_str());
+        return {};
     }
-    const fs::path path = run.folder / "printed.pdf";
-    if (PrintReport(run.doc, run.names, path) != run.pages || PdfPageCount(path) != run.pages || run.scope.MessageShown()) {
+    const fs::path path = run->folder / "printed.pdf";
+    if (PrintReport(run->doc, run->names, path) != run->pages || PdfPageCount(path) != run->pages || run->scope.MessageShown()) {
         state.SkipWithError("the printed report does not have the export's pages");
-        return;
+        return {};
     }
-    for (auto _ : state)
-        if (PrintReport(run.doc, run.names, path) != run.pages) {
-            state.SkipWithError("the report could not be printed");
-            return;
-        }
-    state.counters["pages"] = run.pages;
+    return [run, path] { return PrintReport(run->doc, run->names, path) == run->pages; };
 }
 
 [[maybe_unused]] const bool registered = [] {
     for (const ReportPier& bridge : kReportPiers)
         RegisterWholeReportRows(
-            "pier", bridge.suffix, [&bridge](benchmark::State& state) { WholeReport(state, bridge); },
-            [&bridge](benchmark::State& state) { WholeReportBaseline(state, bridge); },
-            [&bridge](benchmark::State& state) { WholeReportPrinted(state, bridge); });
+            "pier", bridge.suffix,
+            {[&bridge](benchmark::State& state) { return WholeReport(state, bridge); },
+             [&bridge](benchmark::State& state) { return WholeReportBaseline(state, bridge); },
+             [&bridge](benchmark::State& state) { return WholeReportPrinted(state, bridge); }});
     return true;
 }();
 

@@ -25,6 +25,13 @@ void TreeWalks(benchmark::State& state, report_fixtures::Fixture fixture) {
         RegisterWithLimit(std::string("pier/tree_click/") + report_fixtures::FixtureName(fixture),
                           [fixture](benchmark::State& state) { TreeWalks(state, fixture); }, kSlowClickSeconds,
                           Clock::Manual, 1);
+    // The first walk of each fixture in a process of its own, timed by its worst click.
+    for (const report_fixtures::Fixture fixture : report_fixtures::kAllFixtures) {
+        const std::string name = report_fixtures::FixtureName(fixture);
+        RegisterWithLimit("pier/tree_click_fresh/" + name,
+                          [name](benchmark::State& state) { RunFreshWalk(state, "pier/tree_click/" + name); },
+                          kSlowClickSeconds, Clock::Manual, 1);
+    }
     return true;
 }();
 

@@ -110,8 +110,13 @@ void FieldEditor::ShowText(int id, const std::string& text) {
     host_->SetFieldText(id, text);
 }
 
+bool FieldEditor::IsWaiting(int id) const { return std::find(waiting_.begin(), waiting_.end(), id) != waiting_.end(); }
+
+void FieldEditor::StopWaiting(int id) { waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), id), waiting_.end()); }
+
 void FieldEditor::WriteText(int id, const std::string& text) {
     // The program's text replaces what was typed: a value held from it or a refused text goes.
+    StopWaiting(id);
     if (Field* f = Find(id)) {
         f->holding = false;
         f->refused = false;
@@ -127,11 +132,13 @@ void FieldEditor::Warn(const std::string& text, const std::string& caption) {
 
 void FieldEditor::Open() {
     pending_ = -1;
+    waiting_.clear();
     closing_ = false;
     GuardScope writing(writing_);
     GuardScope checking(checking_);
     for (Field& f : fields_) {
         f.holding = false;
+        f.checkDue = false;
         Accept(f);
         if (f.inUse) Show(f);
     }
@@ -139,7 +146,14 @@ void FieldEditor::Open() {
 
 void FieldEditor::OnTextChanged(int id) {
     if (writing_ || !HasField(id)) return;
+    // The field typed into before, its check not yet run, waits for the next check.
+    if (pending_ >= 0 && pending_ != id && !IsWaiting(pending_)) {
+        const Field* before = Find(pending_);
+        if (before != nullptr && before->checkDue) waiting_.push_back(pending_);
+    }
+    StopWaiting(id);
     pending_ = id;
+    Find(id)->checkDue = true;
 }
 
 void FieldEditor::OnFieldLeft(int id) {
@@ -152,7 +166,7 @@ void FieldEditor::ExchangeField(int id, bool read) {
     // A field out of use keeps its member; its control may show a placeholder.
     if (f == nullptr || host_ == nullptr || !f->inUse) return;
     if (read) {
-        const bool typed = pending_ == id;
+        const bool typed = pending_ == id || IsWaiting(id);
         const bool holds = f->setup.family == RangeFamily::Held || f->setup.holdTyped;
         const std::string text = host_->FieldText(id);
         if (f->showsValue && text == f->shownText) {
@@ -198,6 +212,7 @@ bool FieldEditor::ValidateField(int id) {
     Field* f = Find(id);
     if (f == nullptr) return true;
     GuardScope checking(checking_);
+    f->checkDue = false;
     const double value = CheckedValue(*f);
     if (!f->refused && InRange(value, f->setup.range)) {
         if (f->holding) {
@@ -222,10 +237,12 @@ bool FieldEditor::ValidateField(int id) {
 }
 
 bool FieldEditor::ValidatePendingEdit(int id) {
-    if (pending_ < 0) return true;
+    if (!HasEditToCheck()) return true;
     if (id > 0) {
         if (checking_ || closing_) return true;
         const FocusPlace place = host_ != nullptr ? host_->WhereIsFocus() : FocusPlace{};
+        // A check skipped here is still due: typing into another field then keeps the field waiting.
+        if (Field* f = Find(pending_)) f->checkDue = true;
         switch (place.kind) {
         case FocusPlace::Nowhere:
         case FocusPlace::Self:
@@ -234,12 +251,24 @@ bool FieldEditor::ValidatePendingEdit(int id) {
             return true;
         case FocusPlace::Control:
             // Back in the field being corrected (the toolkit may deliver focus changes late).
-            if (place.id == pending_) return true;
+            if (place.id == pending_ || IsWaiting(place.id)) return true;
             break;
         case FocusPlace::Elsewhere:
             break;
         }
     }
+    // The fields waiting first, in the order they were typed into; a refused one keeps its place
+    // (and has the focus now).
+    while (!waiting_.empty()) {
+        const int waiting = waiting_.front();
+        if (!IsFieldInUse(waiting)) {
+            StopWaiting(waiting);
+            continue;
+        }
+        if (!ValidateField(waiting)) return false;
+        StopWaiting(waiting);
+    }
+    if (pending_ < 0) return true;
     const int checked = pending_;
     if (!ValidateField(checked)) return false;
     pending_ = -1;
@@ -285,7 +314,7 @@ void FieldEditor::SetFieldInUse(int id, bool inUse) {
     if (!inUse) {
         // An edit not yet checked is kept when it would pass and dropped when it would not; a value
         // that was refused goes back to the last one accepted.
-        if (pending_ == id || f->holding) {
+        if (pending_ == id || f->holding || IsWaiting(id)) {
             const double value = CheckedValue(*f);
             if (!f->refused && InRange(value, f->setup.range)) StoreShownValue(*f, value);
             else StoreShownValue(*f, f->accepted);
@@ -294,6 +323,7 @@ void FieldEditor::SetFieldInUse(int id, bool inUse) {
             Accept(*f);
         }
         if (pending_ == id) pending_ = -1;
+        StopWaiting(id);
         return;
     }
     Show(*f);

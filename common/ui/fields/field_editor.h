@@ -10,6 +10,10 @@
 //     decimals of its format, more where its value has more (FieldValueText: 12.5 in "%10.0f" shows
 //     "12.5", not "12"), so that the engineer sees what is stored.
 //  2. Typing: OnTextChanged(id) makes the field the pending edit (unless the core itself is writing).
+//     A field left before with its check still to come (the focus went into a drop-down list, or
+//     nowhere, and the engineer then typed into another field) is not forgotten: it waits, and the
+//     next check after a field is left, or OK, checks it first. (A field whose check has run and
+//     refused it has the focus back; it is checked again when it is left.)
 //  3. Leaving a field: OnFieldLeft(id) reads the text back into the member at once (ParseNumberText:
 //     a typed text that is not wholly one number is read as nothing, keeps the member and is refused
 //     by the check with the field's range message, the field then showing the member again; the control
@@ -160,6 +164,9 @@ public:
 
     // ---- state ----
     int PendingEdit() const { return pending_; }
+    // Fields left with their check still to come, typed into before the pending one.
+    const std::vector<int>& WaitingEdits() const { return waiting_; }
+    bool HasEditToCheck() const { return pending_ >= 0 || !waiting_.empty(); }
     bool IsWriting() const { return writing_; }
     bool IsChecking() const { return checking_; }
     bool IsModified() const { return modified_; }
@@ -182,6 +189,8 @@ private:
         // field was not edited, and its value stays as it is, whatever the text rounded away.
         std::string shownText;
         bool showsValue = false;
+        // Typed into, or left with its check skipped, and not checked since.
+        bool checkDue = false;
     };
     Field* Find(int id);
     const Field* Find(int id) const;
@@ -192,6 +201,10 @@ private:
     void ShowText(int id, const std::string& text);
     void Accept(Field& f) { f.accepted = ShownValue(f); }
     void Warn(const std::string& text, const std::string& caption);
+    bool IsWaiting(int id) const;
+    void StopWaiting(int id);
+
+    std::vector<int> waiting_;  // left unchecked, then another field typed into (oldest first)
 
     std::vector<Field> fields_;
     FieldHost* host_ = nullptr;

@@ -21,6 +21,7 @@
 #include <wx/weakref.h>
 
 #include "gui/common/opener_run.h"
+#include "gui/common/keyboard_walk.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "platform/ui/whole_values.h"
@@ -96,6 +97,8 @@ void WalkFindings::Report() const {
     for (const std::string& tab : hiddenTabs) ADD_FAILURE() << "tab behind the scroll arrows: " << tab;
     for (const std::string& place : uncovered)
         ADD_FAILURE() << "a placeholder with nothing over it (its sheet or grid was not placed): " << place;
+    for (const std::string& line : mnemonics) ADD_FAILURE() << "a label the keyboard cannot reach by its letter: " << line;
+    for (const std::string& line : tabStops) ADD_FAILURE() << "the Tab key: " << line;
     if (mostTabs > 0) std::cout << "the most tabs, " << mostTabs << ", at " << mostTabsAt << "\n";
 }
 
@@ -177,6 +180,8 @@ void WalkNestedDialogs(wxDialog& dialog, const std::string& where, WalkFindings&
                     CollectCutFieldsWhenLaidOut(inner, at, found.cut);
                     CollectOffScreen(inner, at, found.offScreen);
                     CollectHiddenTabs(inner, at, found);
+                    CollectMnemonicFaults(inner, at, found.mnemonics);
+                    CollectTabOrderFaults(inner, at, found.tabStops);
                     CancelWithEsc(inner, at);
                 });
         if (messages != nullptr) messages->At(where);
@@ -362,6 +367,8 @@ void LookAtDialogAndCancel(wxDialog& dialog, const std::string& where, const std
     if (auto* entry = dynamic_cast<wxTextCtrl*>(focus)) {
         EXPECT_TRUE(entry->IsEditable()) << where;
     }
+    CollectMnemonicFaults(dialog, where, found.mnemonics);
+    CollectTabOrderFaults(dialog, where, found.tabStops);
     WalkNestedDialogs(dialog, where, found, messages);
     CancelWithEsc(dialog, where);
 }

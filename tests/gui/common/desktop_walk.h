@@ -71,13 +71,16 @@ struct WalkFindings {
     std::vector<std::string> offScreen;  // a dialog, or a button of it, beyond a 1366 x 768 screen
     std::vector<std::string> hiddenTabs; // a tab behind its row's scroll arrows
     std::vector<std::string> uncovered;  // a form's placeholder shown with no sheet or grid over it
+    std::vector<std::string> mnemonics;  // a labelled control without a letter, a letter twice (keyboard_walk.h)
+    std::vector<std::string> tabStops;   // a Tab stop that takes no input, or out of reading order
     int mostTabs = 0;                    // the most tabs of one tab control seen, and where
     std::string mostTabsAt;
     int dialogs = 0;                     // dialogs opened from the walked windows
     int nested = 0;                      // dialogs opened from those dialogs' "..." buttons
     std::vector<std::string> opened;     // the menu and toolbar commands whose dialog was walked
-    // Each cut field, each window beyond the screen, each hidden tab and each uncovered placeholder as
-    // a test failure.
+    // Each cut field, each window beyond the screen, each hidden tab, each uncovered placeholder and
+    // each fault of the keyboard (a label without its letter or with one twice, a Tab stop that
+    // takes no input or out of reading order) as a test failure.
     void Report() const;
 };
 
@@ -126,8 +129,9 @@ void ExpectEverySheetShowsItsTabs(const std::vector<SheetWithTabs>& sheets);
 void CollectMenuCommands(const wxMenu& menu, const std::string& path, std::vector<std::pair<int, std::string>>& items);
 
 // A dialog the walk opened: its whole values, its size, buttons and tabs, the keyboard in it on a field
-// that can be edited, the dialogs of its "..." buttons (walked alike and cancelled), then Esc, which
-// must close it. `shot` names its screenshot.
+// that can be edited, its labels' letters and its Tab order (keyboard_walk.h), the dialogs of its
+// "..." buttons (walked alike and cancelled), then Esc, which must close it. `shot` names its
+// screenshot.
 void LookAtDialogAndCancel(wxDialog& dialog, const std::string& where, const std::string& shot, WalkFindings& found,
                            ToolkitMessages* messages);
 

@@ -74,6 +74,12 @@ void PressKey(int keyCode) {
     Settle();
 }
 
+void PressKeyWith(int keyCode, int modifiers) {
+    wxUIActionSimulator sim;
+    sim.Char(keyCode, modifiers);
+    Settle();
+}
+
 bool FocusOn(wxWindow& window) {
     window.SetFocus();
     return PumpUntil([&window] { return wxWindow::FindFocus() == &window; });

@@ -37,6 +37,8 @@ void Click(wxWindow& window);
 void SlowClick(wxWindow& window, const std::function<void()>& whileHeld = {});
 // Presses a key (wxKeyCode) on the window that has the focus.
 void PressKey(int keyCode);
+// Presses a key with modifiers (wxMOD_ALT and a letter: the label's letter of a control).
+void PressKeyWith(int keyCode, int modifiers);
 // Gives the window the focus as a click or Tab would, and waits until the toolkit reports it.
 bool FocusOn(wxWindow& window);
 // Replaces the text of the edit with the focus as typing would (the control reports the change).

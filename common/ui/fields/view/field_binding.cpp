@@ -1,5 +1,7 @@
 #include "common/ui/fields/view/field_binding.h"
 
+#include "platform/ui/keyboard_window.h"
+
 #include <algorithm>
 
 #include <wx/nonownedwnd.h>
@@ -9,7 +11,14 @@
 
 namespace fields {
 
-FieldBinding::FieldBinding(wxWindow& window, FieldEditor& editor) : window_(window), editor_(editor) {}
+namespace {
+// How long the check waits before it looks again for the focus, while no window has it.
+constexpr int kFocusWaitMs = 60;
+}  // namespace
+
+FieldBinding::FieldBinding(wxWindow& window, FieldEditor& editor) : window_(window), editor_(editor) {
+    focusWait_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { CheckNow(waitingFor_); });
+}
 
 void FieldBinding::BindControls() {
     editor_.SetHost(this);
@@ -35,9 +44,9 @@ void FieldBinding::SetFieldText(int id, const std::string& value) {
 wxWindow* FieldBinding::TopWindow() const { return wxGetTopLevelParent(&window_); }
 
 FocusPlace FieldBinding::WhereIsFocus() {
-    wxWindow* focus = wxWindow::FindFocus();
-    if (focus == nullptr) return {FocusPlace::Nowhere, -1};
     wxWindow* top = TopWindow();
+    wxWindow* focus = platform::WindowWithKeyboard(top);
+    if (focus == nullptr) return {FocusPlace::Nowhere, -1};
     if (focus == &window_ || focus == top) return {FocusPlace::Self, -1};
     if (top != nullptr && focus == top->FindWindow(wxID_CANCEL)) return {FocusPlace::CancelButton, wxID_CANCEL};
     // A page's sheet is owned by the window that opened or embeds it.
@@ -70,12 +79,22 @@ void FieldBinding::CheckLater(int id) {
     checkQueued_ = true;
     window_.CallAfter([this, id] {
         checkQueued_ = false;
-        if (editor_.IsChecking() || editor_.IsClosing()) return;
-        // A dialog or sheet that has ended checks nothing (a page behind another tab still does).
-        wxWindow* top = TopWindow();
-        if (top == nullptr || !top->IsShown()) return;
-        editor_.ValidatePendingEdit(id);
+        CheckNow(id);
     });
+}
+
+void FieldBinding::CheckNow(int id) {
+    if (editor_.IsChecking() || editor_.IsClosing()) return;
+    // A dialog or sheet that has ended checks nothing (a page behind another tab still does).
+    wxWindow* top = TopWindow();
+    if (top == nullptr || !top->IsShown()) return;
+    if (editor_.HasEditToCheck() && WhereIsFocus().kind == FocusPlace::Nowhere) {
+        // A drop-down list's popup has the keyboard: the check comes once it has closed.
+        waitingFor_ = id;
+        focusWait_.StartOnce(kFocusWaitMs);
+        return;
+    }
+    editor_.ValidatePendingEdit(id);
 }
 
 }  // namespace fields

@@ -7,6 +7,9 @@
 // check runs a moment later, from the event queue, once the new focus is known: a click on Cancel
 // (or Escape) then shows no message, a click elsewhere checks the pending field with one message.
 // The guards of the editor keep the message box's own focus changes from checking again.
+// While no window of the program has the focus (a drop-down list's popup has it, or the toolkit has
+// yet to hand it on), the check waits and looks again, until the list has closed and the focus
+// is known.
 
 #include "common/ui/fields/field_editor.h"
 
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include <wx/event.h>
+#include <wx/timer.h>
 
 class wxWindow;
 class wxFocusEvent;
@@ -47,6 +51,7 @@ private:
     void OnText(wxCommandEvent& event);
     void OnKillFocus(wxFocusEvent& event);
     void CheckLater(int id);
+    void CheckNow(int id);
     // The dialog or sheet whose Cancel counts, and a sheet's owner.
     wxWindow* TopWindow() const;
 
@@ -54,6 +59,8 @@ private:
     FieldEditor& editor_;
     std::function<void()> activate_;
     bool checkQueued_ = false;
+    wxTimer focusWait_;  // looks again for the focus while no window has it
+    int waitingFor_ = -1;
     std::vector<int> bound_;  // the fields whose controls are bound
 };
 

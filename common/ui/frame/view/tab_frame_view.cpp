@@ -63,6 +63,16 @@ CTabFrameBase::CTabFrameBase(wxWindow* parent, const char* inputTab, const char*
     });
 }
 
+void CTabFrameBase::KeepKeyboardOnClick(wxTreeCtrl& tree) {
+    // A click on an item gives the tree the keyboard before the item's form replaces the old one,
+    // whatever had it before (the tab control after a click on its label): the form's change keeps
+    // the keyboard where it finds it.
+    tree.Bind(wxEVT_LEFT_DOWN, [&tree](wxMouseEvent& event) {
+        event.Skip();
+        if (wxWindow::FindFocus() != &tree) tree.SetFocus();
+    });
+}
+
 wxTreeCtrl* CTabFrameBase::ResultTree() const {
     const_cast<CTabFrameBase*>(this)->MakeResultTree();
     return m_resultTree;
@@ -83,6 +93,7 @@ void CTabFrameBase::MakeResultTree() {
     m_resultTree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) {
         if (m_built && CurrentTab() == 1) OnResultItemChanged();
     });
+    KeepKeyboardOnClick(*m_resultTree);
     if (m_built) FillResultTree();
 }
 
@@ -113,6 +124,7 @@ void CTabFrameBase::BuildTrees(const std::vector<wxBitmap>& images, std::span<co
     m_inputTree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) {
         if (m_built && CurrentTab() == 0) OnInputItemChanged();
     });
+    KeepKeyboardOnClick(*m_inputTree);
     m_built = true;
     Layout();
 }

@@ -58,6 +58,8 @@ public:
     void SetResultItemImage(int item, int image);
 
 protected:
+    // A click on an item of `tree` gives it the keyboard first.
+    static void KeepKeyboardOnClick(wxTreeCtrl& tree);
     // Fills the image list and the trees (each item with its image: setting an image afterwards
     // measures the item anew, which for two trees of a hundred items is slow) and binds the
     // notifications. Once.

@@ -8,8 +8,8 @@
 //    of the document, it has no empty row and asks nothing. The host is told whether the current
 //    row holds a case whenever it changes, except while the grid is being filled.
 //  - "支承反力の設定" (CPSheetBeamSuperloadCase, pages CPPageBeamSuperloadCase 748, 360 pixels wide,
-//    OK and Cancel): the cases as "No.", "荷重ケース名"; "設定" (or "表示" on a display page), enabled on
-//    a case's row, and a double click open the bearing reaction sheet on a clone of the case; after
+//    OK and Cancel): the cases as "No.", "荷重ケース名"; "設定(&S)" (or "表示" on a display page), enabled on
+//    a case's row, a double click and Enter open the bearing reaction sheet on a clone of the case; after
 //    its OK the case takes the clone's values and an editable page is changed, which makes Cancel ask
 //    "変更を無効にしてよろしいですか" on both pages.
 
@@ -65,7 +65,7 @@ public:
     int Kind() const { return kind_; }
     bool Editable() const { return editable_; }
     bool Changed() const { return fields_.IsModified(); }
-    const char* ButtonCaption() const { return editable_ ? "設定" : "表示"; }
+    const char* ButtonCaption() const { return editable_ ? "設定(&S)" : "表示"; }
     void SetSheetNotifier(std::function<void()> notify) { notify_ = std::move(notify); }
 
     editgrid::Layout BuildLayout() const;

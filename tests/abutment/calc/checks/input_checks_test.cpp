@@ -141,6 +141,12 @@ TEST_F(InputChecks, EachFailureShowsItsOneWarningInTheCheckingOrder) {
         {"wall 0.0002 thicker than the footing",
          [](AbutmentInput& a) { a.Varying().wall.m_dBS = 6.0; a.wall.m_dBW = 6.0002; a.wall.m_dLW = 0.0; },
          "橋軸方向の竪壁幅が大き過ぎます"},
+        // A constant wall's BW is BP + BS, as its dimension dialog sets it: a mistyped BP of 8.0
+        // (0.5 meant) gives 8.0 + 1.5 = 9.5 m over the footing's 6 m, and the message names BP and BS.
+        {"constant wall from a mistyped BP",
+         [](AbutmentInput& a) { a.wall.m_dBP = 8.0; a.wall.m_dBW = a.wall.m_dBP + a.wall.m_dBS; a.wall.m_dLW = 0.0; },
+         "橋軸方向の竪壁幅が大き過ぎます\n(BW = BP + BS = 8.000 + 1.500 = 9.500 m > 底版幅 6.000 m)\n"
+         "ﾊﾟﾗﾍﾟｯﾄ幅 BP、沓座幅 BS を見直してください"},
         {"wall length 0", [](AbutmentInput& a) { a.wall.m_dLW = 0.0; }, "直角方向の竪壁幅が小さ過ぎます"},
         {"wall 0.0002 longer than the footing", [](AbutmentInput& a) { a.wall.m_dLW = 8.0002; },
          "直角方向の竪壁幅が大き過ぎます"},

@@ -796,3 +796,61 @@ TEST_F(FieldProtocol, AHeldCopyNeverComesBackOverAValueTheProgramSetSince) {
 }
 
 }  // namespace
+
+// A field left while no window has the focus (a drop-down list's popup has it) is checked later:
+// the engineer then typing into another field does not make it forgotten. Each family: a value that
+// passes reaches the member by OK, one that is refused keeps OK from closing, with its own message
+// and the focus back in it.
+TEST_F(FieldProtocol, AFieldLeftUncheckedIsCheckedBeforeTheNextOneTypedInto) {
+    struct Case {
+        int id;
+        const char* typed;
+        bool passes;
+        double* member;  // nullptr: the 1-based index
+        double stored;   // the member after OK
+    };
+    const Case cases[] = {
+        {kIdA, "500", true, &a, 500.0},
+        {kIdA, "1000", false, &a, 1000.0},  // family A keeps the refused value, pending
+        {kIdB, "50", true, &b, 50.0},
+        {kIdHeld, "55", true, &held, 55.0},
+        {kIdHeld, "101", false, &held, 7.0},  // never stored
+        {kIdNo, "5", true, nullptr, 4.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " typed " + c.typed);
+        a = 12.5, b = 0.2, held = 7.0, index = 0;
+        messages.Clear();
+        host.focusedFields.clear();
+        editor.Open();
+        host.Type(c.id, c.typed);
+        // The list opens: the field is read back, its check waits.
+        EXPECT_TRUE(host.Leave(c.id, {FocusPlace::Nowhere, -1}));
+        // The list is closed, another field is typed into, OK.
+        const int other = c.id == kIdB ? kIdA : kIdB;
+        host.Type(other, c.id == kIdB ? "20" : "30");
+        EXPECT_EQ(editor.OnOk(), c.passes) << "OK passed over a refused value, or refused a good one";
+        const double member = c.member != nullptr ? *c.member : static_cast<double>(index);
+        EXPECT_EQ(member, c.stored) << "the value typed before the other field was lost";
+        if (c.passes) {
+            EXPECT_EQ(Shown(), 0u) << LastText();
+            EXPECT_FALSE(editor.HasEditToCheck());
+        } else {
+            EXPECT_EQ(Shown(), 1u);
+            EXPECT_EQ(host.focusedFields, std::vector<int>{c.id}) << "the focus did not go back to the refused field";
+        }
+    }
+}
+
+// A field taken out of use while it waits for its check drops its refused value, and the check
+// passes over it.
+TEST_F(FieldProtocol, AWaitingFieldTakenOutOfUseIsNotCheckedAndDropsItsRefusedValue) {
+    host.Type(kIdB, "101");
+    EXPECT_TRUE(host.Leave(kIdB, {FocusPlace::Nowhere, -1}));
+    host.Type(kIdA, "30");
+    editor.SetFieldInUse(kIdB, false);
+    EXPECT_TRUE(editor.OnOk());
+    EXPECT_EQ(b, 0.2);
+    EXPECT_EQ(a, 30.0);
+    EXPECT_EQ(Shown(), 0u);
+}

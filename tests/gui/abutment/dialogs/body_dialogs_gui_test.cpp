@@ -15,6 +15,7 @@
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
+#include "platform/ui/dialog_keys.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,33 @@ TEST_F(AbutmentBodyDialogs, TheWallDialogShowsBwAndCancelGivesTheWallBack) {
     EXPECT_DOUBLE_EQ(Model().GetStructWallRecord().m_dH, 7.0);
     EXPECT_DOUBLE_EQ(Model().GetStructWallRecord().m_dBP, 0.4);
     EXPECT_FALSE(document.IsModified());
+}
+
+// In the wall of constant thickness BW is BP + BS, worked out, not entered: it shows as a value (on
+// the dialog's face, not white as the fields that take typing) and the Tab key from LW, the field
+// before it, passes it (it looked like an entry, and a refusal of the width named BW alone).
+TEST_F(AbutmentBodyDialogs, TheConstantWallsBwShowsReadOnlyAndTabPassesIt) {
+    platform::InstallDialogKeys();  // as the program's start does
+    guitest::OpenerRun run;
+    bool editable = true, sameFace = true;
+    int afterLw = wxID_NONE;  // the id of the control the Tab key took the keyboard to
+    ASSERT_TRUE(run.Run([&] { abutment::ui::EditWallDimensions(opener, document, Views()); },
+                        [&](wxDialog& dialog) {
+                            auto& bw = static_cast<wxTextCtrl&>(Control(dialog, W::kIdBW));
+                            auto& bs = static_cast<wxTextCtrl&>(Control(dialog, W::kIdBS));
+                            editable = bw.IsEditable();
+                            sameFace = bw.GetBackgroundColour() == bs.GetBackgroundColour();
+                            wxWindow& lw = Control(dialog, W::kIdLW);
+                            ASSERT_TRUE(guitest::FocusOn(lw));
+                            guitest::PressKey(WXK_TAB);
+                            guitest::PumpUntil([&] { return wxWindow::FindFocus() != &lw; });
+                            if (wxWindow* focus = wxWindow::FindFocus()) afterLw = focus->GetId();
+                            guitest::Click(Control(dialog, wxID_CANCEL));
+                        }));
+    EXPECT_FALSE(editable);
+    EXPECT_FALSE(sameFace) << "BW shows as white as the fields that take typing";
+    EXPECT_NE(afterLw, wxID_NONE) << "the Tab key took the keyboard nowhere";
+    EXPECT_NE(afterLw, W::kIdBW) << "the Tab key stopped at BW, which takes no typing";
 }
 
 TEST_F(AbutmentBodyDialogs, APictureClickOnTheWallShapePicksItsRadioAndOkStoresIt) {

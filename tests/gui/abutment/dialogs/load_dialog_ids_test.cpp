@@ -18,6 +18,7 @@
 #include "common/ui/dialogs/view/kh_sheet.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/markup_static.h"
+#include "gui/common/keyboard_walk.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "platform/ui/flex_grid.h"
@@ -79,7 +80,7 @@ bool IsKind(wxWindow& w, Kind kind) {
 bool HasLabel(wxWindow& window, const std::string& text) {
     for (wxWindow* child : window.GetChildren()) {
         auto* label = dynamic_cast<wxStaticText*>(child);
-        if (label != nullptr && label->GetLabel().utf8_string() == text) return true;
+        if (label != nullptr && guitest::ShowsCaption(label->GetLabel().utf8_string(), text)) return true;
         if (HasLabel(*child, text)) return true;
     }
     return false;
@@ -93,7 +94,9 @@ void ExpectControls(wxWindow& window, const std::vector<Control>& table) {
         CollectWithId(window, c.id, found);
         ASSERT_EQ(found.size(), 1u);
         EXPECT_TRUE(IsKind(*found[0], c.kind));
-        if (c.caption != nullptr) EXPECT_EQ(found[0]->GetLabel().utf8_string(), c.caption);
+        if (c.caption != nullptr)
+            EXPECT_TRUE(guitest::ShowsCaption(found[0]->GetLabel().utf8_string(), c.caption))
+                << found[0]->GetLabel().utf8_string() << " shown for " << c.caption;
         if (c.label != nullptr) EXPECT_TRUE(HasLabel(window, c.label)) << c.label;
     }
 }

@@ -18,6 +18,7 @@
 #include "common/ui/dialogs/view/kh_sheet.h"
 #include "platform/ui/flex_grid.h"
 #include "common/ui/forms/view/dialog_opener.h"
+#include "gui/common/keyboard_walk.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
@@ -297,7 +298,9 @@ TEST_F(AbutmentLoadSheets, TheCaseItemDialogUsesTheAbutmentsIdsAndWords) {
     for (const auto& c : table) {
         wxWindow* control = dialog.FindWindow(c.id);
         ASSERT_NE(control, nullptr) << c.id;
-        if (c.label != nullptr) EXPECT_EQ(control->GetLabel().utf8_string(), c.label) << c.id;
+        if (c.label != nullptr)
+            EXPECT_TRUE(guitest::ShowsCaption(control->GetLabel().utf8_string(), c.label))
+                << c.id << ": " << control->GetLabel().utf8_string() << " shown for " << c.label;
     }
     EXPECT_EQ(In<wxTextCtrl>(dialog, 1315).GetValue().utf8_string(), "常時");
     EXPECT_TRUE(In<wxCheckBox>(dialog, 1781).GetValue());

@@ -30,6 +30,7 @@
 #include "common/ui/dialogs/piles/view/pile_react_row_dlg.h"
 #include "common/ui/forms/view/form_view.h"
 #include "common/ui/option_sheets/stability/view/pile_react_sheet.h"
+#include "gui/common/keyboard_walk.h"
 #include "gui/abutment/support/running_tamsolo.h"
 #include "gui/common/desktop_walk.h"
 #include "gui/common/grid_actions.h"
@@ -172,7 +173,10 @@ TEST_F(AbutPileReactProgram, TheLevel1FormOpens258AndACaseTypedIn699ReachesTheMo
     EXPECT_TRUE(abutmentBoxes);
     EXPECT_FALSE(pierIds);
     EXPECT_EQ(tabs, (std::vector<wxString>{U("橋軸方向"), U("橋軸直角方向")}));
-    EXPECT_EQ(buttonCaption, U("設定(&S)"));
+    // "設定(&S)", or another letter where its page shows &S on a control made before it (no letter
+    // twice in one view).
+    EXPECT_EQ(guitest::WithoutLetter(buttonCaption.utf8_string()), "設定") << buttonCaption.utf8_string();
+    EXPECT_NE(guitest::MnemonicOf(buttonCaption.utf8_string()), 0) << buttonCaption.utf8_string();
     EXPECT_EQ(caseRows, 4) << "two cases: at least four rows";
     EXPECT_EQ(nestedUsed, 1);
     EXPECT_EQ(rowLines, 5) << "two pile rows: five lines";

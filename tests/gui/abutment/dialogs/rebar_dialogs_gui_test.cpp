@@ -20,6 +20,7 @@
 #include "common/ui/dialogs/shear/view/stirrup_select_dlg.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/rc_stress_check_sheet.h"
+#include "gui/common/keyboard_walk.h"
 #include "gui/common/arrangement_run_fixture.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/user_actions.h"
@@ -127,8 +128,8 @@ TEST_F(AbutmentWallBase, BothFacesAreChosenDecidedWithATypedPitchCheckedAndKept)
     });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(used, 3);
-    EXPECT_EQ(frontLabel, "[前面側鉄筋]");
-    EXPECT_EQ(backLabel, "[背面側鉄筋]");
+    EXPECT_TRUE(guitest::ShowsCaption(frontLabel, "[前面側鉄筋]")) << frontLabel;
+    EXPECT_TRUE(guitest::ShowsCaption(backLabel, "[背面側鉄筋]")) << backLabel;
     EXPECT_TRUE(asnOnAbutmentId);
     EXPECT_NE(heading.find("壁基部"), std::string::npos) << heading;
     // D25 (506.7 mm²) at 125 mm over the metre of wall: 1000 / 125 = 8 bars, 8 × 506.7 = 4053.6 mm².

@@ -211,6 +211,41 @@ TEST_F(LoadDialogsFromForms, TheReactionGridsShowWholeOrScrollInBothMethods) {
     EXPECT_LE(sheetSize.y, 768 - 40) << "the sheet is taller than a laptop's screen less its panel";
 }
 
+// The engineer types a reaction into every cell of both pages with the keys, each cell clicked
+// first, as on the laptop's screen: the toolkit says nothing (it warned five times of a cell editor
+// given a negative size), and each typed value reaches its cell.
+TEST_F(LoadDialogsFromForms, TypingIntoEveryReactionCellMakesTheToolkitSayNothing) {
+    Model().AddCalcCase(1, NamedPierCase("直角常時"));
+    Show(CFDataSuperload::kFormId);
+    std::vector<std::string> notTaken;
+    int typed = 0;
+    ASSERT_TRUE(run.Run([&] { Click(CFDataSuperload::kSettingsButton); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<load_dialogs::CDataSuperloadPropSheet&>(dialog);
+        for (int pageIndex = 0; pageIndex < 2; ++pageIndex) {
+            sheet.ActivatePage(static_cast<std::size_t>(pageIndex));
+            guitest::PumpEvents();
+            platform::FlexGrid& grid = sheet.ReactionPage(pageIndex).Grid();
+            for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+                for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+                    // The reactions: the cells that hold a number (the case's name is no reaction).
+                    if (grid.IsReadOnly(row, col) || !guitest::IsNumberText(wxString::FromUTF8(grid.TextMatrix(row, col))))
+                        continue;
+                    guitest::ClickCell(grid, row, col);
+                    guitest::TypeKeys("12.5");
+                    guitest::PressKey(WXK_RETURN);
+                    guitest::PumpEvents();
+                    ++typed;
+                    if (grid.TextMatrix(row, col).find("12.5") == std::string::npos)
+                        notTaken.push_back(std::to_string(pageIndex) + ":" + std::to_string(row) + "," +
+                                           std::to_string(col) + " shows \"" + grid.TextMatrix(row, col) + "\"");
+                }
+        }
+        guitest::Click(*dialog.FindWindow(wxID_CANCEL));
+    }));
+    EXPECT_GT(typed, 4);
+    EXPECT_TRUE(notTaken.empty()) << ::testing::PrintToString(notTaken);
+}
+
 }  // namespace
 }  // namespace formtest
 

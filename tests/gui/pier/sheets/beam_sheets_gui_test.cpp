@@ -32,6 +32,9 @@
 #include "platform/ui/flex_grid.h"
 
 #include <wx/textctrl.h>
+#include <wx/treectrl.h>
+#include "pier/ui/frame/view/tab_frame_view.h"
+#include "platform/ui/dialog_keys.h"
 
 namespace formtest {
 namespace {
@@ -111,6 +114,46 @@ TEST_F(BeamSheetsFromForms, TheBearingCountAndADistanceTypedReachTheModelAndTheC
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->GetShoeLoadCount(0), 3u);
     EXPECT_EQ(Model().IsCalcDone(pier::CalcBit::Beam, 0), 0);
+}
+
+// From the tree, the form's "設定(&S)" opens "支承位置の設定": the count typed is taken by Alt+C
+// ("変更(&C)"), Enter confirms, and the keyboard is back in the tree, whose Down key goes on to the
+// next item (it took no key until clicked).
+TEST_F(BeamSheetsFromForms, TheBearingSheetIsWorkedByKeyboardAndLeavesTheKeyboardInTheTree) {
+    using P = pier::ShoePositionPagePresenter;
+    Show(CFDataBeamMakeShoePosition::kFormId);
+    wxTreeCtrl& tree = *frame_->TabFrame()->InputTree();
+    ASSERT_TRUE(guitest::FocusOn(tree));
+    const wxTreeItemId item = tree.GetSelection();
+    std::string thirdRow;
+    int result = 0;
+    ASSERT_TRUE(run.Run([&] { Click(CFDataBeamMakeShoePosition::kSettingsButton); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<pier::CPSheetSetShoePosition&>(dialog);
+        pier::CPPageSetShoePosition& page = sheet.PositionPage(0);
+        auto& count = *static_cast<wxTextCtrl*>(page.FindWindow(P::kCount));
+        ASSERT_TRUE(guitest::FocusOn(count));
+        guitest::TypeInto(count, "3");
+        guitest::PressKeyWith('c', wxMOD_ALT);
+        // The toolkit shows the button pressed for a moment before it acts.
+        guitest::PumpUntil([&] { return page.Grid().Rows() > 3; }, std::chrono::milliseconds(4000));
+        thirdRow = page.Grid().Rows() > 3 ? page.Grid().TextMatrix(3, 1) : std::string();
+        ASSERT_TRUE(guitest::EditCell(page.Grid(), 3, 2, "4.5"));  // bearing 3: 4.5 beyond bearing 2
+        guitest::PressKey(WXK_RETURN);
+        guitest::PumpEvents();
+        ASSERT_TRUE(guitest::FocusOn(count));
+        guitest::PressKey(WXK_RETURN);
+        guitest::PumpUntil([&] { return !dialog.IsModal(); });
+        result = dialog.GetReturnCode();
+    }));
+    EXPECT_EQ(result, wxID_OK) << "Enter did not confirm the sheet: " << ::testing::PrintToString(run.Messages());
+    EXPECT_EQ(thirdRow, "0.000") << "Alt+C did not take the count of three bearings";
+    EXPECT_EQ(Model().GetShoeLoadPositions(0).GetCount(), 3u);
+    guitest::PumpEvents();
+    EXPECT_EQ(wxWindow::FindFocus(), &tree) << "the keyboard did not come back to the tree";
+    const wxTreeItemId next = tree.GetNextVisible(item);
+    guitest::PressKey(WXK_DOWN);
+    guitest::PumpEvents();
+    EXPECT_EQ(tree.GetSelection(), next) << "the Down key went nowhere after OK";
 }
 
 TEST_F(BeamSheetsFromForms, ADecreasingXKeepsTheBearingSheetOpenAndARefusedValueNeverArrives) {
@@ -213,7 +256,7 @@ TEST_F(BeamSheetsFromForms, TheReactionCaseSheetListsTheCasesOfBothKinds) {
         guitest::SaveShot(dialog, "129_beam_superload_cases");
         guitest::Click(*dialog.FindWindow(wxID_OK));
     }));
-    EXPECT_EQ(caption, "設定");
+    EXPECT_EQ(caption, "設定(&S)");
     EXPECT_TRUE(buttonEnabled);
     EXPECT_EQ(name, "地震時");
     EXPECT_EQ(tab, "水平方向");
@@ -344,6 +387,54 @@ TEST(BeamSuperloadCaseSheet, AReactionEditedInTheCasesSheetStaysOnlyAfterOkAndMa
     EXPECT_EQ(dialogRun.Messages()[0], "変更を無効にしてよろしいですか");
     const auto& c = dynamic_cast<const pier::CBeamCalcCaseInfo&>(*cases[0].GetCase(0));
     EXPECT_EQ(c.GetShoeLoadValue(0, 1, pier::CShoeLoadInfo::kLiveLoad), 210.5);
+}
+
+
+// Enter on a case of "支承反力の設定" opens its bearing reactions, as a double click does, and leaves
+// the sheet open (it closed it); the button that opens them is reached by Alt+S ("設定(&S)").
+TEST(BeamSuperloadCaseSheet, EnterOnACaseOpensItsReactionsAndAltSPressesTheButton) {
+    test_support::GlobalsScope globals;
+    g_UnitSystem = 1;
+    platform::InstallDialogKeys();  // as the program's start does
+    CCalcCaseRootBase cases[2];
+    for (CCalcCaseRootBase& list : cases) {
+        auto c = pier::CBeamCalcCaseInfo::CreateNew();
+        c->m_strName = "常時";
+        c->SetShoeLoadCount(0, 2);
+        list.InsertCase(std::move(c), -1);
+    }
+    pier::CPSheetBeamSuperloadCase sheet(nullptr);
+    for (int kind = 0; kind < 2; ++kind) sheet.Presenter().Page(kind).CopyIn(&cases[kind], true);
+    guitest::DialogRun dialogRun;
+    int opened = 0;
+    bool openAfterEnter = false;
+    std::string caption;
+    guitest::NestedDialogUser reactions(sheet, {[&](wxDialog& inner) {
+                                                    if (dynamic_cast<pier::CPSheetSetShoeSuperload*>(&inner)) ++opened;
+                                                    inner.EndModal(wxID_CANCEL);
+                                                },
+                                                [&](wxDialog& inner) {
+                                                    if (dynamic_cast<pier::CPSheetSetShoeSuperload*>(&inner)) ++opened;
+                                                    inner.EndModal(wxID_CANCEL);
+                                                }});
+    dialogRun.Run(sheet, [&] {
+        pier::CPPageBeamSuperloadCase& page = sheet.CasePage(0);
+        caption = page.FindWindow(pier::BeamSuperloadCasePagePresenter::kShowButton)->GetLabel().utf8_string();
+        page.Grid().SetGridCursor(1, 1);
+        ASSERT_TRUE(guitest::FocusOn(page.Grid()));
+        guitest::PressKey(WXK_RETURN);
+        guitest::PumpEvents();
+        openAfterEnter = sheet.IsModal();
+        EXPECT_EQ(opened, 1) << "Enter on a case opened nothing";
+        ASSERT_TRUE(guitest::FocusOn(page.Grid()));
+        guitest::PressKeyWith('s', wxMOD_ALT);
+        // The toolkit shows the button pressed for a moment before it acts.
+        guitest::PumpUntil([&] { return opened == 2; }, std::chrono::milliseconds(4000));
+        EXPECT_EQ(opened, 2) << "Alt+S did not press the button";
+        if (sheet.IsModal()) sheet.EndModal(wxID_CANCEL);
+    });
+    EXPECT_TRUE(openAfterEnter) << "Enter on a case closed the sheet";
+    EXPECT_EQ(caption, "設定(&S)");
 }
 
 }  // namespace

@@ -37,15 +37,15 @@ CMemberSectionDlg::CMemberSectionDlg(wxWindow* parent, int shear, const MemberSe
     distances->Add(new wxStaticText(this, l.fromFace, wxString()));
     info->Add(distances, 0, wxBOTTOM, 8);
 
-    std::vector<MemberSectionRow> rows = {{wxID_ANY, "部材高 Ｈ", l.h, l.hUnit, nullptr},
-                                          {wxID_ANY, "部材幅 Ｂ", l.b, l.bUnit, nullptr}};
+    std::vector<MemberSectionRow> rows = {{wxID_ANY, "部材高 Ｈ(&H)", l.h, l.hUnit, nullptr},
+                                          {wxID_ANY, "部材幅 Ｂ(&B)", l.b, l.bUnit, nullptr}};
     if (shear != 0) {
-        rows.push_back({wxID_ANY, "有効高 ｄ", l.d, l.dUnit, nullptr});
-        rows.push_back({wxID_ANY, "上端部勾配 tanγ", l.tanGamma, -1, ""});
-        rows.push_back({wxID_ANY, "下端部勾配 tanβ", l.tanBeta, -1, ""});
+        rows.push_back({wxID_ANY, "有効高 ｄ(&D)", l.d, l.dUnit, nullptr});
+        rows.push_back({wxID_ANY, "上端部勾配 tanγ(&G)", l.tanGamma, -1, ""});
+        rows.push_back({wxID_ANY, "下端部勾配 tanβ(&E)", l.tanBeta, -1, ""});
     }
     rows.push_back({l.yLabel, "集計位置 Ｙ", m_presenter.YId(), shear != 0 ? l.yUnit : -1, "m"});
-    if (shear != 0) rows.push_back({l.factorLabel, "割増係数", l.factor, -1, ""});
+    if (shear != 0) rows.push_back({l.factorLabel, "割増係数(&K)", l.factor, -1, ""});
     auto* grid = new wxFlexGridSizer(3, 4, 6);
     for (const MemberSectionRow& row : rows) {
         grid->Add(new wxStaticText(this, row.label, U(row.caption)), 0, wxALIGN_CENTRE_VERTICAL);

@@ -108,6 +108,8 @@ CPPageBeamSuperloadCase::CPPageBeamSuperloadCase(sheets::Sheet& sheet, BeamSuper
     SetSizer(column);
     button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenCurrent(); });
     m_grid->OnDoubleClick([this](int, int) { OpenCurrent(); });
+    // Enter opens the case of the row, as a double click does (it closed the sheet).
+    m_grid->OnEnterKey([this](int, int) { OpenCurrent(); });
     m_grid->OnCurrentCellChanged([this](int, int) { UpdateButton(); });
 }
 

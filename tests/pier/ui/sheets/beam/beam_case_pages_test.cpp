@@ -70,7 +70,7 @@ TEST_F(BeamSuperloadCases, AReactionChangedOnOnePageMarksBothAndOnlyOkKeepsIt) {
     const editgrid::Layout layout = vertical.BuildLayout();
     EXPECT_EQ(layout.rows, 3);
     EXPECT_EQ(layout.Text(2, 1), "地震時");
-    EXPECT_STREQ(vertical.ButtonCaption(), "設定");
+    EXPECT_STREQ(vertical.ButtonCaption(), "設定(&S)");
     EXPECT_TRUE(vertical.ShowsCase(2));
     EXPECT_FALSE(vertical.ShowsCase(3));
     EXPECT_FALSE(vertical.OpenCase(3, [](CBeamCalcCaseInfo&, int, bool) { return true; }));
