@@ -124,7 +124,8 @@ TEST_F(LaunchDocumentTest, ThePrintVerbsReachTheProgramBeforeTheDocument) {
     fs::current_path(folder_.path());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(LaunchAndRecord(c.arguments), c.received);
+        EXPECT_EQ(LaunchAndRecord(c.arguments), c.received)
+            << "the program did not receive the print switch, the printer as one argument and then the document";
     }
     fs::current_path(previous);
     EXPECT_TRUE(Shown().empty());

@@ -63,12 +63,15 @@ TEST(LauncherProgram, PrintVerbsEndWithTheProgramsStatusAndOpeningEndsAtOnce) {
         } else {
             unsetenv(launcher_test::kStandInRecordVariable);
         }
-        EXPECT_EQ(RunLauncher(c.arguments), c.status) << "the launcher's exit status";
+        EXPECT_EQ(RunLauncher(c.arguments), c.status)
+            << "the launcher's exit status: a print verb waits for the program and ends with its status, opening "
+               "ends at once with 0";
     }
     unsetenv(launcher_test::kStandInRecordVariable);
     unsetenv(platform::kMachineSettingsVariable);
     EXPECT_EQ(launcher_test::RecordedArguments(record),
-              (std::vector<std::string>{launcher_test::StandInProgram().string(), "--print", document.string()}));
+              (std::vector<std::string>{launcher_test::StandInProgram().string(), "--print", document.string()}))
+        << "the program did not receive the print switch before the document";
 }
 
 }  // namespace

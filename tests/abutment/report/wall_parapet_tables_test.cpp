@@ -424,7 +424,8 @@ TEST_F(AbutmentWallParapetTables, TLoadSectionStarsTheLoadedAreaUnderAnApproachS
     parapet.m_tLoad.m_dB = 0.5;
     parapet.m_tLoad.m_dW = 2.75;
     const int title = Page().PrintSubsectionTitle(nullptr, 0, 0, 5, 6, "Ｔ荷重による作用力");
-    for (int edition : {2, 4})
+    // Edition 3 is the first whose seat takes T/(W/2): the bound itself.
+    for (int edition : {2, 3, 4})
     for (int slab : {0, 1}) {
         for (bool detailed : {false, true}) {
             SCOPED_TRACE(testing::Message() << "edition " << edition << " slab " << slab << " detailed " << detailed);

@@ -728,6 +728,43 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The level-2 footing of a start-side abutment whose step lies under its back (起点方向, s +1),
+// without level-2 records of its own: the abutment back alone decides, its lever 0. Entered pv 10,
+// ph 10 kN/m at 2.0 over LW 4.0: V 40 at the low end (Mv 0), H −40, Mh −80 (start side). The moment
+// its element adds about the centre of the 6.0 m footing is Mv + Mh + s·V·B/2 = 0 − 80 + 40·3.0 = +40;
+// with the others' M, D = 40 + M, active when D <= 0. "主働土圧時のみ考慮する" keeps it only then.
+// Decided by Mh − s·V·B/2 + M = −200 + M (the lever-B form), it stayed in where it turns the
+// abutment toward its backfill (M 0 and 100) and the footing took a pressure that does not act.
+TEST(EarthPressureDecision, TheLevel2BackOverTheStepDecidesByTheMomentItAddsAboutTheCentre) {
+    const struct {
+        double m;
+        int present;
+    } rows[] = {{-100.0, 1}, {-40.0, 1}, {0.0, 0}, {100.0, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "M " << row.m);
+        auto model = MakeSmallAbutment({1, 0, false, 0});
+        model->GetFootingOptionRecord().Set(kFootLevel2EarthPressure, 0);
+        ASSERT_FALSE(UsesStepEarthPressure(*model, 0));
+        CEarthPressInfo& back = *model->GetEarthPressRecord(0);
+        back.m_nInputMethod = 1;
+        back.m_nActivePassiveRule = 2;
+        back.m_input[0].m_dPv[0] = 10.0;
+        back.m_input[0].m_dPh[0] = 10.0;
+        back.m_input[0].m_dY[0] = 2.0;
+        CForceList given;
+        given.m_dMy = row.m;
+        CForceList u;
+        const EarthPressDecision d = CalcEarthPressureTerms(*model, 0, 0, 0, EarthPressMember::Footing, 0, -1.0,
+                                                            given, u, nullptr, 0, 1);
+        ASSERT_NEAR(u.m_dV, 40.0, 1e-9);
+        ASSERT_NEAR(u.m_dMx, 0.0, 1e-9) << "the back's V acts at the low end over a step under the back";
+        ASSERT_NEAR(u.m_dMy, -80.0, 1e-9);
+        EXPECT_EQ(d.abutmentPresent, row.present)
+            << "the back's pressure is decided by another moment than the one it adds about the footing centre "
+               "(Mv + Mh + s·V·B/2 = +40, D = 40 + M)";
+    }
+}
+
 // The wall's decision: its back pressure (entered, 10 kN/m² over the loading width 4.0: H 40, its
 // moment 40 about the wall base) turns passive when the wall's own moment M pushes the wall into the
 // backfill, that is when D = Mh − Mv + M = 40 + M < 0; with "主働のみ" it is then left out.

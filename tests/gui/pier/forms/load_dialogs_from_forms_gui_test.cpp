@@ -163,8 +163,14 @@ TEST_F(LoadDialogsFromForms, TheReactionGridsShowWholeOrScrollInBothMethods) {
             guitest::AwaitLayout(sheet);
             for (const int method : {load_dialogs::SuperloadPagePresenter::kIdMethodVhm,
                                      load_dialogs::SuperloadPagePresenter::kIdMethodVxhy}) {
-                guitest::Click(*sheet.ReactionPage(page).FindWindow(method));
-                guitest::AwaitLayout(sheet);
+                {
+                    // A toolkit assertion while the grid is laid out anew (it fails the suite) is
+                    // named with what went wrong.
+                    SCOPED_TRACE("the grid laid out anew for the other input method: a selection of the old "
+                                 "layout must be cleared before its columns are cut");
+                    guitest::Click(*sheet.ReactionPage(page).FindWindow(method));
+                    guitest::AwaitLayout(sheet);
+                }
                 const std::string where = "page " + std::to_string(page) +
                                           (method == load_dialogs::SuperloadPagePresenter::kIdMethodVhm ? ", V-H-M: " : ", V-X-H-Y: ");
                 // The grid lies wholly in its page, above the sheet's buttons.

@@ -112,7 +112,10 @@ TEST(ElementFormwork, FootingOutline) {
         o.rise[0] = 1.0;
         o.run[1] = c.run1;
         o.rise[1] = c.rise1;
-        EXPECT_NEAR(FootingOutlineLength(o), c.length, 1e-9) << "run " << c.run1 << ", thickness " << c.thickness;
+        EXPECT_NEAR(FootingOutlineLength(o), c.length, 1e-9)
+            << "run " << c.run1 << ", thickness " << c.thickness
+            << ": the outline is the toe face, each sloping run within three times its rise (s ≤ 3h, the "
+               "footing's thickness no part of the bound) and the heel face H − g1 − g2";
     }
 }
 
