@@ -16,6 +16,7 @@
 #include "pier/model/seismic/eq_case_root.h"
 #include "pier/model/stability/safety_lv2_results.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "pier/report/pier_report_context.h"
 
 #include <algorithm>
 #include <cmath>
