@@ -8,6 +8,7 @@
 #include "abutment/report/driver/abutment_report_driver.h"
 #include "abutment/ui/frame/view/report_printing.h"
 #include "bench/abutment/saved_abutment_runs.h"
+#include "bench/support/shared_run.h"
 #include "bench/support/bare_replay.h"
 #include "bench/support/bench_output.h"
 #include "bench/support/bench_table.h"
@@ -98,18 +99,8 @@ struct ReportRun {
     }
 };
 
-// The run of a fixture that a row's two calls share: opened and traced once for both.
-std::shared_ptr<ReportRun> SharedRun(const SavedAbutment& abutment) {
-    static std::map<std::string, std::weak_ptr<ReportRun>> runs;
-    std::weak_ptr<ReportRun>& kept = runs[abutment.suffix];
-    if (std::shared_ptr<ReportRun> run = kept.lock()) return run;
-    auto run = std::make_shared<ReportRun>(abutment);
-    kept = run;
-    return run;
-}
-
 CheckedCall WholeReport(benchmark::State& state, const SavedAbutment& abutment) {
-    std::shared_ptr<ReportRun> run = SharedRun(abutment);
+    std::shared_ptr<ReportRun> run = SharedRun<ReportRun>(abutment);
     if (!run->error.empty()) {
         state.SkipWithError(run->error.c_str());
         return {};
@@ -126,7 +117,7 @@ CheckedCall WholeReport(benchmark::State& state, const SavedAbutment& abutment) 
 }
 
 CheckedCall WholeReportBaseline(benchmark::State& state, const SavedAbutment& abutment) {
-    std::shared_ptr<ReportRun> run = SharedRun(abutment);
+    std::shared_ptr<ReportRun> run = SharedRun<ReportRun>(abutment);
     if (!run->error.empty()) {
         state.SkipWithError(run->error.c_str());
         return {};
@@ -155,7 +146,7 @@ int PrintReport(abutment::CTamsoloDoc& doc, const report::ReportDocumentNames& n
 }
 
 CheckedCall WholeReportPrinted(benchmark::State& state, const SavedAbutment& abutment) {
-    std::shared_ptr<ReportRun> run = SharedRun(abutment);
+    std::shared_ptr<ReportRun> run = SharedRun<ReportRun>(abutment);
     if (!run->error.empty()) {
         state.SkipWithError(run->error.c_str());
         return {};

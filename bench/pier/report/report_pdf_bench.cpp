@@ -5,6 +5,7 @@
 // program's, into a PDF by a bare cairo and pango loop (bench/support/bare_replay.h).
 
 #include "bench/pier/pier_bench_scope.h"
+#include "bench/support/shared_run.h"
 #include "bench/support/bare_replay.h"
 #include "bench/support/bench_output.h"
 #include "bench/support/bench_table.h"
@@ -103,18 +104,8 @@ struct ReportRun {
     }
 };
 
-// The run of a fixture that a row's two calls share: opened and traced once for both.
-std::shared_ptr<ReportRun> SharedRun(const ReportPier& bridge) {
-    static std::map<std::string, std::weak_ptr<ReportRun>> runs;
-    std::weak_ptr<ReportRun>& kept = runs[bridge.suffix];
-    if (std::shared_ptr<ReportRun> run = kept.lock()) return run;
-    auto run = std::make_shared<ReportRun>(bridge);
-    kept = run;
-    return run;
-}
-
 CheckedCall WholeReport(benchmark::State& state, const ReportPier& bridge) {
-    std::shared_ptr<ReportRun> run = SharedRun(bridge);
+    std::shared_ptr<ReportRun> run = SharedRun<ReportRun>(bridge);
     if (!run->error.empty()) {
         state.SkipWithError(run->error.c_str());
         return {};
@@ -131,7 +122,7 @@ CheckedCall WholeReport(benchmark::State& state, const ReportPier& bridge) {
 }
 
 CheckedCall WholeReportBaseline(benchmark::State& state, const ReportPier& bridge) {
-    std::shared_ptr<ReportRun> run = SharedRun(bridge);
+    std::shared_ptr<ReportRun> run = SharedRun<ReportRun>(bridge);
     if (!run->error.empty()) {
         state.SkipWithError(run->error.c_str());
         return {};
@@ -159,7 +150,7 @@ int PrintReport(pier::CVelquinDoc& doc, const pier::ReportDocumentNames& names, 
 }
 
 CheckedCall WholeReportPrinted(benchmark::State& state, const ReportPier& bridge) {
-    std::shared_ptr<ReportRun> run = SharedRun(bridge);
+    std::shared_ptr<ReportRun> run = SharedRun<ReportRun>(bridge);
     if (!run->error.empty()) {
         state.SkipWithError(run->error.c_str());
         return {};
