@@ -3,7 +3,7 @@
 // switches the display unit, goes on, edits a layer in the grid, checks (the result dialog comes up
 // and is closed), and ends with OK, goes back, or cancels with the question answered.
 
-#include "../../common/ui/dialogs/main_bars/main_bar_fixture.h"
+#include "tests/common/ui/dialogs/main_bars/main_bar_fixture.h"
 #include "common/rc/section/rc_circle.h"
 #include "common/rc/section/rc_koban.h"
 #include "common/rc/section/rc_rectangle.h"

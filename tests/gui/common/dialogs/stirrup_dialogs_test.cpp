@@ -2,7 +2,7 @@
 // limits in red, a refused angle told once, the decision dialog opened by "次へ(&N)...", its red Aw,
 // "選択に戻る" back to the selection, Enter taking the count typed, and the display's red Aw.
 
-#include "../../common/ui/dialogs/shear/stirrup_fixture.h"
+#include "tests/common/ui/dialogs/shear/stirrup_fixture.h"
 #include "common/ui/dialogs/shear/view/stirrup_decide_dlg.h"
 #include "common/ui/dialogs/shear/view/stirrup_select_dlg.h"
 #include "common/ui/dialogs/shear/view/stirrup_view_dlg.h"

@@ -3,7 +3,7 @@
 // candidate on a side tab, goes on, turns the tabs of the decision, checks (the sheet of one stress
 // page per face comes up and is closed) and ends with OK; or leaves an edit open and presses OK.
 
-#include "../../common/ui/dialogs/main_bars/main_bar_fixture.h"
+#include "tests/common/ui/dialogs/main_bars/main_bar_fixture.h"
 #include "common/rc/section/rc_general_rectangle.h"
 #include "common/rc/section/rc_rounded_rectangle.h"
 #include "common/rc/section/rc_steel_bar_info.h"

@@ -2,7 +2,7 @@
 // its unit, "配筋しない" closing with no stirrups, and "ｽﾀｰﾗｯﾌﾟを配筋する(&A)..." going on to the
 // stirrup selection, whose OK ends the requirement with the stirrups arranged.
 
-#include "../../common/ui/dialogs/shear/stirrup_fixture.h"
+#include "tests/common/ui/dialogs/shear/stirrup_fixture.h"
 #include "common/ui/dialogs/shear/view/shear_stirrup_dlg.h"
 #include "common/ui/dialogs/shear/view/stirrup_select_dlg.h"
 #include "common/ui/markup_static.h"
