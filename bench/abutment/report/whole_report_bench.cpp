@@ -8,7 +8,7 @@
 #include "abutment/report/driver/abutment_report_driver.h"
 #include "abutment/ui/frame/view/report_printing.h"
 #include "bench/abutment/saved_abutment_runs.h"
-#include "bench/support/shared_run.h"
+#include "bench/support/whole_report_calls.h"
 #include "bench/support/bare_replay.h"
 #include "bench/support/bench_output.h"
 #include "bench/support/bench_table.h"
@@ -99,40 +99,6 @@ struct ReportRun {
     }
 };
 
-CheckedCall WholeReport(benchmark::State& state, const SavedAbutment& abutment) {
-    std::shared_ptr<ReportRun> run = SharedRun<ReportRun>(abutment);
-    if (!run->error.empty()) {
-        state.SkipWithError(run->error.c_str());
-        return {};
-    }
-    const fs::path path = run->folder / "abutment_report.pdf";
-    const report::ReportPdfResult first = WritePdf(run->doc, run->names, path);
-    if (!first.written || first.pages != run->pages || PdfPageCount(path) != run->pages || run->scope.MessageShown()) {
-        state.SkipWithError(("the report PDF is not written whole: " + first.error).c_str());
-        return {};
-    }
-    state.counters["pages"] = run->pages;
-    state.SetLabel(DrawnLabel(CountDrawn(run->traced.drawn)));
-    return [run, path] { return WritePdf(run->doc, run->names, path).written; };
-}
-
-CheckedCall WholeReportBaseline(benchmark::State& state, const SavedAbutment& abutment) {
-    std::shared_ptr<ReportRun> run = SharedRun<ReportRun>(abutment);
-    if (!run->error.empty()) {
-        state.SkipWithError(run->error.c_str());
-        return {};
-    }
-    const fs::path path = run->folder / "abutment_bare.pdf";
-    const auto replay = [run, path] {
-        return ReplayOntoPdf(path.string(), kPaper.widthMm, kPaper.heightMm, kPaper.dotsPerInch, run->traced);
-    };
-    if (!replay() || PdfPageCount(path) != run->pages) {
-        state.SkipWithError("the bare loop's PDF does not read back");
-        return {};
-    }
-    return replay;
-}
-
 // The whole report as the print dialog prints it on GTK: the printout lays the report out for the
 // printer's A4 sheet and draws every page onto the printer's cairo context, here a PDF file's set up
 // as GTK's print-to-file printer sets it up (points, scaled to the printer's 1200 dpi each page).
@@ -145,27 +111,26 @@ int PrintReport(abutment::CTamsoloDoc& doc, const report::ReportDocumentNames& n
     });
 }
 
-CheckedCall WholeReportPrinted(benchmark::State& state, const SavedAbutment& abutment) {
-    std::shared_ptr<ReportRun> run = SharedRun<ReportRun>(abutment);
-    if (!run->error.empty()) {
-        state.SkipWithError(run->error.c_str());
-        return {};
-    }
-    const fs::path path = run->folder / "abutment_printed.pdf";
-    if (PrintReport(run->doc, run->names, path) != run->pages || PdfPageCount(path) != run->pages || run->scope.MessageShown()) {
-        state.SkipWithError("the printed report does not have the export's pages");
-        return {};
-    }
-    return [run, path] { return PrintReport(run->doc, run->names, path) == run->pages; };
-}
 
 [[maybe_unused]] const bool registered = [] {
     for (const SavedAbutment& abutment : kReportAbutments)
         RegisterWholeReportRows(
             "abutment", abutment.suffix,
-            {[&abutment](benchmark::State& state) { return WholeReport(state, abutment); },
-             [&abutment](benchmark::State& state) { return WholeReportBaseline(state, abutment); },
-             [&abutment](benchmark::State& state) { return WholeReportPrinted(state, abutment); }});
+            {[&abutment](benchmark::State& state) {
+                 return WholeReportExport<ReportRun>(state, abutment, "abutment_report.pdf",
+                                                     [](ReportRun& run, const fs::path& path) {
+                                                         return WritePdf(run.doc, run.names, path);
+                                                     });
+             },
+             [&abutment](benchmark::State& state) {
+                 return WholeReportReplay<ReportRun>(state, abutment, "abutment_bare.pdf", kPaper);
+             },
+             [&abutment](benchmark::State& state) {
+                 return WholeReportPrint<ReportRun>(state, abutment, "abutment_printed.pdf",
+                                                    [](ReportRun& run, const fs::path& path) {
+                                                        return PrintReport(run.doc, run.names, path);
+                                                    });
+             }});
     return true;
 }();
 

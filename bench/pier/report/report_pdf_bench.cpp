@@ -5,7 +5,7 @@
 // program's, into a PDF by a bare cairo and pango loop (bench/support/bare_replay.h).
 
 #include "bench/pier/pier_bench_scope.h"
-#include "bench/support/shared_run.h"
+#include "bench/support/whole_report_calls.h"
 #include "bench/support/bare_replay.h"
 #include "bench/support/bench_output.h"
 #include "bench/support/bench_table.h"
@@ -104,40 +104,6 @@ struct ReportRun {
     }
 };
 
-CheckedCall WholeReport(benchmark::State& state, const ReportPier& bridge) {
-    std::shared_ptr<ReportRun> run = SharedRun<ReportRun>(bridge);
-    if (!run->error.empty()) {
-        state.SkipWithError(run->error.c_str());
-        return {};
-    }
-    const fs::path path = run->folder / "report.pdf";
-    const pier::ReportPdfResult first = pier::WriteReportPdf(run->doc, path, kPaper, run->names);
-    if (!first.written || first.pages != run->pages || PdfPageCount(path) != run->pages || run->scope.MessageShown()) {
-        state.SkipWithError(("the report PDF is not written whole: " + first.error).c_str());
-        return {};
-    }
-    state.counters["pages"] = run->pages;
-    state.SetLabel(DrawnLabel(CountDrawn(run->traced.drawn)));
-    return [run, path] { return pier::WriteReportPdf(run->doc, path, kPaper, run->names).written; };
-}
-
-CheckedCall WholeReportBaseline(benchmark::State& state, const ReportPier& bridge) {
-    std::shared_ptr<ReportRun> run = SharedRun<ReportRun>(bridge);
-    if (!run->error.empty()) {
-        state.SkipWithError(run->error.c_str());
-        return {};
-    }
-    const fs::path path = run->folder / "bare.pdf";
-    const auto replay = [run, path] {
-        return ReplayOntoPdf(path.string(), kPaper.widthMm, kPaper.heightMm, kPaper.dotsPerInch, run->traced);
-    };
-    if (!replay() || PdfPageCount(path) != run->pages) {
-        state.SkipWithError("the bare loop's PDF does not read back");
-        return {};
-    }
-    return replay;
-}
-
 // The whole report as the print dialog prints it on GTK: the printout lays the report out for the
 // printer's A4 sheet and draws every page onto the printer's cairo context, here a PDF file's set up
 // as GTK's print-to-file printer sets it up (points, scaled to the printer's 1200 dpi each page).
@@ -149,27 +115,22 @@ int PrintReport(pier::CVelquinDoc& doc, const pier::ReportDocumentNames& names, 
     });
 }
 
-CheckedCall WholeReportPrinted(benchmark::State& state, const ReportPier& bridge) {
-    std::shared_ptr<ReportRun> run = SharedRun<ReportRun>(bridge);
-    if (!run->error.empty()) {
-        state.SkipWithError(run->error.c_str());
-        return {};
-    }
-    const fs::path path = run->folder / "printed.pdf";
-    if (PrintReport(run->doc, run->names, path) != run->pages || PdfPageCount(path) != run->pages || run->scope.MessageShown()) {
-        state.SkipWithError("the printed report does not have the export's pages");
-        return {};
-    }
-    return [run, path] { return PrintReport(run->doc, run->names, path) == run->pages; };
-}
 
 [[maybe_unused]] const bool registered = [] {
     for (const ReportPier& bridge : kReportPiers)
         RegisterWholeReportRows(
             "pier", bridge.suffix,
-            {[&bridge](benchmark::State& state) { return WholeReport(state, bridge); },
-             [&bridge](benchmark::State& state) { return WholeReportBaseline(state, bridge); },
-             [&bridge](benchmark::State& state) { return WholeReportPrinted(state, bridge); }});
+            {[&bridge](benchmark::State& state) {
+                 return WholeReportExport<ReportRun>(state, bridge, "report.pdf", [](ReportRun& run, const fs::path& path) {
+                     return pier::WriteReportPdf(run.doc, path, kPaper, run.names);
+                 });
+             },
+             [&bridge](benchmark::State& state) { return WholeReportReplay<ReportRun>(state, bridge, "bare.pdf", kPaper); },
+             [&bridge](benchmark::State& state) {
+                 return WholeReportPrint<ReportRun>(state, bridge, "printed.pdf", [](ReportRun& run, const fs::path& path) {
+                     return PrintReport(run.doc, run.names, path);
+                 });
+             }});
     return true;
 }();
 
