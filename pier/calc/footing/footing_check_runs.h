@@ -18,16 +18,18 @@ namespace pier::calc {
 // Level-1 bending of a position of the list (section, side); companion is the bending list of the
 // other side of the section (the upper bars' width looks up the lower position at the same
 // distance under the older editions). 0 on a failure or when the arrangement is cancelled; a
-// failing evaluation shows "曲げに対する照査に失敗しました".
+// failing evaluation shows "曲げに対する照査に失敗しました". `list` is the list the position is checked
+// in when it is not the document's (a check-position sheet's working copy): its column-face position
+// gives the level where the forces are collected.
 int RunBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& position,
-                    const CCheckPositionRoot* companion);
+                    const CCheckPositionRoot* companion, const CCheckPositionRoot* list = nullptr);
 // Level-2 bending: |M| against the yield moment and the bar ratio against half the balanced ratio.
 // storedOnly re-evaluates the stored results without forces or dialogs; kEqBendingKeepBars
 // recomputes the forces and checks them with the bars as they stand, without dialogs (the
 // recalculation of a document read). A failure of the forces shows "作用力の計算に失敗しました".
 inline constexpr int kEqBendingKeepBars = 2;
 int RunEqBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& position,
-                      const CCheckPositionRoot* companion, int storedOnly);
+                      const CCheckPositionRoot* companion, int storedOnly, const CCheckPositionRoot* list = nullptr);
 
 // Level-1 and level-2 shear of a position; silent runs without dialogs and messages. 0 when no
 // bending position supplies the bars, when they hold none, on a failure of the forces or the check

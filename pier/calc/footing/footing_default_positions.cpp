@@ -11,6 +11,12 @@
 #include "pier/model/footing/footing_option.h"
 #include "pier/model/product_titles.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "common/model/text/text_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace pier::calc {
 
@@ -34,6 +40,32 @@ void ForEachDefaultRoot(CTarvoPCalc& model, int shear, int level1, int section, 
 }
 
 double DefaultHalfColumnWidth(const CTarvoPCalc& model, int section) { return RoundLength(GetColumnWidth(model, section) * 0.5); }
+
+// The default shear position of a list, from the column face (m): half the footing's thickness
+// there, at the column face for the upper bars under the older editions, or, for the level-2 lower
+// bars of a direct foundation under the older editions with "ﾚﾍﾞﾙ2せん断照査位置" off, 5 % of the
+// footing's dimension in the section's direction short of its end.
+struct DefaultShearOffset {
+    double offset = 0.0;
+    bool fromThickness = false;  // half the thickness
+};
+
+DefaultShearOffset DefaultShearOffsetOf(const CTarvoPCalc& model, const CFootingOption& options, int level1, int s,
+                                        int side) {
+    const bool pileFoundation = model.GetFoundationType() != 0;
+    const bool newestEdition = g_CodeEdition >= 4;
+    const double thickness = GetFootingSectionHeight(model, s, DefaultHalfColumnWidth(model, s), nullptr, 0);
+    if (side == 0) {
+        if (!newestEdition) return {0.0, false};
+        return {RoundLength(thickness * 0.5), true};
+    }
+    if (level1 != 0 || pileFoundation || newestEdition || options.Get(kFootLevel2ShearPosition) != 0)
+        return {RoundLength(thickness * 0.5), true};
+    const int direction = GetFootingSectionDirection(s);
+    return {RoundLength(GetFootingOverhang(model, s) - 0.05 * model.GetFootingLength(direction)), false};
+}
+
+std::string Metres(double value) { return FormatNumber("%.3f", value) + "m"; }
 
 }  // namespace
 
@@ -66,18 +98,9 @@ int SetFootingShearCheckPositions(CTarvoPCalc& model, int level1, int section, C
     ForEachDefaultRoot(model, 1, level1, section, rootSide0, rootSide1, [&](int s, int side, CCheckPositionRoot& root) {
         const int direction = GetFootingSectionDirection(s);
         const double hw = DefaultHalfColumnWidth(model, s);
-        const double thickness = GetFootingSectionHeight(model, s, hw, nullptr, 0);
         const double overhang = GetFootingOverhang(model, s);
         const double sign = (s == 1 || s == 3) ? 1.0 : -1.0;
-
-        double offset = 0.0;
-        if (side == 0) {
-            offset = newestEdition ? RoundLength(thickness * 0.5) : 0.0;
-        } else if (level1 != 0 || pileFoundation || newestEdition || options.Get(kFootLevel2ShearPosition) != 0) {
-            offset = RoundLength(thickness * 0.5);
-        } else {
-            offset = RoundLength(overhang - 0.05 * model.GetFootingLength(direction));
-        }
+        const double offset = DefaultShearOffsetOf(model, options, level1, s, side).offset;
 
         const int remove = BeginPositionRegeneration(root, keep);
         if (remove != 0 &&
@@ -102,17 +125,60 @@ int SetFootingShearCheckPositions(CTarvoPCalc& model, int level1, int section, C
 }
 
 std::string ShearListsWithoutPositionsNote(const CTarvoPCalc& model, int level1) {
-    std::string lists;
+    CFootingOption options;
+    model.GetFootingOption(options);
+    // The lists by why their default is not made, each group with the values that decide it, in
+    // the order of the sections and sides.
+    struct Group {
+        DefaultShearOffset offset;
+        double overhang = 0.0;
+        std::string lists;
+    };
+    std::vector<Group> groups;
     for (int s = 0; s < 4; ++s) {
         for (int side = 0; side < 2; ++side) {
             const CCheckPositionRoot* root = GetFootingCheckRoot(model, 1, s, side, level1);
             if (root == nullptr || root->GetPositionCount(0) != 0) continue;
-            if (!lists.empty()) lists += ", ";
-            lists += std::string(GetFootingSectionName(s, 1)) + "･" + GetRebarSideName(side);
+            const DefaultShearOffset offset = DefaultShearOffsetOf(model, options, level1, s, side);
+            const double overhang = GetFootingOverhang(model, s);
+            // A default that fits the overhang is made when the defaults are set: such a list is
+            // empty only before that, and is not this note's.
+            if (offset.offset >= 0.0 && overhang > offset.offset && overhang > kDefaultOverhangTolerance) continue;
+            const std::string name = std::string(GetFootingSectionName(s, 1)) + "･" + GetRebarSideName(side);
+            auto same = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
+                return std::fabs(g.offset.offset - offset.offset) < kDefaultOverhangTolerance &&
+                       g.offset.fromThickness == offset.fromThickness &&
+                       std::fabs(g.overhang - overhang) < kDefaultOverhangTolerance;
+            });
+            if (same == groups.end()) {
+                groups.push_back({offset, overhang, name});
+            } else {
+                same->lists += ", " + name;
+            }
         }
     }
-    if (lists.empty()) return lists;
-    return lists + " :\n既定のせん断照査位置が底版先端を越えるため照査位置がありません\n(照査位置を入力して照査できます)";
+    std::string note;
+    for (const Group& g : groups) {
+        if (!note.empty()) note += "\n\n";
+        note += g.lists + " :\n";
+        const std::string overhang = "張出し長 " + Metres(g.overhang);
+        if (g.overhang <= kDefaultOverhangTolerance) {
+            // The column stands at the footing's edge: no position can be entered either.
+            note += "柱前面から底版先端までの張出しがないため照査位置がありません";
+            continue;
+        }
+        if (g.offset.offset < 0.0) {
+            note += "既定のせん断照査位置(" + overhang + "－底版幅の5%)が柱前面より内側となるため照査位置がありません";
+        } else {
+            const std::string at = std::string(g.offset.fromThickness ? "柱前面から底版厚の1/2 " : "柱前面から ") +
+                                   Metres(g.offset.offset);
+            const bool atEnd = std::fabs(g.offset.offset - g.overhang) < kDefaultOverhangTolerance;
+            note += "既定のせん断照査位置(" + at + ")が底版先端(" + overhang + ")" + (atEnd ? "に達する" : "を越える") +
+                    "ため照査位置がありません";
+        }
+        note += "\n(柱前面から " + Metres(g.overhang) + " 未満の照査位置を入力して照査できます)";
+    }
+    return note;
 }
 
 }  // namespace pier::calc

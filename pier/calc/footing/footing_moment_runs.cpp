@@ -73,8 +73,8 @@ std::string DesignName(int section, int side) {
 }  // namespace
 
 int RunBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& position,
-                    const CCheckPositionRoot* companion) {
-    const double level = GetPositionCollectLevel(model, section, side, position, 1, 0);
+                    const CCheckPositionRoot* companion, const CCheckPositionRoot* list) {
+    const double level = GetPositionCollectLevel(model, section, side, position, 1, 0, list);
     PositionForces forces;
     if (CalcFootingSectionForces(model, &forces.tables, section, OptionsAt(model, side, 1, position, level), &forces.lists) == 0)
         return 0;
@@ -109,14 +109,14 @@ int RunBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& posi
 }
 
 int RunEqBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& position,
-                      const CCheckPositionRoot* companion, int storedOnly) {
+                      const CCheckPositionRoot* companion, int storedOnly, const CCheckPositionRoot* list) {
     CRcBentStArrInfo* bars = position.GetBentBarArrangement();
     if (bars == nullptr || bars->GetSection() == nullptr) return 0;
     if (storedOnly != 0 && storedOnly != kEqBendingKeepBars) {
         SpreadFirstYieldResult(position);
         return EvaluateFootingYieldMoments(model.GetFootingMemberRecord(), position, side);
     }
-    const double level = GetPositionCollectLevel(model, section, side, position, 0, 0);
+    const double level = GetPositionCollectLevel(model, section, side, position, 0, 0, list);
     PositionForces forces;
     if (CalcLevel2FootingSectionForces(model, &forces.tables, section, OptionsAt(model, side, 0, position, level),
                                        &forces.lists) == 0) {

@@ -111,15 +111,17 @@ std::string FaceCheckMissingText(int section, int side, int level1) {
 }
 
 double GetPositionCollectLevel(const CTarvoPCalc& model, int section, int side, const CRcPosition& position,
-                               int level1, int silent) {
+                               int level1, int silent, const CCheckPositionRoot* list) {
     if (std::fabs(position.m_dReference) <= 0.00001 && position.m_dY >= 0.0) return position.m_dY;
-    return GetMomentCollectLevel(model, section, side, -1.0, level1, silent);
+    return GetMomentCollectLevel(model, section, side, -1.0, level1, silent, list);
 }
 
-double GetMomentCollectLevel(const CTarvoPCalc& model, int section, int side, double level, int level1, int silent) {
+double GetMomentCollectLevel(const CTarvoPCalc& model, int section, int side, double level, int level1, int silent,
+                             const CCheckPositionRoot* list) {
     if (level >= 0.0) return level;
     double stored = 0.0;
-    if (TakeFaceCollectHeight(GetFootingCheckPosition(model, 0, section, side, 0, level1), stored)) return stored;
+    const CRcPosition* face = list != nullptr ? list->GetPosition(0) : GetFootingCheckPosition(model, 0, section, side, 0, level1);
+    if (TakeFaceCollectHeight(face, stored)) return stored;
     if (silent == 0) ShowCalcMessage(FaceCheckMissingText(section, side, level1));
     double mid = 0.0;
     GetFootingSectionHeight(model, section, 0.0, &mid, 0);

@@ -32,12 +32,15 @@ int EditCheckSectionData(const CTarvoPCalc& model, CRcPosition& position, int sh
 // The level (m above the lowest underside) where the bending forces of a section are collected: a
 // given level (0 or more) as it is; else that of the first bending position of the section and side
 // when it is enabled and at the column face; else, after FaceCheckMissingText unless silent, the
-// mid-height at the column face.
-double GetMomentCollectLevel(const CTarvoPCalc& model, int section, int side, double level, int level1, int silent);
+// mid-height at the column face. The bending list is the document's, or `list` when given: the
+// working copy a check-position sheet edits, whose face position the engineer may just have
+// checked while the document's copy is not yet checked.
+double GetMomentCollectLevel(const CTarvoPCalc& model, int section, int side, double level, int level1, int silent,
+                             const CCheckPositionRoot* list = nullptr);
 // The same for a bending position being checked: a position at the column face is the section
 // whose level the others take, and takes its own Y without a word.
 double GetPositionCollectLevel(const CTarvoPCalc& model, int section, int side, const CRcPosition& position,
-                               int level1, int silent);
+                               int level1, int silent, const CCheckPositionRoot* list = nullptr);
 // The note that the list's bending check at the column face is not done, naming the list:
 // "[ﾚﾍﾞﾙ2地震時 ]A-A断面･上側鉄筋の柱端の曲げﾓｰﾒﾝﾄ照査が終了していないため\n柱端断面の中心高を曲げﾓｰﾒﾝﾄ
 // 集計位置とします".

@@ -25,6 +25,7 @@ FootingPositionSheet::FootingPositionSheet(ui::CheckPositionSheetBlock& block, f
         setup.upperNeedsLowerDepth = 1;
         setup.effectiveWidthFromDepth = page.memberWidthFlag;
         setup.roots = {page.roots[0].get(), page.roots[1].get()};
+        for (int side = 0; side < 2; ++side) host_.SetEditedList(s, side, page.roots[static_cast<std::size_t>(side)].get());
         const std::size_t i = static_cast<std::size_t>(s);
         if (eq_) {
             eqPages_[i] = std::make_unique<positions::EqMomentPage>(host_, setup);

@@ -155,6 +155,11 @@ TEST_F(FootingPositions, LevelTwoLowerDefaultOutsideTheOverhangIsNotMade) {
     EXPECT_EQ(SetFootingShearCheckPositions(model, 0, 2, nullptr, nullptr, 1), 1);
     ExpectFootingPositions(Root(1, 2, 1, 0), {});
     ExpectFootingPositions(Root(1, 2, 0, 0), {{1.5, 0.0, kPositionDefault, -1}});
+    // The note names the list and why: 0.2 − 0.3 = −0.1 m lies inside the column face; the lists
+    // of the other sections, whose defaults fit and are not set yet, are not named.
+    EXPECT_EQ(ShearListsWithoutPositionsNote(model, 0),
+              "C-C断面･下側鉄筋 :\n既定のせん断照査位置(張出し長 0.200m－底版幅の5%)が柱前面より内側となるため照査位置が"
+              "ありません\n(柱前面から 0.200m 未満の照査位置を入力して照査できます)");
 }
 
 // C-C's overhang 3 − 1.1 − 1.5 = 0.4 m (the column moved 1.1 m across) lies within half the footing's
@@ -167,13 +172,15 @@ TEST_F(FootingPositions, ShearListsLeftWithoutPositionsAreNamed) {
     SetFootingShearCheckPositions(model, 1, -1, nullptr, nullptr, 1);
     ASSERT_EQ(Root(1, 2, 0).GetPositionCount(0), 0u);
     ASSERT_EQ(Root(1, 2, 1).GetPositionCount(0), 0u);
+    // By hand: C-C's section is 1.0 m thick (the thinnest over the profile), its default 0.5 m from
+    // the face, beyond the overhang of 0.4 m.
     EXPECT_EQ(ShearListsWithoutPositionsNote(model, 1),
-              "C-C断面･上側鉄筋, C-C断面･下側鉄筋 :\n既定のせん断照査位置が底版先端を越えるため照査位置がありません\n"
-              "(照査位置を入力して照査できます)");
+              "C-C断面･上側鉄筋, C-C断面･下側鉄筋 :\n既定のせん断照査位置(柱前面から底版厚の1/2 0.500m)が底版先端"
+              "(張出し長 0.400m)を越えるため照査位置がありません\n(柱前面から 0.400m 未満の照査位置を入力して照査できます)");
     Root(1, 2, 1).InsertPosition(MakeUserPosition(Root(1, 2, 1), 1.7), -1);
     EXPECT_EQ(ShearListsWithoutPositionsNote(model, 1),
-              "C-C断面･上側鉄筋 :\n既定のせん断照査位置が底版先端を越えるため照査位置がありません\n"
-              "(照査位置を入力して照査できます)");
+              "C-C断面･上側鉄筋 :\n既定のせん断照査位置(柱前面から底版厚の1/2 0.500m)が底版先端(張出し長 0.400m)"
+              "を越えるため照査位置がありません\n(柱前面から 0.400m 未満の照査位置を入力して照査できます)");
 }
 
 TEST_F(FootingPositions, PileRowsBecomePositionsAndMergeWithTheDefault) {

@@ -191,8 +191,11 @@ TEST_F(FootingCheckForms, TheShearFormNamesListsLeftWithoutPositions) {
     Press<CFDataFootingCalcShear>(context);
     ASSERT_EQ(context.opener.AskedFor().size(), 1u) << "the sheet still opens";
     ASSERT_EQ(Texts(context).size(), 1u);
-    EXPECT_EQ(Texts(context)[0], "C-C断面･上側鉄筋, C-C断面･下側鉄筋 :\n既定のせん断照査位置が底版先端を越えるため照査位置がありません\n"
-                                 "(照査位置を入力して照査できます)");
+    // By hand: the column moved 1.0 m across leaves C-C 3 − 1.0 − 1.5 = 0.5 m beyond its face; the
+    // section 1.0 m thick puts the default at 0.5 m, at the footing's end.
+    EXPECT_EQ(Texts(context)[0], "C-C断面･上側鉄筋, C-C断面･下側鉄筋 :\n既定のせん断照査位置(柱前面から底版厚の1/2 0.500m)が"
+                                 "底版先端(張出し長 0.500m)に達するため照査位置がありません\n"
+                                 "(柱前面から 0.500m 未満の照査位置を入力して照査できます)");
 }
 
 // The mended stop: the forces of the pile foundation are computed before the first bending check;
