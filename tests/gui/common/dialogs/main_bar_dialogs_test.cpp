@@ -334,6 +334,45 @@ TEST_F(DecisionOnScreen, TheTwoFaceDecisionShowsBothFaces) {
     EXPECT_EQ(lowerPlace, "下");
 }
 
+// Each decision dialog opens at the size its values take and cannot be made smaller: dragged
+// smaller, its grids' scrollbars and its buttons would get less room than they take (the toolkit's
+// "gtk_box_gadget_distribute: assertion 'size >= 0' failed in GtkScrollbar").
+TEST_F(DecisionOnScreen, NoDecisionDialogShrinksBelowItsContents) {
+    Sections<CRcRectangleDbl>(1000.0, 1000.0, 0.0, 0.0);
+    rc_test::AddCases(cases[0][0], {300.0, -200.0});
+    struct Seen {
+        wxSize opened, least, dragged;
+    };
+    std::vector<std::pair<std::string, Seen>> seen;
+    const auto look = [&](const std::string& name, wxDialog& decide) {
+        Seen s{decide.GetSize(), decide.GetMinSize(), {}};
+        for (const wxSize smaller : {wxSize(400, 250), wxSize(200, 120), wxSize(1, 1)}) {
+            decide.SetSize(smaller);
+            guitest::Settle();
+        }
+        s.dragged = decide.GetSize();
+        seen.push_back({name, s});
+        decide.EndModal(wxID_CANCEL);
+    };
+    direct.open = [&](CRcArrangeDesign& d) {
+        CRebarDecide721Dlg pair(nullptr);
+        pair.Presenter().Open(&d, {mainbars::ChosenCell{6, 1}, mainbars::ChosenCell{5, 0}}, 1);
+        run.Run(pair, [&] { look("721", pair); });
+        CRebarDecideDlg single(nullptr);
+        single.Presenter().Open(&d, 6, 0, 1);
+        run.Run(single, [&] { look("416", single); });
+        return 0;
+    };
+    design.SelectArrangement(&cancelled);
+    ASSERT_EQ(seen.size(), 2u);
+    for (const auto& [name, s] : seen) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(s.least, s.opened) << "the dialog has no least size of its contents";
+        EXPECT_GE(s.dragged.x, s.opened.x);
+        EXPECT_GE(s.dragged.y, s.opened.y);
+    }
+}
+
 TEST_F(DecisionOnScreen, TheRectangleSwitchesBetweenPitchAndCountInput) {
     Sections<CRcRectangleSingle>(1000.0, 1000.0, 0.0, 0.0);
     rc_test::AddCases(cases[0][0], {300.0});

@@ -4,6 +4,7 @@
 
 #include "pier/calc/footing/footing_check_runs.h"
 
+#include "pier/calc/checks/preconditions.h"
 #include "common/rc/check/rc_shear_arrangement.h"
 #include "common/rc/check/rc_shear_records.h"
 #include "common/rc/check/rc_yield_moment_info.h"
@@ -407,6 +408,39 @@ TEST_F(FootingRuns, NoticesNameTheStepThatIsMissing) {
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].text,
               "C-C断面･下側鉄筋の曲げﾓｰﾒﾝﾄに対する照査が未計算です\n参照する軸方向鉄筋が特定できません");
+}
+
+// The footing's notices are calculation messages: their boxes carry the caption of every other
+// calculation message of the program ("Velquin for Windows", as the input checks' "単位重量の値が
+// 不正です"), the exclamation icon and an OK button.
+TEST_F(FootingRuns, NoticesCarryTheCaptionOfTheCalculationMessages) {
+    ReportBadUnitWeight("水");
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    const platform::RecordingMessageService::Record calculations = messages.Shown()[0];
+    EXPECT_EQ(calculations.caption, "Velquin for Windows");
+    messages.Clear();
+    struct Notice {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Notice notices[] = {
+        {"the face's check missing", [&] { GetMomentCollectLevel(model, 1, 1, -1.0, 1, 0); }},
+        {"a shear check without its bars",
+         [&] {
+             CRcPosition& shear = AddPosition(1, 2, 1, 1, 2.0);
+             RunShearCheck(model, 2, 1, shear, 0);
+         }},
+    };
+    for (const Notice& n : notices) {
+        SCOPED_TRACE(n.what);
+        messages.Clear();
+        n.run();
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        const auto& shown = messages.Shown()[0];
+        EXPECT_EQ(shown.caption, calculations.caption) << "the box has a caption of its own: " << shown.text;
+        EXPECT_EQ(shown.icon, platform::MessageIcon::Warning);
+        EXPECT_EQ(shown.buttons, platform::MessageButtons::Ok);
+    }
 }
 
 TEST_F(FootingRuns, SectionDialogsEditTheDataAndTheirDefaultsRefillIt) {

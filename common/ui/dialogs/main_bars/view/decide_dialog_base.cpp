@@ -74,7 +74,9 @@ bool CRebarDecideBaseDlg::TransferDataToWindow() {
     shear_view::ShowText(*this, m_ids.heading, Protocol().Heading());
     ShowValues();
     UpdateOk();
-    Fit();
+    // Fitted to the values shown, and no smaller than that on the screen: dragged smaller, its
+    // buttons and the grids' scrollbars would be given less room than they take.
+    GetSizer()->SetSizeHints(this);
     Layout();
     return true;
 }
