@@ -336,6 +336,7 @@ bool ReportRunDriver::LayoutDisplayItem(graphics::DrawingSurface& surface, const
                                      program_.IsResultItemAvailable(item)
                                  ? 1
                                  : 0;
+        if (known && !program_.IsResultItemAvailable(item)) out.note = program_.UnavailableItemNote(item);
     }
     return true;
 }

@@ -48,6 +48,9 @@ struct DisplayItemPages {
     // 1 when the item's results are there yet it has nothing to print for the document (a section
     // that none of its cases takes): no pages, and the pane says so.
     int nothingToPrint = 0;
+    // Why an item without results has none, in lines the pane shows on its empty page (the
+    // program's UnavailableItemNote); empty: no word.
+    std::string note;
 };
 
 // A program's side of the driver: its document, chapters, print order and result items.
@@ -84,6 +87,9 @@ public:
     // stored on input its calculation now refuses): true after the calculation's own message; the
     // item then lays out no page until the document changes.
     virtual bool RefusesResultItem(int /*item*/) { return false; }
+    // Why an item without results has none, and what the engineer can do about it; empty when the
+    // program has no word for it.
+    virtual std::string UnavailableItemNote(int /*item*/) const { return {}; }
 
     // A short digest of the document as stored (a layout made for other contents is stale); none
     // when it cannot be written down (laid out anew every time).

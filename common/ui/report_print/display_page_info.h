@@ -3,11 +3,14 @@
 // paper on the screen, the column of pages, the origin of the page being drawn, and the paper in
 // millimetres. Pixel values are the view's, before scrolling.
 
+#include <string>
+
 namespace report_print {
 
 struct DisplayPageInfo {
     int hasPages = 0;        // set to 1 by the driver when the selected item has pages
     int nothingToPrint = 0;  // set to 1 by the driver when the item has its results but no pages
+    std::string note;        // why an item without results has none (lines), set by the driver
     int pageWidth = 0;       // paper on the screen, pixels
     int pageHeight = 0;
     int pageCount = 1;       // set by the driver

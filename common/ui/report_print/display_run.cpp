@@ -18,11 +18,12 @@ report::PanePaper PanePaperOf(const DisplayPageInfo& info) {
 }
 
 int LayoutDisplayItemOn(report::ReportRunDriver& driver, graphics::DrawingSurface& surface, DisplayPageInfo& info) {
-    report::DisplayItemPages pages{info.hasPages, info.pageCount, info.nothingToPrint};
+    report::DisplayItemPages pages{info.hasPages, info.pageCount, info.nothingToPrint, info.note};
     if (!driver.LayoutDisplayItem(surface, PanePaperOf(info), pages)) return 0;
     info.hasPages = pages.hasPages;
     info.pageCount = pages.pageCount;
     info.nothingToPrint = pages.nothingToPrint;
+    info.note = pages.note;
     return 1;
 }
 

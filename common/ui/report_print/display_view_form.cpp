@@ -28,6 +28,7 @@ void CDisplayViewForm::Layout(graphics::DrawingSurface& surface, const std::opti
     m_info.pageCount = 1;
     m_info.hasPages = 0;
     m_info.nothingToPrint = 0;
+    m_info.note.clear();
     surface.SetMapMode(graphics::MapMode::Text);
     double mmPerPixel = graphics::GetMillimetresPerLogicalUnit(graphics::MapMode::Text, surface.GetPixelsPerInch());
     const bool resolved = mmPerPixel > 0.0;
@@ -95,6 +96,23 @@ void CDisplayViewForm::DrawNothingToPrint(graphics::DrawingSurface& surface, gra
     surface.DrawText(kNothingToPrint, {page.x + inset, page.y + inset});
 }
 
+void CDisplayViewForm::DrawNote(graphics::DrawingSurface& surface, graphics::Point page) const {
+    const graphics::SurfaceStateKeeper keep(surface);
+    // In the face of the line above, one line under another from the same corner.
+    const int inset = Truncate(kMarginMm * m_info.pageWidth / std::max(m_info.paperWidth, 1.0));
+    const int height = std::max(13, inset * 2 / 5);
+    surface.SetFont(graphics::Font{.face = kNothingToPrintFace, .height = height});
+    surface.SetTextColour({0, 0, 0});
+    surface.SetTextBackground(std::nullopt);
+    int y = page.y + inset;
+    for (std::size_t from = 0; from <= m_info.note.size();) {
+        const std::size_t end = std::min(m_info.note.find('\n', from), m_info.note.size());
+        surface.DrawText(m_info.note.substr(from, end - from), {page.x + inset, y});
+        y += height * 3 / 2;
+        from = end + 1;
+    }
+}
+
 void CDisplayViewForm::Draw(graphics::DrawingSurface& surface, graphics::Point scroll, graphics::Size client,
                             DisplayPageDriver* driver) {
     if (!m_ready) return;
@@ -117,7 +135,10 @@ void CDisplayViewForm::Draw(graphics::DrawingSurface& surface, graphics::Point s
     const int pageHeight = m_info.pageHeight;
     if (m_info.hasPages == 0 || pageHeight <= 0) {
         surface.FillRectangle(visible, kEmptyPageColour);
-        if (m_info.nothingToPrint != 0) DrawNothingToPrint(surface, {left - sx, top - sy});
+        if (m_info.nothingToPrint != 0)
+            DrawNothingToPrint(surface, {left - sx, top - sy});
+        else if (!m_info.note.empty())
+            DrawNote(surface, {left - sx, top - sy});
         return;
     }
     surface.FillRectangle(visible, kPageColour);

@@ -73,6 +73,8 @@ public:
 private:
     // The line of an item with nothing to print, on the empty page whose corner lies at `page`.
     void DrawNothingToPrint(graphics::DrawingSurface& surface, graphics::Point page) const;
+    // The driver's note of an item without results, line by line from the page's corner.
+    void DrawNote(graphics::DrawingSurface& surface, graphics::Point page) const;
 
     DisplayPageInfo m_info;
     DisplayScrollSizes m_scroll;

@@ -124,7 +124,7 @@ int SetFootingShearCheckPositions(CTarvoPCalc& model, int level1, int section, C
     return ran;
 }
 
-std::string ShearListsWithoutPositionsNote(const CTarvoPCalc& model, int level1) {
+std::string ShearListsWithoutPositionsNote(const CTarvoPCalc& model, int level1, int section) {
     CFootingOption options;
     model.GetFootingOption(options);
     // The lists by why their default is not made, each group with the values that decide it, in
@@ -136,6 +136,7 @@ std::string ShearListsWithoutPositionsNote(const CTarvoPCalc& model, int level1)
     };
     std::vector<Group> groups;
     for (int s = 0; s < 4; ++s) {
+        if (section != -1 && section != s) continue;
         for (int side = 0; side < 2; ++side) {
             const CCheckPositionRoot* root = GetFootingCheckRoot(model, 1, s, side, level1);
             if (root == nullptr || root->GetPositionCount(0) != 0) continue;
@@ -168,12 +169,12 @@ std::string ShearListsWithoutPositionsNote(const CTarvoPCalc& model, int level1)
             continue;
         }
         if (g.offset.offset < 0.0) {
-            note += "既定のせん断照査位置(" + overhang + "－底版幅の5%)が柱前面より内側となるため照査位置がありません";
+            note += "既定のせん断照査位置(" + overhang + "－底版幅の5%)が\n柱前面より内側となるため照査位置がありません";
         } else {
             const std::string at = std::string(g.offset.fromThickness ? "柱前面から底版厚の1/2 " : "柱前面から ") +
                                    Metres(g.offset.offset);
             const bool atEnd = std::fabs(g.offset.offset - g.overhang) < kDefaultOverhangTolerance;
-            note += "既定のせん断照査位置(" + at + ")が底版先端(" + overhang + ")" + (atEnd ? "に達する" : "を越える") +
+            note += "既定のせん断照査位置(" + at + ")が\n底版先端(" + overhang + ")" + (atEnd ? "に達する" : "を越える") +
                     "ため照査位置がありません";
         }
         note += "\n(柱前面から " + Metres(g.overhang) + " 未満の照査位置を入力して照査できます)";

@@ -27,10 +27,13 @@ int SetFootingShearCheckPositions(CTarvoPCalc& model, int level1, int section, C
                                   CCheckPositionRoot* rootSide1, int keep);
 
 // After the shear defaults of a level: the note naming the lists left without any position (their
-// default lies at or beyond the footing's edge, and the engineer has added none), so that a sheet
-// does not open on an empty list without a word: "C-C断面･上側鉄筋, C-C断面･下側鉄筋 :\n既定の
-// せん断照査位置が底版先端を越えるため照査位置がありません\n(照査位置を入力して照査できます)";
-// empty when every list holds a position.
-std::string ShearListsWithoutPositionsNote(const CTarvoPCalc& model, int level1);
+// default lies at or beyond the footing's edge, or inside the column face, and the engineer has
+// added none), so that a sheet or the result pane does not show an empty list without a word. The
+// lists are grouped by the values that decide it: "C-C断面･上側鉄筋, C-C断面･下側鉄筋 :\n既定の
+// せん断照査位置(柱前面から底版厚の1/2 1.000m)が\n底版先端(張出し長 1.000m)に達するため照査位置
+// がありません\n(柱前面から 1.000m 未満の照査位置を入力して照査できます)" ("を越える" beyond the end);
+// empty when every list holds a position or can take its default.
+// With `section` 0..3, that section's lists alone.
+std::string ShearListsWithoutPositionsNote(const CTarvoPCalc& model, int level1, int section = -1);
 
 }  // namespace pier::calc

@@ -54,6 +54,13 @@ public:
         const int first = GetResultFolderFirstItem(item);
         return marked(item) || (first >= 0 && marked(first));
     }
+    // The shear items of a footing section (39..42 at level 1, 51..54 at level 2) whose lists hold
+    // no position: why, with the values that decide it.
+    std::string UnavailableItemNote(int item) const override {
+        const bool level1 = item >= 39 && item <= 42;
+        if (!level1 && !(item >= 51 && item <= 54)) return {};
+        return calc::ShearListsWithoutPositionsNote(document_.GetModel(), level1 ? 1 : 0, item - (level1 ? 39 : 51));
+    }
     int ResultItemChapter(int item) const override { return GetResultItem(item).chapter; }
     int ResultItemKind(int item) const override { return GetResultItem(item).kind; }
 

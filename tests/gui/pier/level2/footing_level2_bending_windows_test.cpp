@@ -38,6 +38,7 @@
 #include "gui/pier/result_pane_fixture.h"
 #include "pier/ui/forms/view/form_view.h"
 #include "pier/ui/frame/view/tab_frame_view.h"
+#include "pier/ui/preview/view/display_view_form_view.h"
 #include "pier/ui/sheets/footing/view/footing_position_sheets.h"
 #include "platform/ui/flex_grid.h"
 
@@ -238,6 +239,35 @@ TEST_F(FootingLevel2BendingWindows, NoToolkitCriticalWhileTheEngineerWorksThroug
     for (const Box& box : boxes)
         EXPECT_EQ(box.caption.rfind("Velquin for Windows", 0), 0u)
             << box.where << ": the box \"" << box.text << "\" is captioned \"" << box.caption << "\"";
+}
+
+// The shear sections C-C and D-D hold no check position at either level (their default lies at the
+// footing's end): picked in the result tree, each says so on its empty page, with the values and
+// what the engineer can enter, where it once showed a blank page. By hand: the default 2.000/2 =
+// 1.000 m from the face, the overhang (8 − 6.0)/2 = 1.000 m.
+TEST_F(FootingLevel2BendingWindows, TheShearSectionsWithoutPositionsSayWhyInTheResultPane) {
+    struct Item {
+        int item;
+        const char* section;
+    };
+    for (const Item& c : {Item{41, "C-C"}, Item{42, "D-D"}, Item{53, "C-C"}, Item{54, "D-D"}}) {
+        SCOPED_TRACE(c.item);
+        CDisplayViewFormView* view = ShowResultItem(c.item);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->Preview().PageInfo().hasPages, 0);
+        const std::string name = c.section;
+        EXPECT_EQ(view->Preview().PageInfo().note,
+                  name + "断面･上側鉄筋, " + name + "断面･下側鉄筋 :\n既定のせん断照査位置(柱前面から底版厚の1/2 1.000m)が\n"
+                  "底版先端(張出し長 1.000m)に達するため照査位置がありません\n"
+                  "(柱前面から 1.000m 未満の照査位置を入力して照査できます)");
+        EXPECT_GT(InkOf(*view->PageArea()), 100) << "the page shows no word";
+        guitest::SaveShot(*frame_, "footing_shear_note_" + std::to_string(c.item));
+    }
+    // A section with its results shows its pages, and no note.
+    CDisplayViewFormView* view = ShowResultItem(39);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Preview().PageInfo().hasPages, 1);
+    EXPECT_EQ(view->Preview().PageInfo().note, "");
 }
 
 }  // namespace footing_level2_bending_windows_test

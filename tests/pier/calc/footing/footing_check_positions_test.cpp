@@ -158,7 +158,7 @@ TEST_F(FootingPositions, LevelTwoLowerDefaultOutsideTheOverhangIsNotMade) {
     // The note names the list and why: 0.2 − 0.3 = −0.1 m lies inside the column face; the lists
     // of the other sections, whose defaults fit and are not set yet, are not named.
     EXPECT_EQ(ShearListsWithoutPositionsNote(model, 0),
-              "C-C断面･下側鉄筋 :\n既定のせん断照査位置(張出し長 0.200m－底版幅の5%)が柱前面より内側となるため照査位置が"
+              "C-C断面･下側鉄筋 :\n既定のせん断照査位置(張出し長 0.200m－底版幅の5%)が\n柱前面より内側となるため照査位置が"
               "ありません\n(柱前面から 0.200m 未満の照査位置を入力して照査できます)");
 }
 
@@ -175,11 +175,11 @@ TEST_F(FootingPositions, ShearListsLeftWithoutPositionsAreNamed) {
     // By hand: C-C's section is 1.0 m thick (the thinnest over the profile), its default 0.5 m from
     // the face, beyond the overhang of 0.4 m.
     EXPECT_EQ(ShearListsWithoutPositionsNote(model, 1),
-              "C-C断面･上側鉄筋, C-C断面･下側鉄筋 :\n既定のせん断照査位置(柱前面から底版厚の1/2 0.500m)が底版先端"
+              "C-C断面･上側鉄筋, C-C断面･下側鉄筋 :\n既定のせん断照査位置(柱前面から底版厚の1/2 0.500m)が\n底版先端"
               "(張出し長 0.400m)を越えるため照査位置がありません\n(柱前面から 0.400m 未満の照査位置を入力して照査できます)");
     Root(1, 2, 1).InsertPosition(MakeUserPosition(Root(1, 2, 1), 1.7), -1);
     EXPECT_EQ(ShearListsWithoutPositionsNote(model, 1),
-              "C-C断面･上側鉄筋 :\n既定のせん断照査位置(柱前面から底版厚の1/2 0.500m)が底版先端(張出し長 0.400m)"
+              "C-C断面･上側鉄筋 :\n既定のせん断照査位置(柱前面から底版厚の1/2 0.500m)が\n底版先端(張出し長 0.400m)"
               "を越えるため照査位置がありません\n(柱前面から 0.400m 未満の照査位置を入力して照査できます)");
 }
 

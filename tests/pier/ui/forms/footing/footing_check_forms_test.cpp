@@ -193,7 +193,7 @@ TEST_F(FootingCheckForms, TheShearFormNamesListsLeftWithoutPositions) {
     ASSERT_EQ(Texts(context).size(), 1u);
     // By hand: the column moved 1.0 m across leaves C-C 3 − 1.0 − 1.5 = 0.5 m beyond its face; the
     // section 1.0 m thick puts the default at 0.5 m, at the footing's end.
-    EXPECT_EQ(Texts(context)[0], "C-C断面･上側鉄筋, C-C断面･下側鉄筋 :\n既定のせん断照査位置(柱前面から底版厚の1/2 0.500m)が"
+    EXPECT_EQ(Texts(context)[0], "C-C断面･上側鉄筋, C-C断面･下側鉄筋 :\n既定のせん断照査位置(柱前面から底版厚の1/2 0.500m)が\n"
                                  "底版先端(張出し長 0.500m)に達するため照査位置がありません\n"
                                  "(柱前面から 0.500m 未満の照査位置を入力して照査できます)");
 }
