@@ -201,9 +201,9 @@ void RenderColumnDiagram(const std::string& name, const pier::CPierColumnInfo& c
 
 TEST_F(MemberFigures, TheColumnDiagramsAndFigure) {
     pier::CPierColumnInfo column;
-    auto base = column_test::Section(0x1, 0.0);
+    auto base = column_model_test::Section(0x1, 0.0);
     base->GetBentRecord()->SetSection(FaceBarRectangle());
-    base->AddResult(0, column_test::CaseResult({.caseIndex = 0}));
+    base->AddResult(0, column_model_test::CaseResult({.caseIndex = 0}));
     column.AddSection(std::move(base));
     column.SetSectionResult(0, 1);
     column.m_bSymmetricAxis = 0;

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace column_test {
+namespace column_model_test {
 
 // A section of the kind bits starting at a height, holding a 1500 × 1200 rectangle (mm).
 inline std::unique_ptr<pier::CColumnMomentRoot> Section(std::int32_t kind, double height) {
@@ -52,4 +52,4 @@ inline std::unique_ptr<CRcResultBase> CaseResult(const CaseSpec& setup) {
     return result;
 }
 
-}  // namespace column_test
+}  // namespace column_model_test

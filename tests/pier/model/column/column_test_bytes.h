@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace column_test {
+namespace column_model_test {
 
 inline test_support::LeBytes& Append(test_support::LeBytes& b, const std::vector<std::uint8_t>& bytes) {
     return b.Raw(std::string(bytes.begin(), bytes.end()));
@@ -28,4 +28,4 @@ inline test_support::LeBytes& PositionBytes(test_support::LeBytes& b, std::int32
     return b.I32(0).I32(kinds).I32(section).I32(zone).F64(height).I32(region);
 }
 
-}  // namespace column_test
+}  // namespace column_model_test

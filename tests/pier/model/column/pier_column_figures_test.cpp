@@ -131,7 +131,7 @@ TEST(PierColumnFigures, LineHeightWithoutFontMetricsIsEightPoints) {
 // Bridge-axis lists: kind 0 (face 1) capacity 1234.56, largest moment −606; kind 1 (face 0)
 // capacity −50, largest moment 300.
 void MomentColumn(CPierColumnInfo& column) {
-    auto base = column_test::Section(0x1, 0.0);
+    auto base = column_model_test::Section(0x1, 0.0);
     base->GetSection()->GetBarLayout(kFaceLower)->SetLayerCount(2);
     base->GetSection()->GetBarLayout(kFaceUpper)->SetLayerCount(3);
     column.AddSection(std::move(base));

@@ -12,11 +12,11 @@
 
 namespace pier_column_info_test {
 
-using column_test::Append;
-using column_test::BytesOf;
-using column_test::CaseResult;
-using column_test::CaseSpec;
-using column_test::Section;
+using column_model_test::Append;
+using column_model_test::BytesOf;
+using column_model_test::CaseResult;
+using column_model_test::CaseSpec;
+using column_model_test::Section;
 using pier::CPierColumnInfo;
 using test_support::LeBytes;
 

@@ -14,7 +14,7 @@
 
 namespace pier_column_level2_test {
 
-using column_test::Section;
+using column_model_test::Section;
 using pier::CPierColumnInfo;
 
 TEST(PierColumnLevel2, SeismicInputIsNeededByEditionAndOptions) {

@@ -19,8 +19,8 @@
 
 namespace pier_column_moment_check_test {
 
-using column_test::CaseResult;
-using column_test::Section;
+using column_model_test::CaseResult;
+using column_model_test::Section;
 using pier::CPierColumnInfo;
 
 struct Placed {

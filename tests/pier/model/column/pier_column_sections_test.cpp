@@ -11,7 +11,7 @@
 
 namespace pier_column_sections_test {
 
-using column_test::Section;
+using column_model_test::Section;
 using pier::CPierColumnInfo;
 
 void AddSections(CPierColumnInfo& column, const std::vector<std::int32_t>& kinds) {

@@ -10,8 +10,8 @@
 
 namespace pier_column_shear_test {
 
-using column_test::CaseResult;
-using column_test::Section;
+using column_model_test::CaseResult;
+using column_model_test::Section;
 using pier::CPierColumnInfo;
 
 TEST(PierColumnShear, CasesFollowTheBaseSectionsResults) {

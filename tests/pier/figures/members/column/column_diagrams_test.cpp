@@ -18,8 +18,8 @@
 namespace column_diagrams_test {
 
 using namespace member_test;
-using column_test::CaseResult;
-using column_test::Section;
+using column_model_test::CaseResult;
+using column_model_test::Section;
 using pier::ColumnFigureLayout;
 using pier::CPierColumnInfo;
 namespace Kinds = pier::ColumnKind;

@@ -11,9 +11,9 @@
 
 namespace column_eq_direction_info_test {
 
-using column_test::Append;
-using column_test::BytesOf;
-using column_test::PositionBytes;
+using column_model_test::Append;
+using column_model_test::BytesOf;
+using column_model_test::PositionBytes;
 using pier::CColumnEqDirectionInfo;
 using pier::CColumnStressStrainLineInfo;
 using test_support::LeBytes;

@@ -13,9 +13,9 @@
 
 namespace column_level2_result_test {
 
-using column_test::Append;
-using column_test::BytesOf;
-using column_test::PositionBytes;
+using column_model_test::Append;
+using column_model_test::BytesOf;
+using column_model_test::PositionBytes;
 using pier::CColumnLevel2Result;
 using pier::CColumnLV2SegmentResult;
 using test_support::LeBytes;

@@ -19,8 +19,8 @@
 
 namespace column_level2_sections_test {
 
-using column_test::Append;
-using column_test::BytesOf;
+using column_model_test::Append;
+using column_model_test::BytesOf;
 using pier::CColumnSteelArrangeInfoLevel2;
 using test_support::LeBytes;
 

@@ -10,9 +10,9 @@
 
 namespace column_lv2_segment_result_test {
 
-using column_test::Append;
-using column_test::BytesOf;
-using column_test::PositionBytes;
+using column_model_test::Append;
+using column_model_test::BytesOf;
+using column_model_test::PositionBytes;
 using pier::CColumnLV2SegmentResult;
 using pier::CColumnLV2StatusResult;
 using test_support::LeBytes;

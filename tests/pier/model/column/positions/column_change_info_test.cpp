@@ -8,8 +8,8 @@
 
 namespace column_change_info_test {
 
-using column_test::Append;
-using column_test::BytesOf;
+using column_model_test::Append;
+using column_model_test::BytesOf;
 using pier::CColumnChangeInfo;
 using test_support::LeBytes;
 

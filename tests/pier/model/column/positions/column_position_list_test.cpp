@@ -17,7 +17,7 @@ namespace column_position_list_test {
 
 using pier::CColumnPositionBase;
 using pier::CColumnPositionListRoot;
-using column_test::PositionBytes;
+using column_model_test::PositionBytes;
 using test_support::LeBytes;
 
 struct Placed {

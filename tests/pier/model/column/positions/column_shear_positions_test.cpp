@@ -8,9 +8,9 @@
 
 namespace column_shear_positions_test {
 
-using column_test::Append;
-using column_test::BytesOf;
-using column_test::PositionBytes;
+using column_model_test::Append;
+using column_model_test::BytesOf;
+using column_model_test::PositionBytes;
 using pier::CColumnShearCaseInfo;
 using pier::CColumnShearInfo;
 using pier::CColumnSrListRoot;

@@ -12,8 +12,8 @@
 
 namespace column_moment_root_test {
 
-using column_test::Append;
-using column_test::BytesOf;
+using column_model_test::Append;
+using column_model_test::BytesOf;
 using pier::CColumnMomentChangeRoot;
 using pier::CColumnMomentRoot;
 using test_support::LeBytes;

@@ -73,9 +73,9 @@ protected:
     // Shear cases of direction 0 from the base section's results: case 1 (inertia to the left,
     // buoyancy considered) and case 0.
     void GiveCases(int missingIndex = -1) {
-        auto base = column_test::Section(0x1, 0.0);
-        base->AddResult(0, column_test::CaseResult({.caseIndex = 1, .inertia = 1, .buoyancy = 1}));
-        base->AddResult(0, column_test::CaseResult({.caseIndex = missingIndex >= 0 ? missingIndex : 0}));
+        auto base = column_model_test::Section(0x1, 0.0);
+        base->AddResult(0, column_model_test::CaseResult({.caseIndex = 1, .inertia = 1, .buoyancy = 1}));
+        base->AddResult(0, column_model_test::CaseResult({.caseIndex = missingIndex >= 0 ? missingIndex : 0}));
         Column().AddSection(std::move(base));
         Column().SetSectionResult(0, 1);
         ASSERT_EQ(Column().BuildShearCases(), 1);
