@@ -1,10 +1,13 @@
 #include "gui/common/leave_field_ways.h"
 
+#include "gui/common/grid_actions.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
+
+#include "platform/ui/flex_grid.h"
 
 namespace guitest {
 
@@ -55,6 +58,51 @@ void TypeLeaveAndConfirm(wxDialog& dialog, const LeaveFieldSteps& steps, const s
     PumpUntil([&] { return !dialog.IsModal() || run.Messages().size() > saidBefore; });
     PumpEvents();
     if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+}
+
+bool TypeInCellLeaveAndConfirm(wxDialog& dialog, const LeaveCellSteps& steps, const std::string& typed,
+                               LeaveWay way, DialogRun& run) {
+    if (way == LeaveWay::ListThenNextField && steps.list == nullptr && steps.listRow < 0) return false;
+    platform::FlexGrid& grid = *steps.grid;
+    ClickCell(grid, steps.row, steps.col);
+    TypeKeys(typed);
+    EXPECT_TRUE(grid.IsEditing()) << "typing into cell " << steps.row << "," << steps.col << " opened no editor";
+    switch (way) {
+    case LeaveWay::Tab: PressKey(WXK_TAB); break;
+    case LeaveWay::ClickNextField: ClickCell(grid, steps.nextRow, steps.nextCol); break;
+    case LeaveWay::ListThenNextField:
+        if (steps.list != nullptr) {
+            Click(*steps.list);
+        } else {
+            // The cell's drop-down: selected (the typed cell is left then), its editor opened, then
+            // its button clicked.
+            ClickCell(grid, steps.listRow, steps.listCol);
+            SettleLong();
+            if (!run.Messages().empty()) break;  // refused as it was left: the keyboard stays in it
+            ClickCell(grid, steps.listRow, steps.listCol, true);
+            SettleLong();
+            wxWindow* box = wxWindow::FindFocus();
+            EXPECT_TRUE(grid.IsEditing() && box != nullptr) << "the drop-down cell opened no editor";
+            if (box != nullptr) ClickAt(*box, box->GetClientSize().x - 6, box->GetClientSize().y / 2);
+        }
+        SettleLong();
+        PressKey(WXK_ESCAPE);
+        SettleLong();
+        if (!run.Messages().empty()) break;
+        ClickCell(grid, steps.nextRow, steps.nextCol);
+        break;
+    case LeaveWay::Enter: PressKey(WXK_RETURN); break;
+    case LeaveWay::Ok: break;
+    }
+    PumpEvents();
+    SettleLong();
+    const std::size_t saidBefore = run.Messages().size();
+    // OK even after a refusal: a refused value must not reach the model through it.
+    Click(*dialog.FindWindow(wxID_OK));
+    PumpUntil([&] { return !dialog.IsModal() || run.Messages().size() > saidBefore; });
+    PumpEvents();
+    if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+    return true;
 }
 
 }  // namespace guitest

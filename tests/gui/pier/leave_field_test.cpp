@@ -2,18 +2,36 @@
 // (gui/common/leave_field_ways.h): here the kind of field that holds the typed value apart until it
 // passes, in the hoop and tie editor (150 mm typed over; then 4 typed into the tie count), with a
 // value that passes and one that is refused. The other kinds are driven in gui/common.
+//
+// A value typed into a grid cell likewise, left by Tab, a click on another cell, a drop-down opened
+// and closed, OK straight away or Enter, on one dialog of each kind of grid the pier's windows edit
+// in: the small grid dialogs (the approximate cost, 435: a unit price checked as the cell is left,
+// written straight into the quantities) and the property sheet of pages with a grid (the
+// superstructure reactions, 上部工反力の設定: a reaction checked as the cell is left, refused to its
+// old value). A value in range stands in the model after OK; a value out of range gets the range
+// message and never reaches the model.
 
 #include "common/model/globals.h"
+#include "common/model/loads/superload_quantity.h"
+#include "common/ui/dialogs/loads/view/superload_sheet.h"
+#include "common/ui/dialogs/quantities/view/cost_calc_dlg.h"
 #include "common/rc/materials/steel_bar_table.h"
 #include "gui/common/leave_field_ways.h"
 #include "gui/common/user_actions.h"
+#include "pier/model/loads/calc_case_info.h"
+#include "pier/model/structure/tarvo_volume.h"
 #include "pier/ui/dialogs/column/view/hoop_tie_dlg.h"
+#include "pier/ui/dialogs/loads/pictures/load_pictures.h"
+#include "pier/ui/dialogs/loads/superload_reactions.h"
+#include "pier/ui/dialogs/quantities/pier_cost_grid.h"
+#include "platform/ui/flex_grid.h"
 #include "support/globals_scope.h"
 #include "../../pier/ui/dialogs/shear_dialog_cases.h"
 
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -64,6 +82,95 @@ TEST_F(LeaveFieldTest, TheHoopSpacingHeldUntilItPassesIsKeptOrRefusedWhicheverWa
                 EXPECT_EQ(dialog.Presenter().Result().hoopSpacing, c.kept) << "the typed hoop spacing was lost";
                 if (way != LeaveWay::Ok && way != LeaveWay::Enter)
                     EXPECT_EQ(dialog.Presenter().Result().tieCount, 4) << "the tie count typed after it was lost";
+            }
+        }
+    }
+}
+
+struct CellCase {
+    const char* typed;
+    bool refused;  // a range message must come
+};
+
+TEST_F(LeaveFieldTest, AUnitPriceTypedIntoTheCostGridIsKeptOrRefusedWhicheverWayItIsLeft) {
+    for (const CellCase& c : {CellCase{"25000", false}, CellCase{"-5", true}}) {
+        for (const LeaveWay way : guitest::kEveryLeaveWay) {
+            SCOPED_TRACE(std::string("the beam's concrete unit price ") + c.typed + ", left by " + guitest::NameOf(way));
+            pier::CTarvoVolume volume;
+            volume.m_dQuantity[pier::CTarvoVolume::kConcrete][0] = 12.3;
+            volume.m_dUnitPrice[0] = 16000.0;  // item 0: the beam's concrete
+            volume.CalcCost();
+            pier::ui::TarvoVolumeCostData data(volume);
+            CostCalcPresenter presenter(data, pier::ui::PierCostGrid(true, false, false));
+            CCostCalcDlg dialog(nullptr, presenter);
+            guitest::DialogRun run;
+            std::string cost;
+            bool driven = false;
+            const int result = run.Run(dialog, [&] {
+                guitest::LeaveCellSteps steps;
+                steps.grid = &dialog.Grid();
+                steps.row = 2;  // the beam's concrete, its unit price
+                steps.col = 4;
+                steps.nextRow = 3;
+                steps.nextCol = 4;
+                driven = guitest::TypeInCellLeaveAndConfirm(dialog, steps, c.typed, way, run);
+                cost = dialog.Grid().TextMatrix(2, 6);
+            });
+            if (!driven) continue;  // the dialog has no drop-down
+            const double price = volume.m_dUnitPrice[0];
+            if (c.refused) {
+                ASSERT_FALSE(run.Messages().empty()) << "a negative unit price was never refused";
+                EXPECT_EQ(run.Messages()[0], "0 から 10000000 の範囲で入力してください");
+                EXPECT_EQ(price, 16000.0) << "a refused unit price reached the quantities";
+            } else {
+                EXPECT_TRUE(run.Messages().empty()) << run.Messages().front();
+                EXPECT_EQ(result, wxID_OK) << "OK did not close the dialog";
+                EXPECT_EQ(price, 25000.0) << "the typed unit price was lost";
+                // 12.3 m3 × 25000 円/m3 × 0.001 = 307.5 千円, shown whole.
+                EXPECT_EQ(cost, "308") << "the concrete's cost does not follow the typed price";
+            }
+        }
+    }
+}
+
+TEST_F(LeaveFieldTest, AReactionTypedIntoTheSuperstructureSheetIsKeptOrRefusedWhicheverWayItIsLeft) {
+    for (const CellCase& c : {CellCase{"1250", false}, CellCase{"20000000", true}}) {
+        for (const LeaveWay way : guitest::kEveryLeaveWay) {
+            SCOPED_TRACE(std::string("dead load V of 常時 ") + c.typed + ", left by " + guitest::NameOf(way));
+            pier::PierSuperloadReactions access;
+            load_dialogs::CDataSuperloadPropSheet sheet(nullptr, access, &pier::ui::pictures::DrawLoadPictureInFrame);
+            CCalcCaseRootBase cases;
+            for (const char* name : {"常時", "地震時"}) {
+                auto item = std::make_unique<pier::CTarvoCalcCaseInfo>();
+                item->m_strName = name;
+                item->m_superload.SetValue(SuperloadQuantity::DeadLoadV, 0, 800.0);
+                cases.InsertCase(std::move(item), -1);
+            }
+            for (int page = 0; page < 2; ++page)
+                sheet.Presenter().Page(page).CopyIn(0, 1.5, 2.0, -1.5, 2.0, 0, 2, cases, 1);
+            guitest::DialogRun run;
+            bool driven = false;
+            const int result = run.Run(sheet, [&] {
+                guitest::LeaveCellSteps steps;
+                steps.grid = &sheet.ReactionPage(0).Grid();
+                steps.row = 3;  // 常時, bearing line 1, dead load V
+                steps.col = 2;
+                steps.nextRow = 4;
+                steps.nextCol = 2;
+                driven = guitest::TypeInCellLeaveAndConfirm(sheet, steps, c.typed, way, run);
+            });
+            if (!driven) continue;
+            const auto* stored = dynamic_cast<const pier::CTarvoCalcCaseInfo*>(sheet.Presenter().Page(0).Cases().GetCase(0));
+            ASSERT_NE(stored, nullptr);
+            const double v = stored->m_superload.GetValue(SuperloadQuantity::DeadLoadV, 0);
+            if (c.refused) {
+                ASSERT_FALSE(run.Messages().empty()) << "a reaction of 20000000 kN was never refused";
+                EXPECT_EQ(run.Messages()[0], "-10000000.0 から 10000000.0 の範囲で入力してください");
+                EXPECT_EQ(v, 800.0) << "a refused reaction reached the case";
+            } else {
+                EXPECT_TRUE(run.Messages().empty()) << run.Messages().front();
+                EXPECT_EQ(result, wxID_OK) << "OK did not close the sheet";
+                EXPECT_EQ(v, 1250.0) << "the typed reaction was lost";
             }
         }
     }
