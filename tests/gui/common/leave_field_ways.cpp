@@ -5,6 +5,7 @@
 #include "gui/gui_test_support.h"
 
 #include <gtest/gtest.h>
+#include <wx/choice.h>
 #include <wx/dialog.h>
 
 #include "platform/ui/flex_grid.h"
@@ -28,10 +29,25 @@ void SettleLong() {
 }
 }  // namespace
 
-void TypeLeaveAndConfirm(wxDialog& dialog, const LeaveFieldSteps& steps, const std::string& typed, LeaveWay way,
+bool TypeLeaveAndConfirm(wxDialog& dialog, const LeaveFieldSteps& steps, const std::string& typed, LeaveWay way,
                          DialogRun& run) {
-    ASSERT_TRUE(FocusOn(*steps.field));
-    TypeInto(*steps.field, typed);
+    if (way == LeaveWay::ListThenNextField && steps.list == nullptr) {
+        dialog.EndModal(wxID_CANCEL);
+        return false;
+    }
+    if (!FocusOn(*steps.field)) {
+        ADD_FAILURE() << "the field never took the keyboard";
+        dialog.EndModal(wxID_CANCEL);
+        return true;
+    }
+    if (auto* list = dynamic_cast<wxChoice*>(steps.field)) {
+        // A choice is made with the arrow keys, as the engineer runs down the items.
+        for (unsigned i = 0; i < list->GetCount() && list->GetStringSelection().utf8_string() != typed; ++i)
+            PressKey(WXK_DOWN);
+        EXPECT_EQ(list->GetStringSelection().utf8_string(), typed) << "the arrow keys never reached the item";
+    } else {
+        TypeInto(*steps.field, typed);
+    }
     switch (way) {
     case LeaveWay::Tab: PressKey(WXK_TAB); break;
     case LeaveWay::ClickNextField: Click(*steps.next); break;
@@ -49,7 +65,7 @@ void TypeLeaveAndConfirm(wxDialog& dialog, const LeaveFieldSteps& steps, const s
     PumpEvents();
     const bool toNextField = way != LeaveWay::Ok && way != LeaveWay::Enter;
     if (toNextField && run.Messages().empty() && !steps.nextText.empty()) {
-        ASSERT_TRUE(FocusOn(*steps.next));
+        EXPECT_TRUE(FocusOn(*steps.next));
         TypeInto(*steps.next, steps.nextText);
     }
     const std::size_t saidBefore = run.Messages().size();
@@ -58,11 +74,15 @@ void TypeLeaveAndConfirm(wxDialog& dialog, const LeaveFieldSteps& steps, const s
     PumpUntil([&] { return !dialog.IsModal() || run.Messages().size() > saidBefore; });
     PumpEvents();
     if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+    return true;
 }
 
 bool TypeInCellLeaveAndConfirm(wxDialog& dialog, const LeaveCellSteps& steps, const std::string& typed,
                                LeaveWay way, DialogRun& run) {
-    if (way == LeaveWay::ListThenNextField && steps.list == nullptr && steps.listRow < 0) return false;
+    if (way == LeaveWay::ListThenNextField && steps.list == nullptr && steps.listRow < 0) {
+        dialog.EndModal(wxID_CANCEL);
+        return false;
+    }
     platform::FlexGrid& grid = *steps.grid;
     ClickCell(grid, steps.row, steps.col);
     TypeKeys(typed);

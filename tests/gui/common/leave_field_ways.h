@@ -24,15 +24,17 @@ const char* NameOf(LeaveWay way);
 // The controls of one dialog that a leave-a-field run uses.
 struct LeaveFieldSteps {
     wxWindow* field = nullptr;  // the field typed into
-    wxWindow* list = nullptr;   // a drop-down list of the dialog
+    wxWindow* list = nullptr;   // a drop-down list of the dialog (nullptr: it has none)
     wxWindow* next = nullptr;   // the field typed into after it (Tab is expected to reach it or pass it)
     std::string nextText;       // what is typed there; empty: nothing
 };
 
-// Types `typed` into the field, leaves it `way`, types the next field's text where the way went to
-// another field and no message came, then presses OK (Enter for Enter) and waits until the dialog
-// closes or a message comes; a dialog still open then is cancelled. Runs inside `run`'s modal loop.
-void TypeLeaveAndConfirm(wxDialog& dialog, const LeaveFieldSteps& steps, const std::string& typed, LeaveWay way,
+// Types `typed` into the field (a choice: runs down its items with the arrow keys to the item of that
+// text), leaves it `way`, types the next field's text where the way went to another field and no
+// message came, then presses OK (Enter for Enter) and waits until the dialog closes or a message
+// comes; a dialog still open then is cancelled. Runs inside `run`'s modal loop. False when the way
+// cannot be driven on this dialog (no drop-down list to open): the dialog is cancelled.
+bool TypeLeaveAndConfirm(wxDialog& dialog, const LeaveFieldSteps& steps, const std::string& typed, LeaveWay way,
                          DialogRun& run);
 
 // The cells and controls of a grid dialog that a leave-a-cell run uses. A cell is left the same five
@@ -51,7 +53,7 @@ struct LeaveCellSteps {
 // Clicks the cell, types `typed` with the keys (the cell's editor opens on the first one), leaves
 // it `way`, then presses OK (after a refusal too) and waits until the dialog closes or a message comes; a dialog still
 // open then is cancelled. Runs inside `run`'s modal loop. False when the way cannot be driven on
-// this dialog (no drop-down to open).
+// this dialog (no drop-down to open): the dialog is cancelled.
 bool TypeInCellLeaveAndConfirm(wxDialog& dialog, const LeaveCellSteps& steps, const std::string& typed,
                                LeaveWay way, DialogRun& run);
 

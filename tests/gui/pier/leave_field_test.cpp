@@ -24,6 +24,7 @@
 #include "pier/ui/dialogs/loads/pictures/load_pictures.h"
 #include "pier/ui/dialogs/loads/superload_reactions.h"
 #include "pier/ui/dialogs/quantities/pier_cost_grid.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/flex_grid.h"
 #include "support/globals_scope.h"
 #include "../../pier/ui/dialogs/shear_dialog_cases.h"
@@ -42,6 +43,7 @@ using pier::HoopTiePresenter;
 class LeaveFieldTest : public ::testing::Test {
 protected:
     LeaveFieldTest() {
+        platform::InstallDialogKeys();  // Enter and Esc as the program's start makes them
         g_UnitSystem = 1;
         EXPECT_EQ(LoadSteelBarTable(), 1);
     }
