@@ -3,6 +3,10 @@
 // passes, in the hoop and tie editor (150 mm typed over; then 4 typed into the tie count), with a
 // value that passes and one that is refused. The other kinds are driven in gui/common.
 //
+// A number of family A on a page of a property sheet (the reduction factor α of σsa on the column
+// option sheet's 断面変化 page, a refused value staying in the field until it is corrected), its
+// drop-down the smallest welded bar and the next control the rule of the change positions.
+//
 // A value typed into a grid cell likewise, left by Tab, a click on another cell, a drop-down opened
 // and closed, OK straight away or Enter, on one dialog of each kind of grid the pier's windows edit
 // in: the small grid dialogs (the approximate cost, 435: a unit price checked as the cell is left,
@@ -24,6 +28,8 @@
 #include "pier/ui/dialogs/loads/pictures/load_pictures.h"
 #include "pier/ui/dialogs/loads/superload_reactions.h"
 #include "pier/ui/dialogs/quantities/pier_cost_grid.h"
+#include "pier/ui/sheets/column/view/column_option_sheet.h"
+#include "common/rc/materials/rc_member.h"
 #include "platform/ui/dialog_keys.h"
 #include "platform/ui/flex_grid.h"
 #include "support/globals_scope.h"
@@ -173,6 +179,54 @@ TEST_F(LeaveFieldTest, AReactionTypedIntoTheSuperstructureSheetIsKeptOrRefusedWh
                 EXPECT_TRUE(run.Messages().empty()) << run.Messages().front();
                 EXPECT_EQ(result, wxID_OK) << "OK did not close the sheet";
                 EXPECT_EQ(v, 1250.0) << "the typed reaction was lost";
+            }
+        }
+    }
+}
+
+TEST_F(LeaveFieldTest, TheReductionFactorOnAnOptionPageIsKeptOrRefusedWhicheverWayItIsLeft) {
+    g_CodeEdition = 2;  // the change positions' rule is chosen on the page
+    struct Case {
+        const char* typed;
+        bool refused;  // a range message came
+    };
+    for (const Case& c : {Case{"0.75", false}, Case{"0", true}}) {
+        for (const LeaveWay way : guitest::kEveryLeaveWay) {
+            SCOPED_TRACE(std::string("α 0.8 → ") + c.typed + ", left by " + guitest::NameOf(way));
+            CRcMember member;
+            member.m_material.m_strSteelGrade = "SD345";
+            pier::ColumnOptionValues values;
+            values.member = &member;
+            values.roundingCount = 3;
+            values.weldMinBar = "D29";
+            values.allowReduction = 0.8;
+            values.changePositionRule = 0;
+            values.segment.m_nStripCount = 100;
+            pier::CPSheetColumnOption sheet(nullptr);
+            sheet.Presenter().CopyIn(values);
+            guitest::DialogRun run;
+            const int result = run.Run(sheet, [&] {
+                sheet.ActivatePage(3);
+                guitest::PumpEvents();
+                wxWindow& page = sheet.Page(3);
+                guitest::LeaveFieldSteps steps;
+                steps.field = page.FindWindow(pier::ColumnOptionChangePage::kIdAlpha);
+                steps.list = page.FindWindow(pier::ColumnOptionChangePage::kIdWeldBar);
+                steps.next = page.FindWindow(pier::ColumnOptionChangePage::kIdRuleBack);
+                guitest::TypeLeaveAndConfirm(sheet, steps, c.typed, way, run);
+            });
+            const pier::ColumnOptionValues& r = sheet.Presenter().Result();
+            if (c.refused) {
+                ASSERT_FALSE(run.Messages().empty()) << "α = 0 was never refused";
+                EXPECT_EQ(run.Messages()[0], "0.00より大10.00以下 の範囲で入力してください");
+                EXPECT_NE(result, wxID_OK) << "OK closed the sheet over a refused α";
+            } else {
+                EXPECT_TRUE(run.Messages().empty()) << run.Messages().front();
+                ASSERT_EQ(result, wxID_OK) << "OK did not close the sheet";
+                EXPECT_EQ(r.allowReduction, 0.75) << "the typed α was lost";
+                EXPECT_EQ(r.weldMinBar, "D29") << "the welded bar looked at changed";
+                if (way == LeaveWay::ClickNextField || way == LeaveWay::ListThenNextField)
+                    EXPECT_EQ(r.changePositionRule, 1) << "the rule clicked after it was lost";
             }
         }
     }
