@@ -5,6 +5,7 @@
 #include "gui/gui_test_support.h"
 
 #include <gtest/gtest.h>
+#include <wx/bookctrl.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
 
@@ -123,6 +124,21 @@ bool TypeInCellLeaveAndConfirm(wxDialog& dialog, const LeaveCellSteps& steps, co
     PumpEvents();
     if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
     return true;
+}
+
+bool ClickTab(wxBookCtrlBase& book, int page) {
+    const wxSize size = book.GetClientSize();
+    for (int y = 4; y < 40 && y < size.y; y += 3) {
+        for (int x = 4; x < size.x; x += 4) {
+            long flags = 0;
+            if (book.HitTest(wxPoint(x, y), &flags) == page) {
+                ClickAt(book, x + 6, y);
+                PumpUntil([&] { return book.GetSelection() == page; });
+                return book.GetSelection() == page;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace guitest

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class wxBookCtrlBase;
 class wxDialog;
 class wxWindow;
 
@@ -56,5 +57,9 @@ struct LeaveCellSteps {
 // this dialog (no drop-down to open): the dialog is cancelled.
 bool TypeInCellLeaveAndConfirm(wxDialog& dialog, const LeaveCellSteps& steps, const std::string& typed,
                                LeaveWay way, DialogRun& run);
+
+// Clicks the tab of page `page` with the mouse, where the tab control says that tab is; false when
+// no tab of that page was found or it did not come to the front.
+bool ClickTab(wxBookCtrlBase& book, int page);
 
 }  // namespace guitest

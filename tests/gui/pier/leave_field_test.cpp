@@ -20,6 +20,7 @@
 #include "common/ui/dialogs/loads/view/superload_sheet.h"
 #include "common/ui/dialogs/quantities/view/cost_calc_dlg.h"
 #include "common/rc/materials/steel_bar_table.h"
+#include "gui/common/grid_actions.h"
 #include "gui/common/leave_field_ways.h"
 #include "gui/common/user_actions.h"
 #include "pier/model/loads/calc_case_info.h"
@@ -228,6 +229,54 @@ TEST_F(LeaveFieldTest, TheReductionFactorOnAnOptionPageIsKeptOrRefusedWhicheverW
                 if (way == LeaveWay::ClickNextField || way == LeaveWay::ListThenNextField)
                     EXPECT_EQ(r.changePositionRule, 1) << "the rule clicked after it was lost";
             }
+        }
+    }
+}
+
+// A reaction typed and left for the other direction's page (its tab clicked), then OK: the page put
+// away while its cell still waited for its check is no Cancel; the reaction is checked and kept, or
+// refused with the page brought back to the front.
+TEST_F(LeaveFieldTest, AReactionLeftForTheOtherPageIsKeptOrRefused) {
+    for (const CellCase& c : {CellCase{"1250", false}, CellCase{"20000000", true}}) {
+        SCOPED_TRACE(std::string("dead load V of 常時 ") + c.typed + ", left for the other page's tab");
+        pier::PierSuperloadReactions access;
+        load_dialogs::CDataSuperloadPropSheet sheet(nullptr, access, &pier::ui::pictures::DrawLoadPictureInFrame);
+        CCalcCaseRootBase cases;
+        for (const char* name : {"常時", "地震時"}) {
+            auto item = std::make_unique<pier::CTarvoCalcCaseInfo>();
+            item->m_strName = name;
+            item->m_superload.SetValue(SuperloadQuantity::DeadLoadV, 0, 800.0);
+            cases.InsertCase(std::move(item), -1);
+        }
+        for (int page = 0; page < 2; ++page) sheet.Presenter().Page(page).CopyIn(0, 1.5, 2.0, -1.5, 2.0, 0, 2, cases, 1);
+        guitest::DialogRun run;
+        int activeAfter = -1;
+        const int result = run.Run(sheet, [&] {
+            platform::FlexGrid& grid = sheet.ReactionPage(0).Grid();
+            guitest::ClickCell(grid, 3, 2);
+            guitest::TypeKeys(c.typed);
+            // A refused reaction brings its page straight back: only a kept one leaves the other in front.
+            const bool otherInFront = guitest::ClickTab(*sheet.GetBookCtrl(), 1);
+            if (!c.refused) EXPECT_TRUE(otherInFront) << "the other page's tab was not clicked";
+            guitest::PumpEvents();
+            guitest::Click(*sheet.FindWindow(wxID_OK));
+            guitest::PumpUntil([&] { return !sheet.IsModal() || !run.Messages().empty(); });
+            guitest::PumpEvents();
+            activeAfter = sheet.ActivePage();
+            if (sheet.IsModal()) sheet.EndModal(wxID_CANCEL);
+        });
+        const auto* stored = dynamic_cast<const pier::CTarvoCalcCaseInfo*>(sheet.Presenter().Page(0).Cases().GetCase(0));
+        ASSERT_NE(stored, nullptr);
+        const double v = stored->m_superload.GetValue(SuperloadQuantity::DeadLoadV, 0);
+        if (c.refused) {
+            ASSERT_FALSE(run.Messages().empty()) << "a reaction of 20000000 kN left for the other page was never refused";
+            EXPECT_EQ(run.Messages()[0], "-10000000.0 から 10000000.0 の範囲で入力してください");
+            EXPECT_EQ(activeAfter, 0) << "the refused reaction's page was not brought back";
+            EXPECT_EQ(v, 800.0) << "a refused reaction reached the case";
+        } else {
+            EXPECT_TRUE(run.Messages().empty()) << run.Messages().front();
+            EXPECT_EQ(result, wxID_OK) << "OK did not close the sheet";
+            EXPECT_EQ(v, 1250.0) << "the reaction typed before the other page was shown was lost";
         }
     }
 }
