@@ -7,6 +7,10 @@
 // option sheet's 断面変化 page, a refused value staying in the field until it is corrected), its
 // drop-down the smallest welded bar and the next control the rule of the change positions.
 //
+// A number whose message joins its bounds with a comma (the range of a column section, 803: its
+// lower end typed, then its upper end), in a dialog without a drop-down list (that way is not
+// driven there).
+//
 // A value typed into a grid cell likewise, left by Tab, a click on another cell, a drop-down opened
 // and closed, OK straight away or Enter, on one dialog of each kind of grid the pier's windows edit
 // in: the small grid dialogs (the approximate cost, 435: a unit price checked as the cell is left,
@@ -26,6 +30,7 @@
 #include "pier/model/loads/calc_case_info.h"
 #include "pier/model/structure/tarvo_volume.h"
 #include "pier/ui/dialogs/column/view/hoop_tie_dlg.h"
+#include "pier/ui/dialogs/column/view/section_range_dlg.h"
 #include "pier/ui/dialogs/loads/pictures/load_pictures.h"
 #include "pier/ui/dialogs/loads/superload_reactions.h"
 #include "pier/ui/dialogs/quantities/pier_cost_grid.h"
@@ -100,6 +105,44 @@ struct CellCase {
     const char* typed;
     bool refused;  // a range message must come
 };
+
+TEST_F(LeaveFieldTest, ASectionsLowerEndIsKeptOrRefusedWhicheverWayItIsLeft) {
+    struct Case {
+        const char* typed;
+        bool refused;  // a range message came
+    };
+    // The first change's section from 2.0 m to 4.0 m of a column of 6.5 m: its lower end lies above
+    // 0 and below its upper end.
+    for (const Case& c : {Case{"2.5", false}, Case{"4.5", true}}) {
+        for (const LeaveWay way : guitest::kEveryLeaveWay) {
+            SCOPED_TRACE(std::string("lower end 2.0 → ") + c.typed + ", left by " + guitest::NameOf(way));
+            pier::SectionRangePresenter presenter;
+            presenter.CopyIn({false, 3, 1, 0.0, 6.5, 2.0, 4.0});
+            pier::CSectionRangeDlg dialog(nullptr, presenter);
+            guitest::DialogRun run;
+            bool driven = true;
+            const int result = run.Run(dialog, [&] {
+                guitest::LeaveFieldSteps steps;
+                steps.field = dialog.FindWindow(pier::SectionRangePresenter::kIdBottom);
+                steps.next = dialog.FindWindow(pier::SectionRangePresenter::kIdTop);
+                steps.nextText = "5.0";
+                driven = guitest::TypeLeaveAndConfirm(dialog, steps, c.typed, way, run);
+            });
+            if (!driven) continue;  // no drop-down list in this dialog
+            if (c.refused) {
+                ASSERT_FALSE(run.Messages().empty()) << "a lower end above the upper end was never refused";
+                EXPECT_EQ(run.Messages()[0], "0.000より大 , 4.000より小 の範囲で入力してください");
+                EXPECT_NE(result, wxID_OK) << "OK closed the dialog over a refused lower end";
+            } else {
+                EXPECT_TRUE(run.Messages().empty()) << run.Messages().front();
+                ASSERT_EQ(result, wxID_OK) << "OK did not close the dialog";
+                EXPECT_EQ(presenter.Bottom(), 2.5) << "the typed lower end was lost";
+                if (way != LeaveWay::Ok && way != LeaveWay::Enter)
+                    EXPECT_EQ(presenter.Top(), 5.0) << "the upper end typed after it was lost";
+            }
+        }
+    }
+}
 
 TEST_F(LeaveFieldTest, AUnitPriceTypedIntoTheCostGridIsKeptOrRefusedWhicheverWayItIsLeft) {
     for (const CellCase& c : {CellCase{"25000", false}, CellCase{"-5", true}}) {
