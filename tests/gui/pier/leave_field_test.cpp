@@ -11,6 +11,9 @@
 // lower end typed, then its upper end), in a dialog without a drop-down list (that way is not
 // driven there).
 //
+// A name (a load case's, 267: a character that the file cannot hold refused as it is typed, the
+// name checked again as OK takes it), the factor typed after it; the dialog has no drop-down list.
+//
 // A value typed into a grid cell likewise, left by Tab, a click on another cell, a drop-down opened
 // and closed, OK straight away or Enter, on one dialog of each kind of grid the pier's windows edit
 // in: the small grid dialogs (the approximate cost, 435: a unit price checked as the cell is left,
@@ -21,6 +24,8 @@
 
 #include "common/model/globals.h"
 #include "common/model/loads/superload_quantity.h"
+#include "common/ui/dialogs/loads/list_rules.h"
+#include "common/ui/dialogs/loads/view/calc_case_item_dlg.h"
 #include "common/ui/dialogs/loads/view/superload_sheet.h"
 #include "common/ui/dialogs/quantities/view/cost_calc_dlg.h"
 #include "common/rc/materials/steel_bar_table.h"
@@ -139,6 +144,47 @@ TEST_F(LeaveFieldTest, ASectionsLowerEndIsKeptOrRefusedWhicheverWayItIsLeft) {
                 EXPECT_EQ(presenter.Bottom(), 2.5) << "the typed lower end was lost";
                 if (way != LeaveWay::Ok && way != LeaveWay::Enter)
                     EXPECT_EQ(presenter.Top(), 5.0) << "the upper end typed after it was lost";
+            }
+        }
+    }
+}
+
+TEST_F(LeaveFieldTest, ALoadCasesNameIsKeptOrRefusedWhicheverWayItIsLeft) {
+    struct Case {
+        const char* typed;
+        bool refused;  // a message came
+    };
+    for (const Case& c : {Case{"暴風時(ﾚﾍﾞﾙ1)", false}, Case{"常時😀", true}}) {
+        for (const LeaveWay way : guitest::kEveryLeaveWay) {
+            SCOPED_TRACE(std::string("name 常時 → ") + c.typed + ", left by " + guitest::NameOf(way));
+            load_dialogs::CCalcCaseItemDlg dialog(nullptr, load_dialogs::PierCaseItem());
+            pier::CTarvoCalcCaseInfo item;
+            item.m_strName = "常時";
+            item.m_dIncreaseFactor = 1.0;
+            dialog.Presenter().CopyIn(item, load_dialogs::kModify);
+            guitest::DialogRun run;
+            bool driven = true;
+            const int result = run.Run(dialog, [&] {
+                guitest::LeaveFieldSteps steps;
+                steps.field = dialog.FindWindow(load_dialogs::CalcCaseItemPresenter::kIdName);
+                steps.next = dialog.FindWindow(load_dialogs::CalcCaseItemPresenter::kIdFactor);
+                steps.nextText = "1.5";
+                driven = guitest::TypeLeaveAndConfirm(dialog, steps, c.typed, way, run);
+            });
+            if (!driven) continue;  // no drop-down list in this dialog
+            pier::CTarvoCalcCaseInfo out;
+            dialog.Presenter().CopyOut(out);
+            if (c.refused) {
+                ASSERT_FALSE(run.Messages().empty()) << "a name the file cannot hold was never refused";
+                EXPECT_EQ(run.Messages()[0], "次の文字は保存できないため入力できません: 「😀」");
+                // The character is refused as it is typed; the rest of the name stands.
+                if (result == wxID_OK) EXPECT_EQ(out.m_strName, "常時") << "a character the file cannot hold reached the case";
+            } else {
+                EXPECT_TRUE(run.Messages().empty()) << run.Messages().front();
+                ASSERT_EQ(result, wxID_OK) << "OK did not close the dialog";
+                EXPECT_EQ(out.m_strName, c.typed) << "the typed name was lost";
+                if (way != LeaveWay::Ok && way != LeaveWay::Enter)
+                    EXPECT_EQ(out.m_dIncreaseFactor, 1.5) << "the factor typed after it was lost";
             }
         }
     }
