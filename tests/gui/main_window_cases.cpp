@@ -40,6 +40,8 @@
 #include "platform/ui/wx_message_service.h"
 #include "platform/ui/wx_text.h"
 
+#include <wx/filehistory.h>
+
 namespace guitest {
 
 void MainWindow::SetUp() {
@@ -48,6 +50,10 @@ void MainWindow::SetUp() {
     args.push_back(GetParam().name);
     frame_ = GetParam().start(args);
     ASSERT_NE(frame_, nullptr);
+    // Each case starts with no recent documents: a case that opened or dropped documents leaves them
+    // in the user's settings, which the program's next start in this process reads back.
+    wxFileHistory* history = Manager().GetFileHistory();
+    while (history != nullptr && history->GetCount() > 0) history->RemoveFileFromHistory(0);
     guitest::PumpEvents();
 }
 
