@@ -36,9 +36,12 @@
 #include "gui/gui_test_support.h"
 #include "platform/core/message_service.h"
 #include "platform/ui/recent_files.h"
+#include "platform/ui/recent_files.h"
 #include "platform/ui/user_settings.h"
 #include "platform/ui/wx_message_service.h"
 #include "platform/ui/wx_text.h"
+
+#include <wx/filehistory.h>
 
 namespace guitest {
 
@@ -48,6 +51,13 @@ void MainWindow::SetUp() {
     args.push_back(GetParam().name);
     frame_ = GetParam().start(args);
     ASSERT_NE(frame_, nullptr);
+    // Each case starts with no recent documents: a test that opened or dropped documents leaves them
+    // in the user's settings, which the program's next start in this process reads back.
+    if (wxFileHistory* history = Manager().GetFileHistory()) {
+        while (history->GetCount() > 0) history->RemoveFileFromHistory(0);
+        if (wxMenuBar* bar = frame_->GetMenuBar(); bar != nullptr && bar->GetMenuCount() > 0)
+            platform::ShowRecentFilesInMenu(*bar->GetMenu(0), *history);
+    }
     guitest::PumpEvents();
 }
 

@@ -20,6 +20,7 @@
 #include "common/ui/forms/view/dialog_opener.h"
 #include "gui/common/keyboard_walk.h"
 #include "gui/common/grid_actions.h"
+#include "gui/common/leave_field_ways.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "support/globals_scope.h"
@@ -271,6 +272,30 @@ TEST_F(AbutmentLoadSheets, SuperloadSheetMethodAcrossOnlyAndARefusedPositionNeve
     EXPECT_EQ(axis.m_nInputMethod, 1);
     EXPECT_DOUBLE_EQ(Model().GetCalcCases().GetCalcCase(0, 0)->m_superload.GetValue(SuperloadQuantity::DeadLoadV), 321.5);
     EXPECT_EQ(DoneBits(), 0x1800);
+}
+
+// A dead-load reaction typed along the axis and left for the page across (its tab clicked), then OK:
+// the page put away is no Cancel, and the reaction reaches the model's case.
+TEST_F(AbutmentLoadSheets, AReactionLeftForThePageAcrossReachesTheModel) {
+    for (int direction = 0; direction < 2; ++direction) {
+        auto calcCase = std::make_unique<abutment::CTarvoCalcCaseInfo>();
+        calcCase->m_strName = direction == 0 ? "常時" : "地震時";
+        Model().GetCalcCases().AddCalcCase(direction, std::move(calcCase));
+    }
+    bool edited = false, acrossInFront = false;
+    ASSERT_TRUE(run.Run([&] { edited = abutment_loads::EditSuperloads(opener, doc); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<load_dialogs::CDataSuperloadPropSheet&>(dialog);
+        platform::FlexGrid& grid = sheet.ReactionPage(0).Grid();
+        guitest::ClickCell(grid, 2, 2);
+        guitest::TypeKeys("321.5");
+        acrossInFront = guitest::ClickTab(*sheet.GetBookCtrl(), 1);
+        guitest::Click(*sheet.FindWindow(wxID_OK));
+    }));
+    EXPECT_TRUE(edited) << "OK did not close the sheet";
+    EXPECT_TRUE(acrossInFront) << "the page across was not brought to the front by its tab";
+    EXPECT_TRUE(run.Messages().empty()) << run.Messages().front();
+    EXPECT_DOUBLE_EQ(Model().GetCalcCases().GetCalcCase(0, 0)->m_superload.GetValue(SuperloadQuantity::DeadLoadV), 321.5)
+        << "the reaction typed before the page across was shown was lost";
 }
 
 // The dialog of one abutment case shows its controls on the abutment's ids and words.

@@ -10,6 +10,8 @@
 #include <wx/radiobut.h>
 
 #include "common/model/globals.h"
+#include "gui/common/grid_actions.h"
+#include "gui/common/leave_field_ways.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "pier/model/calc_status_bits.h"
@@ -114,6 +116,36 @@ TEST_F(BeamSheetsFromForms, TheBearingCountAndADistanceTypedReachTheModelAndTheC
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->GetShoeLoadCount(0), 3u);
     EXPECT_EQ(Model().IsCalcDone(pier::CalcBit::Beam, 0), 0);
+}
+
+// A bearing distance typed into the grid and left for the other direction's page (its tab clicked),
+// then OK: the page put away is no Cancel; the distance is checked and reaches the model.
+TEST_F(BeamSheetsFromForms, ADistanceLeftForTheOtherDirectionsPageReachesTheModel) {
+    using P = pier::ShoePositionPagePresenter;
+    Show(CFDataBeamMakeShoePosition::kFormId);
+    bool otherInFront = false;
+    ASSERT_TRUE(run.Run([&] { Click(CFDataBeamMakeShoePosition::kSettingsButton); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<pier::CPSheetSetShoePosition&>(dialog);
+        pier::CPPageSetShoePosition& page = sheet.PositionPage(0);
+        auto& count = *static_cast<wxTextCtrl*>(page.FindWindow(P::kCount));
+        ASSERT_TRUE(guitest::FocusOn(count));
+        guitest::TypeInto(count, "3");
+        guitest::Click(*page.FindWindow(P::kChange));
+        guitest::PumpEvents();
+        guitest::ClickCell(page.Grid(), 3, 2);
+        guitest::TypeKeys("4.5");  // bearing 3: 4.5 beyond bearing 2
+        otherInFront = guitest::ClickTab(*sheet.GetBookCtrl(), 1);
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    }));
+    EXPECT_TRUE(otherInFront) << "the other direction's tab was not clicked";
+    EXPECT_TRUE(run.Messages().empty()) << "OK refused the bearings (the distance typed was lost?): "
+                                         << run.Messages().front();
+    const pier::CPierShoeLoadPositionArr& line = Model().GetShoeLoadPositions(0);
+    ASSERT_EQ(line.GetCount(), 3u) << "the sheet's OK never reached the model";
+    pier::CShoeLoadPosition third;
+    line.GetPosition(2, third);
+    EXPECT_DOUBLE_EQ(third.m_dSpacing, 4.5) << "the distance typed before the other page was shown was lost";
+    EXPECT_DOUBLE_EQ(third.m_dX, 7.0);  // 2.5 + 4.5
 }
 
 // From the tree, the form's "設定(&S)" opens "支承位置の設定": the count typed is taken by Alt+C

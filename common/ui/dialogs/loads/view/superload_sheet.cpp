@@ -78,9 +78,13 @@ CDataSuperloadPG1::CDataSuperloadPG1(sheets::Sheet& sheet, SuperloadPagePresente
     m_grid->OnValidateEdit([this](platform::FlexCellEdit& cell) {
         editgrid::Edit edit{cell.row, cell.col, cell.text, false};
         fields::FocusPlace focus = FocusPlaceFrom(*this);
-        // A sheet being cancelled checks nothing; the cell shows its value again.
-        if (Fields().IsClosing() || !IsShownOnScreen()) focus = {fields::FocusPlace::CancelButton, wxID_CANCEL};
+        // A sheet being cancelled or closed checks nothing; the cell shows its value again. A page put
+        // away for the other direction's (its tab clicked) is still open: the reaction is checked,
+        // and a refused one brings its page back to the front, where the cell opens again.
+        if (Fields().IsClosing() || !GetSheet().SheetWindow().IsShownOnScreen())
+            focus = {fields::FocusPlace::CancelButton, wxID_CANCEL};
         m_presenter.ValidateEdit(edit, focus);
+        if (edit.cancel && !IsShownOnScreen()) GetSheet().ActivatePage(PageIndex());
         cell.text = edit.text;
         cell.cancel = edit.cancel;
     });

@@ -53,9 +53,13 @@ void BindGridEditing(sheets::PropertyPage& page, platform::FlexGrid& grid, std::
     grid.OnValidateEdit([&page, validate, afterChange](platform::FlexCellEdit& cell) {
         editgrid::Edit edit{cell.row, cell.col, cell.text, false};
         fields::FocusPlace focus = load_dialogs::FocusPlaceFrom(page);
-        // A sheet being cancelled checks nothing: the cell shows its value again.
-        if (page.Fields().IsClosing() || !page.IsShownOnScreen()) focus = {fields::FocusPlace::CancelButton, wxID_CANCEL};
+        // A sheet being cancelled or closed checks nothing: the cell shows its value again. A page put
+        // away for another (its tab clicked) is still open: the value is checked, and a refused one
+        // brings its page back to the front, where the cell opens again.
+        if (page.Fields().IsClosing() || !page.GetSheet().SheetWindow().IsShownOnScreen())
+            focus = {fields::FocusPlace::CancelButton, wxID_CANCEL};
         validate(edit, focus);
+        if (edit.cancel && !page.IsShownOnScreen()) page.GetSheet().ActivatePage(page.PageIndex());
         cell.text = edit.text;
         cell.cancel = edit.cancel;
         if (afterChange) page.CallAfter(afterChange);
