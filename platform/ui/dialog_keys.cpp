@@ -78,6 +78,9 @@ public:
         if (event.GetEventType() == wxEVT_CHAR_HOOK) return OnKey(static_cast<wxKeyEvent&>(event));
         if (event.GetEventType() == wxEVT_BOOKCTRL_PAGE_CHANGED) OnPageChanged(event);
         if (event.GetEventType() == wxEVT_BUTTON) LeaveFieldForButton(event);
+        // Which button, if any, the last press of the pointer went to: a key pressed since forgets it.
+        if (event.GetEventType() == wxEVT_LEFT_DOWN) pressedWithPointer_ = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (event.GetEventType() == wxEVT_KEY_DOWN) pressedWithPointer_ = nullptr;
         return Event_Skip;
     }
 
@@ -111,14 +114,15 @@ private:
     // A button pressed by its letter (or Enter) while the keyboard is in a field takes the keyboard
     // first, as a click does: the field is left, and what was typed is read back before the button
     // acts on it ("変更(&C)" took the bearing count shown before the count typed). Cancel leaves the
-    // keyboard where it is.
-    static void LeaveFieldForButton(wxEvent& event) {
+    // keyboard where it is. Whether the button was clicked is told by the pointer's last press, not by
+    // where the pointer rests: a letter pressed with the pointer left over the button is the keyboard's.
+    void LeaveFieldForButton(wxEvent& event) {
         auto* button = dynamic_cast<wxButton*>(event.GetEventObject());
         if (button == nullptr || button->GetId() == wxID_CANCEL) return;
         auto* field = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
         if (field == nullptr || !field->IsEditable() || wxGetTopLevelParent(field) != wxGetTopLevelParent(button)) return;
         // A grid's cell editor is the grid's to close; a click moves the keyboard itself.
-        if (GridOf(field) != nullptr || button->GetScreenRect().Contains(wxGetMousePosition())) return;
+        if (GridOf(field) != nullptr || pressedWithPointer_ == button) return;
         if (button->IsShownOnScreen() && button->IsEnabled() && button->AcceptsFocus()) button->SetFocus();
     }
 
@@ -170,6 +174,7 @@ private:
     }
 
     bool inside_ = false;
+    wxWeakRef<wxWindow> pressedWithPointer_;
 };
 
 }  // namespace

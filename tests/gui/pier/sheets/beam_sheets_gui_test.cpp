@@ -8,6 +8,7 @@
 #include <wx/checkbox.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
+#include <wx/uiaction.h>
 
 #include "common/model/globals.h"
 #include "gui/common/grid_actions.h"
@@ -149,8 +150,8 @@ TEST_F(BeamSheetsFromForms, ADistanceLeftForTheOtherDirectionsPageReachesTheMode
 }
 
 // From the tree, the form's "設定(&S)" opens "支承位置の設定": the count typed is taken by Alt+C
-// ("変更(&C)"), Enter confirms, and the keyboard is back in the tree, whose Down key goes on to the
-// next item (it took no key until clicked).
+// ("変更(&C)") even with the pointer resting over that button, Enter confirms, and the keyboard is
+// back in the tree, whose Down key goes on to the next item (it took no key until clicked).
 TEST_F(BeamSheetsFromForms, TheBearingSheetIsWorkedByKeyboardAndLeavesTheKeyboardInTheTree) {
     using P = pier::ShoePositionPagePresenter;
     Show(CFDataBeamMakeShoePosition::kFormId);
@@ -165,6 +166,10 @@ TEST_F(BeamSheetsFromForms, TheBearingSheetIsWorkedByKeyboardAndLeavesTheKeyboar
         auto& count = *static_cast<wxTextCtrl*>(page.FindWindow(P::kCount));
         ASSERT_TRUE(guitest::FocusOn(count));
         guitest::TypeInto(count, "3");
+        // The pointer left over the button is no click: the letter still takes the keyboard first.
+        const wxRect change = page.FindWindow(P::kChange)->GetScreenRect();
+        wxUIActionSimulator().MouseMove(change.GetLeft() + change.GetWidth() / 2, change.GetTop() + change.GetHeight() / 2);
+        guitest::Settle();
         guitest::PressKeyWith('c', wxMOD_ALT);
         // The toolkit shows the button pressed for a moment before it acts.
         guitest::PumpUntil([&] { return page.Grid().Rows() > 3; }, std::chrono::milliseconds(4000));
