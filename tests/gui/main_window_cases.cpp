@@ -26,6 +26,7 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/notebook.h>
+#include <wx/scrolwin.h>
 #include <wx/splitter.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
@@ -264,10 +265,12 @@ TEST_P(MainWindow, OpensWideEnoughForItsToolbarThenAtTheSizeItWasLeftAt) {
 namespace {
 // What the event loop's turns after a window is shown could still change of its layout: the
 // division of each splitter, the scroll bars of each tree (range and thumb, vertical then
-// horizontal) and the enabled state of each toolbar button, in the order of the window's children.
+// horizontal), the scrollable size of each scrolled pane and the enabled state of each toolbar
+// button, in the order of the window's children.
 struct ShownLayout {
     std::vector<int> sashes;
     std::vector<std::vector<int>> treeBars;
+    std::vector<wxSize> scrolledSizes;  // the scrollable size of each scrolled pane (the overview)
     std::vector<bool> buttons;
 };
 
@@ -278,6 +281,7 @@ void RecordLayout(wxWindow& window, ShownLayout& layout) {
         layout.treeBars.push_back({tree->GetScrollRange(wxVERTICAL), tree->GetScrollThumb(wxVERTICAL),
                                    tree->GetScrollRange(wxHORIZONTAL), tree->GetScrollThumb(wxHORIZONTAL)});
     }
+    if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(&window)) layout.scrolledSizes.push_back(scrolled->GetVirtualSize());
     if (auto* toolbar = dynamic_cast<wxToolBar*>(&window)) {
         for (size_t i = 0; i < toolbar->GetToolsCount(); ++i)
             layout.buttons.push_back(toolbar->GetToolByPos(static_cast<int>(i))->IsEnabled());
@@ -293,10 +297,10 @@ ShownLayout LayoutOf(wxWindow& frame) {
 }  // namespace
 
 // The window is laid out as it stays when the toolkit first draws it. Whatever the event loop's
-// first turns change of it (the right-hand column's division, a tree's scroll bar, a button enabled
-// or disabled) comes after the first drawing and has the toolkit lay the whole window out and draw
-// it again a display frame later: the start ends that much later. The window opens at the size of a
-// first start.
+// first turns change of it (the right-hand column's division, a tree's or the overview's scroll
+// bars, a button enabled or disabled) comes after the first drawing and has the toolkit lay the
+// window out and draw it again a display frame later: the start ends that much later. The window
+// opens at the size of a first start.
 TEST_P(MainWindow, IsFirstDrawnLaidOutAsItStays) {
     frame_->Close(true);
     ASSERT_TRUE(guitest::PumpUntil([&] { return !frame_; }));
@@ -330,6 +334,10 @@ TEST_P(MainWindow, IsFirstDrawnLaidOutAsItStays) {
     ASSERT_FALSE(shown.treeBars.empty()) << "the input tree";
     EXPECT_EQ(shown.treeBars, settled.treeBars)
         << "a tree set its scroll bars after the window was first drawn: its rows were placed after that drawing";
+    ASSERT_FALSE(shown.scrolledSizes.empty()) << "the structure overview";
+    EXPECT_EQ(shown.scrolledSizes, settled.scrolledSizes)
+        << "a scrolled pane took another scrollable size after the window was first drawn: the structure "
+           "overview set its scroll bars in its first drawing and was drawn again";
     ASSERT_FALSE(shown.buttons.empty()) << "the toolbar's buttons";
     EXPECT_EQ(shown.buttons, settled.buttons)
         << "a toolbar button was enabled or disabled after the window was first drawn: the toolbar was laid out and drawn again";
