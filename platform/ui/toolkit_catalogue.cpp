@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 #include <wx/translation.h>
+#include <wx/uilocale.h>
 
 namespace platform {
 
@@ -13,8 +14,13 @@ void LoadToolkitCatalogue() {
     wxTranslations* translations = wxTranslations::Get();
     if (translations == readInto) return;
     translations->SetLanguage(wxLANGUAGE_DEFAULT);
-    translations->AddStdCatalog();
     readInto = translations;
+    // The toolkit's texts are written in American English, the language it gives a desktop of the
+    // "C" locale too: a desktop whose first language is English has them as they stand. The
+    // toolkit would look through the folders of every language installed only to choose none.
+    const auto preferred = wxUILocale::GetPreferredUILanguages();
+    if (!preferred.empty() && (preferred.front() == "en_US" || preferred.front() == "en")) return;
+    translations->AddStdCatalog();
 }
 
 }  // namespace platform

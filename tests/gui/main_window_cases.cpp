@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <iterator>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +26,8 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/notebook.h>
+#include <wx/scrolwin.h>
+#include <wx/splitter.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
@@ -266,6 +270,89 @@ TEST_P(MainWindow, OpensWideEnoughForItsToolbarThenAtTheSizeItWasLeftAt) {
     const wxSize narrow = frame_->GetSize();
     ASSERT_NO_FATAL_FAILURE(closeAndStart());
     EXPECT_EQ(frame_->GetSize(), narrow);
+}
+
+namespace {
+// What the event loop's turns after a window is shown could still change of its layout: the
+// division of each splitter, the scroll bars of each tree (range and thumb, vertical then
+// horizontal), the scrollable size of each scrolled pane and the enabled state of each toolbar
+// button, in the order of the window's children.
+struct ShownLayout {
+    std::vector<int> sashes;
+    std::vector<std::vector<int>> treeBars;
+    std::vector<wxSize> scrolledSizes;  // the scrollable size of each scrolled pane (the overview)
+    std::vector<bool> buttons;
+};
+
+void RecordLayout(wxWindow& window, ShownLayout& layout) {
+    if (auto* splitter = dynamic_cast<wxSplitterWindow*>(&window); splitter != nullptr && splitter->IsSplit())
+        layout.sashes.push_back(splitter->GetSashPosition());
+    if (auto* tree = dynamic_cast<wxTreeCtrl*>(&window)) {
+        layout.treeBars.push_back({tree->GetScrollRange(wxVERTICAL), tree->GetScrollThumb(wxVERTICAL),
+                                   tree->GetScrollRange(wxHORIZONTAL), tree->GetScrollThumb(wxHORIZONTAL)});
+    }
+    if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(&window)) layout.scrolledSizes.push_back(scrolled->GetVirtualSize());
+    if (auto* toolbar = dynamic_cast<wxToolBar*>(&window)) {
+        for (size_t i = 0; i < toolbar->GetToolsCount(); ++i)
+            layout.buttons.push_back(toolbar->GetToolByPos(static_cast<int>(i))->IsEnabled());
+    }
+    for (wxWindow* child : window.GetChildren()) RecordLayout(*child, layout);
+}
+
+ShownLayout LayoutOf(wxWindow& frame) {
+    ShownLayout layout;
+    RecordLayout(frame, layout);
+    return layout;
+}
+}  // namespace
+
+// The window is laid out as it stays when the toolkit first draws it. Whatever the event loop's
+// first turns change of it (the right-hand column's division, a tree's or the overview's scroll
+// bars, a button enabled or disabled) comes after the first drawing and has the toolkit lay the
+// window out and draw it again a display frame later: the start ends that much later. The window
+// opens at the size of a first start.
+TEST_P(MainWindow, IsFirstDrawnLaidOutAsItStays) {
+    frame_->Close(true);
+    ASSERT_TRUE(guitest::PumpUntil([&] { return !frame_; }));
+    {
+        platform::UserSettings settings(GetParam().name);
+        settings->DeleteGroup("/Window");
+        ASSERT_TRUE(settings.Save());
+    }
+    wxArrayString args;
+    args.push_back(GetParam().name);
+    frame_ = GetParam().start(args);
+    ASSERT_NE(frame_, nullptr);
+    // The layout as the toolkit first draws it: at the input tree's first paint.
+    wxWindow* tree = frame_->FindWindow(mainframe::CTabFrameBase::kInputTree);
+    ASSERT_NE(tree, nullptr);
+    std::optional<ShownLayout> drawn;
+    tree->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        event.Skip();
+        if (!drawn) drawn = LayoutOf(*frame_);
+    });
+    ASSERT_TRUE(guitest::AwaitLayout(*frame_));
+    // The posted calls, the idle turns and the frames they ask for.
+    guitest::PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+    const ShownLayout settled = LayoutOf(*frame_);
+    ASSERT_TRUE(drawn) << "the input tree was never drawn";
+    const ShownLayout& shown = *drawn;
+
+    ASSERT_EQ(shown.sashes.size(), 2u) << "the window's two splitters";
+    EXPECT_EQ(shown.sashes, settled.sashes)
+        << "a splitter moved its bar after the window was first drawn: the right-hand column was divided after that drawing";
+    ASSERT_FALSE(shown.treeBars.empty()) << "the input tree";
+    EXPECT_EQ(shown.treeBars, settled.treeBars)
+        << "a tree set its scroll bars after the window was first drawn: its rows were placed after that drawing";
+    ASSERT_FALSE(shown.scrolledSizes.empty()) << "the structure overview";
+    EXPECT_EQ(shown.scrolledSizes, settled.scrolledSizes)
+        << "a scrolled pane took another scrollable size after the window was first drawn: the structure "
+           "overview set its scroll bars in its first drawing and was drawn again";
+    ASSERT_FALSE(shown.buttons.empty()) << "the toolbar's buttons";
+    EXPECT_EQ(shown.buttons, settled.buttons)
+        << "a toolbar button was enabled or disabled after the window was first drawn: the toolbar was laid out and drawn again";
+    EXPECT_NE(std::count(settled.buttons.begin(), settled.buttons.end(), false), 0)
+        << "no button is disabled on a new document: the enabled states test nothing";
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <utility>
 
+#include <wx/toolbar.h>
 #include <wx/utils.h>
 
 #include "common/ui/forms/view/dialog_opener.h"
@@ -51,6 +52,24 @@ public:
     }
     // Every pane but the sender is updated (the tab frame, the structure overview, the form).
     void UpdatePanes(PaneView* sender) { m_panes.UpdatePanes(sender); }
+
+    // The window is laid out as it will stay before the toolkit first draws it: what the event
+    // loop's first turns would still change (the right-hand column divided at its ratio, the trees'
+    // rows placed and their scroll bars set, the structure overview's scroll bars as its first
+    // drawing sets them, the toolbar's buttons enabled as the document has them)
+    // is done before it is shown. Left to those turns, each change came after the first drawing and
+    // had the whole window laid out and drawn again a display frame later.
+    bool Show(bool show = true) override {
+        if (show && !IsShown()) {
+            m_panes.KeepRowRatio();
+            if (m_tabFrame != nullptr) m_tabFrame->LayOutTrees();
+            if (m_structureView != nullptr) m_structureView->SetFirstScrollSizes();
+            // The toolbar's buttons as its idle turn sets them; the menus stay as they are until
+            // one opens (a menu item disabled now would keep its key from working until then).
+            if (wxToolBar* toolbar = GetToolBar()) toolbar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+        }
+        return platform::SdiFrame::Show(show);
+    }
 
     // --- The panes ---
     TabView* TabFrame() const { return m_tabFrame; }

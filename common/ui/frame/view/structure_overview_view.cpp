@@ -79,17 +79,32 @@ bool StructureOverviewView::DrawingIsStale() {
     return ZoomRequest() != overview::kStructZoomNone || GetViewStart() != m_drawnViewStart;
 }
 
+graphics::Rect StructureOverviewView::MapClientArea(graphics::WxDrawingSurface& surface) const {
+    const wxSize client = GetClientSize();
+    // 0.1 mm, y upward from the client area's bottom-left corner.
+    surface.SetDeviceOrigin({0, client.y});
+    const graphics::Point topRight = surface.ToLogical({client.x, 0});
+    return {0, topRight.y, topRight.x, 0};
+}
+
+void StructureOverviewView::SetFirstScrollSizes() {
+    if (!HasDocument()) return;
+    PrepareBackBuffer();
+    wxMemoryDC memory(m_back);
+    graphics::WxDrawingSurface surface(memory, graphics::MapMode::LoMetric, PixelsPerInch());
+    const graphics::Rect area = MapClientArea(surface);
+    // The extent the first drawing will take at this size, the zoom request left for that drawing
+    // to apply and clear: a window given another size before it is drawn is fitted to that one.
+    SetScrollSizes(overview::ApplyStructZoom(m_state.Extent(), ZoomRequest(), {area.right, area.top - area.bottom}));
+}
+
 void StructureOverviewView::DrawStructure() {
     m_drawingValid = true;
     m_drawnWithDocument = HasDocument();
     wxMemoryDC memory(m_back);
-    const wxSize client = GetClientSize();
     const int ppi = PixelsPerInch();
     graphics::WxDrawingSurface surface(memory, graphics::MapMode::LoMetric, ppi);
-    // 0.1 mm, y upward from the client area's bottom-left corner.
-    surface.SetDeviceOrigin({0, client.y});
-    const graphics::Point topRight = surface.ToLogical({client.x, 0});
-    const graphics::Rect area{0, topRight.y, topRight.x, 0};
+    const graphics::Rect area = MapClientArea(surface);
     surface.FillRectangle(area, {255, 255, 255});
     if (!HasDocument()) return;
 

@@ -18,6 +18,10 @@
 #include "common/ui/frame/structure_view_state.h"
 #include "common/ui/frame/view/pane_view.h"
 
+namespace graphics {
+class WxDrawingSurface;
+}  // namespace graphics
+
 namespace mainframe {
 
 class StructureOverviewView : public wxScrolledWindow, public PaneView {
@@ -36,6 +40,10 @@ public:
     const wxBitmap& BackBuffer() const { return m_back; }
     // The view's resolution, pixels per inch.
     int PixelsPerInch() const;
+    // The scroll bars as the first drawing at the present size will set them (the document's zoom
+    // request applied to the extent), called before the window is first shown: set during that
+    // drawing, they had the pane laid out and drawn again a display frame later.
+    void SetFirstScrollSizes();
     // How many times the structure has been drawn into the back bitmap. A paint draws it only when
     // the last drawing is stale (an update of the document, a resize, a scroll, a zoom asked for);
     // otherwise it copies the back bitmap, as when a form swapped in below exposes the pane.
@@ -58,6 +66,9 @@ private:
     void PrepareBackBuffer();
     // Whether the back bitmap no longer holds what the view would draw now.
     bool DrawingIsStale();
+    // The client area in 0.1 mm on a surface of the back bitmap, y upward from its bottom-left
+    // corner (the surface's origin set there).
+    graphics::Rect MapClientArea(graphics::WxDrawingSurface& surface) const;
     // The structure into the back bitmap at the present extent and scroll position.
     void DrawStructure();
     // The scrollable size of the extent.

@@ -144,6 +144,21 @@ int CTabFrameBase::TabsWidth() const {
     return width;
 }
 
+void CTabFrameBase::LayOutTrees() {
+    for (wxTreeCtrl* tree : {m_inputTree, m_resultTree}) {
+        if (tree == nullptr || !tree->GetRootItem().IsOk()) continue;
+        // A tree asked to scroll to a row places its rows and sets its scroll bars first. Its top
+        // row, while it shows its top, is in view already: nothing scrolls. (A tree scrolled down
+        // was laid out by the scroll.)
+        int column = 0, row = 0;
+        tree->GetViewStart(&column, &row);
+        if (row != 0) continue;
+        wxTreeItemIdValue cookie;
+        const wxTreeItemId top = tree->GetFirstChild(tree->GetRootItem(), cookie);
+        if (top.IsOk()) tree->ScrollTo(top);
+    }
+}
+
 int CTabFrameBase::CurrentTab() const { return m_tabs->GetSelection() == 1 ? 1 : 0; }
 
 int CTabFrameBase::SelectedInputIndex() const { return IndexOf(m_inputItems, m_inputTree->GetSelection()); }

@@ -57,6 +57,11 @@ public:
     // The result item's image (nothing for an index outside the tree).
     void SetResultItemImage(int item, int image);
 
+    // Places the rows of the trees and sets their scroll bars now, as each tree would on its
+    // first idle turn (a tree whose rows are placed already is left as it is): before the window
+    // is first shown, so that a scroll bar the tree needs is there at the first layout.
+    void LayOutTrees();
+
 protected:
     // A click on an item of `tree` gives it the keyboard first.
     static void KeepKeyboardOnClick(wxTreeCtrl& tree);

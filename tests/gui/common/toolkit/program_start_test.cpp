@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <libintl.h>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,51 @@ TEST(ProgramStart, TheToolkitSpeaksTheDesktopsLanguageAndNumbersKeepTheirPoint) 
     EXPECT_NE(cancel, "_Cancel") << "the toolkit's buttons speak English";
     EXPECT_EQ(stockCancel, wxString::FromUTF8("キャンセル")) << "the toolkit's own catalogue is not loaded";
     EXPECT_EQ(stockCancelAgain, wxString::FromUTF8("キャンセル")) << "new translations were left without the catalogue";
+    wxTranslations::Set(new wxTranslations);  // the other tests read the toolkit's texts untranslated
+}
+
+// The toolkit's catalogue follows the desktop's first language; a desktop whose first language is
+// English (the "C" locale's too) keeps the toolkit's own texts, which are English, and any other
+// language the desktop puts first has them translated.
+TEST(ProgramStart, TheToolkitsCatalogueFollowsTheDesktopsFirstLanguage) {
+    struct Case {
+        const char* lang;
+        const char* language;  // the desktop's list of languages (LANGUAGE); null: none
+        const char* cancel;
+    };
+    const Case cases[] = {
+        {"C.UTF-8", nullptr, "Cancel"},
+        {"en_US.UTF-8", nullptr, "Cancel"},
+        {"C.UTF-8", "en_US:ja", "Cancel"},
+        {"ja_JP.UTF-8", nullptr, "キャンセル"},
+        {"de_DE.UTF-8", nullptr, "Abbrechen"},
+        {"C.UTF-8", "ja:en_US", "キャンセル"},
+    };
+    const auto kept = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        if (value) ::setenv(name, value->c_str(), 1);
+        else ::unsetenv(name);
+    };
+    const auto keptLang = kept("LANG"), keptLanguage = kept("LANGUAGE"), keptAll = kept("LC_ALL"),
+               keptMessages = kept("LC_MESSAGES");
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    for (const Case& c : cases) {
+        ::setenv("LANG", c.lang, 1);
+        if (c.language != nullptr) ::setenv("LANGUAGE", c.language, 1);
+        else ::unsetenv("LANGUAGE");
+        wxTranslations::Set(new wxTranslations);
+        platform::LoadToolkitCatalogue();
+        EXPECT_EQ(wxGetTranslation("Cancel"), wxString::FromUTF8(c.cancel))
+            << "LANG=" << c.lang << " LANGUAGE=" << (c.language != nullptr ? c.language : "");
+    }
+    restore("LANG", keptLang);
+    restore("LANGUAGE", keptLanguage);
+    restore("LC_ALL", keptAll);
+    restore("LC_MESSAGES", keptMessages);
     wxTranslations::Set(new wxTranslations);  // the other tests read the toolkit's texts untranslated
 }
 
