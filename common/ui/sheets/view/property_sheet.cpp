@@ -4,6 +4,9 @@
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "common/ui/sheets/view/tab_book.h"
 #include "platform/ui/dialog_units.h"
+#include "platform/ui/label_letters.h"
+#include "platform/ui/read_only_fields.h"
+#include "platform/ui/whole_values.h"
 
 #include <algorithm>
 
@@ -56,8 +59,20 @@ void PropertyPage::MakeIfStillInFront(std::function<bool()> made, std::function<
     if (made()) return;
     CallAfter([this, made = std::move(made), make = std::move(make)] {
         const int front = sheet_.ActivePage();
-        if (!made() && front >= 0 && &sheet_.Page(front) == this) make();
+        if (made() || front < 0 || &sheet_.Page(front) != this) return;
+        make();
+        ReadyControlsMadeLate(*this);
     });
+}
+
+void ReadyControlsMadeLate(wxWindow& page) {
+    // What the dialog's opening gave the controls it had then (dialog_keys.h): letters of their own
+    // beside the dialog's, read-only fields out of the Tab order, fields as wide as their values.
+    auto* dialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(&page));
+    if (dialog == nullptr) return;
+    if (platform::LabelLettersGiven()) platform::GiveLettersToLabels(*dialog);
+    platform::KeepReadOnlyFieldsOutOfTabOrder(page);
+    platform::FitFieldsToValues(page);
 }
 
 void Sheet::OnPageChanged(wxBookCtrlEvent& event) {

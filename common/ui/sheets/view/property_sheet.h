@@ -128,6 +128,12 @@ private:
     fields::FieldBinding binding_;
 };
 
+// Controls a page of a modal dialog made after the dialog opened (its tab first come to the front)
+// get what the dialog's opening gave the others: the labels' letters, read-only fields out of the
+// Tab order, fields widened to their values. Nothing outside a dialog. MakeIfStillInFront calls it
+// after `make`.
+void ReadyControlsMadeLate(wxWindow& page);
+
 // A sheet run modally: the pages above a row of OK, Cancel and Apply (no Help). A derived sheet
 // constructs its pages in tab order with AddPage and calls SetupPropertySheet (sheet_functions.h)
 // with its width, buttons and placement; Apply starts disabled and follows the pages' modified marks.
