@@ -29,7 +29,7 @@ namespace pier {
 // One motion type's values. A page other than the first makes its controls when it first comes to
 // the front, or when asked for them: the pages are alike, so the first gives the sheet its size, and
 // a click on the form's tree item, or the opening of the editable sheet, pays for the page it shows.
-// Its values stand in its presenter meanwhile, which takes part in OK as before.
+// Until then its values stand in its presenter, from which OK checks and hands them back.
 class CPPageEqInfoKH : public sheets::PropertyPage {
 public:
     CPPageEqInfoKH(sheets::Sheet& sheet, EqInfoKhPagePresenter& presenter, bool makeControls = true);
