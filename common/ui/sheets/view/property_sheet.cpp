@@ -49,6 +49,21 @@ void Sheet::ActivateEveryPage() {
     const int current = std::max(ActivePage(), 0);
     for (int i = 0; i < PageCount(); ++i) ActivatePage(i);
     ActivatePage(current);
+    shownOnce_ = PageCount();
+}
+
+void Sheet::ActivateEveryPageAgain() {
+    if (shownOnce_ < PageCount()) {
+        ActivateEveryPage();
+        return;
+    }
+    // The pages ActivateEveryPage brings to the front, in its order: all but the one in front, then
+    // that one; none with a single page.
+    if (PageCount() < 2) return;
+    const int current = std::max(ActivePage(), 0);
+    for (int i = 0; i < PageCount(); ++i)
+        if (i != current) Page(i).OnSetActive();
+    Page(current).OnSetActive();
 }
 
 void Sheet::OpenPages() {
@@ -229,8 +244,11 @@ int PropertySheet::WidthForTabs() const {
 
 bool PropertySheet::TransferDataToWindow() {
     OpenPages();
-    ActivateEveryPage();
+    ActivateEveryPageAgain();
     LayOut();
+    // The sheet on the screen takes the keyboard, as a window coming up does (bringing the pages
+    // forward on the screen, as the sheet did here before, gave it the keyboard as well).
+    if (IsShown() && !IsActive()) Raise();
     return wxDialog::TransferDataToWindow();
 }
 

@@ -52,6 +52,10 @@ public:
     void ActivatePage(int index);
     // Shows every page once, from the first to the last, then the one that was in front again.
     void ActivateEveryPage();
+    // As ActivateEveryPage where every page has been shown once already: the pages hear of it in the
+    // same order, but the tab control keeps the page in front (in a dialog on the screen it would
+    // make and map the windows of every page it brought forward). Otherwise ActivateEveryPage.
+    void ActivateEveryPageAgain();
 
     // Every page shows its values (the pages' first display); a sheet runs it when it opens.
     void OpenPages();
@@ -79,6 +83,7 @@ private:
 
     wxNotebook* book_ = nullptr;
     std::vector<PropertyPage*> pages_;  // owned by the tab control
+    int shownOnce_ = 0;                 // the pages ActivateEveryPage has shown: the first so many
     fields::EditSheet logic_;
 };
 
