@@ -122,6 +122,43 @@ TEST_F(InertiaSheetsOnScreen, TheFootingSheetKeepsARefusedTabInFrontAndTakesAnUn
     EXPECT_DOUBLE_EQ(pages[0].records[0].m_dKhcF[1], 1.2);
 }
 
+// OK at once, no tab but the first in front: the tabs not made yet hand their records back whole
+// (each value kept to its last digit, the second side with the first side's case).
+TEST_F(InertiaSheetsOnScreen, OkAtOnceHandsBackTheRecordsOfTabsNeverShown) {
+    std::array<InertiaPageInputs, 2> pages = Pages();
+    for (std::size_t d = 0; d < 2; ++d)
+        for (std::size_t side = 0; side < 2; ++side) {
+            pier::CEqLV2SuperStructWeightInfo& record = pages[d].records[side];
+            record.m_dWU = {1234.56789 + 1000.0 * static_cast<double>(d) + 100.0 * static_cast<double>(side), 987.654321};
+            record.m_dHU = {2.0 + 0.001 * static_cast<double>(side), 3.125};
+            record.m_dKhcF = {0.35, 0.8 + 0.01 * static_cast<double>(d)};
+            record.m_dKhcG = {0.25, 0.45 + 0.01 * static_cast<double>(side)};
+        }
+    const std::array<InertiaPageInputs, 2> before = pages;
+    int result = 0;
+    bool laterMade = true;
+    ASSERT_TRUE(run.Run([&] { result = pier::RunSuperInertiaSheet(frame, InertiaHostKind::Footing, pages); },
+                        [&](wxDialog& dialog) {
+                            auto& sheet = dynamic_cast<pier::CPSheetFootingEqInfo2&>(dialog);
+                            laterMade = sheet.DirectionPage(1).HasTypeSheet() ||
+                                        sheet.DirectionPage(0).TypeSheet().PageAt(3).HasControls();
+                            guitest::Click(*sheet.FindWindow(wxID_OK));
+                        }));
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_FALSE(laterMade) << "the later tabs were made as the sheet opened";
+    for (std::size_t d = 0; d < 2; ++d)
+        for (std::size_t side = 0; side < 2; ++side) {
+            SCOPED_TRACE("direction " + std::to_string(d) + ", side " + std::to_string(side));
+            const pier::CEqLV2SuperStructWeightInfo& got = pages[d].records[side];
+            const pier::CEqLV2SuperStructWeightInfo& was = before[d].records[side];
+            EXPECT_EQ(got.m_dWU, was.m_dWU) << "a weight of a tab never shown changed";
+            EXPECT_EQ(got.m_dHU, was.m_dHU);
+            EXPECT_EQ(got.m_dKhcF, was.m_dKhcF);
+            EXPECT_EQ(got.m_dKhcG, was.m_dKhcG);
+            EXPECT_EQ(got.m_nDeadLoadCase, before[d].records[0].m_nDeadLoadCase);
+        }
+}
+
 TEST_F(InertiaSheetsOnScreen, CancelHandsNothingBack) {
     std::array<InertiaPageInputs, 2> pages = Pages();
     int result = 0;

@@ -14,6 +14,26 @@
 
 namespace sheets::option_controls {
 
+void KeptBordersBox::GetBordersForSizer(int* borderTop, int* borderOther) const {
+    if (top_ < 0) wxStaticBox::GetBordersForSizer(&top_, &other_);
+    *borderTop = top_;
+    *borderOther = other_;
+}
+
+void KeptBordersBox::SetLabel(const wxString& label) {
+    top_ = other_ = -1;
+    wxStaticBox::SetLabel(label);
+}
+
+bool KeptBordersBox::SetFont(const wxFont& font) {
+    top_ = other_ = -1;
+    return wxStaticBox::SetFont(font);
+}
+
+wxStaticBoxSizer* GroupBox(int orient, wxWindow* parent, const wxString& title) {
+    return new wxStaticBoxSizer(new KeptBordersBox(parent, wxID_ANY, title), orient);
+}
+
 wxSizer* LabelledEdit(wxWindow* parent, int labelId, const char* label, int editId, const char* unit, int unitId) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(parent, labelId, U(label)), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 6);
@@ -33,7 +53,7 @@ void EnableId(wxWindow& page, int id, bool enable) {
 wxStaticBoxSizer* RadioGroup(wxWindow& page, const char* title, int boxId, int first,
                              std::initializer_list<const char*> labels, std::function<void(int)> set, bool across,
                              bool titleWide) {
-    auto* group = new wxStaticBoxSizer(across ? wxHORIZONTAL : wxVERTICAL, &page, U(title));
+    auto* group = GroupBox(across ? wxHORIZONTAL : wxVERTICAL, &page, U(title));
     if (boxId > 0) group->GetStaticBox()->SetId(boxId);
     int i = 0;
     for (const char* label : labels) {

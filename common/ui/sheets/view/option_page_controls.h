@@ -1,7 +1,7 @@
 #pragma once
 // The small pieces the option pages of both programs are built of: a label with its edit (and a unit), a
 // radio button that may start a group, a titled group of radio buttons, a check box bound to a flag,
-// a page's picture, a control found by id, a control enabled by id.
+// a page's picture, a control found by id, a control enabled by id, a titled frame that keeps its borders.
 
 #include <cstdint>
 #include <functional>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/statbox.h>
 #include <wx/window.h>
 
 class wxCheckBox;
@@ -18,6 +19,25 @@ class wxStaticBitmap;
 class wxStaticBoxSizer;
 
 namespace sheets::option_controls {
+
+// A titled frame that asks the toolkit for the room its title and frame take (its borders for a
+// sizer) once, and again only after its title or font changes: a sizer asks on every pass, and each
+// answer measures the title anew.
+class KeptBordersBox : public wxStaticBox {
+public:
+    KeptBordersBox(wxWindow* parent, wxWindowID id, const wxString& title) : wxStaticBox(parent, id, title) {}
+
+    void GetBordersForSizer(int* borderTop, int* borderOther) const override;
+    void SetLabel(const wxString& label) override;
+    bool SetFont(const wxFont& font) override;
+
+private:
+    mutable int top_ = -1;
+    mutable int other_ = -1;
+};
+
+// A sizer in a titled frame (KeptBordersBox) on parent, as a wxStaticBoxSizer of its own makes one.
+wxStaticBoxSizer* GroupBox(int orient, wxWindow* parent, const wxString& title);
 
 // A label, the number edit and, when given, the unit after it, in one row.
 wxSizer* LabelledEdit(wxWindow* parent, int labelId, const char* label, int editId, const char* unit = nullptr,

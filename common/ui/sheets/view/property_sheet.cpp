@@ -4,6 +4,9 @@
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "common/ui/sheets/view/tab_book.h"
 #include "platform/ui/dialog_units.h"
+#include "platform/ui/label_letters.h"
+#include "platform/ui/read_only_fields.h"
+#include "platform/ui/whole_values.h"
 
 #include <algorithm>
 
@@ -46,6 +49,21 @@ void Sheet::ActivateEveryPage() {
     const int current = std::max(ActivePage(), 0);
     for (int i = 0; i < PageCount(); ++i) ActivatePage(i);
     ActivatePage(current);
+    shownOnce_ = PageCount();
+}
+
+void Sheet::ActivateEveryPageAgain() {
+    if (shownOnce_ < PageCount()) {
+        ActivateEveryPage();
+        return;
+    }
+    // The pages ActivateEveryPage brings to the front, in its order: all but the one in front, then
+    // that one; none with a single page.
+    if (PageCount() < 2) return;
+    const int current = std::max(ActivePage(), 0);
+    for (int i = 0; i < PageCount(); ++i)
+        if (i != current) Page(i).OnSetActive();
+    Page(current).OnSetActive();
 }
 
 void Sheet::OpenPages() {
@@ -56,8 +74,20 @@ void PropertyPage::MakeIfStillInFront(std::function<bool()> made, std::function<
     if (made()) return;
     CallAfter([this, made = std::move(made), make = std::move(make)] {
         const int front = sheet_.ActivePage();
-        if (!made() && front >= 0 && &sheet_.Page(front) == this) make();
+        if (made() || front < 0 || &sheet_.Page(front) != this) return;
+        make();
+        ReadyControlsMadeLate(*this);
     });
+}
+
+void ReadyControlsMadeLate(wxWindow& page) {
+    // What the dialog's opening gave the controls it had then (dialog_keys.h): letters of their own
+    // beside the dialog's, read-only fields out of the Tab order, fields as wide as their values.
+    auto* dialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(&page));
+    if (dialog == nullptr) return;
+    if (platform::LabelLettersGiven()) platform::GiveLettersToLabels(*dialog);
+    platform::KeepReadOnlyFieldsOutOfTabOrder(page);
+    platform::FitFieldsToValues(page);
 }
 
 void Sheet::OnPageChanged(wxBookCtrlEvent& event) {
@@ -214,8 +244,11 @@ int PropertySheet::WidthForTabs() const {
 
 bool PropertySheet::TransferDataToWindow() {
     OpenPages();
-    ActivateEveryPage();
+    ActivateEveryPageAgain();
     LayOut();
+    // The sheet on the screen takes the keyboard, as a window coming up does (bringing the pages
+    // forward on the screen, as the sheet did here before, gave it the keyboard as well).
+    if (IsShown() && !IsActive()) Raise();
     return wxDialog::TransferDataToWindow();
 }
 

@@ -52,6 +52,10 @@ public:
     void ActivatePage(int index);
     // Shows every page once, from the first to the last, then the one that was in front again.
     void ActivateEveryPage();
+    // As ActivateEveryPage where every page has been shown once already: the pages hear of it in the
+    // same order, but the tab control keeps the page in front (in a dialog on the screen it would
+    // make and map the windows of every page it brought forward). Otherwise ActivateEveryPage.
+    void ActivateEveryPageAgain();
 
     // Every page shows its values (the pages' first display); a sheet runs it when it opens.
     void OpenPages();
@@ -79,6 +83,7 @@ private:
 
     wxNotebook* book_ = nullptr;
     std::vector<PropertyPage*> pages_;  // owned by the tab control
+    int shownOnce_ = 0;                 // the pages ActivateEveryPage has shown: the first so many
     fields::EditSheet logic_;
 };
 
@@ -127,6 +132,12 @@ private:
     fields::PageLogic* logic_;
     fields::FieldBinding binding_;
 };
+
+// Controls a page of a modal dialog made after the dialog opened (its tab first come to the front)
+// get what the dialog's opening gave the others: the labels' letters, read-only fields out of the
+// Tab order, fields widened to their values. Nothing outside a dialog. MakeIfStillInFront calls it
+// after `make`.
+void ReadyControlsMadeLate(wxWindow& page);
 
 // A sheet run modally: the pages above a row of OK, Cancel and Apply (no Help). A derived sheet
 // constructs its pages in tab order with AddPage and calls SetupPropertySheet (sheet_functions.h)

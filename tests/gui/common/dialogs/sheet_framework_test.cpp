@@ -128,6 +128,48 @@ TEST(SheetFramework, OkReachesEveryPageAndApplyFollowsTheMarks) {
     EXPECT_EQ(sheet.logic[1].applied, 3);
 }
 
+// A page that notes, each time it hears it is in front, whether its values were shown then.
+class HearingPage : public sheets::PropertyPage {
+public:
+    HearingPage(sheets::Sheet& sheet, int index, CountingLogic& logic, std::vector<std::string>& heard)
+        : sheets::PropertyPage(sheet, index, logic), heard_(heard) {
+        SetMinSize(wxSize(200, 120));
+    }
+
+private:
+    void AfterOpen() override { opened_ = true; }
+    void OnSetActive() override { heard_.push_back(std::to_string(PageIndex()) + (opened_ ? " shown" : " blank")); }
+    std::vector<std::string>& heard_;
+    bool opened_ = false;
+};
+
+// As the sheet is set up, and again as it opens with the values shown, every page hears it comes to
+// the front, from the second to the last and then the first; the first is in front, and the sheet
+// has the keyboard.
+TEST(SheetFramework, EveryPageHearsItComesToTheFrontAsTheSheetOpensWithItsValuesShown) {
+    std::vector<std::string> heard;
+    CountingLogic logic[3];
+    sheets::PropertySheet sheet(nullptr, "三頁");
+    for (int i = 0; i < 3; ++i)
+        sheet.AddFieldPage(new HearingPage(sheet, i, logic[i], heard), wxString::FromUTF8("頁" + std::to_string(i)));
+    sheets::SetupPropertySheet(sheet, 400, true, true, false);
+    const std::vector<std::string> setUp = {"1 blank", "2 blank", "0 blank"};
+    EXPECT_EQ(heard, setUp) << "the set-up brings the pages to the front in another order";
+    heard.clear();
+    guitest::DialogRun run;
+    int front = -1;
+    bool active = false;
+    run.Run(sheet, [&] {
+        front = sheet.ActivePage();
+        active = sheet.IsActive();
+        guitest::PressKey(WXK_ESCAPE);
+    });
+    const std::vector<std::string> opened = {"1 shown", "2 shown", "0 shown"};
+    EXPECT_EQ(heard, opened) << "the pages hear of the opening before their values are shown, or in another order";
+    EXPECT_EQ(front, 0) << "the sheet opens with another page than the first in front";
+    EXPECT_TRUE(active) << "the sheet opens without the keyboard";
+}
+
 // A sheet of as many small pages as it has tab captions, at the width its opener asks for.
 class TabbedSheet : public sheets::PropertySheet {
 public:

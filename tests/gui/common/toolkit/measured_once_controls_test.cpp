@@ -10,11 +10,13 @@
 #include <wx/textctrl.h>
 
 #include <string>
+#include <vector>
 
 #include <dlfcn.h>
 
 #include "common/ui/forms/view/form_controls.h"
 #include "common/ui/markup_static.h"
+#include "common/ui/sheets/view/option_page_controls.h"
 #include "common/ui/sheets/view/tab_book.h"
 #include "gui/gui_test_support.h"
 #include "platform/ui/dialog_units.h"
@@ -139,6 +141,57 @@ TEST(MeasuredOnceControls, AUnitCaptionTakesTheSizeOfItsMarkupInItsFont) {
     EXPECT_LT(second->GetSize().x, cubic.x) << "a shorter unit gives a narrower caption";
     second->SetTextHeight(first->GetTextHeight() * 2);
     EXPECT_GT(second->GetSize().y, first->GetSize().y) << "a taller font gives a taller caption";
+}
+
+// A titled frame of an option page keeps the room its title takes: it is the room a wx frame of the
+// same title and font takes, before and after the window is on the screen, and after the title or
+// the font changes.
+TEST(MeasuredOnceControls, AGroupsFrameKeepsTheBordersOfAWxFrameOfItsTitleAndFont) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "measure");
+    auto* panel = new wxPanel(frame);
+    struct Pair {
+        wxStaticBox* plain;
+        wxStaticBox* kept;
+    };
+    std::vector<Pair> pairs;
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    for (const char* title : {"断面計算の基準方向", "", "σbtの取扱"}) {
+        wxStaticBoxSizer* group = sheets::option_controls::GroupBox(wxVERTICAL, panel, U(title));
+        column->Add(group);
+        pairs.push_back({new wxStaticBox(panel, wxID_ANY, U(title)), group->GetStaticBox()});
+    }
+    panel->SetSizer(column);
+    const auto borders = [](const wxStaticBox& box) {
+        int top = -1, other = -1;
+        box.GetBordersForSizer(&top, &other);
+        return wxSize(other, top);
+    };
+    const auto expectSame = [&](const char* when) {
+        for (const Pair& pair : pairs) {
+            SCOPED_TRACE(std::string(when) + ", title " + pair.plain->GetLabel().utf8_string());
+            EXPECT_EQ(borders(*pair.kept), borders(*pair.plain)) << "a group's frame takes other room than a wx frame";
+        }
+    };
+    expectSame("before the window is shown");
+    frame->SetClientSize(600, 400);
+    frame->Show();
+    guitest::PumpEvents();
+    expectSame("on the screen");
+    // A font twice the size.
+    for (const Pair& pair : pairs) {
+        wxFont font = pair.plain->GetFont();
+        font.SetPointSize(font.GetPointSize() * 2);
+        pair.plain->SetFont(font);
+        pair.kept->SetFont(font);
+    }
+    guitest::PumpEvents();
+    expectSame("in a larger font");
+    // A title where there was none: a frame without a title takes other room at its top.
+    ASSERT_NE(borders(*pairs[1].plain), borders(*pairs[0].plain)) << "the toolkit gives an untitled frame the room of a titled one";
+    pairs[1].plain->SetLabel(U("部材の状態"));
+    pairs[1].kept->SetLabel(U("部材の状態"));
+    expectSame("with a new title");
+    frame->Destroy();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/dialog.h>
 #include <wx/notebook.h>
 #include <wx/splitter.h>
 #include <wx/textctrl.h>
@@ -16,6 +17,8 @@
 #include "common/model/globals.h"
 #include "common/ui/sheets/view/property_sheet.h"
 #include "form_window.h"
+#include "gui/common/opener_run.h"
+#include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/model/calc_status_bits.h"
@@ -227,6 +230,13 @@ TEST_F(FootingFormWindow, TheFootingMaterialForms) {
     EXPECT_TRUE(Control(CMaterialForm::kSteelModulus)->IsShown());
 }
 
+// The edit `id` of a page.
+wxTextCtrl& Edit(wxWindow& page, int id) {
+    auto* edit = dynamic_cast<wxTextCtrl*>(page.FindWindow(id));
+    if (edit == nullptr) throw std::runtime_error("no edit " + std::to_string(id));
+    return *edit;
+}
+
 // The value of control `id` on an inner tab of a direction page of the inertia sheet.
 wxString InertiaValue(pier::CPSheetFootingEQInfoF2& sheet, int direction, int tab, int id) {
     auto* edit = dynamic_cast<wxTextCtrl*>(sheet.DirectionPage(direction).TypeSheet().TypePage(tab).FindWindow(id));
@@ -253,6 +263,85 @@ TEST_F(FootingFormWindow, TheInertiaFormShowsItsEmbeddedPages) {
     EXPECT_EQ(InertiaValue(sheet, 1, 1, 1401), "4200.0");
     guitest::PumpEvents();
     Picture("456_footing_inertia");
+}
+
+// The editable inertia sheet opened by the form's "設定(&S)" on the direct foundation's document
+// makes only the tab in front (the first direction's type I of the first side); every other tab is
+// made as the engineer brings it to the front. Each such tab shows the document's values, has the
+// labels' letters and the fields' sizes of the first one (the tabs are alike), leaves the sheet at
+// its size, and an edit typed there reaches the document on OK.
+TEST_F(FootingFormWindow, TheInertiaSheetMakesEachTabAsItComesToTheFrontAndStoresAnEditThere) {
+    using P = pier::EqInfoKhPagePresenter;
+    Open(kDirectFixture);
+    // WU = 1000 (along) / 2000 (across) + 100 per side + 10 per type + 0.5; khcG = 0.11 to 0.88,
+    // one per direction, side and type, as the tab order (type I of both sides, then type II) runs.
+    const auto weight = [](int d, int side, int type) { return 1000.0 * (d + 1) + 100.0 * side + 10.0 * type + 0.5; };
+    const auto khcG = [](int d, int side, int type) { return 0.11 * (1 + 4 * d + 2 * type + side); };
+    for (int d = 0; d < 2; ++d)
+        for (int side = 0; side < 2; ++side)
+            for (int type = 0; type < 2; ++type) {
+                pier::CEqLV2SuperStructWeightInfo& record = Model().GetLevel2SuperWeight(d, side);
+                record.m_dWU[static_cast<std::size_t>(type)] = weight(d, side, type);
+                record.m_dKhcG[static_cast<std::size_t>(type)] = khcG(d, side, type);
+            }
+    // Tab by tab: direction, tab, the WU and khcG shown (worked out from the values above).
+    const struct {
+        int direction, tab;
+        const char *weight, *khcG;
+    } tabs[] = {{0, 0, "1000.5", "0.11"}, {0, 1, "1100.5", "0.22"}, {0, 2, "1010.5", "0.33"}, {0, 3, "1110.5", "0.44"},
+                {1, 0, "2000.5", "0.55"}, {1, 1, "2100.5", "0.66"}, {1, 2, "2010.5", "0.77"}, {1, 3, "2110.5", "0.88"}};
+    Show(CFDataFootingEqInfo::kFormId);
+    frame_->SetFormOpener(nullptr);
+    guitest::OpenerRun run;
+    ASSERT_TRUE(run.Run([&] { Click(CFDataFootingEqInfo::kSettingsButton); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<pier::CPSheetFootingEqInfo2&>(dialog);
+        const wxSize opened = sheet.GetSize();
+        pier::CInertiaTypeSheet& firstTypes = sheet.DirectionPage(0).TypeSheet();
+        ASSERT_TRUE(firstTypes.PageAt(0).HasControls());
+        for (int tab = 1; tab < 4; ++tab) EXPECT_FALSE(firstTypes.PageAt(tab).HasControls()) << "tab " << tab << " was made as the sheet opened";
+        EXPECT_FALSE(sheet.DirectionPage(1).HasTypeSheet()) << "the second direction's types were made as the sheet opened";
+        // What the first tab shows, made as the sheet opened.
+        const int labelIds[] = {P::kWeightLabel, P::kMomentLabel, P::kHeightLabel, P::kKhcFLabel, P::kKhcGLabel};
+        const int fieldIds[] = {P::kWeight, P::kMoment, P::kHeight, P::kKhcF, P::kKhcG};
+        const auto rectOf = [](wxWindow& w) {
+            const wxRect r = w.GetRect();
+            return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" + std::to_string(r.height);
+        };
+        std::vector<std::string> labels, fields;
+        for (const int id : labelIds) labels.push_back(firstTypes.PageAt(0).FindWindow(id)->GetLabel().utf8_string());
+        for (const int id : fieldIds) fields.push_back(rectOf(*firstTypes.PageAt(0).FindWindow(id)));
+        ASSERT_NE(labels[0].find("(&"), std::string::npos) << "the first tab's labels have no letters: " << labels[0];
+        for (const auto& t : tabs) {
+            SCOPED_TRACE("direction " + std::to_string(t.direction) + ", tab " + std::to_string(t.tab));
+            sheet.GetBookCtrl()->SetSelection(static_cast<std::size_t>(t.direction));
+            guitest::PumpEvents();
+            pier::CInertiaHostPage& direction = sheet.DirectionPage(t.direction);
+            ASSERT_TRUE(direction.HasTypeSheet()) << "the direction came to the front without its types";
+            pier::CInertiaTypeSheet& types = direction.TypeSheet();
+            types.GetBookCtrl()->SetSelection(static_cast<std::size_t>(t.tab));
+            guitest::PumpEvents();
+            pier::CPPageEqInfoKH& page = types.PageAt(t.tab);
+            ASSERT_TRUE(page.HasControls()) << "the tab came to the front without its fields";
+            EXPECT_EQ(Edit(page, P::kWeight).GetValue().Strip(wxString::both), t.weight);
+            EXPECT_EQ(Edit(page, P::kKhcG).GetValue().Strip(wxString::both), t.khcG);
+            EXPECT_TRUE(Edit(page, P::kWeight).IsEditable());
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                EXPECT_EQ(page.FindWindow(labelIds[i])->GetLabel().utf8_string(), labels[i]) << "a tab made later has other letters";
+                EXPECT_EQ(rectOf(*page.FindWindow(fieldIds[i])), fields[i]) << "a tab made later lays its field " << i << " out elsewhere";
+            }
+            EXPECT_EQ(sheet.GetSize(), opened) << "the sheet changed its size for a tab made later";
+        }
+        // Type II of the second side across the bridge axis, in front: WU typed and OK at once.
+        pier::CPPageEqInfoKH& last = sheet.DirectionPage(1).TypeSheet().PageAt(3);
+        ASSERT_TRUE(guitest::FocusOn(Edit(last, P::kWeight)));
+        guitest::TypeInto(Edit(last, P::kWeight), "4321.5");
+        guitest::Click(*sheet.FindWindow(wxID_OK));
+    }));
+    frame_->SetFormOpener(&opener_);
+    EXPECT_DOUBLE_EQ(Model().GetLevel2SuperWeight(1, 1).m_dWU[1], 4321.5) << "the edit on a tab made later was lost";
+    EXPECT_DOUBLE_EQ(Model().GetLevel2SuperWeight(1, 0).m_dWU[1], 2010.5);
+    EXPECT_DOUBLE_EQ(Model().GetLevel2SuperWeight(0, 1).m_dKhcG[0], 0.22);
+    EXPECT_TRUE(Doc().IsModified());
 }
 
 TEST_F(FootingFormWindow, TheFoundationReactionFormTakesTheDialogsCases) {

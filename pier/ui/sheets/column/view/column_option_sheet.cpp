@@ -100,7 +100,7 @@ CPPageColumnOptionForce::CPPageColumnOptionForce(sheets::Sheet& sheet, ColumnOpt
     auto* page = new wxBoxSizer(wxVERTICAL);
     m_picture = PagePicture(*this, Pg::kPicture, Pg::kPictureWidth, Pg::kPictureHeight);
     page->Add(m_picture, 0, wxLEFT | wxTOP, 12);
-    auto* method = new wxStaticBoxSizer(wxHORIZONTAL, this, U("ﾓｰﾒﾝﾄの計算方法"));
+    auto* method = GroupBox(wxHORIZONTAL, this, U("ﾓｰﾒﾝﾄの計算方法"));
     wxWindow* box = method->GetStaticBox();
     auto* linear = new wxRadioButton(box, Pg::kIdLinear, U("直線分布(&S)"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     auto* stepwise = new wxRadioButton(box, Pg::kIdStepwise, U("逐次計算(&R)"));
@@ -143,7 +143,7 @@ CPPageColumnOptionArrange::CPPageColumnOptionArrange(sheets::Sheet& sheet, Colum
     page->Add(FlagCheck(this, Pg::kIdSymmetricAxis, "橋軸方向の配筋を対称配筋とする(&J)", v.symmetricAxis), 0, wxALL, 8);
     page->Add(FlagCheck(this, Pg::kIdSymmetricPerp, "橋軸直角方向の配筋を対称配筋とする(&T)", v.symmetricPerp), 0,
               wxLEFT | wxRIGHT, 8);
-    auto* rounding = new wxStaticBoxSizer(wxHORIZONTAL, this, U("鉄筋丸め本数"));
+    auto* rounding = GroupBox(wxHORIZONTAL, this, U("鉄筋丸め本数"));
     rounding->GetStaticBox()->SetId(Pg::kIdRoundingGroup);
     rounding->Add(LabelledEdit(rounding->GetStaticBox(), Pg::kIdRoundingLabel, "鉄筋丸め本数(&N)", Pg::kIdRounding, "本",
                                Pg::kIdRoundingUnit),
@@ -174,7 +174,7 @@ CPPageColumnOptionChange::CPPageColumnOptionChange(sheets::Sheet& sheet, ColumnO
     page->Add(m_picture, 0, wxLEFT | wxTOP, 12);
     page->Add(new wxStaticText(this, Pg::kIdNote, U(Pg::kNoteText)), 0, wxLEFT | wxTOP, 8);
     auto* groups = new wxBoxSizer(wxHORIZONTAL);
-    auto* method = new wxStaticBoxSizer(wxVERTICAL, this, U("断面変化位置の計算方法"));
+    auto* method = GroupBox(wxVERTICAL, this, U("断面変化位置の計算方法"));
     method->GetStaticBox()->SetId(Pg::kIdMethodGroup);
     wxWindow* methodBox = method->GetStaticBox();
     auto* methodA = new wxRadioButton(methodBox, Pg::kIdMethodA, U("方法Ａ(&A)"), wxDefaultPosition, wxDefaultSize,
@@ -191,7 +191,7 @@ CPPageColumnOptionChange::CPPageColumnOptionChange(sheets::Sheet& sheet, ColumnO
         ShowMethod();
     });
     groups->Add(method, 1, wxEXPAND | wxRIGHT, 6);
-    auto* rule = new wxStaticBoxSizer(wxVERTICAL, this, U("断面変化位置の取扱"));
+    auto* rule = GroupBox(wxVERTICAL, this, U("断面変化位置の取扱"));
     rule->GetStaticBox()->SetId(Pg::kIdRuleGroup);
     wxWindow* ruleBox = rule->GetStaticBox();
     auto* needed = new wxRadioButton(ruleBox, Pg::kIdRuleNeeded, U("計算上不要となる位置(&C)"), wxDefaultPosition,
@@ -255,7 +255,7 @@ CPPageColumnOptionShear::CPPageColumnOptionShear(sheets::Sheet& sheet, ColumnOpt
     ColumnOptionValues& v = presenter.Edit();
     auto* page = new wxBoxSizer(wxVERTICAL);
     page->Add(FlagCheck(this, Pg::kIdAxialCorrection, "軸圧縮力による補正を行う(&C)", v.axialCorrection), 0, wxALL, 8);
-    auto* tension = new wxStaticBoxSizer(wxVERTICAL, this, U("引張主鉄筋量の取扱"));
+    auto* tension = GroupBox(wxVERTICAL, this, U("引張主鉄筋量の取扱"));
     tension->GetStaticBox()->SetId(Pg::kIdTensionGroup);
     wxWindow* box = tension->GetStaticBox();
     auto* fromAxis = new wxRadioButton(box, Pg::kIdFromNeutralAxis, U("中立軸位置から引張側(&X)"), wxDefaultPosition,
@@ -266,7 +266,7 @@ CPPageColumnOptionShear::CPPageColumnOptionShear(sheets::Sheet& sheet, ColumnOpt
     fromAxis->Bind(wxEVT_RADIOBUTTON, [&v](wxCommandEvent&) { v.tensionRebarRule = 0; });
     fromCentroid->Bind(wxEVT_RADIOBUTTON, [&v](wxCommandEvent&) { v.tensionRebarRule = 1; });
     page->Add(tension, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-    auto* width = new wxStaticBoxSizer(wxVERTICAL, this, U("中空部材のせん断照査幅の取扱"));
+    auto* width = GroupBox(wxVERTICAL, this, U("中空部材のせん断照査幅の取扱"));
     box = width->GetStaticBox();
     auto* solid = new wxRadioButton(box, Pg::kIdSolidWidth, U("換算中実幅(&R)"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     auto* deducted = new wxRadioButton(box, Pg::kIdHollowDeducted, U("中空断面積控除(&D)"));
@@ -303,7 +303,7 @@ CPPageColumnOptionEQ::CPPageColumnOptionEQ(sheets::Sheet& sheet, ColumnOptionYie
                              m_presenter.SetCurve(i);
                              ShowStates();
                          }), 0, wxEXPAND);
-    auto* divisions = new wxStaticBoxSizer(wxHORIZONTAL, this, U("断面の分割数"));
+    auto* divisions = GroupBox(wxHORIZONTAL, this, U("断面の分割数"));
     divisions->GetStaticBox()->SetId(1324);
     divisions->Add(LabelledEdit(divisions->GetStaticBox(), wxID_ANY, "分割数(&N)", Pg::kIdDivisions), 0, wxALL, 4);
     grid->Add(divisions, 0, wxEXPAND);

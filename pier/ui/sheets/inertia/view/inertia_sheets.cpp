@@ -114,8 +114,9 @@ CInertiaTypeSheet::CInertiaTypeSheet(wxWindow* parent, InertiaHostPagePresenter&
     : sheets::EmbeddedSheet(parent) {
     for (int tab = 0; tab < host.ChildCount(); ++tab) {
         host.Child(tab).m_nPageIndex = tab;
-        const bool makeControls = !host.IsDisplay() || tab == 0;
-        AddPage(new CPPageEqInfoKH(*this, host.Child(tab), makeControls), U(EqInfoKhPagePresenter::kTemplateCaption));
+        // The pages are alike: the first gives the sheet its size, the others are made as their tabs
+        // first come to the front.
+        AddPage(new CPPageEqInfoKH(*this, host.Child(tab), tab == 0), U(EqInfoKhPagePresenter::kTemplateCaption));
     }
 }
 
@@ -159,7 +160,8 @@ CInertiaHostPage::CInertiaHostPage(sheets::Sheet& sheet, InertiaHostPagePresente
     page->Add(placeholder, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizer(page);
 
-    if (!display || presenter.Direction() == 0) MakeTypeSheet();
+    // The second direction's child sheet is made when its tab first comes to the front.
+    if (presenter.Direction() == 0) MakeTypeSheet();
     presenter.SetOnCaseShown([this] { ShowCase(); });
 }
 

@@ -26,9 +26,10 @@ class wxStaticText;
 
 namespace pier {
 
-// One motion type's values. A page of a display sheet other than the first makes its controls when
-// it first comes to the front, or when asked for them: the pages are alike, so the first gives the
-// sheet its size, and a click on the form's tree item pays for the page it shows.
+// One motion type's values. A page other than the first makes its controls when it first comes to
+// the front, or when asked for them: the pages are alike, so the first gives the sheet its size, and
+// a click on the form's tree item, or the opening of the editable sheet, pays for the page it shows.
+// Until then its values stand in its presenter, from which OK checks and hands them back.
 class CPPageEqInfoKH : public sheets::PropertyPage {
 public:
     CPPageEqInfoKH(sheets::Sheet& sheet, EqInfoKhPagePresenter& presenter, bool makeControls = true);
@@ -70,10 +71,11 @@ public:
 };
 
 // A direction page: the load case and, over its placeholder, the child sheet.
-// In a form's display sheet the second direction's child sheet (four tab pages of fifteen controls on
-// the footing) is made only when that direction's tab first comes to the front, or when asked for:
-// a click on the form's tree item pays for the pages it shows. The first direction's is made with the
-// page, so that the display sheet takes the size its child sheets need (both directions' are alike).
+// The second direction's child sheet (four tab pages of fifteen controls on the footing) is made only
+// when that direction's tab first comes to the front, or when asked for: a click on the form's tree
+// item, or the opening of the editable sheet, pays for the pages it shows. The first direction's is
+// made with the page, so that the sheet takes the size its child sheets need (both directions' are
+// alike).
 class CInertiaHostPage : public sheets::PropertyPage {
 public:
     CInertiaHostPage(sheets::Sheet& sheet, InertiaHostPagePresenter& presenter);
