@@ -65,6 +65,20 @@ void MainWindow::SetUp() {
     guitest::PumpEvents();
 }
 
+void MainWindow::Restart(bool asFirstStart) {
+    frame_->Close(true);
+    ASSERT_TRUE(guitest::PumpUntil([&] { return !frame_; }));
+    if (asFirstStart) {
+        platform::UserSettings settings(GetParam().name);
+        settings->DeleteGroup("/Window");
+        ASSERT_TRUE(settings.Save());
+    }
+    wxArrayString args;
+    args.push_back(GetParam().name);
+    frame_ = GetParam().start(args);
+    ASSERT_NE(frame_, nullptr);
+}
+
 void MainWindow::TearDown() {
     if (frame_) frame_->Close(true);
     guitest::PumpEvents();
@@ -231,25 +245,10 @@ TEST_P(MainWindow, CancelledOpenKeepsTheDocument) {
 // none in the toolbar's overflow menu; after that the window opens at the size the user left it at.
 TEST_P(MainWindow, OpensWideEnoughForItsToolbarThenAtTheSizeItWasLeftAt) {
     const auto closeAndStart = [this] {
-        frame_->Close(true);
-        ASSERT_TRUE(guitest::PumpUntil([&] { return !frame_; }));
-        wxArrayString args;
-        args.push_back(GetParam().name);
-        frame_ = GetParam().start(args);
-        ASSERT_NE(frame_, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Restart(false));
         guitest::PumpEvents();
     };
-    frame_->Close(true);
-    ASSERT_TRUE(guitest::PumpUntil([&] { return !frame_; }));
-    {
-        platform::UserSettings settings(GetParam().name);
-        settings->DeleteGroup("/Window");
-        ASSERT_TRUE(settings.Save());
-    }
-    wxArrayString args;
-    args.push_back(GetParam().name);
-    frame_ = GetParam().start(args);
-    ASSERT_NE(frame_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Restart(true));
     guitest::PumpEvents();
     const wxToolBar* toolbar = frame_->GetToolBar();
     ASSERT_NE(toolbar, nullptr);
@@ -312,17 +311,7 @@ ShownLayout LayoutOf(wxWindow& frame) {
 // window out and draw it again a display frame later: the start ends that much later. The window
 // opens at the size of a first start.
 TEST_P(MainWindow, IsFirstDrawnLaidOutAsItStays) {
-    frame_->Close(true);
-    ASSERT_TRUE(guitest::PumpUntil([&] { return !frame_; }));
-    {
-        platform::UserSettings settings(GetParam().name);
-        settings->DeleteGroup("/Window");
-        ASSERT_TRUE(settings.Save());
-    }
-    wxArrayString args;
-    args.push_back(GetParam().name);
-    frame_ = GetParam().start(args);
-    ASSERT_NE(frame_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Restart(true));
     // The layout as the toolkit first draws it: at the input tree's first paint.
     wxWindow* tree = frame_->FindWindow(mainframe::CTabFrameBase::kInputTree);
     ASSERT_NE(tree, nullptr);

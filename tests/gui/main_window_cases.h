@@ -45,6 +45,9 @@ protected:
 
     // What a click on a menu item does: the frame runs the item's command (if it is enabled).
     bool Choose(int command) { return frame_->ProcessCommand(command); }
+    // The program closed and started again; as at a first start, with no window size kept in the
+    // user's settings, where asked.
+    void Restart(bool asFirstStart);
 
     wxWeakRef<platform::SdiFrame> frame_;
 };

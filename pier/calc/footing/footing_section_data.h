@@ -6,6 +6,7 @@
 
 #include <string>
 
+class CCheckPositionRoot;
 class CRcPosition;
 
 namespace pier {
