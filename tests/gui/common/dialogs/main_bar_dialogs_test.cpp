@@ -208,6 +208,38 @@ TEST_F(MainBarDialogs, TheOvalDecisionRefusesOneDivisionInTheGrid) {
     EXPECT_EQ(run.Captions()[0], "配筋の設定");
 }
 
+// The selections of one face and of two, dragged smaller than they open, keep the room of their
+// contents: the grids' scrollbars laid out below their own room is a toolkit critical.
+TEST_F(MainBarDialogs, NoSelectionDialogShrinksBelowItsContents) {
+    struct Seen {
+        wxSize opened, least, dragged;
+    };
+    const auto look = [](wxDialog& select) {
+        Seen s{select.GetSize(), select.GetMinSize(), {}};
+        for (const wxSize smaller : {wxSize(400, 250), wxSize(200, 120), wxSize(1, 1)}) {
+            select.SetSize(smaller);
+            guitest::Settle();
+        }
+        s.dragged = select.GetSize();
+        select.EndModal(wxID_CANCEL);
+        return s;
+    };
+    std::vector<std::pair<std::string, Seen>> seen;
+    Sections<CRcRectangleSingle>(1000.0, 1000.0, 0.0, 0.0);
+    rc_test::AddCases(cases[0][0], {300.0});
+    Select({[&](wxDialog& d) { seen.push_back({"415", look(d)}); }});
+    Sections<CRcRectangleDbl>(1000.0, 1000.0, 0.0, 0.0);
+    rc_test::AddCases(cases[0][0], {-200.0});
+    Select({[&](wxDialog& d) { seen.push_back({"720", look(d)}); }});
+    ASSERT_EQ(seen.size(), 2u);
+    for (const auto& [name, s] : seen) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(s.least, s.opened) << "the selection has no least size of its contents";
+        EXPECT_GE(s.dragged.x, s.opened.x);
+        EXPECT_GE(s.dragged.y, s.opened.y);
+    }
+}
+
 TEST_F(MainBarDialogs, TheTwoFaceDialogsFollowTheActiveFaceAndShowAPagePerFace) {
     Sections<CRcRectangleDbl>(1000.0, 1000.0, 0.0, 0.0);
     rc_test::AddCases(cases[0][0], {300.0, -200.0});

@@ -55,7 +55,9 @@ bool CRebarSelect720Dlg::TransferDataToWindow() {
     const RebarSelectIds& ids = m_program.ids.pairSelect.common;
     for (const int unit : {ids.asnUnit, ids.asUnit}) shear_view::ShowText(*this, unit, m_presenter.Formats().areaMarkup);
     FillGrids();
-    Fit();
+    // Fitted to the candidates shown, and no smaller than that on the screen (the grids' scrollbars
+    // keep their room).
+    GetSizer()->SetSizeHints(this);
     Layout();
     return true;
 }

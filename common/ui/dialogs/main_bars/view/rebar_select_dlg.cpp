@@ -57,7 +57,9 @@ bool CRebarSelectDlg::TransferDataToWindow() {
     const RebarSelectIds& ids = m_program.ids.select;
     for (const int unit : {ids.asnUnit, ids.asUnit}) shear_view::ShowText(*this, unit, m_presenter.Formats().areaMarkup);
     FillGrid();
-    Fit();
+    // Fitted to the candidates shown, and no smaller than that on the screen: given less room, the
+    // grid's scrollbars would be laid out below the room they take.
+    GetSizer()->SetSizeHints(this);
     Layout();
     return true;
 }
