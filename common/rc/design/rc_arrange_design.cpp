@@ -88,6 +88,14 @@ int CRcArrangeDesign::FindOverlappingLayer(const CRcBase& section, int face) con
     return -1;
 }
 
+bool CRcArrangeDesign::CandidateFits(const CRcNeedAsRecord& candidate, CSteelBar* barOut) const {
+    if (m_pMember == nullptr) return true;
+    CSteelBar bar;
+    if (SteelBarTableGetBar(m_pMember->m_material.m_strSteelGrade, candidate.m_nBarIndex, bar) == 0) return true;
+    if (barOut != nullptr) *barOut = bar;
+    return candidate.m_dPitch <= 0.0 || PitchFitsBar(candidate.m_dPitch, bar);
+}
+
 namespace {
 // False when the face table holds candidates and the bars of none of them can be laid.
 bool TableHasArrangement(const CRcNeedAsTable& table, const std::string& grade) {

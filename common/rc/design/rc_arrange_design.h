@@ -36,6 +36,10 @@ public:
     // The first layer of the face of the section whose pitch is below its bar's diameter, or -1
     // (layers without bars, and shapes whose layers have no pitch, are not looked at).
     int FindOverlappingLayer(const CRcBase& section, int face) const;
+    // False when a candidate's bars would lie closer than their diameter (its pitch in mm below the
+    // bar's diameter); a candidate without a pitch, or with a bar the table does not know, fits.
+    // `bar` receives the candidate's bar when the table knows it.
+    bool CandidateFits(const CRcNeedAsRecord& candidate, CSteelBar* bar = nullptr) const;
 
     CRcArrangeDesign() = default;
     CRcArrangeDesign(const CRcArrangeDesign&) = delete;

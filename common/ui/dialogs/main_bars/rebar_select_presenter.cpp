@@ -4,7 +4,10 @@
 #include "common/rc/check/rc_need_as.h"
 #include "common/rc/design/rc_arrange_design.h"
 #include "common/rc/section/rc_base.h"
+#include "common/rc/materials/steel_bar_table.h"
 #include "common/ui/dialogs/main_bars/candidate_grid.h"
+
+#include <cstdio>
 
 namespace mainbars {
 
@@ -31,7 +34,21 @@ void RebarSelectPresenter::Open(CRcArrangeDesign* design, int unitSystem) {
     group_ = 0;
     asn_.clear();
     as_.clear();
+    verdict_.clear();
     SelectCell(1, 1);
+    if (design_ == nullptr) return;
+    // A row whose pitch is below its bar's diameter stays offered, with its verdict, but is not
+    // the one the dialog opens on.
+    for (int g = 0; g < design_->m_nGroupCount; ++g) {
+        for (int b = 0; b < design_->m_nCandidateCount; ++b) {
+            const CRcNeedAsRecord* entry = CandidateAt(*design_, face_, b + 1, g + 1);
+            if (entry == nullptr) break;
+            if (design_->CandidateFits(*entry)) {
+                SelectCell(b + 1, g + 1);
+                return;
+            }
+        }
+    }
 }
 
 editgrid::StyledLayout RebarSelectPresenter::BuildLayout() const {
@@ -53,6 +70,13 @@ bool RebarSelectPresenter::SelectCell(int row, int col) {
     group_ = col - 1;
     asn_ = FormatNumber(formats_.area, entry->m_needAs.m_dAsRequired);
     as_ = FormatNumber(formats_.area, entry->m_dProvidedArea);
+    verdict_.clear();
+    CSteelBar bar;
+    if (!design_->CandidateFits(*entry, &bar)) {
+        char text[256];
+        std::snprintf(text, sizeof text, kCannotLay, entry->m_dPitch, bar.m_strName.c_str());
+        verdict_ = text;
+    }
     return true;
 }
 

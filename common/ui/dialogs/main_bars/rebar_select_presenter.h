@@ -35,7 +35,11 @@ public:
     static constexpr int kMinBarRows = 10;
     static constexpr const char* kShowsPitches = "ﾋﾟｯﾁ(mm)";
     static constexpr const char* kShowsCounts = "本数(本)";
+    // The verdict on a candidate whose bars would lie closer than their diameter: pitch in mm, bar.
+    static constexpr const char* kCannotLay = "ﾋﾟｯﾁ %.1fmm は鉄筋径 %s より小さく配筋できません";
 
+    // Opens on the first candidate whose bars can be laid (down the bars of the one-layer option,
+    // then of the next options), on the first cell when none can.
     void Open(CRcArrangeDesign* design, int unitSystem);
     CRcArrangeDesign* Design() const { return design_; }
     const UnitFormats& Formats() const { return formats_; }
@@ -57,6 +61,8 @@ public:
     // The areas of the candidate chosen last, in the area format (not trimmed).
     const std::string& AsnText() const { return asn_; }
     const std::string& AsText() const { return as_; }
+    // Empty when the chosen candidate's bars can be laid, else kCannotLay with its pitch and bar.
+    const std::string& Verdict() const { return verdict_; }
 
     DecisionDialog Decision() const;
 
@@ -69,6 +75,7 @@ private:
     int group_ = 0;
     std::string asn_;
     std::string as_;
+    std::string verdict_;
 };
 
 }  // namespace mainbars

@@ -176,6 +176,40 @@ TEST_F(MainBarDialogs, BackReturnsWithoutAQuestionAndACancelledDesignIsPutBack) 
     EXPECT_EQ(records[0].GetSection()->GetLayerCount(0), 0) << "the cancelled layers are put back";
 }
 
+// A moment so large that the thin bars in one layer lie closer than their diameter (1500 kN·m on a
+// 1000 mm wide section asks for about 1500e6 / (180 × 0.875 × 900) ≈ 10600 mm², some 330 D6 at
+// about 3 mm): the selection opens on the first bar of one layer that can be laid, with no verdict
+// over the grid; the first cell, picked with the pointer, says it cannot be laid.
+TEST_F(MainBarDialogs, TheSelectionOpensOnBarsThatCanBeLaidAndAThinRowSaysItCannot) {
+    Sections<CRcRectangleSingle>(1000.0, 1000.0, 0.0, 0.0);
+    rc_test::AddCases(cases[0][0], {1500.0});
+    design.m_nPitchPriority = 1;
+    int openRow = 0, openCol = 0;
+    std::string openTip = "<none>", firstTip, firstBar, openPitch, firstPitch;
+    const int result = Select({
+        [&](wxDialog& d) {
+            auto& select = dynamic_cast<CRebarSelectDlg&>(d);
+            openRow = select.Grid().GetGridCursorRow();
+            openCol = select.Grid().GetGridCursorCol();
+            openTip = select.Grid().GetToolTipText().utf8_string();
+            openPitch = select.Grid().TextMatrix(openRow, openCol);
+            firstBar = select.Grid().TextMatrix(1, 0);
+            firstPitch = select.Grid().TextMatrix(1, 1);
+            guitest::ClickCell(select.Grid(), 1, 1);
+            firstTip = select.Grid().GetToolTipText().utf8_string();
+            guitest::Click(*d.FindWindow(wxID_CANCEL));
+        },
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(openCol, 1) << "the selection does not open on one layer";
+    EXPECT_GT(openRow, 1) << "the selection opens on " << firstBar << " at a pitch of " << firstPitch
+                          << " mm, below the bar's diameter";
+    EXPECT_EQ(openTip, "") << "the default candidate (pitch " << openPitch << " mm) is called one that cannot be laid";
+    EXPECT_EQ(firstTip.rfind("ﾋﾟｯﾁ ", 0), 0u) << firstTip;
+    EXPECT_NE(firstTip.find("鉄筋径 " + firstBar + " より小さく配筋できません"), std::string::npos)
+        << "the " << firstBar << " row at " << firstPitch << " mm does not say it cannot be laid: " << firstTip;
+}
+
 TEST_F(MainBarDialogs, TheOvalDecisionRefusesOneDivisionInTheGrid) {
     Sections<CRcHKoban>(1000.0, 2500.0, 0.0, 0.0);
     rc_test::AddCases(cases[0][0], {800.0});

@@ -76,6 +76,11 @@ void CRebarSelectDlg::FillGrid() {
 void CRebarSelectDlg::ShowAreas() {
     shear_view::ShowText(*this, m_program.ids.select.asn, m_presenter.AsnText());
     shear_view::ShowText(*this, m_program.ids.select.as, m_presenter.AsText());
+    // A candidate whose bars would lie closer than their diameter says so over the grid.
+    if (m_presenter.Verdict().empty())
+        m_grid->UnsetToolTip();
+    else
+        m_grid->SetToolTip(U(m_presenter.Verdict()));
 }
 
 void CRebarSelectDlg::OnToggle(wxCommandEvent&) {
