@@ -51,11 +51,11 @@ int RunShearRootPositions(CTarvoACalc& model, CCheckPositionRoot& root, int sect
 
 }  // namespace
 
-double GetBendingCollectHeight(const CTarvoACalc& model, int section, int side, double h, int level1, int quiet) {
+double GetBendingCollectHeight(const CTarvoACalc& model, int section, int side, double h, int level1, int quiet,
+                               const CCheckPositionRoot* list) {
     if (h >= 0.0) return h;
-    const CCheckPositionRoot* root = GetFootingCheckRoot(model, 0, section, side, level1);
     double stored = 0.0;
-    if (TakeFaceCollectHeight(root != nullptr ? root->GetPosition(0) : nullptr, stored)) return stored;
+    if (TakeListFaceCollectHeight(list, GetFootingCheckRoot(model, 0, section, side, level1), stored)) return stored;
     if (quiet == 0)
         platform::ShowMessage("竪壁端の曲げﾓｰﾒﾝﾄ照査が終了していないため\n竪壁端断面の中心高を曲げﾓｰﾒﾝﾄ集計位置とします",
                               platform::MessageIcon::None, platform::MessageButtons::Ok);

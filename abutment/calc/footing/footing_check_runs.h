@@ -23,8 +23,11 @@ namespace abutment::calc {
 // the stored height of the first position of the bending list (level1: level 1, else level 2) when
 // it is switched on and stands at the wall end (within 1e-5); else the mid-height level of the
 // wall-end section, after the message "竪壁端の曲げﾓｰﾒﾝﾄ照査が終了していないため\n竪壁端断面の中心高を
-// 曲げﾓｰﾒﾝﾄ集計位置とします" unless quiet.
-double GetBendingCollectHeight(const CTarvoACalc& model, int section, int side, double h, int level1, int quiet);
+// 曲げﾓｰﾒﾝﾄ集計位置とします" unless quiet. The bending list is the document's, or `list` when given:
+// the working copy a check-position sheet edits, whose wall-end position the engineer may just have
+// checked on the page while the document's copy is not yet checked.
+double GetBendingCollectHeight(const CTarvoACalc& model, int section, int side, double h, int level1, int quiet,
+                               const CCheckPositionRoot* list = nullptr);
 
 // The forces of every load case at the wall face of the section (the lower bars in tension for side
 // 1), with the moments of the pile reactions taken about the collection height that
@@ -70,9 +73,11 @@ int EditCheckPosition(const CTarvoACalc& model, CRcPosition& position, int isShe
 // chosen in the arrangement design titled "A-A断面･上側鉄筋" and the like, then the stresses, required
 // and minimum bars of every case that puts the side's bars in tension. 1; 0 when the forces cannot be
 // computed or the choice ends without bars (no message); a failing case loop shows
-// "曲げに対する照査に失敗しました" (0). A failed check leaves the position as it was.
+// "曲げに対する照査に失敗しました" (0). A failed check leaves the position as it was. `list` is the list
+// the position is checked in when it is not the document's (a check-position sheet's working copy):
+// its wall-end position gives the collection height.
 int CalcFootingBendingCheck(CTarvoACalc& model, int section, int side, CRcPosition& position,
-                            const CCheckPositionRoot* root);
+                            const CCheckPositionRoot* root, const CCheckPositionRoot* list = nullptr);
 
 // The level-2 bending check of a position of the level-2 bending list (section, side, sections 0
 // and 1; a pile foundation) over every level-2 case: the forces at the position (moments of the pile
@@ -88,11 +93,11 @@ int CalcFootingBendingCheck(CTarvoACalc& model, int section, int side, CRcPositi
 // the forces again and judges them on the bars as they stand, quietly. 1; 0 when the forces cannot
 // be computed ("作用力の計算に失敗しました" unless kept quiet), the choice ends without bars (no
 // message) or the case loop fails ("曲げに対する照査に失敗しました" unless quiet). A failed check leaves
-// the position as it was.
+// the position as it was. `list` as for the level-1 check.
 inline constexpr int kEqBendingFromStored = 1;
 inline constexpr int kEqBendingKeepBars = 2;
 int CalcFootingEqBendingCheck(CTarvoACalc& model, int section, int side, CRcPosition& position,
-                              const CCheckPositionRoot* lower, int mode);
+                              const CCheckPositionRoot* lower, int mode, const CCheckPositionRoot* list = nullptr);
 
 // The level-1 bending check of a position again on its bars as they stand, quietly: the forces of
 // every case at the position, then every case's stresses, required and minimum bars. 1; 0 when the

@@ -100,8 +100,8 @@ FootingShearSpan SetUpAbutmentShearSpan(const CTarvoACalc& model, int section, i
 }
 
 int RunFootingBendingCheckOnce(CTarvoACalc& model, int section, int side, CRcPosition& position,
-                               const CCheckPositionRoot* root) {
-    const double level = GetBendingCollectHeight(model, section, side, -1.0, 1, 1);
+                               const CCheckPositionRoot* root, const CCheckPositionRoot* list) {
+    const double level = GetBendingCollectHeight(model, section, side, -1.0, 1, 1, list);
     FootingCaseForces forces;
     if (CalcFootingCaseForces(model, section, side, position.m_dDistance, level, forces) == 0) return 0;
     CRcBentStArrInfo* bars = position.GetBentBarArrangement();
@@ -177,7 +177,7 @@ int RecheckFootingBendingOnce(CTarvoACalc& model, int section, int side, CRcPosi
 }
 
 int RunFootingEqBendingCheckOnce(CTarvoACalc& model, int section, int side, CRcPosition& position,
-                                 const CCheckPositionRoot* lower, int mode) {
+                                 const CCheckPositionRoot* lower, int mode, const CCheckPositionRoot* list) {
     CRcBentStArrInfo* bars = position.GetBentBarArrangement();
     if (bars == nullptr || bars->GetSection() == nullptr) return 0;
     CRcMember& member = PreparedFootingMember(model);
@@ -186,7 +186,7 @@ int RunFootingEqBendingCheckOnce(CTarvoACalc& model, int section, int side, CRcP
         return EvaluateFootingYieldMoments(member, position, side);
     }
     const bool quiet = mode == kEqBendingKeepBars;
-    const double level = GetBendingCollectHeight(model, section, side, -1.0, 0, 1);
+    const double level = GetBendingCollectHeight(model, section, side, -1.0, 0, 1, list);
     FootingCaseForces forces;
     if (CalcFootingEqCaseForces(model, section, side, position.m_dDistance, level, forces) == 0) {
         if (!quiet)
@@ -293,15 +293,15 @@ int RunFootingShearCheckOnce(CTarvoACalc& model, int section, int side, CRcPosit
 // A failed check gives the position back what it held: a loop failing half-way must not leave some
 // cases recomputed under the old verdict and counts.
 int CalcFootingBendingCheck(CTarvoACalc& model, int section, int side, CRcPosition& position,
-                            const CCheckPositionRoot* root) {
-    return RunKeepingPositionOnFailure(position,
-                                       [&] { return RunFootingBendingCheckOnce(model, section, side, position, root); });
+                            const CCheckPositionRoot* root, const CCheckPositionRoot* list) {
+    return RunKeepingPositionOnFailure(
+        position, [&] { return RunFootingBendingCheckOnce(model, section, side, position, root, list); });
 }
 
 int CalcFootingEqBendingCheck(CTarvoACalc& model, int section, int side, CRcPosition& position,
-                              const CCheckPositionRoot* lower, int mode) {
+                              const CCheckPositionRoot* lower, int mode, const CCheckPositionRoot* list) {
     return RunKeepingPositionOnFailure(
-        position, [&] { return RunFootingEqBendingCheckOnce(model, section, side, position, lower, mode); });
+        position, [&] { return RunFootingEqBendingCheckOnce(model, section, side, position, lower, mode, list); });
 }
 
 int RecheckFootingBending(CTarvoACalc& model, int section, int side, CRcPosition& position) {

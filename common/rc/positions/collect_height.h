@@ -3,6 +3,7 @@
 // height of the section's first bending position, once that position has been checked at the
 // column (wall) face. Both programs fall back on the face section's mid-height otherwise.
 
+#include "common/rc/positions/check_position_root.h"
 #include "common/rc/positions/rc_position.h"
 
 #include <cmath>
@@ -14,4 +15,12 @@ inline bool TakeFaceCollectHeight(const CRcPosition* first, double& y) {
     if (first == nullptr || first->IsEnabled() == 0 || std::fabs(first->m_dReference) > kFaceTolerance) return false;
     y = first->m_dY;
     return true;
+}
+
+// The same for the section's bending list: the list a check-position sheet edits when given (its
+// face position may be checked on the page before the sheet's OK stores it), else the document's
+// list, which each program looks up in its own footing.
+inline bool TakeListFaceCollectHeight(const CCheckPositionRoot* edited, const CCheckPositionRoot* documents, double& y) {
+    const CCheckPositionRoot* list = edited != nullptr ? edited : documents;
+    return TakeFaceCollectHeight(list != nullptr ? list->GetPosition(0) : nullptr, y);
 }

@@ -120,8 +120,7 @@ double GetMomentCollectLevel(const CTarvoPCalc& model, int section, int side, do
                              const CCheckPositionRoot* list) {
     if (level >= 0.0) return level;
     double stored = 0.0;
-    const CRcPosition* face = list != nullptr ? list->GetPosition(0) : GetFootingCheckPosition(model, 0, section, side, 0, level1);
-    if (TakeFaceCollectHeight(face, stored)) return stored;
+    if (TakeListFaceCollectHeight(list, GetFootingCheckRoot(model, 0, section, side, level1), stored)) return stored;
     if (silent == 0) ShowCalcMessage(FaceCheckMissingText(section, side, level1));
     double mid = 0.0;
     GetFootingSectionHeight(model, section, 0.0, &mid, 0);

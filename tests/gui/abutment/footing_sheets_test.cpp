@@ -38,9 +38,9 @@ abutment::ui::FootingPositionRuns PassingRuns() {
         position.m_nPositionOk = 1;
         return 1;
     };
-    return {[pass](CTarvoACalc&, int, int, CRcPosition& p, const CCheckPositionRoot*) { return pass(p); },
+    return {[pass](CTarvoACalc&, int, int, CRcPosition& p, const CCheckPositionRoot*, const CCheckPositionRoot*) { return pass(p); },
             [pass](CTarvoACalc&, int, int, std::ptrdiff_t, CRcPosition& p) { return pass(p); },
-            [pass](CTarvoACalc&, int, int, CRcPosition& p, const CCheckPositionRoot*) { return pass(p); },
+            [pass](CTarvoACalc&, int, int, CRcPosition& p, const CCheckPositionRoot*, const CCheckPositionRoot*) { return pass(p); },
             [pass](CTarvoACalc&, int, int, CRcPosition& p) { return pass(p); }};
 }
 

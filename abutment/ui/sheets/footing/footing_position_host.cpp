@@ -18,14 +18,16 @@ namespace abutment::ui {
 
 const FootingPositionRuns& DefaultFootingPositionRuns() {
     static const FootingPositionRuns runs{
-        [](CTarvoACalc& model, int section, int side, CRcPosition& position, const CCheckPositionRoot* other) {
-            return calc::CalcFootingBendingCheck(model, section, side, position, other);
+        [](CTarvoACalc& model, int section, int side, CRcPosition& position, const CCheckPositionRoot* other,
+           const CCheckPositionRoot* list) {
+            return calc::CalcFootingBendingCheck(model, section, side, position, other, list);
         },
         [](CTarvoACalc& model, int section, int side, std::ptrdiff_t index, CRcPosition& position) {
             return calc::CalcFootingShearCheck(model, section, side, index, position, 0);
         },
-        [](CTarvoACalc& model, int section, int side, CRcPosition& position, const CCheckPositionRoot* lower) {
-            return calc::CalcFootingEqBendingCheck(model, section, side, position, lower, 0);
+        [](CTarvoACalc& model, int section, int side, CRcPosition& position, const CCheckPositionRoot* lower,
+           const CCheckPositionRoot* list) {
+            return calc::CalcFootingEqBendingCheck(model, section, side, position, lower, 0, list);
         },
         [](CTarvoACalc& model, int section, int side, CRcPosition& position) {
             return calc::CalcFootingEqShearCheck(model, section, side, position, 0);
@@ -53,8 +55,9 @@ int FootingPositionHost::RunCheck(int section, int side, std::ptrdiff_t index, C
         if (level1_ != 0) return runs_.shear ? runs_.shear(model_, section, side, index, position) : missing();
         return runs_.eqShear ? runs_.eqShear(model_, section, side, position) : missing();
     }
-    if (level1_ != 0) return runs_.bending ? runs_.bending(model_, section, side, position, other) : missing();
-    return runs_.eqBending ? runs_.eqBending(model_, section, side, position, other) : missing();
+    const CCheckPositionRoot* own = EditedList(section, side);
+    if (level1_ != 0) return runs_.bending ? runs_.bending(model_, section, side, position, other, own) : missing();
+    return runs_.eqBending ? runs_.eqBending(model_, section, side, position, other, own) : missing();
 }
 
 int FootingPositionHost::ResetPositions(int section, CCheckPositionRoot* upper, CCheckPositionRoot* lower) {

@@ -66,11 +66,16 @@ using FootingLevel2TableBlock = results::Level2TableBlock;
 // The checks of one position the pages run, after the member-section step (1 on success, the
 // position holding its results; 0 with the check's own message, the page then keeps the position as
 // it was). The program's are the footing calculations of both levels (the level-2 bending check
-// takes the section's lower-bar list as other); tests stand in for them.
+// takes the section's lower-bar list as other); tests stand in for them. A bending check's list is
+// the one its page edits (SetEditedList), whose wall-end position gives the collection height.
 struct FootingPositionRuns {
-    std::function<int(CTarvoACalc&, int section, int side, CRcPosition&, const CCheckPositionRoot* other)> bending;
+    std::function<int(CTarvoACalc&, int section, int side, CRcPosition&, const CCheckPositionRoot* other,
+                      const CCheckPositionRoot* list)>
+        bending;
     std::function<int(CTarvoACalc&, int section, int side, std::ptrdiff_t index, CRcPosition&)> shear;
-    std::function<int(CTarvoACalc&, int section, int side, CRcPosition&, const CCheckPositionRoot* other)> eqBending;
+    std::function<int(CTarvoACalc&, int section, int side, CRcPosition&, const CCheckPositionRoot* other,
+                      const CCheckPositionRoot* list)>
+        eqBending;
     std::function<int(CTarvoACalc&, int section, int side, CRcPosition&)> eqShear;
 };
 const FootingPositionRuns& DefaultFootingPositionRuns();

@@ -26,6 +26,8 @@ FootingPositionSheet::FootingPositionSheet(FootingCheckSheetBlock& block, forms:
         setup.upperNeedsLowerDepth = 1;
         setup.effectiveWidthFromDepth = page.upperWidthFlag;
         setup.roots = {page.roots[0].get(), page.roots[1].get()};
+        for (int side = 0; side < 2; ++side)
+            host_.SetEditedList(page.section, side, page.roots[static_cast<std::size_t>(side)].get());
         setup.centreHeading = "壁中心";
         setup.faceHeading = "壁端";
         setup.minimumRows = kMinimumRows;

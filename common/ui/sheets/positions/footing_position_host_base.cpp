@@ -42,4 +42,14 @@ void FootingPositionHostBase::ShowLevel2Table(results::Level2TableBlock block, c
         forms::OpenDialog(opener_, {results::kMomentCheckTableDialog, templates.momentTemplate}, block);
 }
 
+void FootingPositionHostBase::SetEditedList(int section, int side, const CCheckPositionRoot* list) {
+    if (section < 0 || section >= kSections || side < 0 || side >= 2) return;
+    edited_[static_cast<std::size_t>(section)][static_cast<std::size_t>(side)] = list;
+}
+
+const CCheckPositionRoot* FootingPositionHostBase::EditedList(int section, int side) const {
+    if (section < 0 || section >= kSections || side < 0 || side >= 2) return nullptr;
+    return edited_[static_cast<std::size_t>(section)][static_cast<std::size_t>(side)];
+}
+
 }  // namespace positions

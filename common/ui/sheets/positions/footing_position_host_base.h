@@ -29,6 +29,9 @@ public:
     void SetCaseNames(int section, std::vector<std::string> names);
     void SetShearSpanFlag(int section, std::int32_t flag);
     int EditionIndex() const override;
+    // The lists the sheet's pages edit, by section and side: a bending position is checked against
+    // the face position of its own page, checked or not there, rather than the document's.
+    void SetEditedList(int section, int side, const CCheckPositionRoot* list);
 
 protected:
     // shear 0 bending, 1 shear; level1 1 level 1, 0 level 2 (any non-zero counts as 1).
@@ -37,6 +40,8 @@ protected:
     // What SetCaseNames and SetShearSpanFlag kept for `section` (empty and 0 outside the sections).
     const std::vector<std::string>& CaseNames(int section) const;
     std::int32_t ShearSpanFlag(int section) const;
+    // What SetEditedList kept (nullptr outside the sections and sides, or when none was given).
+    const CCheckPositionRoot* EditedList(int section, int side) const;
 
     // The level-2 shear or bending table of `position` (the block's position is set here).
     void ShowLevel2Table(results::Level2TableBlock block, const CRcPosition& position,
@@ -49,6 +54,7 @@ protected:
 private:
     std::array<std::vector<std::string>, kSections> caseNames_;
     std::array<std::int32_t, kSections> shearSpanFlags_{};
+    std::array<std::array<const CCheckPositionRoot*, 2>, kSections> edited_{};
 };
 
 }  // namespace positions

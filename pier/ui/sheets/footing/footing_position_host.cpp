@@ -33,16 +33,9 @@ int FootingPositionHost::RunCheck(int section, int side, std::ptrdiff_t, CRcPosi
     if (shear_ != 0)
         return level1_ != 0 ? calc::RunShearCheck(model_, section, side, position, 0)
                             : calc::RunEqShearCheck(model_, section, side, position, 0);
-    const CCheckPositionRoot* own = section >= 0 && section < 4 && side >= 0 && side < 2
-                                        ? edited_[static_cast<std::size_t>(section)][static_cast<std::size_t>(side)]
-                                        : nullptr;
+    const CCheckPositionRoot* own = EditedList(section, side);
     return level1_ != 0 ? calc::RunBendingCheck(model_, section, side, position, other, own)
                         : calc::RunEqBendingCheck(model_, section, side, position, other, 0, own);
-}
-
-void FootingPositionHost::SetEditedList(int section, int side, const CCheckPositionRoot* list) {
-    if (section < 0 || section >= 4 || side < 0 || side >= 2) return;
-    edited_[static_cast<std::size_t>(section)][static_cast<std::size_t>(side)] = list;
 }
 
 int FootingPositionHost::ResetPositions(int section, CCheckPositionRoot* upper, CCheckPositionRoot* lower) {

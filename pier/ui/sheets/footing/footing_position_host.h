@@ -55,13 +55,8 @@ public:
     void ShowResults(int section, int side, const CRcPosition& position) override;
     void ShowBars(int section, int side, const CRcPosition& position) override;
 
-    // The lists the sheet's pages edit, by section and side: a bending position is checked against
-    // the column-face position of its own page, checked or not there, rather than the document's.
-    void SetEditedList(int section, int side, const CCheckPositionRoot* list);
-
 private:
     CTarvoPCalc& model_;
-    std::array<std::array<const CCheckPositionRoot*, 2>, 4> edited_{};
 };
 
 }  // namespace pier

@@ -37,9 +37,9 @@ struct StandInChecks {
         return 1;
     }
     FootingPositionRuns Runs() {
-        return {[this](CTarvoACalc&, int, int, CRcPosition& p, const CCheckPositionRoot*) { return Run(p); },
+        return {[this](CTarvoACalc&, int, int, CRcPosition& p, const CCheckPositionRoot*, const CCheckPositionRoot*) { return Run(p); },
                 [this](CTarvoACalc&, int, int, std::ptrdiff_t, CRcPosition& p) { return Run(p); },
-                [this](CTarvoACalc&, int, int, CRcPosition& p, const CCheckPositionRoot*) { return Run(p); },
+                [this](CTarvoACalc&, int, int, CRcPosition& p, const CCheckPositionRoot*, const CCheckPositionRoot*) { return Run(p); },
                 [this](CTarvoACalc&, int, int, CRcPosition& p) { return Run(p); }};
     }
 };
