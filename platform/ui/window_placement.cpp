@@ -44,6 +44,16 @@ void PlaceOnScreen(wxTopLevelWindow& window) {
     if (place.GetPosition() != frame.GetPosition()) window.Move(place.GetPosition());
 }
 
+void KeepContentsAsLeastSize(wxTopLevelWindow& window) {
+    window.Fit();
+    int display = wxDisplay::GetFromWindow(&window);
+    if (display == wxNOT_FOUND) display = 0;
+    const wxRect area = wxDisplay(static_cast<unsigned>(display)).GetClientArea();
+    const wxSize fitted = window.GetSize();
+    window.SetMinSize(wxSize(std::min(fitted.x, std::max(area.width - kWindowFrameWidth, 1)),
+                             std::min(fitted.y, std::max(area.height - kWindowFrameHeight, 1))));
+}
+
 void SizeFileChooser(wxTopLevelWindow& chooser, const wxWindow* owner) {
     int display = wxDisplay::GetFromWindow(owner != nullptr ? owner : &chooser);
     if (display == wxNOT_FOUND) display = 0;

@@ -25,6 +25,11 @@ inline constexpr int kWindowFrameWidth = 8, kWindowFrameHeight = 40;
 // window manager's frame at its right and bottom (shrunk when it is larger).
 void PlaceOnScreen(wxTopLevelWindow& window);
 
+// Fits the window to its contents and makes that its least size, so that it is never dragged or
+// placed smaller than its contents take (its grids' scrollbars would be laid out below their own
+// room), except where the screen, less a window manager's frame, has less room than that.
+void KeepContentsAsLeastSize(wxTopLevelWindow& window);
+
 // Gives a file chooser a size and place within the screen of `owner`, centred on it, once it shows:
 // the toolkit sizes its chooser itself as it maps (1096 x 822 on a laptop, above and below the screen).
 void SizeFileChooser(wxTopLevelWindow& chooser, const wxWindow* owner);

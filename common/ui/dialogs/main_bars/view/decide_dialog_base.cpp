@@ -8,6 +8,7 @@
 #include "common/ui/markup_static.h"
 #include "common/ui/fields/view/field_controls.h"
 #include "platform/ui/dialog_units.h"
+#include "platform/ui/window_placement.h"
 #include "platform/ui/wx_text.h"
 
 #include <wx/button.h>
@@ -74,9 +75,8 @@ bool CRebarDecideBaseDlg::TransferDataToWindow() {
     shear_view::ShowText(*this, m_ids.heading, Protocol().Heading());
     ShowValues();
     UpdateOk();
-    // Fitted to the values shown, and no smaller than that on the screen: dragged smaller, its
-    // buttons and the grids' scrollbars would be given less room than they take.
-    GetSizer()->SetSizeHints(this);
+    // Fitted to what it shows, and no smaller than that where the screen has the room.
+    platform::KeepContentsAsLeastSize(*this);
     Layout();
     return true;
 }

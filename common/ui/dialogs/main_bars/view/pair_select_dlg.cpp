@@ -7,6 +7,7 @@
 #include "common/ui/dialogs/shear/view/shear_controls.h"
 #include "common/ui/fields/view/field_controls.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/window_placement.h"
 #include "platform/ui/wx_text.h"
 
 #include <wx/button.h>
@@ -55,9 +56,8 @@ bool CRebarSelect720Dlg::TransferDataToWindow() {
     const RebarSelectIds& ids = m_program.ids.pairSelect.common;
     for (const int unit : {ids.asnUnit, ids.asUnit}) shear_view::ShowText(*this, unit, m_presenter.Formats().areaMarkup);
     FillGrids();
-    // Fitted to the candidates shown, and no smaller than that on the screen (the grids' scrollbars
-    // keep their room).
-    GetSizer()->SetSizeHints(this);
+    // Fitted to what it shows, and no smaller than that where the screen has the room.
+    platform::KeepContentsAsLeastSize(*this);
     Layout();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "common/ui/dialogs/shear/view/shear_controls.h"
 #include "common/ui/fields/view/field_controls.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/window_placement.h"
 #include "platform/ui/wx_text.h"
 
 #include <memory>
@@ -57,9 +58,8 @@ bool CRebarSelectDlg::TransferDataToWindow() {
     const RebarSelectIds& ids = m_program.ids.select;
     for (const int unit : {ids.asnUnit, ids.asUnit}) shear_view::ShowText(*this, unit, m_presenter.Formats().areaMarkup);
     FillGrid();
-    // Fitted to the candidates shown, and no smaller than that on the screen: given less room, the
-    // grid's scrollbars would be laid out below the room they take.
-    GetSizer()->SetSizeHints(this);
+    // Fitted to what it shows, and no smaller than that where the screen has the room.
+    platform::KeepContentsAsLeastSize(*this);
     Layout();
     return true;
 }
