@@ -22,6 +22,7 @@
 #include "common/ui/sheets/rebar/view/steel_arrange_sheets.h"
 #include "gui/common/arrangement_run_fixture.h"
 #include "gui/common/grid_actions.h"
+#include "gui/common/leave_field_ways.h"
 #include "gui/common/nested_dialogs.h"
 #include "gui/common/user_actions.h"
 #include "platform/ui/flex_grid.h"
@@ -45,22 +46,6 @@ double MarksNumber(wxWindow& window, int id) { return std::atof(MarksText(window
 bool MarksRed(wxWindow& window, int id) {
     wxWindow* w = window.FindWindow(id);
     return w != nullptr && w->GetBackgroundColour() == *wxRED;
-}
-
-// Clicks the tab of page `page` with the mouse, where the tab control says that tab is.
-bool ClickTab(wxBookCtrlBase& book, int page) {
-    const wxSize size = book.GetClientSize();
-    for (int y = 4; y < 40 && y < size.y; y += 3) {
-        for (int x = 4; x < size.x; x += 4) {
-            long flags = 0;
-            if (book.HitTest(wxPoint(x, y), &flags) == page) {
-                guitest::ClickAt(book, x + 6, y);
-                guitest::PumpUntil([&] { return book.GetSelection() == page; });
-                return book.GetSelection() == page;
-            }
-        }
-    }
-    return false;
 }
 
 // What one check showed: the values, their allowables and which controls were on red.
@@ -255,7 +240,7 @@ TEST_F(AbutmentRebarCheckMarks, EachFacesStressPageMarksOnlyItsOwnExceededValues
                 tabs.push_back(sheet.GetBookCtrl()->GetPageText(i).utf8_string());
             front = ReadStresses(sheet.GetCheckPage(0));
             guitest::SaveShotAlone(d, "abutment_stress_pages_front");
-            ASSERT_TRUE(ClickTab(*sheet.GetBookCtrl(), 1));
+            ASSERT_TRUE(guitest::ClickTab(*sheet.GetBookCtrl(), 1));
             back = ReadStresses(sheet.GetCheckPage(1));
             guitest::SaveShotAlone(d, "abutment_stress_pages_back");
             guitest::Click(*d.FindWindow(wxID_OK));
@@ -298,7 +283,7 @@ TEST_F(AbutmentRebarCheckMarks, TheSecondTabReportsAsTheSecondPageAndADecisionPa
             auto& select = dynamic_cast<CRebarSelectRectDlg&>(d);
             for (int i = 0; i < select.Sheet().PageCount(); ++i)
                 selectTabs.push_back(select.Sheet().GetBookCtrl()->GetPageText(i).utf8_string());
-            ASSERT_TRUE(ClickTab(*select.Sheet().GetBookCtrl(), 1));
+            ASSERT_TRUE(guitest::ClickTab(*select.Sheet().GetBookCtrl(), 1));
             guitest::ClickCell(select.Sheet().SelectPage(1).Grid(), 3, 1);
             asShown = MarksNumber(d, kAbutmentRebarSelect.as);
             asOfFirstPage = area(*select.Presenter().Design(), 0, 3, 1);
@@ -310,7 +295,7 @@ TEST_F(AbutmentRebarCheckMarks, TheSecondTabReportsAsTheSecondPageAndADecisionPa
             auto& decide = dynamic_cast<CRebarDecideRectDlg&>(d);
             const int asId = kAbutmentMainBarIds.decidePair.as;
             decideAsFirst = MarksText(d, asId);
-            ASSERT_TRUE(ClickTab(*decide.Sheet().GetBookCtrl(), 1));
+            ASSERT_TRUE(guitest::ClickTab(*decide.Sheet().GetBookCtrl(), 1));
             guitest::PumpUntil([&] { return decide.Presenter().ActiveFace() == 2; });
             decideAsSecond = MarksText(d, asId);
             platform::FlexGrid& grid = decide.Sheet().DecidePage(1).Grid();
@@ -323,8 +308,8 @@ TEST_F(AbutmentRebarCheckMarks, TheSecondTabReportsAsTheSecondPageAndADecisionPa
             guitest::SaveShotAlone(d, "abutment_main_bar_decide_713_second_tab");
             guitest::Click(*d.FindWindow(1009));
             okAfterCheck = d.FindWindow(wxID_OK)->IsEnabled();
-            ASSERT_TRUE(ClickTab(*decide.Sheet().GetBookCtrl(), 0));
-            ASSERT_TRUE(ClickTab(*decide.Sheet().GetBookCtrl(), 1));
+            ASSERT_TRUE(guitest::ClickTab(*decide.Sheet().GetBookCtrl(), 0));
+            ASSERT_TRUE(guitest::ClickTab(*decide.Sheet().GetBookCtrl(), 1));
             okAfterTurning = d.FindWindow(wxID_OK)->IsEnabled();
             guitest::Click(*d.FindWindow(wxID_OK));
         },

@@ -38,6 +38,35 @@ std::string TextOf(wxWindow& dialog, int id) {
 
 bool Enabled(wxDialog& dialog, int id) { return dialog.FindWindow(id) != nullptr && dialog.FindWindow(id)->IsEnabled(); }
 
+// A dialog's size as it opened, its least size, and its size once dragged smaller and smaller.
+struct DraggedSmaller {
+    wxSize opened, least, dragged;
+};
+
+// Drags the dialog down to 400 × 250, 200 × 120 and 1 × 1, then cancels it.
+DraggedSmaller DragSmallerAndCancel(wxDialog& dialog) {
+    DraggedSmaller s{dialog.GetSize(), dialog.GetMinSize(), {}};
+    for (const wxSize smaller : {wxSize(400, 250), wxSize(200, 120), wxSize(1, 1)}) {
+        dialog.SetSize(smaller);
+        guitest::Settle();
+    }
+    s.dragged = dialog.GetSize();
+    dialog.EndModal(wxID_CANCEL);
+    return s;
+}
+
+// Each dialog kept the room of its contents: its least size is the size it opened at.
+void ExpectNoneShrankBelowItsContents(const std::vector<std::pair<std::string, DraggedSmaller>>& seen,
+                                      const char* fault) {
+    ASSERT_EQ(seen.size(), 2u);
+    for (const auto& [name, s] : seen) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(s.least, s.opened) << fault;
+        EXPECT_GE(s.dragged.x, s.opened.x);
+        EXPECT_GE(s.dragged.y, s.opened.y);
+    }
+}
+
 // Sections of 1000 × 1000 (SI, σsa 180, σca 10) in two records with their cases, designed through
 // the pier program's chooser.
 class MainBarDialogs : public guitest::ArrangementRunTest {
@@ -245,33 +274,14 @@ TEST_F(MainBarDialogs, TheOvalDecisionRefusesOneDivisionInTheGrid) {
 // The selections of one face and of two, dragged smaller than they open, keep the room of their
 // contents: the grids' scrollbars laid out below their own room is a toolkit critical.
 TEST_F(MainBarDialogs, NoSelectionDialogShrinksBelowItsContents) {
-    struct Seen {
-        wxSize opened, least, dragged;
-    };
-    const auto look = [](wxDialog& select) {
-        Seen s{select.GetSize(), select.GetMinSize(), {}};
-        for (const wxSize smaller : {wxSize(400, 250), wxSize(200, 120), wxSize(1, 1)}) {
-            select.SetSize(smaller);
-            guitest::Settle();
-        }
-        s.dragged = select.GetSize();
-        select.EndModal(wxID_CANCEL);
-        return s;
-    };
-    std::vector<std::pair<std::string, Seen>> seen;
+    std::vector<std::pair<std::string, DraggedSmaller>> seen;
     Sections<CRcRectangleSingle>(1000.0, 1000.0, 0.0, 0.0);
     rc_test::AddCases(cases[0][0], {300.0});
-    Select({[&](wxDialog& d) { seen.push_back({"415", look(d)}); }});
+    Select({[&](wxDialog& d) { seen.push_back({"415", DragSmallerAndCancel(d)}); }});
     Sections<CRcRectangleDbl>(1000.0, 1000.0, 0.0, 0.0);
     rc_test::AddCases(cases[0][0], {-200.0});
-    Select({[&](wxDialog& d) { seen.push_back({"720", look(d)}); }});
-    ASSERT_EQ(seen.size(), 2u);
-    for (const auto& [name, s] : seen) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(s.least, s.opened) << "the selection has no least size of its contents";
-        EXPECT_GE(s.dragged.x, s.opened.x);
-        EXPECT_GE(s.dragged.y, s.opened.y);
-    }
+    Select({[&](wxDialog& d) { seen.push_back({"720", DragSmallerAndCancel(d)}); }});
+    ExpectNoneShrankBelowItsContents(seen, "the selection has no least size of its contents");
 }
 
 TEST_F(MainBarDialogs, TheTwoFaceDialogsFollowTheActiveFaceAndShowAPagePerFace) {
@@ -406,37 +416,18 @@ TEST_F(DecisionOnScreen, TheTwoFaceDecisionShowsBothFaces) {
 TEST_F(DecisionOnScreen, NoDecisionDialogShrinksBelowItsContents) {
     Sections<CRcRectangleDbl>(1000.0, 1000.0, 0.0, 0.0);
     rc_test::AddCases(cases[0][0], {300.0, -200.0});
-    struct Seen {
-        wxSize opened, least, dragged;
-    };
-    std::vector<std::pair<std::string, Seen>> seen;
-    const auto look = [&](const std::string& name, wxDialog& decide) {
-        Seen s{decide.GetSize(), decide.GetMinSize(), {}};
-        for (const wxSize smaller : {wxSize(400, 250), wxSize(200, 120), wxSize(1, 1)}) {
-            decide.SetSize(smaller);
-            guitest::Settle();
-        }
-        s.dragged = decide.GetSize();
-        seen.push_back({name, s});
-        decide.EndModal(wxID_CANCEL);
-    };
+    std::vector<std::pair<std::string, DraggedSmaller>> seen;
     direct.open = [&](CRcArrangeDesign& d) {
         CRebarDecide721Dlg pair(nullptr);
         pair.Presenter().Open(&d, {mainbars::ChosenCell{6, 1}, mainbars::ChosenCell{5, 0}}, 1);
-        run.Run(pair, [&] { look("721", pair); });
+        run.Run(pair, [&] { seen.push_back({"721", DragSmallerAndCancel(pair)}); });
         CRebarDecideDlg single(nullptr);
         single.Presenter().Open(&d, 6, 0, 1);
-        run.Run(single, [&] { look("416", single); });
+        run.Run(single, [&] { seen.push_back({"416", DragSmallerAndCancel(single)}); });
         return 0;
     };
     design.SelectArrangement(&cancelled);
-    ASSERT_EQ(seen.size(), 2u);
-    for (const auto& [name, s] : seen) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(s.least, s.opened) << "the dialog has no least size of its contents";
-        EXPECT_GE(s.dragged.x, s.opened.x);
-        EXPECT_GE(s.dragged.y, s.opened.y);
-    }
+    ExpectNoneShrankBelowItsContents(seen, "the dialog has no least size of its contents");
 }
 
 TEST_F(DecisionOnScreen, TheRectangleSwitchesBetweenPitchAndCountInput) {
