@@ -23,11 +23,8 @@ namespace zw_bench {
 template <class Window, class Open, class Calculate>
 void RunCalculationButton(benchmark::State& state, Open open, int formId, int buttonId, Calculate calculate) {
     for (auto _ : state) {
-        std::unique_ptr<Window> window = open();
-        if (!window->Error().empty()) {
-            state.SkipWithError(window->Error().c_str());
-            return;
-        }
+        std::unique_ptr<Window> window = OpenOrSkip<Window>(state, open);
+        if (window == nullptr) return;
         const int row = window->RowOfForm(formId);
         wxTreeCtrl& tree = window->Tree();
         if (row < 0 || !StepTo(tree, window->Handle(row))) {

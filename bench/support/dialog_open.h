@@ -78,11 +78,8 @@ double SummariseOpenings(const std::vector<DialogOpening>& openings, std::string
 template <class Window, class Open>
 void RunDialogOpenings(benchmark::State& state, Open open) {
     for (auto _ : state) {
-        std::unique_ptr<Window> window = open();
-        if (!window->Error().empty()) {
-            state.SkipWithError(window->Error().c_str());
-            return;
-        }
+        std::unique_ptr<Window> window = OpenOrSkip<Window>(state, open);
+        if (window == nullptr) return;
         wxTreeCtrl& tree = window->Tree();
         const auto handle = [&](int item) { return window->Handle(item); };
         bool chosen = false;

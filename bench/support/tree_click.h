@@ -157,17 +157,23 @@ void RunFreshWalk(benchmark::State& state, const std::string& row);
 // Error(), ItemCount(), Tree(), Handle(item), Expect(item) (what the click must show, read before
 // it), Check(item, expected) (an error text, empty when the item showed its form), ItemName(item)
 // and MessageShown().
+// The window `open()` gives, or none with the row skipped under the window's error.
+template <class Window, class Open>
+std::unique_ptr<Window> OpenOrSkip(benchmark::State& state, Open& open) {
+    std::unique_ptr<Window> window = open();
+    if (window->Error().empty()) return window;
+    state.SkipWithError(window->Error().c_str());
+    return nullptr;
+}
+
 template <class Window, class Open>
 void RunTreeWalks(benchmark::State& state, Open open, int walks = 2) {
     const char* resultFile = WalkResultFile();
     if (resultFile != nullptr) walks = 1;
     std::vector<ClickTime> times;
     for (auto _ : state) {
-        std::unique_ptr<Window> window = open();
-        if (!window->Error().empty()) {
-            state.SkipWithError(window->Error().c_str());
-            return;
-        }
+        std::unique_ptr<Window> window = OpenOrSkip<Window>(state, open);
+        if (window == nullptr) return;
         wxTreeCtrl& tree = window->Tree();
         const auto handle = [&](int item) { return window->Handle(item); };
         bool chosen = false;

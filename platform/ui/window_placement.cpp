@@ -18,6 +18,15 @@ int Clamped(int centre, int length, int low, int room) {
     return std::clamp(start, low, low + std::max(room - length, 0));
 }
 
+// The room of the screen showing `window` that a window may take, less a window manager's frame.
+wxRect RoomOnScreenOf(const wxWindow& window) {
+    int display = wxDisplay::GetFromWindow(&window);
+    if (display == wxNOT_FOUND) display = 0;
+    const wxRect area = wxDisplay(static_cast<unsigned>(display)).GetClientArea();
+    return wxRect(area.x, area.y, std::max(area.width - kWindowFrameWidth, 1),
+                  std::max(area.height - kWindowFrameHeight, 1));
+}
+
 }  // namespace
 
 wxRect PlaceOnScreen(const wxRect& owner, const wxSize& size, const wxRect& screen) {
@@ -33,11 +42,7 @@ void PlaceOnScreen(wxTopLevelWindow& window) {
     if (owner == nullptr && wxTheApp != nullptr && wxTheApp->GetTopWindow() != &window)
         owner = wxTheApp->GetTopWindow();
     if (owner != nullptr && !owner->IsShown()) owner = nullptr;
-    int display = wxDisplay::GetFromWindow(owner != nullptr ? owner : &window);
-    if (display == wxNOT_FOUND) display = 0;
-    const wxRect area = wxDisplay(static_cast<unsigned>(display)).GetClientArea();
-    const wxRect screen(area.x, area.y, std::max(area.width - kWindowFrameWidth, 1),
-                        std::max(area.height - kWindowFrameHeight, 1));
+    const wxRect screen = RoomOnScreenOf(owner != nullptr ? *owner : window);
     const wxRect frame = window.GetScreenRect();
     const wxRect place = PlaceOnScreen(owner != nullptr ? owner->GetScreenRect() : wxRect(), frame.GetSize(), screen);
     if (place.GetSize() != frame.GetSize()) window.SetSize(place.GetSize());
@@ -46,12 +51,9 @@ void PlaceOnScreen(wxTopLevelWindow& window) {
 
 void KeepContentsAsLeastSize(wxTopLevelWindow& window) {
     window.Fit();
-    int display = wxDisplay::GetFromWindow(&window);
-    if (display == wxNOT_FOUND) display = 0;
-    const wxRect area = wxDisplay(static_cast<unsigned>(display)).GetClientArea();
+    const wxRect screen = RoomOnScreenOf(window);
     const wxSize fitted = window.GetSize();
-    window.SetMinSize(wxSize(std::min(fitted.x, std::max(area.width - kWindowFrameWidth, 1)),
-                             std::min(fitted.y, std::max(area.height - kWindowFrameHeight, 1))));
+    window.SetMinSize(wxSize(std::min(fitted.x, screen.width), std::min(fitted.y, screen.height)));
 }
 
 void SizeFileChooser(wxTopLevelWindow& chooser, const wxWindow* owner) {
