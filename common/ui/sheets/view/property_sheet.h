@@ -175,6 +175,9 @@ public:
 protected:
     using Sheet::AddPage;
     bool TransferDataToWindow() override;
+    // Lays the sheet out again by its set-up, as it does when it opens: for a page whose controls,
+    // made after the sheet opened, need more room than the pages had.
+    void LayOutAgain() { LayOut(); }
 
 private:
     // Room a tab takes beside its caption (the toolkit's padding and borders), and the least room

@@ -48,12 +48,39 @@ bool ColumnOptionDialogs::EditCorrectionFactors(SectionCorrectionPresenter::Fact
     return true;
 }
 
+// ---- a page ----
+
+void ColumnOptionPageView::MakeControlsAtOnce() {
+    if (m_made) return;
+    MakeControls();
+    m_made = true;
+}
+
+void ColumnOptionPageView::MakeControlsLate() {
+    if (m_made) return;
+    MakeControls();
+    m_made = true;
+    OpenFields();
+    if (auto* sheet = dynamic_cast<CPSheetColumnOption*>(&GetSheet())) sheet->FitPageMadeLate(*this);
+}
+
+void ColumnOptionPageView::AfterOpen() {
+    OpenPresenter();
+    if (m_made) ShowValues();
+}
+
+void ColumnOptionPageView::OnSetActive() {
+    MakeIfStillInFront([this] { return m_made; }, [this] { MakeControlsLate(); });
+}
+
 // ---- 一般 ----
 
 CPPageColumnOptionCommon::CPPageColumnOptionCommon(sheets::Sheet& sheet, ColumnOptionCommonPage& presenter)
-    : sheets::PropertyPage(sheet, 0, presenter), m_presenter(presenter) {
+    : ColumnOptionPageView(sheet, 0, presenter), m_presenter(presenter) {}
+
+void CPPageColumnOptionCommon::MakeControls() {
     using Pg = ColumnOptionCommonPage;
-    ColumnOptionValues& v = presenter.Edit();
+    ColumnOptionValues& v = m_presenter.Edit();
     auto* grid = new wxFlexGridSizer(2, 6, 6);
     grid->Add(RadioGroup(*this, "断面計算の基準方向", wxID_ANY, Pg::kIdDirection,
                          {"比較する(&M)", "橋軸方向で計算する(&J)", "直角方向で計算する(&Y)"},
@@ -77,7 +104,7 @@ CPPageColumnOptionCommon::CPPageColumnOptionCommon(sheets::Sheet& sheet, ColumnO
     SetSizer(page);
 }
 
-void CPPageColumnOptionCommon::AfterOpen() {
+void CPPageColumnOptionCommon::ShowValues() {
     using Pg = ColumnOptionCommonPage;
     const ColumnOptionValues& v = m_presenter.Values();
     ShowRadio(*this, Pg::kIdDirection, 3, v.calcDirection);
@@ -94,9 +121,11 @@ void CPPageColumnOptionCommon::AfterOpen() {
 // ---- 作用力 ----
 
 CPPageColumnOptionForce::CPPageColumnOptionForce(sheets::Sheet& sheet, ColumnOptionForcePage& presenter)
-    : sheets::PropertyPage(sheet, 1, presenter), m_presenter(presenter) {
+    : ColumnOptionPageView(sheet, 1, presenter), m_presenter(presenter) {}
+
+void CPPageColumnOptionForce::MakeControls() {
     using Pg = ColumnOptionForcePage;
-    ColumnOptionValues& v = presenter.Edit();
+    ColumnOptionValues& v = m_presenter.Edit();
     auto* page = new wxBoxSizer(wxVERTICAL);
     m_picture = PagePicture(*this, Pg::kPicture, Pg::kPictureWidth, Pg::kPictureHeight);
     page->Add(m_picture, 0, wxLEFT | wxTOP, 12);
@@ -125,7 +154,7 @@ void CPPageColumnOptionForce::ChooseMethod(int method) {
     radio->SetFocus();
 }
 
-void CPPageColumnOptionForce::AfterOpen() {
+void CPPageColumnOptionForce::ShowValues() {
     const ColumnOptionValues& v = m_presenter.Values();
     if (v.momentMethod == 0 || v.momentMethod == 1)
         Find<wxRadioButton>(*this, v.momentMethod == 0 ? ColumnOptionForcePage::kIdLinear : ColumnOptionForcePage::kIdStepwise)
@@ -136,9 +165,11 @@ void CPPageColumnOptionForce::AfterOpen() {
 // ---- 配筋 ----
 
 CPPageColumnOptionArrange::CPPageColumnOptionArrange(sheets::Sheet& sheet, ColumnOptionArrangePage& presenter)
-    : sheets::PropertyPage(sheet, 2, presenter), m_presenter(presenter) {
+    : ColumnOptionPageView(sheet, 2, presenter), m_presenter(presenter) {}
+
+void CPPageColumnOptionArrange::MakeControls() {
     using Pg = ColumnOptionArrangePage;
-    ColumnOptionValues& v = presenter.Edit();
+    ColumnOptionValues& v = m_presenter.Edit();
     auto* page = new wxBoxSizer(wxVERTICAL);
     page->Add(FlagCheck(this, Pg::kIdSymmetricAxis, "橋軸方向の配筋を対称配筋とする(&J)", v.symmetricAxis), 0, wxALL, 8);
     page->Add(FlagCheck(this, Pg::kIdSymmetricPerp, "橋軸直角方向の配筋を対称配筋とする(&T)", v.symmetricPerp), 0,
@@ -152,9 +183,10 @@ CPPageColumnOptionArrange::CPPageColumnOptionArrange(sheets::Sheet& sheet, Colum
     SetSizer(page);
 }
 
-void CPPageColumnOptionArrange::AfterOpen() {
+void CPPageColumnOptionArrange::OpenPresenter() { m_presenter.Open(); }
+
+void CPPageColumnOptionArrange::ShowValues() {
     using Pg = ColumnOptionArrangePage;
-    m_presenter.Open();
     const ColumnOptionValues& v = m_presenter.Values();
     Find<wxCheckBox>(*this, Pg::kIdSymmetricAxis)->SetValue(v.symmetricAxis != 0);
     Find<wxCheckBox>(*this, Pg::kIdSymmetricPerp)->SetValue(v.symmetricPerp != 0);
@@ -167,7 +199,9 @@ void CPPageColumnOptionArrange::AfterOpen() {
 // ---- 断面変化 ----
 
 CPPageColumnOptionChange::CPPageColumnOptionChange(sheets::Sheet& sheet, ColumnOptionChangePage& presenter)
-    : sheets::PropertyPage(sheet, 3, presenter), m_presenter(presenter) {
+    : ColumnOptionPageView(sheet, 3, presenter), m_presenter(presenter) {}
+
+void CPPageColumnOptionChange::MakeControls() {
     using Pg = ColumnOptionChangePage;
     auto* page = new wxBoxSizer(wxVERTICAL);
     m_picture = PagePicture(*this, Pg::kPicture, Pg::kPictureWidth, Pg::kPictureHeight);
@@ -234,9 +268,10 @@ void CPPageColumnOptionChange::ShowMethod() {
             ->SetValue(true);
 }
 
-void CPPageColumnOptionChange::AfterOpen() {
+void CPPageColumnOptionChange::OpenPresenter() { m_presenter.Open(); }
+
+void CPPageColumnOptionChange::ShowValues() {
     using Pg = ColumnOptionChangePage;
-    m_presenter.Open();
     FillChoice(*this, Pg::kIdWeldBar, m_presenter.WeldBars(), m_presenter.WeldBarIndex());
     ShowMethod();
     const int rule = m_presenter.Values().changePositionRule;
@@ -250,9 +285,11 @@ void CPPageColumnOptionChange::AfterOpen() {
 // ---- せん断照査 ----
 
 CPPageColumnOptionShear::CPPageColumnOptionShear(sheets::Sheet& sheet, ColumnOptionShearPage& presenter)
-    : sheets::PropertyPage(sheet, 4, presenter), m_presenter(presenter) {
+    : ColumnOptionPageView(sheet, 4, presenter), m_presenter(presenter) {}
+
+void CPPageColumnOptionShear::MakeControls() {
     using Pg = ColumnOptionShearPage;
-    ColumnOptionValues& v = presenter.Edit();
+    ColumnOptionValues& v = m_presenter.Edit();
     auto* page = new wxBoxSizer(wxVERTICAL);
     page->Add(FlagCheck(this, Pg::kIdAxialCorrection, "軸圧縮力による補正を行う(&C)", v.axialCorrection), 0, wxALL, 8);
     auto* tension = GroupBox(wxVERTICAL, this, U("引張主鉄筋量の取扱"));
@@ -278,7 +315,7 @@ CPPageColumnOptionShear::CPPageColumnOptionShear(sheets::Sheet& sheet, ColumnOpt
     SetSizer(page);
 }
 
-void CPPageColumnOptionShear::AfterOpen() {
+void CPPageColumnOptionShear::ShowValues() {
     using Pg = ColumnOptionShearPage;
     const ColumnOptionValues& v = m_presenter.Values();
     Find<wxCheckBox>(*this, Pg::kIdAxialCorrection)->SetValue(v.axialCorrection != 0);
@@ -293,9 +330,11 @@ void CPPageColumnOptionShear::AfterOpen() {
 // ---- 降伏/終局時に関するｵﾌﾟｼｮﾝ ----
 
 CPPageColumnOptionEQ::CPPageColumnOptionEQ(sheets::Sheet& sheet, ColumnOptionYieldPage& presenter)
-    : sheets::PropertyPage(sheet, 5, presenter), m_presenter(presenter) {
+    : ColumnOptionPageView(sheet, 5, presenter), m_presenter(presenter) {}
+
+void CPPageColumnOptionEQ::MakeControls() {
     using Pg = ColumnOptionYieldPage;
-    CRcSegmentBase& s = presenter.Edit().segment;
+    CRcSegmentBase& s = m_presenter.Edit().segment;
     auto* grid = new wxFlexGridSizer(2, 6, 6);
     grid->Add(RadioGroup(*this, "応力ひずみ曲線", Pg::kIdCurveGroup, Pg::kIdCurveH2,
                          {"道示(平成２年)(&2)", "道示(平成８年)(&8)"},
@@ -357,9 +396,10 @@ CPPageColumnOptionEQ::CPPageColumnOptionEQ(sheets::Sheet& sheet, ColumnOptionYie
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_presenter.OpenCorrectionFactors(); }, Pg::kIdCorrectionDetail);
 }
 
-void CPPageColumnOptionEQ::AfterOpen() {
+void CPPageColumnOptionEQ::OpenPresenter() { m_presenter.Open(); }
+
+void CPPageColumnOptionEQ::ShowValues() {
     using Pg = ColumnOptionYieldPage;
-    m_presenter.Open();
     const CRcSegmentBase& s = m_presenter.Values().segment;
     ShowRadio(*this, Pg::kIdCurveH2, 2, s.m_nStressStrainLaw);
     ShowRadio(*this, Pg::kIdModularAuto, 3, s.m_nModularRatioMode);
@@ -399,13 +439,30 @@ CPSheetColumnOption::CPSheetColumnOption(wxWindow* parent)
       m_windows(std::make_unique<ColumnOptionDialogs>(this)) {
     m_presenter.SetWindows(m_windows.get());
     const auto& tabs = ColumnOptionPresenter::kTabs;
-    AddPage(new CPPageColumnOptionCommon(*this, m_presenter.Common()), U(tabs[0]));
-    AddPage(new CPPageColumnOptionForce(*this, m_presenter.Force()), U(tabs[1]));
-    AddPage(new CPPageColumnOptionArrange(*this, m_presenter.Arrange()), U(tabs[2]));
-    AddPage(new CPPageColumnOptionChange(*this, m_presenter.Change()), U(tabs[3]));
-    AddPage(new CPPageColumnOptionShear(*this, m_presenter.Shear()), U(tabs[4]));
-    AddPage(new CPPageColumnOptionEQ(*this, m_presenter.Yield()), U(tabs[5]));
+    m_pages = {new CPPageColumnOptionCommon(*this, m_presenter.Common()),
+               new CPPageColumnOptionForce(*this, m_presenter.Force()),
+               new CPPageColumnOptionArrange(*this, m_presenter.Arrange()),
+               new CPPageColumnOptionChange(*this, m_presenter.Change()),
+               new CPPageColumnOptionShear(*this, m_presenter.Shear()),
+               new CPPageColumnOptionEQ(*this, m_presenter.Yield())};
+    // The page in front, and the largest page, which gives the sheet its size; the others are made
+    // as their tabs first come to the front.
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        if (i == 0 || static_cast<int>(i) == kLargestPage) m_pages[i]->MakeControlsAtOnce();
+        AddPage(m_pages[i], U(tabs[i]));
+    }
     sheets::SetupPropertySheet(*this, ColumnOptionPresenter::kWidth, true, true, false);
+}
+
+void CPSheetColumnOption::FitPageMadeLate(ColumnOptionPageView& page) {
+    page.InvalidateBestSize();
+    const wxSize needed = page.GetBestSize();
+    const wxSize room = page.GetSize();
+    if (needed.x <= room.x && needed.y <= room.y) {
+        page.Layout();
+        return;
+    }
+    LayOutAgain();
 }
 
 void CPSheetColumnOption::SetWindows(std::unique_ptr<ColumnOptionWindows> windows) {
