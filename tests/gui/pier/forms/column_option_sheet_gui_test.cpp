@@ -248,6 +248,26 @@ TEST_F(ColumnOptionSheetWindow, OkAtOnceHandsBackTheOptionsOfPagesNeverShown) {
     EXPECT_EQ(c.m_strWeldMinBar, "D19") << "the smallest welded bar came back changed from a page never shown";
 }
 
+// A page made late that needs more room than the largest page gave (here せん断照査, whose labels
+// get no letters and which has no field to widen, with its text four times as large as the
+// others') makes the sheet larger: nothing of it is cut.
+TEST_F(ColumnOptionSheetWindow, APageMadeLateThatNeedsMoreRoomMakesTheSheetLarger) {
+    guitest::OpenerRun run;
+    ASSERT_TRUE(RunSheet(run, [&](pier::CPSheetColumnOption& sheet) {
+        wxWindow& shear = sheet.Page(4);
+        const wxSize room = shear.GetSize();
+        shear.SetFont(shear.GetFont().Scaled(4.0f));
+        BringToFront(sheet, 4);
+        ASSERT_TRUE(sheet.PageView(4).HasControls());
+        shear.InvalidateBestSize();
+        const wxSize needed = shear.GetBestSize();
+        ASSERT_TRUE(needed.x > room.x || needed.y > room.y) << "the page with the larger text fits the room it had: the case shows nothing";
+        EXPECT_LE(needed.x, shear.GetSize().x) << "the page made late is cut at the right";
+        EXPECT_LE(needed.y, shear.GetSize().y) << "the page made late is cut at the bottom";
+        guitest::Click(*sheet.FindWindow(wxID_CANCEL));
+    }));
+}
+
 // A weld bar the column's grade lacks becomes the grade's first bar at OK, as it did when the page
 // 断面変化 was made as the sheet opened, whether or not the page is shown.
 TEST_F(ColumnOptionSheetWindow, OkAtOnceGivesAWeldBarTheGradeLacksTheGradesFirst) {
