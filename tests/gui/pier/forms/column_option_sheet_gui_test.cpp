@@ -1,10 +1,10 @@
 // The column's level-1 option sheet (ｵﾌﾟｼｮﾝ, CPSheetColumnOption) opened by the option form's
 // 設定(S) with the program's own opener, on the direct-foundation fixture document read as File > Open
-// reads it: the sheet opens with the controls of its front page only, and each other page makes its
-// controls as its tab first comes to the front. A page made so shows the document's values, its
-// labels get their letters as the opening gave them, the sheet keeps the size its largest page gives
-// it (the largest page is made as it opens), an edit there reaches the model, and a value refused there brings the page back; OK at once
-// hands every option back as it was.
+// reads it: the sheet opens with the controls of its front page and of its largest page (which gives
+// it its size) only, and each other page makes its controls as its tab first comes to the front. A
+// page made so shows the document's values, its labels get their letters as the opening gave them,
+// the sheet keeps its size (or grows where a page would be cut), an edit there reaches the model, and
+// a value refused there brings the page back; OK at once hands every option back as it was.
 
 #include <functional>
 #include <string>

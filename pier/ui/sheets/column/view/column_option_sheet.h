@@ -3,14 +3,14 @@
 // ../column_option_presenter.h, each a thin view over its page presenter. ColumnOptionDialogs opens
 // "重ね継手長/有効高" (327) and "断面補正係数" (785); RunColumnOptionSheet is the opener's way in.
 //
-// The sheet opens with the controls of the page in front only: each other page makes its controls
-// as its tab first comes to the front, and gets then what the opening gave the others (letters,
-// Tab order, widths). A page not made yet keeps its values in its presenter, which hands them on at
-// OK; no page's rules read another page's controls (they all read the values). The sheet is as large
-// as its largest page, the yield page, which is made as the sheet opens as well: its height follows
-// the values shown (a field widened to its value grows taller too), so no size worked out before
-// would fit every document. A page made late that needs more room than the pages have (a font in
-// which another page is larger) makes the sheet larger.
+// The sheet opens with the controls of two pages made: the page in front, and the largest page
+// (降伏/終局時), which gives the sheet its size; its height follows the values shown (a field widened
+// to its value grows taller too), so no size worked out beforehand would fit every document. Each
+// other page makes its controls as its tab first comes to the front and gets then what the opening
+// gave the others (letters, Tab order, widths). A page not made yet keeps its values in its
+// presenter, which hands them on at OK; no page's rules read another page's controls (they all
+// read the values). A page made late that needs more room than the pages have (a font in which
+// another page is larger) makes the sheet larger.
 
 #include "common/ui/sheets/view/property_sheet.h"
 #include "pier/ui/sheets/column/column_option_presenter.h"
