@@ -67,7 +67,8 @@ void StartProgramServices(const std::string& title) {
     InstallKeptTreeButtons();
     // So are the check boxes' and radio buttons' marks: the toolkit drew each anew from its SVG
     // whenever a button's style was worked out, most of the time a dialog of options took to open.
-    InstallKeptIndicators();
+    // The main window shows no mark: they are kept from the first that the program makes.
+    InstallKeptIndicatorsAtFirstNeed();
     // Controls take a new look at once: the toolkit's easing drew the form pane anew for 200 ms
     // after every click on an input item.
     TurnOffToolkitAnimations();
