@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 #include "platform/core/checked_integer.h"
 #include "platform/ui/classic_scroll_bars.h"
+#include "platform/ui/kept_indicators.h"
 
 namespace platform {
 
@@ -91,6 +92,7 @@ public:
         wxGridCellStringRenderer::Draw(grid, attr, dc, text, row, col, isSelected);
         int flags = state_ == FlexGrid::kFlexChecked ? static_cast<int>(wxCONTROL_CHECKED) : 0;
         if (state_ == FlexGrid::kFlexGreyed) flags = wxCONTROL_UNDETERMINED | wxCONTROL_DISABLED;
+        KeptIndicatorsNeeded();
         wxRendererNative::Get().DrawCheckBox(&grid, dc, box, flags);
         DrawEdges(grid, dc, cell);
     }

@@ -13,7 +13,22 @@ namespace platform {
 // theme has icons of those names, nothing is changed. True when the marks are the kept ones.
 bool InstallKeptIndicators();
 
-// The theme's own rules for the marks in force again (a test's comparison).
+// The same, when the program first needs a mark rather than at its start: the main window shows
+// none, and looking the marks up loads the icon theme (some 4 ms of the start). The marks are kept
+// from the first check box or radio button made (a dialog's or a page's, before it is first laid
+// out), the first menu opened (its check items) or the first mark a grid draws
+// (KeptIndicatorsNeeded). Each program's start (StartProgramServices).
+void InstallKeptIndicatorsAtFirstNeed();
+
+// A mark is about to be drawn through the renderer (a grid's check cell): the kept marks are
+// installed first if they wait for their first need.
+void KeptIndicatorsNeeded();
+
+// The kept marks are in force.
+bool KeptIndicatorsInstalled();
+
+// The theme's own rules for the marks in force again (a test's comparison); marks waiting for their
+// first need wait no longer.
 void RemoveKeptIndicators();
 
 }  // namespace platform

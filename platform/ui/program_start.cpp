@@ -16,6 +16,7 @@
 #include "platform/ui/font_catalogue_start.h"
 #include "platform/ui/kept_indicators.h"
 #include "platform/ui/kept_tree_buttons.h"
+#include "platform/ui/language_table_start.h"
 #include "platform/ui/toolkit_animations.h"
 #include "platform/ui/sdi_frame.h"
 #include "platform/ui/dialog_keys.h"
@@ -35,10 +36,15 @@ std::vector<std::string>& KeptArguments() {
 int RunProgram(int argc, char** argv) {
     // Read beside the toolkit's start rather than at the first text measured.
     StartReadingFontCatalogue();
+    // ... and so is the toolkit's table of languages.
+    StartBuildingLanguageTable();
     KeptArguments().assign(argv, argv + argc);
     char* toolkitArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     int toolkitArgc = argc > 0 ? 1 : 0;
-    return wxEntry(toolkitArgc, toolkitArgv);
+    const int status = wxEntry(toolkitArgc, toolkitArgv);
+    // A toolkit that could not start (no display) never came to the program's start.
+    AwaitLanguageTable();
+    return status;
 }
 
 wxArrayString ProgramArguments() {
@@ -48,6 +54,8 @@ wxArrayString ProgramArguments() {
 }
 
 void StartProgramServices(const std::string& title) {
+    // The first window asks the table for the layout direction of the desktop's language.
+    AwaitLanguageTable();
     // The user's locale for everything a desktop program takes from it (the toolkit's own texts: the
     // file chooser's "名前:", its buttons), as the toolkit no longer sets it at its start; numbers
     // alone stay in the "C" locale, read and written with '.' whatever the desktop's language.
@@ -67,7 +75,8 @@ void StartProgramServices(const std::string& title) {
     InstallKeptTreeButtons();
     // So are the check boxes' and radio buttons' marks: the toolkit drew each anew from its SVG
     // whenever a button's style was worked out, most of the time a dialog of options took to open.
-    InstallKeptIndicators();
+    // The main window shows no mark: they are kept from the first that the program makes.
+    InstallKeptIndicatorsAtFirstNeed();
     // Controls take a new look at once: the toolkit's easing drew the form pane anew for 200 ms
     // after every click on an input item.
     TurnOffToolkitAnimations();

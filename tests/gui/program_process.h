@@ -37,6 +37,7 @@ public:
     ProgramProcess& operator=(const ProgramProcess&) = delete;
 
     bool Started() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
 
     // The first window that the program shows on the screen (a message box before its main window);
     // nullopt when none came within the time or the program ended first. The time is long because a

@@ -2,6 +2,7 @@
 // theme's own rule draws it.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -11,9 +12,17 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dialog.h>
+#include <wx/menu.h>
+#include <wx/radiobox.h>
+#include <wx/radiobut.h>
 #include <wx/renderer.h>
+#include <wx/textctrl.h>
 
 #include "gui/gui_test_support.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/kept_indicators.h"
 
 namespace {
@@ -125,6 +134,84 @@ TEST(KeptIndicators, AnotherThemeKeepsItsOwnMarks) {
     EXPECT_FALSE(platform::InstallKeptIndicators()) << "the default theme's marks put in another theme's place";
     if (before != nullptr) setenv("GTK_THEME", kept.c_str(), 1);
     else unsetenv("GTK_THEME");
+    EXPECT_TRUE(platform::InstallKeptIndicators());
+}
+
+// The program's start leaves the marks to their first need (the main window shows none); each first
+// user of a mark has the kept ones from the start of its own drawing: a dialog's check box, radio
+// button or radio box as it is made (before it is laid out, when the toolkit works its style out),
+// a menu as it opens, a grid's check cell as it is drawn.
+struct FirstUse {
+    const char* name;
+    void (*use)(wxFrame& frame);
+};
+
+void MakeDialogOf(wxFrame& frame, void (*controls)(wxDialog& dialog)) {
+    auto* dialog = new wxDialog(&frame, wxID_ANY, "options");
+    controls(*dialog);
+    dialog->Destroy();
+}
+
+TEST(KeptIndicators, AreKeptFromTheFirstMarkTheProgramMakes) {
+    const FirstUse uses[] = {
+        {"a dialog's check box",
+         [](wxFrame& frame) {
+             MakeDialogOf(frame, [](wxDialog& d) { (new wxCheckBox(&d, wxID_ANY, "kept"))->SetValue(true); });
+         }},
+        {"a dialog's radio button",
+         [](wxFrame& frame) { MakeDialogOf(frame, [](wxDialog& d) { new wxRadioButton(&d, wxID_ANY, "one"); }); }},
+        {"a dialog's radio box",
+         [](wxFrame& frame) {
+             MakeDialogOf(frame, [](wxDialog& d) {
+                 const wxString choices[] = {"a", "b"};
+                 new wxRadioBox(&d, wxID_ANY, "choice", wxDefaultPosition, wxDefaultSize, 2, choices);
+             });
+         }},
+        {"a menu opened",
+         [](wxFrame& frame) {
+             wxMenu menu;
+             menu.AppendCheckItem(wxID_ANY, "shown")->Check(true);
+             wxMenuEvent opened(wxEVT_MENU_OPEN, wxID_ANY, &menu);
+             opened.SetEventObject(&menu);
+             frame.ProcessWindowEvent(opened);
+         }},
+        {"a grid's check cell drawn",
+         [](wxFrame& frame) {
+             auto* grid = new platform::FlexGrid(&frame, wxID_ANY, wxPoint(0, 0), wxSize(200, 100));
+             grid->SetRows(2);
+             grid->SetCols(2);
+             grid->SetCellChecked(0, 0, platform::FlexGrid::kFlexChecked);
+             bool drawn = false;
+             grid->GetGridWindow()->Bind(wxEVT_PAINT, [&drawn](wxPaintEvent& event) {
+                 event.Skip();
+                 drawn = true;
+             });
+             grid->Refresh();
+             guitest::PumpUntil([&drawn] { return drawn; }, std::chrono::seconds(5));
+             guitest::PumpEvents();
+             EXPECT_TRUE(drawn) << "the grid was never drawn";
+             grid->Destroy();
+         }},
+    };
+    for (const FirstUse& use : uses) {
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "main");
+        platform::RemoveKeptIndicators();
+        platform::InstallKeptIndicatorsAtFirstNeed();
+        // A window of controls without marks, as the main window is.
+        new wxButton(frame, wxID_ANY, "button", wxPoint(0, 120));
+        new wxTextCtrl(frame, wxID_ANY, "text", wxPoint(100, 120));
+        frame->Show();
+        guitest::PumpEvents();
+        EXPECT_FALSE(platform::KeptIndicatorsInstalled())
+            << use.name << ": the marks were kept before any was made (the icon theme loaded at the start)";
+        use.use(*frame);
+        EXPECT_TRUE(platform::KeptIndicatorsInstalled())
+            << use.name << " took the theme's own marks, each drawn anew from its SVG";
+        frame->Destroy();
+        guitest::PumpEvents();
+    }
+    // The marks stay kept for the tests that follow, as they were.
+    platform::RemoveKeptIndicators();
     EXPECT_TRUE(platform::InstallKeptIndicators());
 }
 

@@ -1,6 +1,7 @@
 // The trees' fold buttons drawn from kept pictures: each as the toolkit draws it, over the row's colour.
 
 #include <cstdlib>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
@@ -46,38 +47,84 @@ int LargestDifference(const wxImage& a, const wxImage& b) {
     return largest;
 }
 
-TEST(KeptTreeButtons, EachSizeAndStateIsDrawnOnceAndLooksAsTheToolkitDrawsIt) {
+// GTK_THEME set for a test's run, and the one before put back.
+class ThemeForTest {
+public:
+    explicit ThemeForTest(const char* theme) {
+        const char* before = std::getenv("GTK_THEME");
+        had_ = before != nullptr;
+        if (had_) before_ = before;
+        setenv("GTK_THEME", theme, 1);
+    }
+    ~ThemeForTest() {
+        if (had_) setenv("GTK_THEME", before_.c_str(), 1);
+        else unsetenv("GTK_THEME");
+    }
+
+private:
+    bool had_ = false;
+    std::string before_;
+};
+
+// The buttons' places: the trees' own sizes (16, 12), odd widths that the toolkit's centring rounds
+// by a half pixel, and buttons wider or taller than square.
+const wxRect kPlaces[] = {wxRect(3, 5, 16, 16), wxRect(20, 11, 12, 12), wxRect(9, 9, 9, 9),
+                          wxRect(12, 6, 15, 15), wxRect(4, 4, 20, 20), wxRect(10, 7, 11, 16), wxRect(6, 12, 17, 9), wxRect(2, 3, 18, 18), wxRect(5, 5, 6, 6)};
+const int kStates[] = {0, wxCONTROL_EXPANDED, wxCONTROL_CURRENT, wxCONTROL_EXPANDED | wxCONTROL_CURRENT};
+
+std::string Described(const wxRect& place, int state) {
+    std::string text = std::to_string(place.width) + " x " + std::to_string(place.height) + " px button, ";
+    text += (state & wxCONTROL_EXPANDED) != 0 ? "unfolded" : "folded";
+    if ((state & wxCONTROL_CURRENT) != 0) text += ", under the pointer";
+    return text;
+}
+
+// Each button drawn from the kept picture looks as the toolkit draws it (alike to the rounding of its
+// clear edges, over a selected row's colour), at every place, the second time from the picture
+// the first one kept. `toolkitAsked` is how often the toolkit is asked for one picture.
+void ExpectKeptButtonsLookAsTheToolkitDraws(int toolkitAsked) {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "tree");
     frame->Show();
     guitest::PumpEvents();
     CountedButtons toolkit;
     platform::KeptTreeButtons kept(toolkit);
-    const int states[] = {0, wxCONTROL_EXPANDED, wxCONTROL_CURRENT, wxCONTROL_EXPANDED | wxCONTROL_CURRENT};
-    const wxRect places[] = {wxRect(3, 5, 16, 16), wxRect(20, 11, 12, 12)};
-    int expected = 0;
-    for (const wxRect& place : places) {
-        for (int state : states) {
-            ++expected;
+    for (const wxRect& place : kPlaces) {
+        for (int state : kStates) {
+            const std::string button = Described(place, state);
             const wxImage direct = DrawnButton(toolkit, *frame, place, state);
-            toolkit.drawn = 0;
-            // Drawn twice: the second from the picture kept by the first, at another place.
-            DrawnButton(kept, *frame, place, state);
-            const wxRect moved(place.x + 1, place.y + 2, place.width, place.height);
-            const wxImage keptImage = DrawnButton(kept, *frame, moved, state);
-            EXPECT_EQ(toolkit.drawn, 1) << "state " << state << ", " << place.width << " px";
-            const wxImage shifted = DrawnButton(toolkit, *frame, moved, state);
             EXPECT_GT(LargestDifference(direct, DrawnButton(toolkit, *frame, wxRect(0, 0, 1, 1), state)), 40)
-                << "the toolkit drew no button to compare with";
-            // Alike to the rounding of its clear edges, over the row's colour.
-            EXPECT_LE(LargestDifference(keptImage, shifted), 2) << "state " << state << ", " << place.width << " px";
+                << button << ": the toolkit drew no button to compare with";
+            toolkit.drawn = 0;
+            EXPECT_LE(LargestDifference(DrawnButton(kept, *frame, place, state), direct), 2)
+                << button << " looks other than the toolkit draws it";
+            const wxRect moved(place.x + 1, place.y + 2, place.width, place.height);
+            const wxImage again = DrawnButton(kept, *frame, moved, state);
+            EXPECT_EQ(toolkit.drawn, toolkitAsked) << button << ": the toolkit was asked " << toolkit.drawn
+                                                   << " times for its picture";
+            EXPECT_LE(LargestDifference(again, DrawnButton(toolkit, *frame, moved, state)), 2)
+                << button << ", drawn again from its kept picture elsewhere, looks other than the toolkit draws it";
         }
     }
     // A state the tree does not tell apart (the selection) draws from the same picture.
     toolkit.drawn = 0;
-    DrawnButton(kept, *frame, places[0], wxCONTROL_EXPANDED | wxCONTROL_SELECTED);
+    const wxImage selected = DrawnButton(kept, *frame, kPlaces[0], wxCONTROL_EXPANDED | wxCONTROL_SELECTED);
     EXPECT_EQ(toolkit.drawn, 0);
+    EXPECT_EQ(LargestDifference(selected, DrawnButton(kept, *frame, kPlaces[0], wxCONTROL_EXPANDED)), 0);
     frame->Destroy();
     guitest::PumpEvents();
+}
+
+// Under the default theme the pictures are made from the theme's arrows kept in the program, never
+// by the toolkit, whose arrows are icons of the icon theme drawn by its SVG loader: loading both
+// took some 5 ms of each program's start at the tree's first paint.
+TEST(KeptTreeButtons, UnderTheDefaultThemeEachLooksAsTheToolkitDrawsItWithoutTheToolkitDrawingIt) {
+    ExpectKeptButtonsLookAsTheToolkitDraws(0);
+}
+
+// Under another theme only the toolkit knows the arrow: it draws each size and state once.
+TEST(KeptTreeButtons, UnderAnotherThemeTheToolkitDrawsEachSizeAndStateOnce) {
+    ThemeForTest theme("HighContrast");
+    ExpectKeptButtonsLookAsTheToolkitDraws(1);
 }
 
 // What each program's start installs is what the trees draw through.
