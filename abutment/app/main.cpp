@@ -1,5 +1,5 @@
 #include "abutment/app/tamsolo_app.h"
-#include "platform/ui/program_start.h"
+#include "platform/ui/start/program_start.h"
 
 wxIMPLEMENT_APP_NO_MAIN(abutment::CTamsoloApp);
 

@@ -28,8 +28,8 @@
 #include "common/ui/frame/view/program_picture.h"
 #include "common/ui/report_print/view/report_print_run.h"
 #include "platform/core/program_folder.h"
-#include "platform/ui/document_drop_target.h"
-#include "platform/ui/recent_files.h"
+#include "platform/ui/documents/document_drop_target.h"
+#include "platform/ui/documents/recent_files.h"
 #include "platform/ui/wx_text.h"
 
 namespace abutment {

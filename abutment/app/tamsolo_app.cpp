@@ -2,7 +2,7 @@
 
 #include "abutment/app/splash_window.h"
 #include "abutment/app/tamsolo_program.h"
-#include "platform/ui/program_start.h"
+#include "platform/ui/start/program_start.h"
 
 namespace abutment {
 

@@ -7,7 +7,7 @@
 #include "abutment/calc/stability/post_load_steps.h"
 #include "abutment/model/document/saved_copy.h"
 #include "abutment/model/document/tamsolo_doc.h"
-#include "platform/ui/archive_document.h"
+#include "platform/ui/documents/archive_document.h"
 
 namespace abutment {
 

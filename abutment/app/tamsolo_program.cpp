@@ -7,7 +7,7 @@
 #include "abutment/ui/dialogs/footing/view/footing_check_dialogs_view.h"
 #include "abutment/ui/dialogs/rebar/view/rebar_dialogs_view.h"
 #include "common/model/globals.h"
-#include "platform/ui/program_start.h"
+#include "platform/ui/start/program_start.h"
 
 namespace abutment {
 

@@ -3,7 +3,7 @@
 
 #include <wx/arrstr.h>
 
-#include "platform/ui/program_start.h"
+#include "platform/ui/start/program_start.h"
 
 #include "abutment/app/main_frame.h"
 

@@ -3,7 +3,7 @@
 // passes the document's updates on to them, and runs the print and preview commands (which the
 // document manager hands to the view) through the main frame.
 
-#include "platform/ui/sdi_view.h"
+#include "platform/ui/documents/sdi_view.h"
 
 namespace abutment {
 

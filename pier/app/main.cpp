@@ -1,5 +1,5 @@
 #include "pier/app/velquin_app.h"
-#include "platform/ui/program_start.h"
+#include "platform/ui/start/program_start.h"
 
 wxIMPLEMENT_APP_NO_MAIN(pier::CVelquinApp);
 

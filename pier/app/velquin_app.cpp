@@ -2,7 +2,7 @@
 
 #include "pier/app/velquin_program.h"
 #include "pier/ui/frame/view/splash_window.h"
-#include "platform/ui/program_start.h"
+#include "platform/ui/start/program_start.h"
 
 namespace pier {
 

@@ -8,7 +8,7 @@
 #include "pier/model/document/saved_copy.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "platform/ui/archive_document.h"
+#include "platform/ui/documents/archive_document.h"
 
 namespace pier {
 

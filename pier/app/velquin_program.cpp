@@ -9,7 +9,7 @@
 #include "pier/ui/dialogs/main_bars/view/main_bar_dialogs_view.h"
 #include "pier/ui/dialogs/section_change/view/changed_rebar_runners.h"
 #include "pier/ui/sheets/seat/view/calc_seat_sheet_port.h"
-#include "platform/ui/program_start.h"
+#include "platform/ui/start/program_start.h"
 
 namespace pier {
 

@@ -3,7 +3,7 @@
 // panes show the pier document from the view's creation to its end, and follow its updates; the
 // print commands go to the frame.
 
-#include "platform/ui/sdi_view.h"
+#include "platform/ui/documents/sdi_view.h"
 
 namespace pier {
 

@@ -8,8 +8,8 @@
 #include <wx/settings.h>
 #include <wx/textctrl.h>
 #include "platform/core/checked_integer.h"
-#include "platform/ui/classic_scroll_bars.h"
-#include "platform/ui/kept_indicators.h"
+#include "platform/ui/theme/classic_scroll_bars.h"
+#include "platform/ui/theme/kept_indicators.h"
 
 namespace platform {
 

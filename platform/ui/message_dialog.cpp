@@ -1,7 +1,7 @@
 #include "platform/ui/message_dialog.h"
 
 #include "platform/core/message_text.h"
-#include "platform/ui/toolkit_catalogue.h"
+#include "platform/ui/start/toolkit_catalogue.h"
 
 namespace platform {
 

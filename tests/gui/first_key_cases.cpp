@@ -19,8 +19,8 @@
 #include "gui/common/desktop_walk.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
-#include "platform/ui/sdi_doc_manager.h"
-#include "platform/ui/sdi_frame.h"
+#include "platform/ui/documents/sdi_doc_manager.h"
+#include "platform/ui/documents/sdi_frame.h"
 
 namespace guitest {
 

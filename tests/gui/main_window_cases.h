@@ -12,8 +12,8 @@
 #include <wx/docview.h>
 #include <wx/weakref.h>
 
-#include "platform/ui/sdi_doc_manager.h"
-#include "platform/ui/sdi_frame.h"
+#include "platform/ui/documents/sdi_doc_manager.h"
+#include "platform/ui/documents/sdi_frame.h"
 
 namespace guitest {
 

@@ -42,7 +42,7 @@
 #include "common/ui/forms/form_opener.h"
 #include "common/ui/forms/view/form_view.h"
 #include "common/ui/report_print/view/report_print_run.h"
-#include "platform/ui/recent_files.h"
+#include "platform/ui/documents/recent_files.h"
 #include <wx/notebook.h>
 #include "abutment/app/tamsolo_program.h"
 #include "abutment/model/document/version2_document_bytes.h"
@@ -56,7 +56,7 @@
 #include "platform/core/message_service.h"
 #include "platform/ui/wx_text.h"
 #include "support/globals_scope.h"
-#include "platform/ui/sdi_frame.h"
+#include "platform/ui/documents/sdi_frame.h"
 
 namespace guitest {
 namespace {

@@ -12,7 +12,7 @@
 #include "pier/calc/column/level2/model_level2_fixture.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "platform/core/progress/calc_worker.h"
-#include "platform/ui/sdi_frame.h"
+#include "platform/ui/documents/sdi_frame.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>

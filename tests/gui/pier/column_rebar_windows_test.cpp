@@ -27,7 +27,7 @@
 #include "pier/ui/dialogs/section_change/view/changed_rebar_dlgs.h"
 #include "pier/ui/sheets/column/view/change_arrange_sheet.h"
 #include "platform/ui/flex_grid.h"
-#include "platform/ui/sdi_frame.h"
+#include "platform/ui/documents/sdi_frame.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@
 #include "common/ui/dialogs/main_bars/view/rebar_select_dlg.h"
 #include "gui/gui_test_support.h"
 #include "pier/app/velquin_program.h"
-#include "platform/ui/sdi_frame.h"
+#include "platform/ui/documents/sdi_frame.h"
 
 namespace {
 

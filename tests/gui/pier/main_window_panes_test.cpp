@@ -62,7 +62,7 @@
 #include "pier/ui/sheets/sheet_commands.h"
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
-#include "platform/ui/classic_scroll_bars.h"
+#include "platform/ui/theme/classic_scroll_bars.h"
 #include "platform/ui/wx_text.h"
 #include "support/globals_scope.h"
 

@@ -6,8 +6,8 @@
 #include "pier/app/velquin_document.h"
 #include "pier/app/velquin_program.h"
 #include "pier/ui/frame/commands.h"
-#include "platform/ui/recent_files.h"
-#include "platform/ui/sdi_frame.h"
+#include "platform/ui/documents/recent_files.h"
+#include "platform/ui/documents/sdi_frame.h"
 
 namespace guitest {
 namespace {

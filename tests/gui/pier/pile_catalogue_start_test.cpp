@@ -9,7 +9,7 @@
 #include "gui/gui_test_support.h"
 #include "pier/app/velquin_program.h"
 #include "platform/core/program_folder.h"
-#include "platform/ui/sdi_frame.h"
+#include "platform/ui/documents/sdi_frame.h"
 #include "platform/ui/wx_text.h"
 #include "support/test_paths.h"
 

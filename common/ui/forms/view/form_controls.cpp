@@ -18,7 +18,7 @@
 #include "common/graphics/wx/image_bitmap.h"
 #include "common/ui/markup_static.h"
 #include "common/ui/sheets/view/sheet_functions.h"
-#include "platform/ui/classic_scroll_bars.h"
+#include "platform/ui/theme/classic_scroll_bars.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/one_line_label.h"

@@ -8,7 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "common/ui/forms/view/grid_view.h"
-#include "platform/ui/classic_scroll_bars.h"
+#include "platform/ui/theme/classic_scroll_bars.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/whole_values.h"

@@ -25,7 +25,7 @@
 #include "common/ui/frame/view/main_panes.h"
 #include "common/ui/frame/view/window_help.h"
 #include "platform/core/program_folder.h"
-#include "platform/ui/sdi_frame.h"
+#include "platform/ui/documents/sdi_frame.h"
 
 namespace mainframe {
 

@@ -4,7 +4,7 @@
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 
-#include "platform/ui/classic_scroll_bars.h"
+#include "platform/ui/theme/classic_scroll_bars.h"
 #include "platform/ui/tree_scroll_steps.h"
 #include "platform/ui/wx_text.h"
 

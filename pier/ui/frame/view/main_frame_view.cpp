@@ -42,8 +42,8 @@
 #include "pier/ui/preview/view/printing_report_driver.h"
 #include "pier/ui/sheets/sheet_commands.h"
 #include "platform/core/program_folder.h"
-#include "platform/ui/document_drop_target.h"
-#include "platform/ui/recent_files.h"
+#include "platform/ui/documents/document_drop_target.h"
+#include "platform/ui/documents/recent_files.h"
 #include "platform/ui/wx_text.h"
 
 namespace pier {

@@ -27,7 +27,7 @@
 #include "gui/gui_test_support.h"
 #include "platform/core/archive.h"
 #include "platform/ui/flex_grid.h"
-#include "platform/ui/sdi_frame.h"
+#include "platform/ui/documents/sdi_frame.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>

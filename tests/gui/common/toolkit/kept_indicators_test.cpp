@@ -23,7 +23,7 @@
 
 #include "gui/gui_test_support.h"
 #include "platform/ui/flex_grid.h"
-#include "platform/ui/kept_indicators.h"
+#include "platform/ui/theme/kept_indicators.h"
 
 namespace {
 

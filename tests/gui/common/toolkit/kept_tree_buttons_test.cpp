@@ -9,7 +9,7 @@
 #include <wx/image.h>
 
 #include "gui/gui_test_support.h"
-#include "platform/ui/kept_tree_buttons.h"
+#include "platform/ui/theme/kept_tree_buttons.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "platform/core/message_service.h"
 #include "platform/ui/message_dialog.h"
-#include "platform/ui/program_start.h"
-#include "platform/ui/toolkit_animations.h"
-#include "platform/ui/toolkit_catalogue.h"
+#include "platform/ui/start/program_start.h"
+#include "platform/ui/start/toolkit_animations.h"
+#include "platform/ui/start/toolkit_catalogue.h"
 #include "platform/ui/wx_message_service.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <wx/filehistory.h>
 #include <wx/utils.h>
 
-#include "platform/ui/recent_files.h"
-#include "platform/ui/sdi_doc_manager.h"
+#include "platform/ui/documents/recent_files.h"
+#include "platform/ui/documents/sdi_doc_manager.h"
 #include "platform/ui/user_settings.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <wx/utils.h>
 
 #include "platform/core/message_service.h"
-#include "platform/ui/sdi_doc_manager.h"
+#include "platform/ui/documents/sdi_doc_manager.h"
 #include "platform/ui/user_settings.h"
 
 namespace {

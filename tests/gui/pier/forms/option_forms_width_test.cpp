@@ -11,7 +11,7 @@
 #include "form_window.h"
 #include "gui/gui_test_support.h"
 #include "pier/ui/forms/view/form_view.h"
-#include "platform/ui/classic_scroll_bars.h"
+#include "platform/ui/theme/classic_scroll_bars.h"
 
 #include <wx/button.h>
 

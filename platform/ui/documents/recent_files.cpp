@@ -1,4 +1,4 @@
-#include "platform/ui/recent_files.h"
+#include "platform/ui/documents/recent_files.h"
 
 #include <wx/log.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ui/toolkit_animations.h"
+#include "platform/ui/start/toolkit_animations.h"
 
 #include <dlfcn.h>
 #include <glib-object.h>

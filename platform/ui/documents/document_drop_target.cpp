@@ -1,6 +1,6 @@
-#include "platform/ui/document_drop_target.h"
+#include "platform/ui/documents/document_drop_target.h"
 
-#include "platform/ui/sdi_doc_manager.h"
+#include "platform/ui/documents/sdi_doc_manager.h"
 
 namespace platform {
 

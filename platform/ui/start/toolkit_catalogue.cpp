@@ -1,4 +1,4 @@
-#include "platform/ui/toolkit_catalogue.h"
+#include "platform/ui/start/toolkit_catalogue.h"
 
 #include <wx/intl.h>
 #include <wx/translation.h>

@@ -1,4 +1,4 @@
-#include "platform/ui/classic_scroll_bars.h"
+#include "platform/ui/theme/classic_scroll_bars.h"
 
 #include <glib-object.h>
 #include <wx/window.h>

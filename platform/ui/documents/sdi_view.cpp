@@ -1,6 +1,6 @@
-#include "platform/ui/sdi_view.h"
+#include "platform/ui/documents/sdi_view.h"
 
-#include "platform/ui/sdi_doc_manager.h"
+#include "platform/ui/documents/sdi_doc_manager.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/kept_tree_buttons.h"
+#include "platform/ui/theme/kept_tree_buttons.h"
 
 #include <glib-object.h>
 
@@ -9,7 +9,7 @@
 #include <wx/image.h>
 #include <wx/window.h>
 
-#include "platform/ui/default_theme.h"
+#include "platform/ui/theme/default_theme.h"
 
 namespace platform {
 

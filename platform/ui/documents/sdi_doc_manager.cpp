@@ -1,4 +1,4 @@
-#include "platform/ui/sdi_doc_manager.h"
+#include "platform/ui/documents/sdi_doc_manager.h"
 #include "platform/ui/window_placement.h"
 
 #include <wx/filedlg.h>
@@ -10,7 +10,7 @@
 
 #include "platform/core/message_service.h"
 #include "platform/ui/file_path_text.h"
-#include "platform/ui/recent_files.h"
+#include "platform/ui/documents/recent_files.h"
 #include "platform/ui/user_settings.h"
 
 namespace platform {

@@ -9,7 +9,7 @@
 #include <wx/docview.h>
 
 #include "platform/ui/focus_after_modal.h"
-#include "platform/ui/sdi_doc_manager.h"
+#include "platform/ui/documents/sdi_doc_manager.h"
 
 namespace platform {
 

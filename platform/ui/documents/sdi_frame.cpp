@@ -1,4 +1,4 @@
-#include "platform/ui/sdi_frame.h"
+#include "platform/ui/documents/sdi_frame.h"
 
 #include "platform/core/progress/calc_worker.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ui/default_theme.h"
+#include "platform/ui/theme/default_theme.h"
 
 #include <glib-object.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ui/language_table_start.h"
+#include "platform/ui/start/language_table_start.h"
 
 #include <thread>
 

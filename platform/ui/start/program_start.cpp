@@ -1,4 +1,4 @@
-#include "platform/ui/program_start.h"
+#include "platform/ui/start/program_start.h"
 
 #include <clocale>
 #include <cstdio>
@@ -13,15 +13,15 @@
 
 #include "platform/core/message_service.h"
 #include "platform/ui/file_path_text.h"
-#include "platform/ui/font_catalogue_start.h"
-#include "platform/ui/kept_indicators.h"
-#include "platform/ui/kept_tree_buttons.h"
-#include "platform/ui/language_table_start.h"
-#include "platform/ui/toolkit_animations.h"
-#include "platform/ui/sdi_frame.h"
+#include "platform/ui/start/font_catalogue_start.h"
+#include "platform/ui/theme/kept_indicators.h"
+#include "platform/ui/theme/kept_tree_buttons.h"
+#include "platform/ui/start/language_table_start.h"
+#include "platform/ui/start/toolkit_animations.h"
+#include "platform/ui/documents/sdi_frame.h"
 #include "platform/ui/dialog_keys.h"
 #include "platform/ui/label_letters.h"
-#include "platform/ui/toolkit_catalogue.h"
+#include "platform/ui/start/toolkit_catalogue.h"
 #include "platform/ui/wx_message_service.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/ui/kept_indicators.h"
+#include "platform/ui/theme/kept_indicators.h"
 
 #include <glib-object.h>
 
@@ -6,7 +6,7 @@
 
 #include <wx/event.h>
 
-#include "platform/ui/default_theme.h"
+#include "platform/ui/theme/default_theme.h"
 
 namespace platform {
 

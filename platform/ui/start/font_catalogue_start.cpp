@@ -1,4 +1,4 @@
-#include "platform/ui/font_catalogue_start.h"
+#include "platform/ui/start/font_catalogue_start.h"
 
 #include <pango/pangocairo.h>
 

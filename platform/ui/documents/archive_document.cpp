@@ -1,4 +1,4 @@
-#include "platform/ui/archive_document.h"
+#include "platform/ui/documents/archive_document.h"
 #include "platform/ui/window_placement.h"
 
 #include <chrono>
@@ -16,7 +16,7 @@
 #include "platform/core/document_file.h"
 #include "platform/core/message_service.h"
 #include "platform/ui/file_path_text.h"
-#include "platform/ui/sdi_doc_manager.h"
+#include "platform/ui/documents/sdi_doc_manager.h"
 
 namespace platform {
 
