@@ -175,6 +175,7 @@ TEST_F(ColumnOptionSheetWindow, TheSheetMakesEachPageAsItsTabComesToTheFrontAndS
         for (int page = 0; page < sheet.PageCount(); ++page) {
             SCOPED_TRACE("page " + std::to_string(page));
             BringToFront(sheet, page);
+            guitest::SaveShot(sheet, "column_option_page_" + std::to_string(page));
             wxWindow& view = sheet.Page(page);
             ASSERT_TRUE(sheet.PageView(page).HasControls()) << "the page came to the front without its controls";
             for (const ShownValue& v : kShownValues)
